@@ -1,0 +1,2 @@
+// barfont-encode: entries on standard input, one barcode string per line out.
+#pragma once

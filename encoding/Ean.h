@@ -1,0 +1,17 @@
+// EAN-8, EAN-13 and UPC-A, chosen by the entry's length (7, 12, 11).
+#pragma once
+
+#include <string_view>
+
+#include "outcome.h"
+
+TEncodeOutcome EncodeEan(std::string_view entry, bool demo);
+void EncodeEan(std::string_view entry, bool demo, TEncodeOutcome& out);
+
+// The three builders behind EncodeEan; each expects an entry of its length.
+void ean8(std::string_view entry, bool demo, TEncodeOutcome& out);
+void upca(std::string_view entry, bool demo, TEncodeOutcome& out);
+void ean13(std::string_view entry, bool demo, TEncodeOutcome& out);
+
+// The outcome of a length that fits no symbology: an empty display.
+void ErrTxt(TEncodeOutcome& out);

@@ -1,0 +1,24 @@
+// Code 128 in the variants A, B, C (digit pairs) and EAN128 (FNC1 prefix):
+// start, data, modulo-103 check character, stop.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "outcome.h"
+
+enum TCode128Variant : unsigned char { cvA, cvB, cvC, cvEan128 };
+
+TEncodeOutcome Encode128(std::string_view entry, bool demo, TCode128Variant variant);
+void Encode128(std::string_view entry, bool demo, TCode128Variant variant, TEncodeOutcome& out);
+
+// Packs an even-length digit text two digits per character; std::nullopt
+// when a character is not a digit.
+std::optional<std::string> CodeC(std::string_view digits);
+
+// The symbol value a character of the data string counts with.
+int SymbolValue128(unsigned char c);
+
+// The character for a check value v (-102..102).
+unsigned char ValueChar128(int v);

@@ -1,0 +1,40 @@
+// Windows-1252 <-> Unicode, the one place where text changes encoding.
+//
+// Windows-1252 is Latin-1 except in 0x80-0x9F, where 27 codes hold
+// typographic characters. The five codes that the code page leaves
+// undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 controls of the
+// same value, as Windows' own conversion does, so every byte round-trips.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+char32_t Cp1252ToUnicode(unsigned char c);
+
+// std::nullopt for a code point that Windows-1252 cannot represent.
+std::optional<unsigned char> UnicodeToCp1252(char32_t u);
+
+// Appends the UTF-8 form of the Windows-1252 bytes `in` to `out`.
+void Cp1252ToUtf8(std::string_view in, std::string& out);
+
+struct TUtf8Error {
+  enum Kind : unsigned char {
+    ueNone,
+    ueInvalidUtf8,     // not well-formed UTF-8 at byte `Offset`
+    ueNotInCp1252,     // code point `CodePoint` has no Windows-1252 code
+  };
+  Kind What = ueNone;
+  std::size_t Offset = 0;     // byte offset in the UTF-8 input
+  char32_t CodePoint = 0;     // for ueNotInCp1252
+};
+
+// Replaces `out` with the Windows-1252 form of the UTF-8 text `in`.
+// Nothing is substituted or dropped: on the first character that fails,
+// returns its error and `out` is unspecified.
+TUtf8Error Utf8ToCp1252(std::string_view in, std::string& out);
+
+// A one-line English description of an error, for diagnostics:
+// "invalid UTF-8 at byte 3", "U+20AC... ".
+std::string DescribeUtf8Error(const TUtf8Error& e);

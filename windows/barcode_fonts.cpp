@@ -1,0 +1,3 @@
+#include "barcode_fonts.h"
+
+int LoadBarcodeFonts() { return 0; }

@@ -1,0 +1,8 @@
+// The ten barcode faces that the program ships, loaded at start.
+#pragma once
+
+// Adds the faces from share/fonts/truetype/barfont/ beside the executable's
+// bin/ folder (build tree and install alike) to the application's font
+// database. Warns once on standard error for each face that is missing.
+// Returns the number of faces loaded.
+int LoadBarcodeFonts();
