@@ -26,7 +26,7 @@ struct TUtf8Error {
     ueNotInCp1252,     // code point `CodePoint` has no Windows-1252 code
   };
   Kind What = ueNone;
-  std::size_t Offset = 0;     // byte offset in the UTF-8 input
+  std::size_t Offset = 0;     // where the character starts, 0-based
   char32_t CodePoint = 0;     // for ueNotInCp1252
 };
 

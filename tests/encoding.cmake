@@ -1,1 +1,3 @@
-# tests of encoding
+add_executable(encoding_test encoding_test.cpp cp1252_test.cpp)
+target_link_libraries(encoding_test PRIVATE barfont_encoding GTest::gtest_main)
+gtest_discover_tests(encoding_test)

@@ -1,0 +1,111 @@
+#include "Ean.h"
+
+#include <array>
+#include <optional>
+
+namespace {
+
+// Character map of our EAN fonts (d: the digit's code, 48..57).
+constexpr char kOuterGuard = 34;
+constexpr char kCentreGuard = 35;
+constexpr int kSetA = 10;  // left half, odd parity: 58..67
+constexpr int kSetB = 20;  // left half, even parity: 68..77
+constexpr int kSetC = 30;  // right half: 78..87
+constexpr int kFontSize = 34;
+
+// Number sets of the EAN-13 left half by the leading digit (ISO/IEC 15420,
+// table 3): one letter per position 2..7.
+constexpr std::array<std::string_view, 10> kLeftPattern = {
+    "AAAAAA", "AABABB", "AABBAB", "AABBBA", "ABAABB",
+    "ABBAAB", "ABBBAA", "ABABAB", "ABABBA", "ABBABA",
+};
+static_assert(kLeftPattern.size() == 10);
+
+// Modulo 10 check digit: the digits at odd positions (1-based) weigh
+// `oddWeight`, the even ones 4 - oddWeight. Odd positions are read first,
+// so the first non-digit in that order is the one reported.
+std::optional<int> CheckDigit(std::string_view digits, int oddWeight, TEncodeOutcome& out) {
+  int sum = 0;
+  for (std::size_t start : {0u, 1u}) {
+    int weight = start == 0 ? oddWeight : 4 - oddWeight;
+    for (std::size_t i = start; i < digits.size(); i += 2) {
+      auto c = static_cast<unsigned char>(digits[i]);
+      auto d = DigitValue(c);
+      if (!d) {
+        SetConvertError(out, c);
+        return std::nullopt;
+      }
+      sum += weight * *d;
+    }
+  }
+  return (10 - sum % 10) % 10;
+}
+
+void Append(std::string& bar, std::string_view digits, int set) {
+  for (char c : digits) bar += static_cast<char>(c + set);
+}
+
+void Finish(std::string& bar, int check, bool demo, TEncodeOutcome& out) {
+  bar += static_cast<char>('0' + kSetC + check);
+  bar += kOuterGuard;
+  out.Kind = eoBarcode;
+  out.FontName = demo ? "DemoEAN" : "EAN";
+  out.FontSize = kFontSize;
+  out.HasPlainLine = false;
+}
+
+// The two halves of EAN-8 and UPC-A: left in set A, right in set C.
+void Symbol(std::string_view entry, std::size_t leftLength, int oddWeight, bool demo,
+            TEncodeOutcome& out) {
+  out.Reset();
+  auto check = CheckDigit(entry, oddWeight, out);
+  if (!check) return;
+  std::string& bar = out.BarText;
+  bar += kOuterGuard;
+  Append(bar, entry.substr(0, leftLength), kSetA);
+  bar += kCentreGuard;
+  Append(bar, entry.substr(leftLength), kSetC);
+  Finish(bar, *check, demo, out);
+}
+
+}  // namespace
+
+void ean8(std::string_view entry, bool demo, TEncodeOutcome& out) {
+  Symbol(entry, 4, 3, demo, out);
+}
+
+void upca(std::string_view entry, bool demo, TEncodeOutcome& out) {
+  Symbol(entry, 6, 3, demo, out);
+}
+
+void ean13(std::string_view entry, bool demo, TEncodeOutcome& out) {
+  out.Reset();
+  auto check = CheckDigit(entry, 1, out);
+  if (!check) return;
+  std::string& bar = out.BarText;
+  bar += entry[0];  // the leading digit stands in front of the symbol
+  bar += kOuterGuard;
+  std::string_view pattern = kLeftPattern[static_cast<std::size_t>(entry[0] - '0')];
+  for (std::size_t k = 0; k < 6; ++k)
+    bar += static_cast<char>(entry[k + 1] + (pattern[k] == 'A' ? kSetA : kSetB));
+  bar += kCentreGuard;
+  Append(bar, entry.substr(7), kSetC);
+  Finish(bar, *check, demo, out);
+}
+
+void ErrTxt(TEncodeOutcome& out) { SetBlank(out); }
+
+void EncodeEan(std::string_view entry, bool demo, TEncodeOutcome& out) {
+  switch (entry.size()) {
+    case 7: return ean8(entry, demo, out);
+    case 11: return upca(entry, demo, out);
+    case 12: return ean13(entry, demo, out);
+    default: return ErrTxt(out);
+  }
+}
+
+TEncodeOutcome EncodeEan(std::string_view entry, bool demo) {
+  TEncodeOutcome out;
+  EncodeEan(entry, demo, out);
+  return out;
+}

@@ -1,0 +1,76 @@
+#include "c25.h"
+
+namespace {
+
+// Character map of our Interleaved 2 of 5 fonts.
+constexpr char kStart = 34;
+constexpr char kStop = 35;
+constexpr char PairChar(int v) {  // v = 0..99
+  return static_cast<char>(v <= 89 ? v + 36 : v + 70);  // 36..125, 160..169
+}
+static_assert(PairChar(0) == 36 && PairChar(89) == 125);
+static_assert(static_cast<unsigned char>(PairChar(90)) == 160 &&
+              static_cast<unsigned char>(PairChar(99)) == 169);
+
+constexpr std::size_t kMaxLength = 25;
+constexpr int kFontSize = 30;
+
+std::string_view FontName(bool demo, bool post) {
+  if (post) return demo ? "2/5 PODemo" : "2/5 POST";
+  return demo ? "2/5 Demo" : "2/5 Interleaved";
+}
+
+}  // namespace
+
+void Encode2of5(std::string_view entry, bool demo, bool post, TEncodeOutcome& out) {
+  if (entry.size() > kMaxLength) return SetMessage(out, "Maximal 25 Stellen !!");
+  if (entry.empty()) return SetMessage(out, "Bitte um Eingabe");
+  for (char c : entry)
+    if (!DigitValue(static_cast<unsigned char>(c))) return SetMessage(out, "Nur Zahlen von 0 - 9 !!");
+
+  out.Reset();
+  out.Kind = eoBarcode;
+  std::string& digits = out.PlainLine;  // the padded copy is the plain line
+  digits = entry;
+  if (digits.size() % 2 != 0) digits += '0';
+  out.BarText += kStart;
+  for (std::size_t i = 0; i < digits.size(); i += 2)
+    out.BarText += PairChar((digits[i] - '0') * 10 + (digits[i + 1] - '0'));
+  out.BarText += kStop;
+  out.FontName = FontName(demo, post);
+  out.FontSize = kFontSize;
+  out.HasPlainLine = true;
+}
+
+TEncodeOutcome Encode2of5(std::string_view entry, bool demo, bool post) {
+  TEncodeOutcome out;
+  Encode2of5(entry, demo, post, out);
+  return out;
+}
+
+// Modulo 10 with weights 3, 1, 3, ... from the last digit leftwards; for an
+// odd length the odd positions (1, 3, ..., n) carry the 3. The odd positions
+// are read before the even ones, so the first non-digit in that order is the
+// one reported.
+TCheckDigitResult CheckDigit2of5(std::string_view entry) {
+  TCheckDigitResult result;
+  if (entry.size() % 2 == 0) return result;
+  int sum = 0;
+  for (std::size_t start : {0u, 1u}) {
+    int weight = start == 0 ? 3 : 1;
+    for (std::size_t i = start; i < entry.size(); i += 2) {
+      auto c = static_cast<unsigned char>(entry[i]);
+      auto d = DigitValue(c);
+      if (!d) {
+        result.What = TCheckDigitResult::cdConvertError;
+        result.BadChar = c;
+        return result;
+      }
+      sum += weight * *d;
+    }
+  }
+  result.What = TCheckDigitResult::cdNewEntry;
+  result.NewEntry = entry;
+  result.NewEntry += static_cast<char>('0' + (10 - sum % 10) % 10);
+  return result;
+}

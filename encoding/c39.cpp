@@ -1,0 +1,45 @@
+#include "c39.h"
+
+#include <array>
+
+namespace {
+
+// The 43 data characters of Code 39 (ISO/IEC 16388, table 1); "*" is the
+// start/stop character and never data.
+constexpr std::string_view kCode39Set = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
+static_assert(kCode39Set.size() == 43);
+
+constexpr auto kAdmitted = [] {
+  std::array<bool, 256> admitted{};
+  for (char c : kCode39Set) admitted[static_cast<unsigned char>(c)] = true;
+  return admitted;
+}();
+
+constexpr std::size_t kMaxLength = 18;
+constexpr char kStartStop = '*';
+constexpr int kFontSize = 24;
+
+}  // namespace
+
+void Encode39(std::string_view entry, bool demo, TEncodeOutcome& out) {
+  if (entry.size() > kMaxLength) return SetMessage(out, "Maximal 18 Stellen !!");
+  if (entry.empty()) return SetMessage(out, "Bitte um Eingabe !!");
+  for (char c : entry)
+    if (!kAdmitted[static_cast<unsigned char>(c)]) return SetBlank(out);
+
+  out.Reset();
+  out.Kind = eoBarcode;
+  out.BarText += kStartStop;
+  out.BarText += entry;
+  out.BarText += kStartStop;
+  out.FontName = demo ? "Demo39" : "Code39";
+  out.FontSize = kFontSize;
+  out.HasPlainLine = true;
+  out.PlainLine = entry;
+}
+
+TEncodeOutcome Encode39(std::string_view entry, bool demo) {
+  TEncodeOutcome out;
+  Encode39(entry, demo, out);
+  return out;
+}

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "cp1252.h"
+
+namespace {
+
+TEST(Cp1252, EveryByteRoundTrips) {
+  for (int c = 0; c < 256; ++c) {
+    auto b = static_cast<unsigned char>(c);
+    EXPECT_EQ(UnicodeToCp1252(Cp1252ToUnicode(b)), b) << c;
+    std::string utf8, back;
+    Cp1252ToUtf8(std::string(1, static_cast<char>(b)), utf8);
+    EXPECT_EQ(Utf8ToCp1252(utf8, back).What, TUtf8Error::ueNone) << c;
+    EXPECT_EQ(back, std::string(1, static_cast<char>(b))) << c;
+  }
+}
+
+TEST(Cp1252, WhereItDiffersFromLatin1) {
+  struct {
+    unsigned char Code;
+    char32_t Unicode;
+  } rows[] = {
+      {0x80, U'\u20AC'}, {0x8A, U'\u0160'}, {0x99, U'\u2122'}, {0x9F, U'\u0178'},
+      {0x81, U'\u0081'}, {0xA0, U'\u00A0'}, {0xAD, U'\u00AD'}, {0xFF, U'\u00FF'},
+  };
+  for (const auto& row : rows) EXPECT_EQ(Cp1252ToUnicode(row.Code), row.Unicode) << int(row.Code);
+  // Latin-1's C1 controls whose codes Windows-1252 gives to other characters.
+  EXPECT_EQ(UnicodeToCp1252(U'\u0080'), std::nullopt);
+  EXPECT_EQ(UnicodeToCp1252(U'\u009F'), std::nullopt);
+  EXPECT_EQ(UnicodeToCp1252(U'\u0100'), std::nullopt);
+  EXPECT_EQ(UnicodeToCp1252(U'\u2192'), std::nullopt);
+  EXPECT_EQ(UnicodeToCp1252(U'\U0001F600'), std::nullopt);
+}
+
+TEST(Cp1252, Utf8Errors) {
+  struct {
+    int Id;
+    std::string In;
+    TUtf8Error::Kind What;
+    std::size_t Offset;
+    const char* Note;
+  } rows[] = {
+      {1, "M\xC3\xBCller \xE2\x82\xAC", TUtf8Error::ueNone, 0, "u umlaut and euro sign"},
+      {2, "ab\xC4\x80", TUtf8Error::ueNotInCp1252, 2, "U+0100"},
+      {3, "\xE2\x86\x92", TUtf8Error::ueNotInCp1252, 0, "U+2192 arrow"},
+      {4, "a\xFF", TUtf8Error::ueInvalidUtf8, 1, "0xFF is never UTF-8"},
+      {5, "a\xC3", TUtf8Error::ueInvalidUtf8, 1, "truncated"},
+      {6, "\xC0\x80", TUtf8Error::ueInvalidUtf8, 0, "overlong NUL"},
+      {7, "\xE0\x80\xAF", TUtf8Error::ueInvalidUtf8, 0, "overlong slash"},
+      {8, "\xED\xA0\x80", TUtf8Error::ueInvalidUtf8, 0, "surrogate"},
+      {9, "\xF4\x90\x80\x80", TUtf8Error::ueInvalidUtf8, 0, "above U+10FFFF"},
+      {10, "x\x80", TUtf8Error::ueInvalidUtf8, 1, "lone continuation byte"},
+      {11, "\xF0\x9F\x98\x80", TUtf8Error::ueNotInCp1252, 0, "emoji"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "row " << row.Id << " " << row.Note);
+    std::string out;
+    auto e = Utf8ToCp1252(row.In, out);
+    EXPECT_EQ(e.What, row.What);
+    if (row.What != TUtf8Error::ueNone) {
+      EXPECT_EQ(e.Offset, row.Offset);
+    }
+  }
+  std::string out;
+  ASSERT_EQ(Utf8ToCp1252("M\xC3\xBCller \xE2\x82\xAC", out).What, TUtf8Error::ueNone);
+  EXPECT_EQ(out, "M\xFCller \x80");
+  EXPECT_EQ(DescribeUtf8Error(Utf8ToCp1252("ab\xC4\x80", out)), "U+0100 at byte 3 is not a Windows-1252 character");
+}
+
+}  // namespace
