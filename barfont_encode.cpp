@@ -1,1 +1,8 @@
-int main() { return 0; }
+// barfont-encode: the batch command; see batch.h.
+#include <unistd.h>
+
+#include "batch.h"
+
+int main(int argc, char** argv) {
+  return BatchMain(argc, argv, STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO);
+}
