@@ -1,0 +1,60 @@
+#include "Ean.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "encoding/Ean.h"
+
+namespace {
+
+const TFrameLayout kLayout{
+    .Caption = u"FormEan",
+    .Client = {352, 249},
+    .Back = {40, 216, 89, 25},
+    .Display = {8, 104, 337, 105},
+    .DisplayName = "EditEan",
+    .StringField = {8, 64, 185, 21},
+    .CopyBarcode = {192, 216, 97, 25},
+    .CopyBarcodeName = "Button2",
+    .CopyString = {208, 64, 97, 21},
+    .CopyStringName = "Button3",
+    .CentredDisplay = true,
+};
+
+QLabel* MakeLabel(const QString& caption, const QRect& geometry, const char* name,
+                  QWidget* parent) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(QLatin1StringView(name));
+  label->setGeometry(geometry);
+  return label;
+}
+
+}  // namespace
+
+TFormEan::TFormEan(TAuswahl& auswahl)
+    : TBarcodeWindow(auswahl, kLayout),
+      Label1(MakeLabel(QStringLiteral("Bei EAN 8 geben Sie bitte in der Auswahl 7 Stellen ein"),
+                       {8, 8, 256, 13}, "Label1", this)),
+      Label2(MakeLabel(QStringLiteral("Bei EAN 13 geben Sie bitte in der Auswahl  12 Stellen ein"),
+                       {8, 24, 271, 13}, "Label2", this)),
+      Label3(MakeLabel(QStringLiteral("Bei UPC A geben Sie bitte in der Auswahl  11 Stellen ein"),
+                       {8, 40, 266, 13}, "Label3", this)),
+      Button3(CopyStringButton),
+      EditEan(Display),
+      Button2(CopyBarcodeButton) {
+  setTabOrder(Button1, EditEan);
+  setTabOrder(EditEan, Button2);
+  setTabOrder(Button2, Edit1);
+  setTabOrder(Edit1, Button3);
+  connect(Button2, &QPushButton::clicked, this, &TFormEan::Button2Click);
+  connect(Button3, &QPushButton::clicked, this, &TFormEan::Button3Click);
+}
+
+void TFormEan::Encode(std::string_view entry, bool demo, TEncodeOutcome& out) {
+  EncodeEan(entry, demo, out);
+}
+
+void TFormEan::Button2Click() { CopyBarcode(); }
+void TFormEan::Button3Click() { CopyString(); }

@@ -1,0 +1,170 @@
+#include "barcode_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QHideEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include "display_mime.h"
+#include "qt_cp1252.h"
+#include "selection.h"
+
+QString ProgramTitle(const QString& executablePath) {
+  const QString name = QFileInfo(executablePath).fileName().section(u'.', 0, 0);
+  if (name.isEmpty()) return name;
+  return name.front() + name.mid(1).toLower();
+}
+
+std::function<void(QWidget*, const QString&, const QString&)> TBarcodeWindow::ShowErrorBox =
+    [](QWidget* parent, const QString& caption, const QString& text) {
+      QMessageBox::critical(parent, caption, text);
+    };
+
+namespace {
+
+// The display: read-only rich text without frame or scroll bars, on the menu
+// colour, wrapping long lines, its selection visible only while it has the
+// focus, reached by Tab.
+void SetUpDisplay(QTextEdit& display) {
+  display.setReadOnly(true);
+  display.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  display.setFocusPolicy(Qt::StrongFocus);
+  display.setTabChangesFocus(true);
+  display.setFrameShape(QFrame::NoFrame);
+  display.setLineWrapMode(QTextEdit::WidgetWidth);
+  display.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  display.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  display.setContextMenuPolicy(Qt::NoContextMenu);
+  QPalette palette = display.palette();
+  const QColor menu = QApplication::palette("QMenu").color(QPalette::Window);
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    palette.setColor(group, QPalette::Base, menu);
+  palette.setColor(QPalette::Inactive, QPalette::Highlight, menu);
+  palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                   palette.color(QPalette::Inactive, QPalette::Text));
+  display.setPalette(palette);
+}
+
+QPushButton* MakeButton(const QString& caption, const QRect& geometry, const char* name,
+                        QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QLatin1StringView(name));
+  button->setGeometry(geometry);
+  // Enter clicks the focused button, as in the window's native toolkit.
+  button->setAutoDefault(true);
+  return button;
+}
+
+}  // namespace
+
+TBarcodeWindow::TBarcodeWindow(TAuswahl& auswahl, const TFrameLayout& layout)
+    : Button1(MakeButton(QStringLiteral("&Zurück"), layout.Back, "Button1", this)),
+      Display(new QTextEdit(this)),
+      Edit1(new QLineEdit(QStringLiteral("Edit1"), this)),
+      Auswahl(auswahl),
+      CopyBarcodeButton(MakeButton(QStringLiteral("&Barcode kopieren"), layout.CopyBarcode,
+                                   layout.CopyBarcodeName, this)),
+      CopyStringButton(MakeButton(QStringLiteral("&String kopieren"), layout.CopyString,
+                                  layout.CopyStringName, this)),
+      CentredDisplay(layout.CentredDisplay) {
+  setWindowTitle(QString::fromUtf16(layout.Caption));
+  setFont(TAuswahl::WindowFont());
+  setFixedSize(layout.Client);
+
+  Display->setObjectName(QLatin1StringView(layout.DisplayName));
+  Display->setGeometry(layout.Display);
+  SetUpDisplay(*Display);
+
+  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1->setGeometry(layout.StringField);
+  Edit1->setEnabled(false);
+
+  connect(Button1, &QPushButton::clicked, this, &TBarcodeWindow::Button1Click);
+  // The first activation puts the focus on the back button.
+  Button1->setFocus();
+}
+
+void TBarcodeWindow::FormActivate() {
+  const std::string entry = Auswahl.EntryText();
+  Encode(entry, Auswahl.DemoFlag(), Outcome);
+  ShowOutcome(Outcome);
+}
+
+void TBarcodeWindow::AddLine(const QString& text, std::string_view face, int pointSize) {
+  QTextCursor cursor(Display->document());
+  cursor.movePosition(QTextCursor::End);
+  QTextBlockFormat block;
+  if (CentredDisplay) block.setAlignment(Qt::AlignHCenter);
+  // Only the size and the face are set; the rest comes from the display.
+  QTextCharFormat format;
+  format.setFontPointSize(pointSize);
+  format.setFontFamilies(QStringList{QString::fromLatin1(face.data(), qsizetype(face.size()))});
+  if (Display->document()->isEmpty())
+    cursor.setBlockFormat(block);
+  else
+    cursor.insertBlock(block, format);
+  cursor.insertText(text, format);
+}
+
+void TBarcodeWindow::ShowOutcome(const TEncodeOutcome& outcome) {
+  if (outcome.EntryChanged) Auswahl.SetEntryText(outcome.NewEntry);
+  Display->clear();
+  DisplayHoldsBarcode = false;
+  switch (outcome.Kind) {
+    case eoBarcode:
+      Edit1->setText(FromCp1252(outcome.BarText));
+      AddLine(FromCp1252(outcome.BarText), outcome.FontName, outcome.FontSize);
+      if (outcome.HasPlainLine)
+        AddLine(FromCp1252(outcome.PlainLine), kPlainFontName, kPlainFontSize);
+      DisplayHoldsBarcode = true;
+      break;
+    case eoMessage:
+      QTextCursor(Display->document()).insertText(FromCp1252(outcome.MessageText),
+                                                  QTextCharFormat());
+      if (outcome.ClearString) Edit1->clear();
+      break;
+    case eoBlank:
+      if (outcome.ClearString) Edit1->clear();
+      break;
+    case eoConvertError:
+      ShowConvertError(outcome.BadChar);
+      break;
+  }
+}
+
+void TBarcodeWindow::ShowConvertError(unsigned char bad) {
+  ShowErrorBox(this, ProgramTitle(QCoreApplication::applicationFilePath()),
+               FromCp1252(ConvertErrorText(bad)));
+}
+
+void TBarcodeWindow::Button1Click() { close(); }
+
+void TBarcodeWindow::CopyBarcode() {
+  Display->selectAll();
+  QApplication::clipboard()->setMimeData(DisplayMimeData(*Display->document(),
+                                                         DisplayHoldsBarcode));
+}
+
+void TBarcodeWindow::CopyString() {
+  Edit1->selectAll();
+  auto* mime = new QMimeData;
+  mime->setText(Edit1->text());
+  QApplication::clipboard()->setMimeData(mime);
+}
+
+void TBarcodeWindow::Reencode() {
+  hide();
+  Open();
+}
+
+void TBarcodeWindow::hideEvent(QHideEvent* event) {
+  if (!event->spontaneous()) ActivateNext();
+  TProgramWindow::hideEvent(event);
+}

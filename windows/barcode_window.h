@@ -1,0 +1,92 @@
+// The frame of the four barcode windows: back button, display, string field
+// and the two copy buttons; encoding at every activation that comes from
+// another window of the program, and applying the outcome (ShowOutcome).
+//
+// Each window derives from TBarcodeWindow, gives the frame the geometry of
+// its common controls, names them, adds its own controls in its constructor
+// and supplies its encoder through Encode().
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include "encoding/outcome.h"
+#include "program_window.h"
+
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+class TAuswahl;
+
+// Client coordinates of the common controls, with the window's names for
+// those that differ between windows.
+struct TFrameLayout {
+  const char16_t* Caption;
+  QSize Client;
+  QRect Back;          // Button1
+  QRect Display;
+  const char* DisplayName;
+  QRect StringField;   // Edit1
+  QRect CopyBarcode;
+  const char* CopyBarcodeName;
+  QRect CopyString;
+  const char* CopyStringName;
+  bool CentredDisplay = false;
+};
+
+// The caption of the conversion error box: the executable's file name
+// without folder, cut before its first ".", the first letter as it is and the
+// rest in lower case ("/opt/bin/BarFont.Bin" gives "Barfont").
+QString ProgramTitle(const QString& executablePath);
+
+class TBarcodeWindow : public TProgramWindow {
+ public:
+  TBarcodeWindow(TAuswahl& auswahl, const TFrameLayout& layout);
+
+  // Applies an outcome to the entry field, the display and the string field.
+  void ShowOutcome(const TEncodeOutcome& outcome);
+
+  // Back: hides the window; the program's next window becomes active.
+  void Button1Click();
+
+  // Shows the conversion error box, modal, for the character `bad`.
+  void ShowConvertError(unsigned char bad);
+
+  // How the conversion error box is shown: parent, caption, text. Defaults to
+  // QMessageBox::critical; replaceable for tests.
+  static std::function<void(QWidget*, const QString&, const QString&)> ShowErrorBox;
+
+  QPushButton* const Button1;
+  QTextEdit* const Display;
+  QLineEdit* const Edit1;
+
+ protected:
+  // The window's encoder, with the entry (Windows-1252) and the demo flag.
+  virtual void Encode(std::string_view entry, bool demo, TEncodeOutcome& out) = 0;
+
+  void FormActivate() override;
+
+  // Copy barcode: the whole display, as rich text, HTML and plain text.
+  void CopyBarcode();
+  // Copy string: the barcode string as plain text.
+  void CopyString();
+  // An option changed: hide and show again, so that the activation encodes.
+  void Reencode();
+
+  void hideEvent(QHideEvent* event) override;
+
+  TAuswahl& Auswahl;
+  QPushButton* const CopyBarcodeButton;
+  QPushButton* const CopyStringButton;
+
+ private:
+  void AddLine(const QString& text, std::string_view face, int pointSize);
+
+  TEncodeOutcome Outcome;
+  bool CentredDisplay;
+  bool DisplayHoldsBarcode = false;
+};

@@ -1,0 +1,80 @@
+#include "c128.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+namespace {
+
+const TFrameLayout kLayout{
+    .Caption = u"Code 128",
+    .Client = {388, 215},
+    .Back = {56, 184, 97, 25},
+    .Display = {8, 96, 369, 73},
+    .DisplayName = "Edit128",
+    .StringField = {16, 56, 169, 21},
+    .CopyBarcode = {224, 184, 97, 25},
+    .CopyBarcodeName = "Button2",
+    .CopyString = {208, 55, 97, 22},
+    .CopyStringName = "Button3",
+};
+
+// Siblings on the window, no frame: they exclude each other by parent.
+QRadioButton* MakeRadio(const QString& caption, const QRect& geometry, const char* name,
+                        QWidget* parent) {
+  auto* radio = new QRadioButton(caption, parent);
+  radio->setObjectName(QLatin1StringView(name));
+  radio->setGeometry(geometry);
+  return radio;
+}
+
+}  // namespace
+
+TForm128::TForm128(TAuswahl& auswahl)
+    : TBarcodeWindow(auswahl, kLayout),
+      c128a(MakeRadio(QStringLiteral("Code 128 A"), {8, 24, 81, 17}, "c128a", this)),
+      c128b(MakeRadio(QStringLiteral("Code 128 B"), {104, 24, 81, 17}, "c128b", this)),
+      c128c(MakeRadio(QStringLiteral("Code 128 C"), {200, 24, 89, 17}, "c128c", this)),
+      c128ean(MakeRadio(QStringLiteral("EAN128"), {304, 24, 65, 17}, "c128ean", this)),
+      Button3(CopyStringButton),
+      Edit128(Display),
+      Button2(CopyBarcodeButton) {
+  c128b->setChecked(true);
+
+  setTabOrder(Button1, Edit128);
+  setTabOrder(Edit128, c128a);
+  setTabOrder(c128a, c128b);
+  setTabOrder(c128b, c128c);
+  setTabOrder(c128c, Button2);
+  setTabOrder(Button2, Edit1);
+  setTabOrder(Edit1, Button3);
+  setTabOrder(Button3, c128ean);
+
+  // Only a radio button that becomes checked re-encodes; clicking the
+  // variant in force changes nothing.
+  connect(c128a, &QRadioButton::toggled, this, [this](bool on) { if (on) c128aClick(); });
+  connect(c128b, &QRadioButton::toggled, this, [this](bool on) { if (on) c128bClick(); });
+  connect(c128c, &QRadioButton::toggled, this, [this](bool on) { if (on) c128cClick(); });
+  connect(c128ean, &QRadioButton::toggled, this, [this](bool on) { if (on) c128eanClick(); });
+  connect(Button2, &QPushButton::clicked, this, &TForm128::Button2Click);
+  connect(Button3, &QPushButton::clicked, this, &TForm128::Button3Click);
+}
+
+TCode128Variant TForm128::Variant() const {
+  if (c128a->isChecked()) return cvA;
+  if (c128c->isChecked()) return cvC;
+  if (c128ean->isChecked()) return cvEan128;
+  return cvB;
+}
+
+void TForm128::Encode(std::string_view entry, bool demo, TEncodeOutcome& out) {
+  Encode128(entry, demo, Variant(), out);
+}
+
+void TForm128::c128aClick() { Reencode(); }
+void TForm128::c128bClick() { Reencode(); }
+void TForm128::c128cClick() { Reencode(); }
+void TForm128::c128eanClick() { Reencode(); }
+void TForm128::Button2Click() { CopyBarcode(); }
+void TForm128::Button3Click() { CopyString(); }

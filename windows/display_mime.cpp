@@ -1,0 +1,153 @@
+#include "display_mime.h"
+
+#include <vector>
+
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include "qt_cp1252.h"
+
+namespace {
+
+struct TLine {
+  QString Text;
+  QString Face;
+  double PointSize;
+  bool Centred;
+};
+
+std::vector<TLine> Lines(const QTextDocument& doc) {
+  std::vector<TLine> lines;
+  if (doc.isEmpty()) return lines;
+  const QFont base = doc.defaultFont();
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    // A line's format is that of its first character (each line is written
+    // in one format); an empty line has only its block's character format.
+    QTextCharFormat format = block.charFormat();
+    if (const auto it = block.begin(); !it.atEnd()) format = it.fragment().charFormat();
+    const QStringList families = format.fontFamilies().toStringList();
+    lines.push_back({block.text(), families.isEmpty() ? base.family() : families.front(),
+                     format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize()
+                                                                    : base.pointSizeF(),
+                     (block.blockFormat().alignment() & Qt::AlignHCenter) != 0});
+  }
+  return lines;
+}
+
+void AppendHex(QByteArray& out, unsigned char code) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += "\\'";
+  out += kHex[code >> 4];
+  out += kHex[code & 15];
+}
+
+// Every code as \'hh: the symbol character set maps each code to the glyph
+// of the same number.
+void AppendSymbolRtf(QByteArray& out, const std::string& bytes) {
+  for (char c : bytes) AppendHex(out, static_cast<unsigned char>(c));
+}
+
+void AppendTextRtf(QByteArray& out, const std::string& bytes) {
+  for (char c : bytes) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code == '\\' || code == '{' || code == '}') {
+      out += '\\';
+      out += c;
+    } else if (code >= 32 && code < 127) {
+      out += c;
+    } else {
+      AppendHex(out, code);
+    }
+  }
+}
+
+QByteArray Rtf(const std::vector<TLine>& lines, bool barcodeFirst) {
+  QStringList faces;
+  std::vector<bool> symbol;
+  std::vector<qsizetype> faceOf;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const bool isBarcode = barcodeFirst && i == 0;
+    qsizetype f = faces.indexOf(lines[i].Face);
+    if (f < 0 || symbol[static_cast<std::size_t>(f)] != isBarcode) {
+      f = faces.size();
+      faces.append(lines[i].Face);
+      symbol.push_back(isBarcode);
+    }
+    faceOf.push_back(f);
+  }
+
+  QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
+  for (qsizetype f = 0; f < faces.size(); ++f) {
+    rtf += "{\\f" + QByteArray::number(f) + "\\fnil\\fcharset" +
+           (symbol[static_cast<std::size_t>(f)] ? "2 " : "0 ");
+    AppendTextRtf(rtf, ToCp1252(faces[f]).value_or(std::string()));
+    rtf += ";}";
+  }
+  rtf += "}\n";
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const TLine& line = lines[i];
+    rtf += "\\pard\\plain";
+    if (line.Centred) rtf += "\\qc";
+    rtf += "\\f" + QByteArray::number(faceOf[i]) + "\\fs" +
+           QByteArray::number(qRound(line.PointSize * 2)) + ' ';
+    // The display holds only Windows-1252 characters.
+    const std::string bytes = ToCp1252(line.Text).value_or(std::string());
+    if (symbol[static_cast<std::size_t>(faceOf[i])])
+      AppendSymbolRtf(rtf, bytes);
+    else
+      AppendTextRtf(rtf, bytes);
+    rtf += "\\par\n";
+  }
+  rtf += "}";
+  return rtf;
+}
+
+QString HtmlEscaped(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  for (QChar c : text) {
+    switch (c.unicode()) {
+      case '&': out += u"&amp;"; break;
+      case '<': out += u"&lt;"; break;
+      case '>': out += u"&gt;"; break;
+      case '"': out += u"&quot;"; break;
+      default:
+        if (c.unicode() < 32 || c.unicode() >= 127)
+          out += QStringLiteral("&#") + QString::number(c.unicode()) + u';';
+        else
+          out += c;
+    }
+  }
+  return out;
+}
+
+QString Html(const std::vector<TLine>& lines) {
+  QString html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"></head><body>\n");
+  for (const TLine& line : lines) {
+    html += QStringLiteral("<p style=\"margin:0; white-space:pre-wrap; font-family:'") +
+            HtmlEscaped(line.Face) + QStringLiteral("'; font-size:") +
+            QString::number(line.PointSize) + QStringLiteral("pt;") +
+            (line.Centred ? QStringLiteral(" text-align:center;") : QString()) + QStringLiteral("\">") +
+            HtmlEscaped(line.Text) + QStringLiteral("</p>\n");
+  }
+  html += u"</body></html>\n";
+  return html;
+}
+
+QString PlainText(const std::vector<TLine>& lines) {
+  QString text;
+  for (const TLine& line : lines) text += line.Text + u'\n';
+  return text;
+}
+
+}  // namespace
+
+QMimeData* DisplayMimeData(const QTextDocument& display, bool barcodeFirst) {
+  const std::vector<TLine> lines = Lines(display);
+  auto* mime = new QMimeData;
+  mime->setData(QStringLiteral("text/rtf"), Rtf(lines, barcodeFirst));
+  mime->setHtml(Html(lines));
+  mime->setText(PlainText(lines));
+  return mime;
+}

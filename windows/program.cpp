@@ -1,0 +1,5 @@
+#include "program.h"
+
+TProgram::TProgram() { Auswahl.SetBarcodeWindows(&Form39, &Form2of5, &Form128, &FormEan); }
+
+void TProgram::Start() { Auswahl.Open(); }

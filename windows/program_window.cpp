@@ -1,0 +1,90 @@
+#include "program_window.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "barfont.xpm"
+
+namespace {
+
+// The program's windows, the most recently active first.
+std::vector<TProgramWindow*>& Recency() {
+  static std::vector<TProgramWindow*> windows;
+  return windows;
+}
+
+TProgramWindow* Last = nullptr;
+
+const QIcon& ProgramIcon() {
+  static const QIcon icon{QPixmap(barfont_xpm)};
+  return icon;
+}
+
+}  // namespace
+
+TProgramWindow::TProgramWindow()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+  setWindowIcon(ProgramIcon());
+  Recency().push_back(this);
+}
+
+TProgramWindow::~TProgramWindow() {
+  std::erase(Recency(), this);
+  if (Last == this) Last = nullptr;
+}
+
+TProgramWindow* TProgramWindow::LastActive() { return Last; }
+
+void TProgramWindow::Open() {
+  show();
+  // The offscreen platform has no stacking order and warns at every raise().
+  if (QGuiApplication::platformName() != u"offscreen") raise();
+  activateWindow();
+  Activated();
+}
+
+void TProgramWindow::Activated() {
+  // A queued activation of a window that has been hidden since is stale.
+  if (Last == this || !isVisible()) return;
+  Last = this;
+  auto& windows = Recency();
+  const auto self = std::find(windows.begin(), windows.end(), this);
+  std::rotate(windows.begin(), self, self + 1);
+  FormActivate();
+}
+
+void TProgramWindow::ActivateNext() {
+  if (Last != this) return;
+  for (TProgramWindow* w : Recency()) {
+    if (w != this && w->isVisible()) {
+      w->activateWindow();
+      w->Activated();
+      return;
+    }
+  }
+}
+
+void TProgramWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activated();
+  QWidget::changeEvent(event);
+}
+
+void TProgramWindow::showEvent(QShowEvent* event) {
+  if (!event->spontaneous() && !Placed) {
+    // left = (screen width - window width) / 2, top likewise, never below 0.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QSize outer = frameGeometry().size();
+    move(screen.x() + std::max(0, (screen.width() - outer.width()) / 2),
+         screen.y() + std::max(0, (screen.height() - outer.height()) / 2));
+    Placed = true;
+  }
+  QWidget::showEvent(event);
+}

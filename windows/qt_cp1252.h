@@ -1,0 +1,29 @@
+// QString <-> Windows-1252 bytes for the widgets, one character at a time
+// through cp1252.h, and the entry field's validator built on the same test.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <QString>
+#include <QStringView>
+#include <QValidator>
+
+// std::nullopt when a character (or an unpaired UTF-16 half) has no
+// Windows-1252 code.
+std::optional<std::string> ToCp1252(QStringView text);
+
+// Codes 160 to 255 become U+00A0 to U+00FF; 128 to 159 the code page's
+// typographic characters.
+QString FromCp1252(std::string_view bytes);
+QString FromCp1252(unsigned char byte);
+
+// Refuses, typed or pasted, every text holding a character that
+// Windows-1252 cannot represent, so that no encoder ever sees a
+// substituted character.
+class TCp1252Validator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& pos) const override;
+};

@@ -1,0 +1,67 @@
+// The selection window Auswahl, the main window: the entry field that every
+// barcode window encodes, the demo-font flag, and one button per barcode
+// window.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <QFont>
+
+#include "program_window.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TAuswahl : public TProgramWindow {
+ public:
+  TAuswahl();
+
+  // "MS Sans Serif", 8 points: the font of every window.
+  static QFont WindowFont();
+
+  // The size that FormResize keeps.
+  static constexpr QSize kSize{357, 287};
+
+  // The entry text of BcTxt in Windows-1252; the field admits nothing else.
+  std::string EntryText() const;
+  void SetEntryText(std::string_view entry);
+  // The state of DemoFonts.
+  bool DemoFlag() const;
+
+  // The windows the four symbology buttons open.
+  void SetBarcodeWindows(TProgramWindow* form39, TProgramWindow* form2of5,
+                         TProgramWindow* form128, TProgramWindow* formEan);
+
+  void code39Click();
+  void code25Click();
+  void Code128Click();
+  void Button1Click();
+  void breakClick();
+
+  QLabel* const Label2;
+  QLineEdit* const BcTxt;
+  QLabel* const Label1;
+  QPushButton* const code39;
+  QPushButton* const Code128;
+  QPushButton* const code25;
+  QPushButton* const Button1;
+  QPushButton* const break_;  // "break" in the window's control names
+  QCheckBox* const DemoFonts;
+  QLabel* const Label3;
+
+ protected:
+  void FormActivate() override;
+  void FormResize();
+
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  TProgramWindow* Form39 = nullptr;
+  TProgramWindow* Form2of5 = nullptr;
+  TProgramWindow* Form128 = nullptr;
+  TProgramWindow* FormEan = nullptr;
+};
