@@ -41,6 +41,7 @@ TForm128::TForm128(TAuswahl& auswahl)
       Edit128(Display),
       Button2(CopyBarcodeButton) {
   c128b->setChecked(true);
+  UpdateTabStops();
 
   setTabOrder(Button1, Edit128);
   setTabOrder(Edit128, c128a);
@@ -51,6 +52,8 @@ TForm128::TForm128(TAuswahl& auswahl)
   setTabOrder(Edit1, Button3);
   setTabOrder(Button3, c128ean);
 
+  for (QRadioButton* radio : {c128a, c128b, c128c, c128ean})
+    connect(radio, &QRadioButton::toggled, this, &TForm128::UpdateTabStops);
   // Only a radio button that becomes checked re-encodes; clicking the
   // variant in force changes nothing.
   connect(c128a, &QRadioButton::toggled, this, [this](bool on) { if (on) c128aClick(); });
@@ -59,6 +62,12 @@ TForm128::TForm128(TAuswahl& auswahl)
   connect(c128ean, &QRadioButton::toggled, this, [this](bool on) { if (on) c128eanClick(); });
   connect(Button2, &QPushButton::clicked, this, &TForm128::Button2Click);
   connect(Button3, &QPushButton::clicked, this, &TForm128::Button3Click);
+}
+
+// Tab reaches the group at its checked button; the arrow keys move within it.
+void TForm128::UpdateTabStops() {
+  for (QRadioButton* radio : {c128a, c128b, c128c, c128ean})
+    radio->setFocusPolicy(radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 TCode128Variant TForm128::Variant() const {

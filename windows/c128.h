@@ -30,4 +30,7 @@ class TForm128 : public TBarcodeWindow {
 
  protected:
   void Encode(std::string_view entry, bool demo, TEncodeOutcome& out) override;
+
+ private:
+  void UpdateTabStops();
 };

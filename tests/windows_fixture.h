@@ -1,0 +1,126 @@
+// The program's five windows on the offscreen platform, driven like a user:
+// clicks and keys through Qt Test, and window activation as the platform
+// delivers it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+#include "barcode_fonts.h"
+#include "windows/program.h"
+#include "windows/qt_cp1252.h"
+
+// A barcode string or entry from its codes.
+inline std::string Codes(std::initializer_list<int> codes) {
+  std::string bytes;
+  for (int c : codes) bytes.push_back(static_cast<char>(c));
+  return bytes;
+}
+
+// One line of a display: its text in Windows-1252, face and point size.
+struct TShownLine {
+  std::string Text;
+  QString Face;
+  double PointSize = 0;
+  bool Centred = false;
+};
+
+inline std::vector<TShownLine> ShownLines(const QTextEdit& display) {
+  std::vector<TShownLine> lines;
+  const QTextDocument& doc = *display.document();
+  if (doc.isEmpty()) return lines;
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    QTextCharFormat format = block.charFormat();
+    if (auto it = block.begin(); !it.atEnd()) format = it.fragment().charFormat();
+    const QStringList faces = format.fontFamilies().toStringList();
+    lines.push_back({ToCp1252(block.text()).value_or("<not Windows-1252>"),
+                     faces.isEmpty() ? QString() : faces.front(),
+                     format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize() : 0,
+                     (block.blockFormat().alignment() & Qt::AlignHCenter) != 0});
+  }
+  return lines;
+}
+
+struct TErrorBox {
+  QWidget* Parent;
+  QString Caption;
+  QString Text;
+};
+
+class WindowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static const int loaded = LoadBarcodeFonts();
+    (void)loaded;
+    SavedBox = TBarcodeWindow::ShowErrorBox;
+    // The box takes the activation while it is open, as a modal box does.
+    TBarcodeWindow::ShowErrorBox = [this](QWidget* parent, const QString& caption,
+                                          const QString& text) {
+      Boxes.push_back({parent, caption, text});
+      QApplication::setActiveWindow(nullptr);
+    };
+    P = std::make_unique<TProgram>();
+    P->Start();
+    Settle();
+  }
+
+  void TearDown() override {
+    P.reset();
+    TBarcodeWindow::ShowErrorBox = SavedBox;
+    Settle();
+  }
+
+  static void Settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  }
+
+  void Click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+    Settle();
+  }
+
+  // The user clicks into a window of the program (or comes back from
+  // another application into it).
+  static void ActivateFromUser(QWidget* window) {
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    Settle();
+  }
+
+  // The user leaves the program for another application.
+  static void LeaveProgram() {
+    QApplication::setActiveWindow(nullptr);
+    Settle();
+  }
+
+  void SetEntry(const std::string& entry) { P->Auswahl.SetEntryText(entry); }
+  std::string Entry() const { return P->Auswahl.EntryText(); }
+
+  // Opens a barcode window with its button in the selection window.
+  void OpenWith(QAbstractButton* button, const std::string& entry) {
+    ActivateFromUser(&P->Auswahl);
+    SetEntry(entry);
+    Click(button);
+  }
+
+  static std::string StringField(const TBarcodeWindow& w) {
+    return ToCp1252(w.Edit1->text()).value_or("<not Windows-1252>");
+  }
+
+  std::unique_ptr<TProgram> P;
+  std::vector<TErrorBox> Boxes;
+
+ private:
+  std::function<void(QWidget*, const QString&, const QString&)> SavedBox;
+};
