@@ -17,9 +17,16 @@ struct TScan {
   std::string SymbologyIdentifier;          // "]C1" for GS1-128, "]C0", "]E0"...
 };
 
-// Decodes `image` (any QImage format; converted to 8-bit grey) looking for
-// `format` alone. Reads across the whole image, also with the symbol off
-// centre or on a coloured background, as a widget grab gives it.
+// Decodes `image` (any QImage format; read as 8-bit grey) looking for
+// `format` alone, across the whole image, so a widget grab with the symbol
+// anywhere on a light background will do.
+//
+// At 96 dpi the fonts' modules are 2 px wide and their edges fall on pixel
+// edges when a glyph run starts on a whole pixel. A run placed at a half
+// pixel (a centred line whose free width is odd, drawn with Qt's default
+// subpixel glyph positioning) turns every edge into a 50 % grey column and
+// does not decode; QFont::PreferFullHinting makes Qt place glyphs on whole
+// pixels.
 TScan ScanImage(const QImage& image, ZXing::BarcodeFormat format);
 
 // The Unicode form of a barcode string, as the display and the clipboard
@@ -27,11 +34,9 @@ TScan ScanImage(const QImage& image, ZXing::BarcodeFormat format);
 QString BarTextToQString(const std::string& barText);
 
 // Draws `outcome.BarText` in `outcome.FontName` at `outcome.FontSize`
-// points, on white, at `dpi` pixels per inch, with a margin of white around
-// the line (quiet zones come from the glyphs; the margin only keeps the ink
-// off the image edge). The fonts must have been loaded (LoadBarcodeFonts).
-QImage RenderBarText(const TEncodeOutcome& outcome, double dpi);
-
-// The symbology a barcode font draws: Code39, ITF, Code128, or for the EAN
-// fonts EAN8 | EAN13 | UPCA (pass the one expected to ScanImage).
-ZXing::BarcodeFormat FormatOfFont(std::string_view fontName);
+// points on white, at `dpi` pixels per inch, with QPainter. `marginEm`
+// (in ems of the font) of white is left on either side of the line; the
+// quiet zones that start and stop glyphs carry come on top of it. Returns a
+// null image when the face is not available (load it with
+// LoadBarcodeFonts first).
+QImage RenderBarText(const TEncodeOutcome& outcome, double dpi, double marginEm = 1.0);

@@ -1,0 +1,70 @@
+#include "scan.h"
+
+#include <cmath>
+
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <ZXing/ReadBarcode.h>
+
+#include "cp1252.h"
+
+TScan ScanImage(const QImage& image, ZXing::BarcodeFormat format) {
+  const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+  const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(),
+                              ZXing::ImageFormat::Lum, static_cast<int>(grey.bytesPerLine()));
+  ZXing::DecodeHints hints;
+  hints.setFormats(format).setTryRotate(false);
+  const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+  TScan scan;
+  if (!result.isValid()) return scan;
+  scan.Found = true;
+  scan.Format = result.format();
+  scan.Text = result.text();
+  scan.SymbologyIdentifier = result.symbologyIdentifier();
+  return scan;
+}
+
+QString BarTextToQString(const std::string& barText) {
+  QString text;
+  text.reserve(static_cast<qsizetype>(barText.size()));
+  for (const char c : barText)
+    text += QChar(static_cast<char16_t>(Cp1252ToUnicode(static_cast<unsigned char>(c))));
+  return text;
+}
+
+QImage RenderBarText(const TEncodeOutcome& outcome, double dpi, double marginEm) {
+  const int dotsPerMeter = static_cast<int>(std::lround(dpi / 0.0254));
+  QImage image(1, 1, QImage::Format_RGB32);
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
+
+  const QString family = QString::fromLatin1(outcome.FontName.data(),
+                                             static_cast<qsizetype>(outcome.FontName.size()));
+  QFont font(family);
+  font.setPointSize(outcome.FontSize);
+  font = QFont(font, &image);
+  if (QFontInfo(font).family() != family) return {};
+
+  const QString text = BarTextToQString(outcome.BarText);
+  const QFontMetricsF metrics(font, &image);
+  // Whole pixels, so that on a 96-dpi grid the bars' edges fall on pixel
+  // edges, as in a left-aligned line of a text control.
+  const double em = outcome.FontSize * dpi / 72.0;
+  const double margin = std::round(marginEm * em);
+  const double vertical = std::round(0.25 * em);
+  const int width = static_cast<int>(std::ceil(metrics.horizontalAdvance(text) + 2 * margin));
+  const int height = static_cast<int>(std::ceil(metrics.height() + 2 * vertical));
+
+  image = QImage(width, height, QImage::Format_RGB32);
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(QPointF(margin, vertical + std::round(metrics.ascent())), text);
+  painter.end();
+  return image;
+}
