@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -50,6 +51,20 @@ inline std::vector<TShownLine> ShownLines(const QTextEdit& display) {
                      (block.blockFormat().alignment() & Qt::AlignHCenter) != 0});
   }
   return lines;
+}
+
+// Types `text` into `widget` one character at a time, as key presses that
+// carry the character (a keyboard layout that has it).
+inline void TypeText(QWidget* widget, const QString& text) {
+  for (qsizetype i = 0; i < text.size();) {
+    const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    const QString ch = text.mid(i, n);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, ch);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, ch);
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+    i += n;
+  }
 }
 
 struct TErrorBox {

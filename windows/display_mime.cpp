@@ -123,15 +123,15 @@ QString HtmlEscaped(const QString& text) {
 }
 
 QString Html(const std::vector<TLine>& lines) {
-  QString html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"></head><body>\n");
+  QString html = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>");
   for (const TLine& line : lines) {
     html += QStringLiteral("<p style=\"margin:0; white-space:pre-wrap; font-family:'") +
             HtmlEscaped(line.Face) + QStringLiteral("'; font-size:") +
             QString::number(line.PointSize) + QStringLiteral("pt;") +
             (line.Centred ? QStringLiteral(" text-align:center;") : QString()) + QStringLiteral("\">") +
-            HtmlEscaped(line.Text) + QStringLiteral("</p>\n");
+            HtmlEscaped(line.Text) + QStringLiteral("</p>");
   }
-  html += u"</body></html>\n";
+  html += u"</body></html>";
   return html;
 }
 

@@ -1,0 +1,214 @@
+// The copy buttons: rich text, HTML and plain text of the display, and the
+// bare barcode string; read back as a word processor would.
+#include <QClipboard>
+#include <QMimeData>
+#include <QRadioButton>
+
+#include "windows_fixture.h"
+
+namespace {
+
+// A paragraph of rich text as our subset of RTF writes it.
+struct TRtfLine {
+  std::string Face;
+  int Charset = -1;
+  int HalfPoints = -1;
+  bool Centred = false;
+  std::string Bytes;
+};
+
+// Reads the font table and the \pard ... \par paragraphs of `rtf`: control
+// words with their numbers, \'hh escapes and the escaped \\ \{ \}.
+std::vector<TRtfLine> ReadRtf(const std::string& rtf) {
+  struct TFace {
+    std::string Name;
+    int Charset = 0;
+  };
+  std::map<int, TFace> faces;
+  std::vector<TRtfLine> lines;
+  TRtfLine current;
+  bool inFontTable = false;
+  int fontTableDepth = 0, depth = 0, face = -1;
+  std::string text;
+  for (std::size_t i = 0; i < rtf.size();) {
+    const char c = rtf[i];
+    if (c == '{') {
+      ++depth;
+      ++i;
+    } else if (c == '}') {
+      if (inFontTable && depth == fontTableDepth) inFontTable = false;
+      --depth;
+      ++i;
+    } else if (c == '\\') {
+      const char n = rtf[i + 1];
+      if (n == '\'') {
+        text.push_back(static_cast<char>(std::stoi(rtf.substr(i + 2, 2), nullptr, 16)));
+        i += 4;
+      } else if (n == '\\' || n == '{' || n == '}') {
+        text.push_back(n);
+        i += 2;
+      } else {
+        std::size_t j = i + 1;
+        while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j]))) ++j;
+        const std::string word = rtf.substr(i + 1, j - i - 1);
+        std::size_t k = j;
+        while (k < rtf.size() && (std::isdigit(static_cast<unsigned char>(rtf[k])) || rtf[k] == '-')) ++k;
+        const int number = k > j ? std::stoi(rtf.substr(j, k - j)) : 0;
+        if (k < rtf.size() && rtf[k] == ' ') ++k;
+        i = k;
+        if (word == "fonttbl") {
+          inFontTable = true;
+          fontTableDepth = depth;
+        } else if (word == "f") {
+          face = number;
+          if (inFontTable) faces[face] = {};
+          else current.Face = faces[face].Name, current.Charset = faces[face].Charset;
+        } else if (word == "fcharset" && inFontTable) {
+          faces[face].Charset = number;
+        } else if (word == "fs") {
+          current.HalfPoints = number;
+        } else if (word == "qc") {
+          current.Centred = true;
+        } else if (word == "pard") {
+          current = {};
+          text.clear();
+        } else if (word == "par") {
+          current.Bytes = text;
+          lines.push_back(current);
+          text.clear();
+        }
+      }
+    } else if (c == '\n' || c == '\r') {
+      ++i;
+    } else {
+      if (inFontTable) {
+        if (c != ';') faces[face].Name.push_back(c);
+      } else {
+        text.push_back(c);
+      }
+      ++i;
+    }
+  }
+  return lines;
+}
+
+// The HTML as a rich-text editor takes it in.
+std::vector<TShownLine> ReadHtml(const QString& html) {
+  QTextEdit editor;
+  editor.setHtml(html);
+  return ShownLines(editor);
+}
+
+struct TCopyRow {
+  const char* Name;
+  QAbstractButton* (*Opener)(TProgram&);
+  TBarcodeWindow& (*Window)(TProgram&);
+  QAbstractButton* (*CopyBarcode)(TProgram&);
+  QAbstractButton* (*CopyString)(TProgram&);
+  std::string Entry;
+  std::vector<TShownLine> Lines;  // faces and sizes as copied
+};
+
+const TCopyRow kCopyRows[] = {
+    {"Code39", [](TProgram& p) -> QAbstractButton* { return p.Auswahl.code39; },
+     [](TProgram& p) -> TBarcodeWindow& { return p.Form39; },
+     [](TProgram& p) -> QAbstractButton* { return p.Form39.Button2; },
+     [](TProgram& p) -> QAbstractButton* { return p.Form39.Button3; }, "A B",
+     {{"*A B*", "Code39", 24}, {"A B", "Arial", 10}}},
+    // the pair 90 is code 160, the no-break space
+    {"Interleaved2of5", [](TProgram& p) -> QAbstractButton* { return p.Auswahl.code25; },
+     [](TProgram& p) -> TBarcodeWindow& { return p.Form2of5; },
+     [](TProgram& p) -> QAbstractButton* { return p.Form2of5.Button3; },
+     [](TProgram& p) -> QAbstractButton* { return p.Form2of5.Button4; }, "9090",
+     {{Codes({34, 160, 160, 35}), "2/5 Interleaved", 30}, {"9090", "Arial", 10}}},
+    // the soft hyphen, code 173, in both lines; spaces and a backslash kept
+    {"Code128", [](TProgram& p) -> QAbstractButton* { return p.Auswahl.Code128; },
+     [](TProgram& p) -> TBarcodeWindow& { return p.Form128; },
+     [](TProgram& p) -> QAbstractButton* { return p.Form128.Button2; },
+     [](TProgram& p) -> QAbstractButton* { return p.Form128.Button3; }, Codes({173, 32, 32, 92}),
+     // 104 + 102 + 2*0 + 3*0 + 4*60 = 446, remainder 34 -> 66
+     {{Codes({162, 173, 32, 32, 92, 66, 164}), "Code128", 44},
+      {Codes({173, 32, 32, 92}), "Arial", 10}}},
+    {"Ean", [](TProgram& p) -> QAbstractButton* { return p.Auswahl.Button1; },
+     [](TProgram& p) -> TBarcodeWindow& { return p.FormEan; },
+     [](TProgram& p) -> QAbstractButton* { return p.FormEan.Button2; },
+     [](TProgram& p) -> QAbstractButton* { return p.FormEan.Button3; }, "2222223",
+     {{Codes({34, 60, 60, 60, 60, 35, 80, 80, 81, 85, 34}), "EAN", 34, true}}},
+    // a message is copied in the display's own font
+    {"Message", [](TProgram& p) -> QAbstractButton* { return p.Auswahl.code39; },
+     [](TProgram& p) -> TBarcodeWindow& { return p.Form39; },
+     [](TProgram& p) -> QAbstractButton* { return p.Form39.Button2; },
+     [](TProgram& p) -> QAbstractButton* { return p.Form39.Button3; }, "",
+     {{"Bitte um Eingabe !!", "MS Sans Serif", 8}}},
+};
+
+void PrintTo(const TCopyRow& row, std::ostream* os) { *os << row.Name; }
+
+class CopyBarcode : public WindowsTest, public ::testing::WithParamInterface<TCopyRow> {};
+
+TEST_P(CopyBarcode, PutsRichTextHtmlAndPlainTextOnTheClipboard) {
+  const TCopyRow& row = GetParam();
+  TBarcodeWindow& w = row.Window(*P);
+  OpenWith(row.Opener(*P), row.Entry);
+  QApplication::clipboard()->clear();
+  Click(row.CopyBarcode(*P));
+
+  const QMimeData* mime = QApplication::clipboard()->mimeData();
+  ASSERT_NE(mime, nullptr);
+  ASSERT_TRUE(mime->hasFormat(QStringLiteral("text/rtf")));
+  ASSERT_TRUE(mime->hasHtml());
+  ASSERT_TRUE(mime->hasText());
+
+  QString plain;
+  for (const TShownLine& line : row.Lines) plain += FromCp1252(line.Text) + u'\n';
+  EXPECT_EQ(mime->text(), plain) << "raw text, U+00A0 and U+00AD unchanged";
+
+  const std::vector<TRtfLine> rtf = ReadRtf(mime->data(QStringLiteral("text/rtf")).toStdString());
+  ASSERT_EQ(rtf.size(), row.Lines.size());
+  for (std::size_t i = 0; i < rtf.size(); ++i) {
+    SCOPED_TRACE("RTF line " + std::to_string(i + 1));
+    EXPECT_EQ(rtf[i].Bytes, row.Lines[i].Text);
+    EXPECT_EQ(rtf[i].Face, row.Lines[i].Face.toStdString());
+    EXPECT_EQ(rtf[i].HalfPoints, 2 * row.Lines[i].PointSize);
+    EXPECT_EQ(rtf[i].Centred, row.Lines[i].Centred);
+    // The barcode line in the symbol character set, text in ANSI.
+    const bool barcode = row.Lines[i].Face != u"Arial" && row.Lines[i].Face != u"MS Sans Serif";
+    EXPECT_EQ(rtf[i].Charset, barcode ? 2 : 0);
+  }
+
+  const std::vector<TShownLine> html = ReadHtml(mime->html());
+  ASSERT_EQ(html.size(), row.Lines.size());
+  for (std::size_t i = 0; i < html.size(); ++i) {
+    SCOPED_TRACE("HTML line " + std::to_string(i + 1));
+    EXPECT_EQ(html[i].Text, row.Lines[i].Text);
+    EXPECT_EQ(html[i].Face, row.Lines[i].Face);
+    EXPECT_EQ(html[i].PointSize, row.Lines[i].PointSize);
+    EXPECT_EQ(html[i].Centred, row.Lines[i].Centred);
+  }
+
+  // The display stays wholly selected.
+  const QTextCursor selection = w.Display->textCursor();
+  EXPECT_EQ(selection.selectionStart(), 0);
+  EXPECT_EQ(selection.selectionEnd(), w.Display->document()->characterCount() - 1);
+}
+
+TEST_P(CopyBarcode, CopyStringPutsExactlyTheBarcodeString) {
+  const TCopyRow& row = GetParam();
+  TBarcodeWindow& w = row.Window(*P);
+  OpenWith(row.Opener(*P), row.Entry);
+  QApplication::clipboard()->clear();
+  Click(row.CopyString(*P));
+
+  const QMimeData* mime = QApplication::clipboard()->mimeData();
+  ASSERT_NE(mime, nullptr);
+  EXPECT_EQ(mime->formats(), QStringList{QStringLiteral("text/plain")});
+  const std::string expected =
+      std::string(row.Name) == "Message" ? std::string("Edit1") : row.Lines.front().Text;
+  EXPECT_EQ(ToCp1252(mime->text()).value_or("<not Windows-1252>"), expected);
+  EXPECT_EQ(w.Edit1->selectedText(), w.Edit1->text());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CopyBarcode, ::testing::ValuesIn(kCopyRows),
+                         [](const auto& p) { return std::string(p.param.Name); });
+
+}  // namespace

@@ -1,0 +1,109 @@
+// The entry field: only characters that Windows-1252 can represent, typed or
+// pasted; no length limit; the encoders see the Windows-1252 codes.
+#include <chrono>
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QRadioButton>
+
+#include "windows_fixture.h"
+
+namespace {
+
+TEST_F(WindowsTest, EntryFieldRefusesTypedCharactersOutsideWindows1252) {
+  struct TRow {
+    const char16_t* Typed;
+    const char16_t* Shown;  // the field afterwards
+    std::string Entry;      // what the encoders read
+  };
+  const TRow rows[] = {
+      {u"A\u20acB", u"A\u20acB", Codes({'A', 0x80, 'B'})},   // euro sign: 0x80
+      {u"A\u00fcB", u"A\u00fcB", Codes({'A', 0xfc, 'B'})},   // u-umlaut: Latin-1 half
+      {u"A\u2030B", u"A\u2030B", Codes({'A', 0x89, 'B'})},   // per mille sign: 0x89
+      {u"A\u03a9B", u"AB", "AB"},                            // omega
+      {u"A\u4e2dB", u"AB", "AB"},                            // CJK
+      {u"A\U0001F600B", u"AB", "AB"},                        // outside the BMP
+      {u"A\u0100B", u"AB", "AB"},                            // first code past Latin-1
+  };
+  QLineEdit* entry = P->Auswahl.BcTxt;
+  for (const TRow& row : rows) {
+    const QString typed = QString::fromUtf16(row.Typed);
+    entry->clear();
+    TypeText(entry, typed);
+    EXPECT_EQ(entry->text(), QString::fromUtf16(row.Shown)) << typed.toStdString();
+    EXPECT_EQ(Entry(), row.Entry) << typed.toStdString();
+  }
+}
+
+TEST_F(WindowsTest, EntryFieldRefusesAPasteOutsideWindows1252Whole) {
+  struct TRow {
+    const char16_t* Pasted;
+    const char16_t* Shown;
+  };
+  QLineEdit* entry = P->Auswahl.BcTxt;
+  for (const TRow& row : {TRow{u"Gr\u00fc\u00dfe \u20ac5", u"Gr\u00fc\u00dfe \u20ac5"},
+                          TRow{u"A\u03a9B", u"2222223"},
+                          TRow{u"\u2013\u2014\u201e\u201c", u"\u2013\u2014\u201e\u201c"}}) {
+    entry->setText(QStringLiteral("2222223"));
+    entry->selectAll();
+    QApplication::clipboard()->setText(QString::fromUtf16(row.Pasted));
+    QTest::keySequence(entry, QKeySequence::Paste);
+    EXPECT_EQ(entry->text(), QString::fromUtf16(row.Shown));
+  }
+}
+
+TEST_F(WindowsTest, EntryFieldTakesAHundredThousandPastedCharacters) {
+  QLineEdit* entry = P->Auswahl.BcTxt;
+  const QString big(100000, u'7');
+  QApplication::clipboard()->setText(big);
+  entry->selectAll();
+  QElapsedTimer timer;
+  timer.start();
+  QTest::keySequence(entry, QKeySequence::Paste);
+  QTest::keyClick(entry, Qt::Key_End);
+  QTest::keyClicks(entry, QStringLiteral("8"));
+  Settle();
+  EXPECT_LT(timer.elapsed(), 2000) << "paste and one key press";
+  EXPECT_EQ(entry->text().size(), 100001);
+  EXPECT_EQ(Entry().size(), 100001u);
+
+  Click(P->Auswahl.code39);
+  const std::vector<TShownLine> lines = ShownLines(*P->Form39.Edit39);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].Text, "Maximal 18 Stellen !!");
+}
+
+// Entry characters reach the encoder as their Windows-1252 codes, and every
+// code of a barcode string reaches the display unchanged.
+TEST_F(WindowsTest, TypedCharactersReachTheEncoderAsTheirCodes) {
+  struct TRow {
+    const char16_t* Typed;
+    std::string Bar;
+    std::string Message;
+  };
+  const TRow rows[] = {
+      // soft hyphen, code 173 = value 102: 104 + 102 = 206, remainder 0
+      {u"\u00ad", Codes({162, 173, 32, 164}), ""},
+      // code 166 (value 95): 104 + 95 = 199, remainder 96 -> 167
+      {u"\u00a6", Codes({162, 166, 167, 164}), ""},
+      // the euro sign is code 128, which no Code 128 font draws
+      {u"\u20ac", "", "Das 1. Zeichen ist im Code 128 nicht darstellbar"},
+  };
+  for (const TRow& row : rows) {
+    SCOPED_TRACE(QString::fromUtf16(row.Typed).toStdString());
+    ActivateFromUser(&P->Auswahl);
+    P->Auswahl.BcTxt->clear();
+    TypeText(P->Auswahl.BcTxt, QString::fromUtf16(row.Typed));
+    Click(P->Auswahl.Code128);
+    const std::vector<TShownLine> lines = ShownLines(*P->Form128.Edit128);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].Text, row.Bar.empty() ? row.Message : row.Bar);
+    if (!row.Bar.empty()) {
+      ASSERT_EQ(lines.size(), 2u);
+      EXPECT_EQ(lines[1].Text, ToCp1252(QString::fromUtf16(row.Typed)).value());
+      EXPECT_EQ(P->Form128.Edit1->text(), FromCp1252(row.Bar));
+    }
+  }
+}
+
+}  // namespace
