@@ -51,9 +51,7 @@ OCRB_COPYRIGHT = (
 
 @dataclass(frozen=True)
 class Geometry:
-    """Sizes in font units. The em square is chosen per symbology so that the
-    module is a whole number of pixels at the size barfont shows the font on
-    a 96-dpi screen."""
+    """Sizes in font units."""
     upm: int
     module: int        # narrow element, X
     wide: int          # wide element of Code 39 and Interleaved 2 of 5
@@ -73,36 +71,43 @@ class Face:
     description: str
 
 
-# Code 39 at 24 pt: 24 * 96 / 72 = 32 px per em at 96 dpi, X = 2 px = 1/16 em, wide 3X,
-# so a character with its gap is 3 * 3 + 6 + 1 = 16X, one em.
+# Each em square is chosen for the size at which barfont shows the font on a
+# 96-dpi screen. Windows and Qt round that size to whole pixels per em:
+#   Code 39 24 pt: 24 * 96 / 72 = 32 px     Interleaved 2 of 5 30 pt: 40 px
+#   Code 128 44 pt: 58.67, so 59 px          EAN/UPC 34 pt: 45.33, so 45 px
+# With ppem * 32 units per em (2048 for Code 39, a power of two already) a
+# unit is 1/32 px and the rasterizer's 16.16 scale factor is exact, so
+# advances add up without drift and X = 64 units is exactly 2 px: every bar
+# edge falls on a pixel edge.
+
+# Code 39: X = 2 px, wide 3X, so a character with its gap is
+# 3 * 3 + 6 + 1 = 16X, one em.
 CODE39_GEOMETRY = Geometry(upm=2048, module=128, wide=384, quiet=3 * 128,
                            bar_top=2048, bar_bottom=0, ascent=2150,
                            descent=300)
 
-# Interleaved 2 of 5 at 30 pt: 30 * 96 / 72 = 40 px per em, X = 2 px = 1/20 em, wide 3X:
-# a digit pair is 2 * (2 * 3 + 3) = 18X.
-ITF_GEOMETRY = Geometry(upm=2000, module=100, wide=300, quiet=10 * 100,
-                        bar_top=2000, bar_bottom=0, ascent=2100, descent=300)
+# Interleaved 2 of 5: X = 2 px, wide 3X: a digit pair is
+# 2 * (2 * 3 + 3) = 18X. Bars one em (40 px) tall.
+ITF_GEOMETRY = Geometry(upm=1280, module=64, wide=192, quiet=10 * 64,
+                        bar_top=1280, bar_bottom=0, ascent=1344, descent=192)
 
 # The post-code proportions: X = 3 px, bars half as tall again.
-ITF_POST_GEOMETRY = Geometry(upm=2000, module=150, wide=450, quiet=10 * 150,
-                             bar_top=3000, bar_bottom=0, ascent=3100,
-                             descent=200)
+ITF_POST_GEOMETRY = Geometry(upm=1280, module=96, wide=288, quiet=10 * 96,
+                             bar_top=1920, bar_bottom=0, ascent=1984,
+                             descent=128)
 
-# Code 128 at 44 pt: 44 * 96 / 72 = 58 2/3 px, which Qt and Windows round to
-# a 59 px em. X = 2 px = 2/59 em, so 59 * 36 units per em make X = 72
-# units; a symbol character is 11X.
-CODE128_GEOMETRY = Geometry(upm=2124, module=72, wide=0, quiet=10 * 72,
-                            bar_top=1480, bar_bottom=0, ascent=1560,
-                            descent=120)
+# Code 128: X = 2 px, a symbol character 11X. Bars 41 px tall, so that the
+# line and the plain line beneath fit the 73 px of the Code 128 display.
+CODE128_GEOMETRY = Geometry(upm=1888, module=64, wide=0, quiet=10 * 64,
+                            bar_top=1312, bar_bottom=0, ascent=1376,
+                            descent=96)
 
-# EAN/UPC at 34 pt: 45 1/3 px, rounded to a 45 px em. X = 2 px = 2/45 em,
-# so 45 * 45 units per em make X = 90 units; a symbol character is 7X. The human-readable
-# digits stand on the baseline, the bars begin above them and the guard
-# bars reach 5X further down, between the digits.
-EAN_GEOMETRY = Geometry(upm=2025, module=90, wide=0, quiet=11 * 90,
-                        bar_top=3060, bar_bottom=760, ascent=3140,
-                        descent=160)
+# EAN/UPC: X = 2 px, a symbol character 7X. The human-readable digits stand
+# on the baseline, the bars begin above them and the guard bars reach 5X
+# further down, between the digits.
+EAN_GEOMETRY = Geometry(upm=1440, module=64, wide=0, quiet=11 * 64,
+                        bar_top=2176, bar_bottom=540, ascent=2240,
+                        descent=128)
 
 FACES = (
     Face("Code39", "Code39", "code39", CODE39_GEOMETRY, "Code 39 barcode font"),

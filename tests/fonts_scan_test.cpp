@@ -1,0 +1,318 @@
+// The strings of our encoders, drawn in our fonts and read back by
+// ZXing-C++: every glyph of every face, at the windows' point sizes on a
+// 96-dpi grid and at 300 dpi, and seeded random entries.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <QPainter>
+#include <QRawFont>
+
+#include "Ean.h"
+#include "barcode_fonts.h"
+#include "c128.h"
+#include "c25.h"
+#include "c39.h"
+#include "scan.h"
+
+namespace {
+
+using namespace std::string_literals;
+using ZXing::BarcodeFormat;
+
+enum TSymbology { sy39, sy25, sy25Check, sy25Post, sy128A, sy128B, sy128C, sy128Ean, syEan };
+
+TEncodeOutcome Encode(TSymbology sy, const std::string& entry, bool demo);
+
+// The outcomes of one table row in every face that draws its symbology:
+// full and demo, and for Interleaved 2 of 5 also the post-code faces.
+std::vector<TEncodeOutcome> InEveryFace(TSymbology sy, const std::string& entry) {
+  std::vector<TEncodeOutcome> outcomes;
+  for (bool demo : {false, true}) {
+    outcomes.push_back(Encode(sy, entry, demo));
+    if (sy == sy25) outcomes.push_back(Encode(sy25Post, entry, demo));
+  }
+  return outcomes;
+}
+
+TEncodeOutcome Encode(TSymbology sy, const std::string& entry, bool demo) {
+  switch (sy) {
+    case sy39: return Encode39(entry, demo);
+    case sy25: return Encode2of5(entry, demo, false);
+    case sy25Check: {
+      const TCheckDigitResult check = CheckDigit2of5(entry);
+      return Encode2of5(check.What == TCheckDigitResult::cdNewEntry ? check.NewEntry : entry, demo, false);
+    }
+    case sy25Post: return Encode2of5(entry, demo, true);
+    case sy128A: return Encode128(entry, demo, cvA);
+    case sy128B: return Encode128(entry, demo, cvB);
+    case sy128C: return Encode128(entry, demo, cvC);
+    case sy128Ean: return Encode128(entry, demo, cvEan128);
+    case syEan: return EncodeEan(entry, demo);
+  }
+  return {};
+}
+
+BarcodeFormat FormatOf(TSymbology sy, const std::string& entry) {
+  switch (sy) {
+    case sy39: return BarcodeFormat::Code39;
+    case sy25: case sy25Check: case sy25Post: return BarcodeFormat::ITF;
+    case sy128A: case sy128B: case sy128C: case sy128Ean: return BarcodeFormat::Code128;
+    case syEan: break;
+  }
+  return entry.size() == 7 ? BarcodeFormat::EAN8
+         : entry.size() == 11 ? BarcodeFormat::UPCA : BarcodeFormat::EAN13;
+}
+
+// The digit that completes a GS1 number: weights 3, 1, 3, ... from the
+// right (GS1 General Specifications, 7.9.1).
+char Gs1CheckDigit(const std::string& digits) {
+  int sum = 0, weight = 3;
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it, weight = 4 - weight) sum += weight * (*it - '0');
+  return static_cast<char>('0' + (10 - sum % 10) % 10);
+}
+
+struct TCase {
+  TSymbology Sy;
+  std::string Entry;
+  std::string Expected;  // what the scanner reads
+  const char* Note;
+};
+
+// The table. Between them the rows use every glyph of every face (see
+// TableUsesEveryGlyph); entries are at least 6 digits for Interleaved 2 of
+// 5, the shortest symbol ZXing accepts for it.
+const std::vector<TCase>& Table() {
+  static const std::vector<TCase> rows = {
+      // 1. Code 39: the 43 characters; the scanner reads the entry.
+      {sy39, "ABC-12", "ABC-12", "a common entry"},
+      {sy39, "0123456789", "0123456789", "digits"},
+      {sy39, "ABCDEFGHIJKLMNOPQR", "ABCDEFGHIJKLMNOPQR", "18 characters, the longest entry"},
+      {sy39, "STUVWXYZ", "STUVWXYZ", ""},
+      {sy39, "A-B.C $/+%", "A-B.C $/+%", "punctuation and a space inside"},
+      {sy39, " ", " ", "a space alone"},
+
+      // 2. Interleaved 2 of 5: the 100 digit pairs (codes 36-125 and
+      //    160-169); the scanner reads the padded digits.
+      {sy25, "00010203040506070809", "00010203040506070809", "pairs 00-09"},
+      {sy25, "10111213141516171819", "10111213141516171819", ""},
+      {sy25, "20212223242526272829", "20212223242526272829", ""},
+      {sy25, "30313233343536373839", "30313233343536373839", ""},
+      {sy25, "40414243444546474849", "40414243444546474849", ""},
+      {sy25, "50515253545556575859", "50515253545556575859", ""},
+      {sy25, "60616263646566676869", "60616263646566676869", ""},
+      {sy25, "70717273747576777879", "70717273747576777879", ""},
+      {sy25, "80818283848586878889", "80818283848586878889", "89 is code 125"},
+      {sy25, "90919293949596979899", "90919293949596979899", "90 is code 160, 99 code 169"},
+      {sy25, "12345", "123450", "odd: padded with 0"},
+      {sy25, "1234567890123456789012345", "12345678901234567890123450", "25 digits, padded to 26"},
+      {sy25Check, "1234567", "12345670", "check digit 0 appended"},
+      {sy25Check, "2222223", "22222237", "check digit 7 appended"},
+      {sy25Post, "12345670", "12345670", "post-code face"},
+
+      // 3. Code 128: the 103 values, three starts, stop, FNC1. The scanner
+      //    reads the data; in set A, values 64-95 ("`" to "~" typed) are
+      //    the control characters NUL to US.
+      {sy128B, " !\"#$%&'()*+,-./012345678", " !\"#$%&'()*+,-./012345678", "values 0-24"},
+      {sy128B, "9:;<=>?@ABCDEFGHIJKLMNOPQ", "9:;<=>?@ABCDEFGHIJKLMNOPQ", "values 25-49"},
+      {sy128B, "RSTUVWXYZ[\\]^_`abcdefghij", "RSTUVWXYZ[\\]^_`abcdefghij", "values 50-74"},
+      {sy128B, "klmnopqrstuvwxyz{|}~", "klmnopqrstuvwxyz{|}~", "values 75-94"},
+      {sy128B, "ABCDEFGHIJ", "ABCDEFGHIJ", "10 characters, a common entry"},
+      {sy128B, "AA", "AA", "check value 100, code 171"},
+      {sy128B, "BA", "BA", "check value 101, code 172"},
+      {sy128B, "AB", "AB", "check value 102, code 173 (soft hyphen)"},
+      {sy128B, "a b", "a b", "spaces (value 0) inside"},
+      {sy128A, "ABC", "ABC", "start A"},
+      {sy128A, "HELLO WORLD 0123456789", "HELLO WORLD 0123456789", ""},
+      {sy128A, "abc`~", "\x01\x02\x03\x00\x1E"s, "values 65-67, 64, 94 mean controls in set A"},
+      {sy128C, "00010203040506070809101112131415161718192021222324", "00010203040506070809101112131415161718192021222324", "pairs 00-24, 50 digits"},
+      {sy128C, "25262728293031323334353637383940414243444546474849", "25262728293031323334353637383940414243444546474849", ""},
+      {sy128C, "50515253545556575859606162636465666768697071727374", "50515253545556575859606162636465666768697071727374", ""},
+      {sy128C, "75767778798081828384858687888990919293949596979899", "75767778798081828384858687888990919293949596979899", "95-99 are codes 166-170"},
+      {sy128C, "123", "1230", "odd: padded with 0"},
+      {sy128C, "0098", "0098", "check value 95, code 166"},
+      {sy128C, "0049", "0049", "check value 100, code 171"},
+      {sy128C, "0149", "0149", "check value 101, code 172"},
+      {sy128C, "0050", "0050", "check value 102, code 173"},
+      {sy128Ean, "10", "10", "GS1-128: FNC1 (165) after start B"},
+      {sy128Ean, "0104012345678901", "0104012345678901", "AI 01, a GTIN"},
+      {sy128Ean, "26", "26", "check value 102"},
+
+      // 4. EAN-8, UPC-A, EAN-13: every digit in sets A, B and C, every
+      //    leading digit; the scanner reads the digits and the check digit.
+      {syEan, "9638507", "96385074", "EAN-8"},
+      {syEan, "2222223", "22222237", "EAN-8, the initial entry"},
+      {syEan, "0123456", "01234565", "EAN-8"},
+      {syEan, "7890123", "78901230", "EAN-8"},
+      {syEan, "03600029145", "036000291452", "UPC-A"},
+      {syEan, "01234567890", "012345678905", "UPC-A"},
+      {syEan, "400638133393", "4006381333931", "EAN-13, leading 4"},
+      {syEan, "012345678901", "0123456789012", "leading 0: AAAAAA"},
+      {syEan, "123456789012", "1234567890128", "leading 1: AABABB"},
+      {syEan, "234567890123", "2345678901234", "leading 2: AABBAB"},
+      {syEan, "345678901234", "3456789012340", "leading 3: AABBBA"},
+      {syEan, "456789012345", "4567890123456", "leading 4: ABAABB"},
+      {syEan, "567890123456", "5678901234562", "leading 5: ABBAAB"},
+      {syEan, "678901234567", "6789012345678", "leading 6: ABBBAA"},
+      {syEan, "789012345678", "7890123456784", "leading 7: ABABAB"},
+      {syEan, "890123456789", "8901234567890", "leading 8: ABABBA"},
+      {syEan, "901234567890", "9012345678906", "leading 9: ABBABA"},
+      {syEan, "998877665544", "9988776655444", ""},
+  };
+  return rows;
+}
+
+// The window's point size is in the outcome; 96 dpi is the screen the
+// windows are laid out for.
+void ExpectScans(const TEncodeOutcome& outcome, TSymbology sy, const std::string& entry,
+                 const std::string& expected, double dpi) {
+  ASSERT_EQ(outcome.Kind, eoBarcode) << entry;
+  const QImage image = RenderBarText(outcome, dpi);
+  ASSERT_FALSE(image.isNull()) << "face " << outcome.FontName << " not available";
+  const BarcodeFormat format = FormatOf(sy, entry);
+  const TScan scan = ScanImage(image, format);
+  ASSERT_TRUE(scan.Found) << outcome.FontName << " at " << dpi << " dpi does not scan";
+  EXPECT_EQ(scan.Format, format);
+  EXPECT_EQ(scan.Text, expected);
+  if (sy == sy128Ean) {
+    EXPECT_EQ(scan.SymbologyIdentifier, "]C1") << "not GS1-128";
+  } else if (format == BarcodeFormat::Code128) {
+    EXPECT_EQ(scan.SymbologyIdentifier, "]C0");
+  }
+}
+
+class FontsScan : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_EQ(LoadBarcodeFonts(), 10); }
+};
+
+TEST_F(FontsScan, TableUsesEveryGlyphOfEveryFace) {
+  std::map<std::string, std::set<int>, std::less<>> used;
+  for (const TCase& row : Table()) {
+    for (const TEncodeOutcome& outcome : InEveryFace(row.Sy, row.Entry)) {
+      ASSERT_EQ(outcome.Kind, eoBarcode) << row.Entry;
+      auto& codes = used[std::string(outcome.FontName)];
+      for (char c : outcome.BarText) codes.insert(static_cast<unsigned char>(c));
+    }
+  }
+  ASSERT_EQ(used.size(), 10u);
+  for (const auto& [face, codes] : used) {
+    const QRawFont raw = QRawFont::fromFont(QFont(QString::fromStdString(face)));
+    ASSERT_TRUE(raw.isValid()) << face;
+    // QRawFont also reports a tab, and a no-break space where the font has
+    // a space, as supported: both then come out as the space glyph.
+    const quint32 space = raw.glyphIndexesForString(QStringLiteral(" ")).value(0);
+    std::set<int> mapped;
+    for (char16_t c = 32; c < 256; ++c) {
+      const quint32 glyph = raw.glyphIndexesForString(QString(QChar(c))).value(0);
+      if (glyph != 0 && !(c == 0xA0 && glyph == space)) mapped.insert(c);
+    }
+    std::vector<int> unused, unmapped;
+    std::set_difference(mapped.begin(), mapped.end(), codes.begin(), codes.end(), std::back_inserter(unused));
+    std::set_difference(codes.begin(), codes.end(), mapped.begin(), mapped.end(), std::back_inserter(unmapped));
+    EXPECT_EQ(unused, std::vector<int>{}) << face << ": glyphs that no row uses";
+    EXPECT_EQ(unmapped, std::vector<int>{}) << face << ": codes without a glyph";
+  }
+}
+
+TEST_F(FontsScan, TableAtWindowSizeOn96DpiGrid) {
+  for (const TCase& row : Table()) {
+    for (const TEncodeOutcome& outcome : InEveryFace(row.Sy, row.Entry)) {
+      SCOPED_TRACE(row.Entry + " in " + std::string(outcome.FontName) + ": " + row.Note);
+      ExpectScans(outcome, row.Sy, row.Entry, row.Expected, 96);
+    }
+  }
+}
+
+TEST_F(FontsScan, TableAt300Dpi) {
+  for (const TCase& row : Table()) {
+    for (const TEncodeOutcome& outcome : InEveryFace(row.Sy, row.Entry)) {
+      SCOPED_TRACE(row.Entry + " in " + std::string(outcome.FontName) + ": " + row.Note);
+      ExpectScans(outcome, row.Sy, row.Entry, row.Expected, 300);
+    }
+  }
+}
+
+// Random entries of every length an encoder takes, from its whole
+// alphabet; the expected text follows from the entry alone.
+TEST_F(FontsScan, SeededRandomEntries) {
+  std::mt19937 random(20240101);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  auto draw = [&](std::string_view alphabet, int length) {
+    std::string s;
+    for (int i = 0; i < length; ++i) s += alphabet[static_cast<std::size_t>(pick(0, static_cast<int>(alphabet.size()) - 1))];
+    return s;
+  };
+  const std::string code39 = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
+  const std::string digits = "0123456789";
+  std::string ascii;
+  for (char c = 32; c < 127; ++c) ascii += c;
+  const std::string upper = ascii.substr(0, 64);  // set A's printable part
+
+  constexpr int kPerSymbology = 300;
+  for (int i = 0; i < kPerSymbology; ++i) {
+    const bool demo = i % 2 == 1;
+    const double dpi = i % 10 == 0 ? 300 : 96;
+    struct TRandom { TSymbology Sy; std::string Entry; std::string Expected; };
+    std::vector<TRandom> cases;
+
+    std::string e = draw(code39, pick(1, 18));
+    cases.push_back({sy39, e, e});
+
+    e = draw(digits, pick(6, 25));
+    cases.push_back({i % 3 == 0 ? sy25Post : sy25, e, e.size() % 2 ? e + "0" : e});
+
+    e = draw(upper, pick(1, 25));
+    cases.push_back({sy128A, e, e});
+    e = draw(ascii, pick(1, 25));
+    cases.push_back({sy128B, e, e});
+    e = draw(digits, pick(1, 50));
+    cases.push_back({sy128C, e, e.size() % 2 ? e + "0" : e});
+    e = draw(ascii, pick(1, 24));
+    cases.push_back({sy128Ean, e, e});
+
+    const int lengths[] = {7, 11, 12};
+    e = draw(digits, lengths[i % 3]);
+    cases.push_back({syEan, e, e + Gs1CheckDigit(e)});
+
+    for (const TRandom& c : cases) {
+      SCOPED_TRACE("random entry [" + c.Entry + "]" + (demo ? " demo" : ""));
+      ExpectScans(Encode(c.Sy, c.Entry, demo), c.Sy, c.Entry, c.Expected, dpi);
+    }
+  }
+}
+
+// Start and stop glyphs carry the quiet zones of Interleaved 2 of 5 and
+// Code 128, the EAN-13 leading digit the left one of EAN-13: the symbol
+// scans with ink right up to the glyph boxes on those sides.
+TEST_F(FontsScan, QuietZonesInsideTheGlyphs) {
+  struct TQuiet { TSymbology Sy; std::string Entry; bool Left; bool Right; };
+  const TQuiet rows[] = {
+      {sy25, "12345670", true, true},
+      {sy25Post, "12345670", true, true},
+      {sy128B, "ABCDEFGHIJ", true, true},
+      {sy128C, "123456", true, true},
+      {sy128Ean, "10", true, true},
+      {syEan, "400638133393", true, false},
+  };
+  for (const TQuiet& row : rows) {
+    SCOPED_TRACE(row.Entry);
+    const TEncodeOutcome outcome = Encode(row.Sy, row.Entry, false);
+    QImage image = RenderBarText(outcome, 96, 0.5);
+    ASSERT_FALSE(image.isNull());
+    const int margin = qRound(0.5 * outcome.FontSize * 96 / 72.0);
+    QPainter painter(&image);
+    if (row.Left) painter.fillRect(0, 0, margin, image.height(), Qt::black);
+    if (row.Right) painter.fillRect(image.width() - margin, 0, margin, image.height(), Qt::black);
+    painter.end();
+    EXPECT_TRUE(ScanImage(image, FormatOf(row.Sy, row.Entry)).Found);
+  }
+}
+
+}  // namespace
