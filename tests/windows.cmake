@@ -8,3 +8,12 @@ target_link_libraries(barfont_test_windows PRIVATE barfont_windows barfont_qt_te
 gtest_discover_tests(barfont_test_windows
   PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
   DISCOVERY_TIMEOUT 30)
+
+# The displays in our fonts, decoded.
+add_executable(barfont_test_windows_scan windows_scan_test.cpp)
+target_link_libraries(barfont_test_windows_scan PRIVATE barfont_windows barfont_scan
+  barfont_qt_test_main)
+add_dependencies(barfont_test_windows_scan barfont_fonts)
+gtest_discover_tests(barfont_test_windows_scan
+  PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
+  DISCOVERY_TIMEOUT 30)

@@ -1,5 +1,7 @@
 #include "barcode_window.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
@@ -100,12 +102,24 @@ void TBarcodeWindow::FormActivate() {
 void TBarcodeWindow::AddLine(const QString& text, std::string_view face, int pointSize) {
   QTextCursor cursor(Display->document());
   cursor.movePosition(QTextCursor::End);
-  QTextBlockFormat block;
-  if (CentredDisplay) block.setAlignment(Qt::AlignHCenter);
   // Only the size and the face are set; the rest comes from the display.
+  const QString family = QString::fromLatin1(face.data(), qsizetype(face.size()));
   QTextCharFormat format;
   format.setFontPointSize(pointSize);
-  format.setFontFamilies(QStringList{QString::fromLatin1(face.data(), qsizetype(face.size()))});
+  format.setFontFamilies(QStringList{family});
+  QTextBlockFormat block;
+  if (CentredDisplay) {
+    block.setAlignment(Qt::AlignHCenter);
+    // Centring puts the line at half the free width, which may fall between
+    // two pixels and blur every bar edge. A left margin of m moves it by m/2:
+    // m = 2 * (ceil(x) - x) brings it onto the next whole pixel.
+    QFont font(family);
+    font.setPointSize(pointSize);
+    const double width = QFontMetricsF(font, Display).horizontalAdvance(text);
+    const double room = Display->viewport()->width() - 2 * Display->document()->documentMargin();
+    const double x = (room - width) / 2;
+    if (x > 0) block.setLeftMargin(2 * (std::ceil(x) - x));
+  }
   if (Display->document()->isEmpty())
     cursor.setBlockFormat(block);
   else
