@@ -55,7 +55,7 @@ class Geometry:
     upm: int
     module: int        # narrow element, X
     wide: int          # wide element of Code 39 and Interleaved 2 of 5
-    quiet: int         # quiet zone carried by start/stop glyphs
+    quiet: int         # white that start/stop glyphs carry outside their bars
     bar_top: int       # bars run from bar_bottom to bar_top
     bar_bottom: int
     ascent: int
@@ -82,7 +82,7 @@ class Face:
 
 # Code 39: X = 2 px, wide 3X, so a character with its gap is
 # 3 * 3 + 6 + 1 = 16X, one em.
-CODE39_GEOMETRY = Geometry(upm=2048, module=128, wide=384, quiet=3 * 128,
+CODE39_GEOMETRY = Geometry(upm=2048, module=128, wide=384, quiet=2 * 128,
                            bar_top=2048, bar_bottom=0, ascent=2150,
                            descent=300)
 
@@ -169,9 +169,10 @@ def modules(pattern, g):
 
 def code39_glyphs(g):
     """Code 39: each character followed by its narrow gap. "*", the start
-    and stop character, carries extra space on both sides: a part of the
-    quiet zone at either end, and within the 5.3X that ISO/IEC 16388 allows
-    as the largest gap next to the data."""
+    and stop character, carries 2X of extra space on both sides: a part of
+    the quiet zone at either end of the symbol, while the gap between "*"
+    and the data grows to 3X, the widest intercharacter gap ISO/IEC 16388
+    allows at this X (over 0.287 mm)."""
     glyphs = {}
     for ch, pattern in bp.CODE39.items():
         lead = g.quiet if ch == "*" else 0
@@ -393,16 +394,14 @@ def build_font(face, digits, version, epoch):
     fb.updateHead(fontRevision=major + minor / 1000, created=stamp,
                   modified=stamp, macStyle=0, lowestRecPPEM=8)
     # A control-value program that only turns on dropout control, so that
-    # no bar vanishes at small sizes. Its presence also makes FreeType use
-    # the TrueType interpreter instead of its auto-hinter, which would move
-    # the vertical edges of the bars under full hinting.
+    # no narrow bar or space vanishes at small sizes.
     fb.font["prep"] = prep = newTable("prep")
     prep.program = ttProgram.Program()
     prep.program.fromAssembly(
         ["PUSHW[ ]", "511", "SCANCTRL[ ]", "PUSHB[ ]", "4", "SCANTYPE[ ]"])
     fb.font["gasp"] = gasp = newTable("gasp")
     gasp.version = 1
-    gasp.gaspRange = {0xFFFF: 0x000F}  # grey-scale and symmetric smoothing
+    gasp.gaspRange = {0xFFFF: 0x000F}  # grid-fit and smooth at every size
     return fb.font
 
 

@@ -148,8 +148,8 @@ TEST_F(FontsRender, CommonSymbolsFitTheirDisplays) {
     const char* Note;
   };
   const TRow rows[] = {
-      {Encode39("ABC-12", false), BarcodeFormat::Code39, {329, 73}, false, 8 * 16 + 2 * 2 * 3, 2,
-       "Code 39, 6 characters: 8 characters of 16X, 3X beside each *"},
+      {Encode39("ABC-12", false), BarcodeFormat::Code39, {329, 73}, false, 8 * 16 + 2 * 2 * 2, 2,
+       "Code 39, 6 characters: 8 characters of 16X, 2X beside each *"},
       {Encode2of5("12345670", false, false), BarcodeFormat::ITF, {329, 97}, false, 10 + 4 + 4 * 18 + 5 + 10, 2,
        "Interleaved 2 of 5, 8 digits"},
       {Encode2of5("12345670", false, true), BarcodeFormat::ITF, {329, 97}, false, 10 + 4 + 4 * 18 + 5 + 10, 3,
