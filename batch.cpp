@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -60,7 +61,7 @@ constexpr std::string_view kVersion = "barfont-encode " BARFONT_VERSION;
 
 // Input is read, and output written, in blocks of this size; a line longer
 // than a block is gathered in a separate buffer.
-constexpr std::size_t kBlockSize = std::size_t{1} << 18;
+constexpr std::size_t kBlockSize = std::size_t{1} << 17;
 
 TBatchArgs UsageError(std::string error) {
   TBatchArgs args;
@@ -71,36 +72,85 @@ TBatchArgs UsageError(std::string error) {
 
 // ---------------------------------------------------------------- output
 
-// A buffered writer on a file descriptor. After the first failed write it
-// keeps the errno and writes nothing more.
+// Copies n <= 32 bytes with a few overlapping moves instead of a call.
+inline void CopyShort(char* dst, const char* src, std::size_t n) {
+  if (n >= 16) {
+    std::memcpy(dst, src, 16);
+    std::memcpy(dst + n - 16, src + n - 16, 16);
+  } else if (n >= 8) {
+    std::memcpy(dst, src, 8);
+    std::memcpy(dst + n - 8, src + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(dst, src, 4);
+    std::memcpy(dst + n - 4, src + n - 4, 4);
+  } else if (n > 0) {
+    dst[0] = src[0];
+    dst[n / 2] = src[n / 2];
+    dst[n - 1] = src[n - 1];
+  }
+}
+
+// A buffered writer on a file descriptor. The buffer holds Windows-1252
+// text; with `to_utf8` it is converted when it is written, in one piece, so
+// that no entry pays for a conversion call of its own. After the first
+// failed write it keeps the errno and writes nothing more.
 class TOutput {
  public:
-  explicit TOutput(int fd) : Fd(fd) { Buf.reserve(kBlockSize + kBlockSize / 4); }
+  TOutput(int fd, bool to_utf8)
+      : Fd(fd), ToUtf8(to_utf8), Buf(std::make_unique_for_overwrite<char[]>(kCapacity)) {}
 
-  std::string& Buffer() { return Buf; }
+  void Append(std::string_view text) {
+    if (text.size() <= kShort) {  // Used < kBlockSize: there is room
+      CopyShort(Buf.get() + Used, text.data(), text.size());
+      Used += text.size();
+      return;
+    }
+    while (!text.empty()) {
+      if (Used == kCapacity) Flush();
+      std::size_t n = std::min(text.size(), kCapacity - Used);
+      std::memcpy(Buf.get() + Used, text.data(), n);
+      Used += n;
+      text.remove_prefix(n);
+    }
+  }
 
-  bool FlushIfFull() { return Buf.size() < kBlockSize ? Error == 0 : Flush(); }
+  void Put(char c) { Buf[Used++] = c; }
+
+  bool FlushIfFull() { return Used < kBlockSize ? Error == 0 : Flush(); }
 
   bool Flush() {
-    std::size_t done = 0;
-    while (Error == 0 && done < Buf.size()) {
-      ssize_t n = ::write(Fd, Buf.data() + done, Buf.size() - done);
+    std::string_view text(Buf.get(), Used);
+    if (ToUtf8) {
+      Utf8.clear();
+      Cp1252ToUtf8(text, Utf8);
+      text = Utf8;
+    }
+    while (Error == 0 && !text.empty()) {
+      ssize_t n = ::write(Fd, text.data(), text.size());
       if (n < 0) {
         if (errno != EINTR) Error = errno;
         continue;
       }
-      done += static_cast<std::size_t>(n);
+      text.remove_prefix(static_cast<std::size_t>(n));
     }
-    Buf.clear();
+    Used = 0;
     return Error == 0;
   }
 
   int Errno() const { return Error; }
 
  private:
+  // Between two entries Used stays below kBlockSize, so that one short
+  // piece and the line end always fit without a check.
+  static constexpr std::size_t kShort = 32;
+  static constexpr std::size_t kCapacity = kBlockSize + 2 * kShort;
+
   int Fd;
+  bool ToUtf8;
   int Error = 0;
-  std::string Buf;
+  std::unique_ptr<char[]> Buf;
+  std::size_t Used = 0;
+  std::string Utf8;
 };
 
 void AppendNumber(std::string& out, unsigned long long n) {
@@ -109,16 +159,18 @@ void AppendNumber(std::string& out, unsigned long long n) {
   out.append(digits, end);
 }
 
-// A JSON string from UTF-8 text, escaped per RFC 8259: the quote, the
-// backslash and the controls U+0000-U+001F; everything else stays as it is.
-void AppendJsonString(std::string& out, std::string_view utf8) {
+// A JSON string (RFC 8259) of Windows-1252 text, to be converted to UTF-8
+// afterwards: the quote, the backslash and the controls U+0000-U+001F are
+// escaped, all ASCII and the same code in both; every other character
+// stands as it is.
+void AppendJsonString(std::string& out, std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   out += '"';
   std::size_t run = 0;  // start of the bytes not yet copied
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    auto c = static_cast<unsigned char>(utf8[i]);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    auto c = static_cast<unsigned char>(text[i]);
     if (c >= 0x20 && c != '"' && c != '\\') continue;
-    out.append(utf8.data() + run, i - run);
+    out.append(text.data() + run, i - run);
     run = i + 1;
     out += '\\';
     switch (c) {
@@ -135,26 +187,21 @@ void AppendJsonString(std::string& out, std::string_view utf8) {
         out += kHex[c & 0xF];
     }
   }
-  out.append(utf8.data() + run, utf8.size() - run);
+  out.append(text.data() + run, text.size() - run);
   out += '"';
 }
 
 // ----------------------------------------------------------------- input
 
-// Calls on_line(line) for every line of fd, the line end ("\n" or "\r\n")
-// removed; a last line without "\n" counts too. Calls before_read() ahead of
-// every read(), so that output already made leaves before the input can
-// block. Stops early when either returns false. Returns 0 or the errno of a
-// failed read.
-template <class TOnLine, class TBeforeRead>
-int ForEachLine(int fd, TOnLine&& on_line, TBeforeRead&& before_read) {
+// Reads fd to its end and hands on_lines(text) the input in pieces that
+// hold whole lines only, each ending in "\n" (one is added to a last line
+// that lacks it). Calls before_read() ahead of every read(), so that output
+// already made leaves before the input can block. Stops early when either
+// returns false. Returns 0 or the errno of a failed read.
+template <class TOnLines, class TBeforeRead>
+int ForEachLines(int fd, TOnLines&& on_lines, TBeforeRead&& before_read) {
   auto block = std::make_unique_for_overwrite<char[]>(kBlockSize);
-  std::string longLine;  // the start of a line that crosses a block boundary
-  bool inLongLine = false;
-  auto chomp = [](std::string_view line) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return line;
-  };
+  std::string partial;  // a line that the previous blocks began
   for (;;) {
     if (!before_read()) return 0;
     ssize_t n = ::read(fd, block.get(), kBlockSize);
@@ -163,29 +210,27 @@ int ForEachLine(int fd, TOnLine&& on_line, TBeforeRead&& before_read) {
       return errno;
     }
     if (n == 0) break;
-    const char* p = block.get();
-    const char* const end = p + n;
-    while (p < end) {
-      auto* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-      if (nl == nullptr) {
-        longLine.append(p, end);
-        inLongLine = true;
-        break;
-      }
-      bool go;
-      if (inLongLine) {
-        longLine.append(p, nl);
-        go = on_line(chomp(longLine));
-        longLine.clear();
-        inLongLine = false;
-      } else {
-        go = on_line(chomp(std::string_view(p, static_cast<std::size_t>(nl - p))));
-      }
-      if (!go) return 0;
-      p = nl + 1;
+    std::string_view text(block.get(), static_cast<std::size_t>(n));
+    std::size_t last = text.rfind('\n');
+    if (last == std::string_view::npos) {
+      partial += text;
+      continue;
     }
+    std::string_view whole = text.substr(0, last + 1);
+    if (!partial.empty()) {
+      std::size_t first = whole.find('\n');
+      partial += whole.substr(0, first + 1);
+      whole.remove_prefix(first + 1);
+      if (!on_lines(std::string_view(partial))) return 0;
+      partial.clear();
+    }
+    if (!whole.empty() && !on_lines(whole)) return 0;
+    partial += text.substr(last + 1);
   }
-  if (inLongLine) on_line(chomp(longLine));
+  if (!partial.empty()) {
+    partial += '\n';
+    on_lines(std::string_view(partial));
+  }
   return 0;
 }
 
@@ -194,26 +239,26 @@ int ForEachLine(int fd, TOnLine&& on_line, TBeforeRead&& before_read) {
 class TBatch {
  public:
   TBatch(const TBatchOptions& options, int out_fd, int err_fd)
-      : Opt(options), Out(out_fd), Err(err_fd) {}
+      : Opt(options), Out(out_fd, !options.Raw || options.Json), Err(err_fd, false) {}
 
-  // One input line; false once the output has failed.
-  bool Line(std::string_view line) {
-    ++LineNo;
-    std::string_view entry = line;
-    if (!Opt.Raw) {
-      TUtf8Error e = Utf8ToCp1252(line, Entry);
-      if (e.What != TUtf8Error::ueNone) {
+  // Whole lines of input, each ending in "\n"; false once the output has
+  // failed. In UTF-8 mode the piece is converted in one call; only a piece
+  // with a line that does not convert is taken line by line.
+  bool Lines(std::string_view text) {
+    if (Opt.Raw) return Entries(text);
+    if (Utf8ToCp1252(text, Converted).What == TUtf8Error::ueNone) return Entries(Converted);
+    while (!text.empty()) {
+      std::size_t nl = text.find('\n');
+      std::string_view line = Chomp(text.substr(0, nl));
+      text.remove_prefix(nl + 1);
+      TUtf8Error e = Utf8ToCp1252(line, Single);
+      if (e.What != TUtf8Error::ueNone)
         InputError(e);
-        return Out.FlushIfFull();
-      }
-      entry = Entry;
+      else
+        Entry(Single);
+      if (!Out.FlushIfFull()) return false;
     }
-    Encode(entry);
-    if (Opt.Json)
-      WriteJson(entry);
-    else
-      WritePlain();
-    return Out.FlushIfFull();
+    return true;
   }
 
   bool FlushAll() {
@@ -222,11 +267,44 @@ class TBatch {
     return ok;
   }
 
+  // A line of its own on standard error, after everything else.
+  void Complain(std::string_view text) {
+    Err.Append(text);
+    Err.Flush();
+  }
+
   bool AnyFailed() const { return Failed; }
   int OutErrno() const { return Out.Errno(); }
-  std::string& ErrBuffer() { return Err.Buffer(); }
 
  private:
+  static std::string_view Chomp(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+  }
+
+  // Windows-1252 lines, each ending in "\n".
+  bool Entries(std::string_view text) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+      auto* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+      Entry(Chomp(std::string_view(p, static_cast<std::size_t>(nl - p))));
+      p = nl + 1;
+      if (!Out.FlushIfFull()) return false;
+    }
+    return true;
+  }
+
+  // One entry, Windows-1252.
+  void Entry(std::string_view entry) {
+    ++LineNo;
+    Encode(entry);
+    if (Opt.Json)
+      WriteJson(entry);
+    else
+      WritePlain();
+  }
+
   void Encode(std::string_view entry) {
     if (Opt.CheckDigit) {
       TCheckDigitResult check = CheckDigit2of5(entry);
@@ -252,78 +330,60 @@ class TBatch {
     }
   }
 
-  // Windows-1252 text as UTF-8, or as it is with --raw.
-  void AppendText(std::string& out, std::string_view cp1252) const {
-    if (Opt.Raw)
-      out += cp1252;
-    else
-      Cp1252ToUtf8(cp1252, out);
-  }
-
-  void StartDiagnostic() {
-    std::string& err = Err.Buffer();
-    err += "line ";
-    AppendNumber(err, LineNo);
-    err += ": ";
+  // "line N: " and the reason on standard error, which is UTF-8 also with
+  // --raw: it is for people.
+  void Diagnose(std::string_view reason_cp1252) {
+    Text.assign("line ");
+    AppendNumber(Text, LineNo);
+    Text += ": ";
+    Cp1252ToUtf8(reason_cp1252, Text);
+    Text += '\n';
+    Err.Append(Text);
+    Err.FlushIfFull();
   }
 
   void WritePlain() {
-    std::string& out = Out.Buffer();
     if (Outcome.Kind == eoBarcode) {
-      AppendText(out, Outcome.BarText);
-      out += '\n';
+      Out.Append(Outcome.BarText);
+      Out.Put('\n');
       return;
     }
-    out += '\n';
+    Out.Put('\n');
     Failed = true;
-    StartDiagnostic();
-    std::string& err = Err.Buffer();  // always UTF-8: it is for people
     switch (Outcome.Kind) {
-      case eoMessage: Cp1252ToUtf8(Outcome.MessageText, err); break;
-      case eoBlank: err += "empty display"; break;
-      case eoConvertError: Cp1252ToUtf8(ConvertErrorText(Outcome.BadChar), err); break;
+      case eoMessage: Diagnose(Outcome.MessageText); break;
+      case eoBlank: Diagnose("empty display"); break;
+      case eoConvertError: Diagnose(ConvertErrorText(Outcome.BadChar)); break;
       case eoBarcode: break;
     }
-    err += '\n';
-    Err.FlushIfFull();
   }
 
+  // A line that is not UTF-8 or holds a character outside Windows-1252.
   void InputError(const TUtf8Error& e) {
+    ++LineNo;
     Failed = true;
     if (Opt.Json) {
-      std::string& out = Out.Buffer();
-      out += R"({"kind":"input-error","message":)";
-      AppendJsonString(out, DescribeUtf8Error(e));
-      out += "}\n";
+      Text.assign(R"({"kind":"input-error","message":)");
+      AppendJsonString(Text, DescribeUtf8Error(e));  // ASCII
+      Text += "}\n";
+      Out.Append(Text);
       return;
     }
-    Out.Buffer() += '\n';
-    StartDiagnostic();
-    Err.Buffer() += DescribeUtf8Error(e);
-    Err.Buffer() += '\n';
-    Err.FlushIfFull();
+    Out.Put('\n');
+    Diagnose(DescribeUtf8Error(e));  // ASCII
   }
 
   void JsonField(std::string_view name) {
-    std::string& out = Out.Buffer();
-    out += ",\"";
-    out += name;
-    out += "\":";
+    Text += ",\"";
+    Text += name;
+    Text += "\":";
   }
-
-  void JsonText(std::string_view cp1252) {
-    Scratch.clear();
-    Cp1252ToUtf8(cp1252, Scratch);
-    AppendJsonString(Out.Buffer(), Scratch);
-  }
-
-  void JsonBool(bool b) { Out.Buffer() += b ? "true" : "false"; }
 
   void WriteJson(std::string_view entry) {
-    std::string& out = Out.Buffer();
+    std::string& out = Text;
     const TEncodeOutcome& o = Outcome;
-    out += R"({"entry":)";
-    JsonText(entry);
+    out.assign(R"({"entry":)");
+    AppendJsonString(out, entry);
     JsonField("kind");
     switch (o.Kind) {
       case eoBarcode: out += R"("barcode")"; break;
@@ -333,7 +393,7 @@ class TBatch {
     }
     if (o.Kind == eoBarcode) {
       JsonField("bar_text");
-      JsonText(o.BarText);
+      AppendJsonString(out, o.BarText);
       JsonField("bar_codes");
       out += '[';
       for (std::size_t i = 0; i < o.BarText.size(); ++i) {
@@ -346,37 +406,39 @@ class TBatch {
       JsonField("size");
       AppendNumber(out, static_cast<unsigned long long>(o.FontSize));
       JsonField("has_plain_line");
-      JsonBool(o.HasPlainLine);
+      out += o.HasPlainLine ? "true" : "false";
       if (o.HasPlainLine) {
         JsonField("plain_line");
-        JsonText(o.PlainLine);
+        AppendJsonString(out, o.PlainLine);
       }
     } else {
       Failed = true;
       if (o.Kind == eoMessage) {
         JsonField("message");
-        JsonText(o.MessageText);
+        AppendJsonString(out, o.MessageText);
       } else if (o.Kind == eoConvertError) {
         JsonField("message");
-        JsonText(ConvertErrorText(o.BadChar));
+        AppendJsonString(out, ConvertErrorText(o.BadChar));
         JsonField("bad_char");
-        JsonText(std::string_view(reinterpret_cast<const char*>(&o.BadChar), 1));
+        AppendJsonString(out, std::string_view(reinterpret_cast<const char*>(&o.BadChar), 1));
       }
       JsonField("clear_string");
-      JsonBool(o.ClearString);
+      out += o.ClearString ? "true" : "false";
     }
     if (o.EntryChanged) {
       JsonField("new_entry");
-      JsonText(o.NewEntry);
+      AppendJsonString(out, o.NewEntry);
     }
     out += "}\n";
+    Out.Append(out);
   }
 
   const TBatchOptions& Opt;
-  TOutput Out;
-  TOutput Err;
-  std::string Entry;    // the line in Windows-1252
-  std::string Scratch;  // a field in UTF-8, for JSON
+  TOutput Out;  // Windows-1252, converted on writing unless --raw
+  TOutput Err;  // UTF-8
+  std::string Converted;  // a piece of input in Windows-1252
+  std::string Single;     // one line in Windows-1252
+  std::string Text;       // a JSON object or a diagnostic
   TEncodeOutcome Outcome;
   unsigned long long LineNo = 0;
   bool Failed = false;
@@ -455,22 +517,18 @@ TBatchArgs ParseBatchArgs(int argc, const char* const* argv) {
 
 int RunBatch(const TBatchOptions& options, int in_fd, int out_fd, int err_fd) {
   TBatch batch(options, out_fd, err_fd);
-  int readErrno = ForEachLine(
-      in_fd, [&](std::string_view line) { return batch.Line(line); },
+  int readErrno = ForEachLines(
+      in_fd, [&](std::string_view lines) { return batch.Lines(lines); },
       [&] { return batch.FlushAll(); });
   bool written = batch.FlushAll();
   if (readErrno != 0 || !written) {
-    std::string& err = batch.ErrBuffer();
-    err += kProgram;
-    if (readErrno != 0) {
-      err += ": cannot read standard input: ";
-      err += std::strerror(readErrno);
-    } else {
-      err += ": cannot write standard output: ";
-      err += std::strerror(batch.OutErrno());
-    }
-    err += '\n';
-    batch.FlushAll();
+    std::string text(kProgram);
+    if (readErrno != 0)
+      text += ": cannot read standard input: " + std::string(std::strerror(readErrno));
+    else
+      text += ": cannot write standard output: " + std::string(std::strerror(batch.OutErrno()));
+    text += '\n';
+    batch.Complain(text);
     return kExitIoError;
   }
   return batch.AnyFailed() ? kExitSomeFailed : kExitOk;
