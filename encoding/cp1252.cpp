@@ -1,7 +1,11 @@
 #include "cp1252.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -16,17 +20,36 @@ constexpr std::array<char16_t, 32> kHigh = {
 };
 static_assert(kHigh.size() == 0xA0 - 0x80);
 
-void AppendUtf8(char32_t u, std::string& out) {
-  if (u < 0x80) {
-    out += static_cast<char>(u);
-  } else if (u < 0x800) {
-    out += static_cast<char>(0xC0 | (u >> 6));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  } else {  // every Windows-1252 character lies in the BMP
-    out += static_cast<char>(0xE0 | (u >> 12));
-    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (u & 0x3F));
+// The UTF-8 form of each code 0x80-0xFF: its length and up to three bytes
+// (every Windows-1252 character lies in the BMP).
+struct TUtf8Form {
+  unsigned char Size;
+  char Bytes[3];
+};
+constexpr std::array<TUtf8Form, 128> kUtf8High = [] {
+  std::array<TUtf8Form, 128> forms{};
+  for (unsigned c = 0x80; c <= 0xFF; ++c) {
+    char32_t u = c < 0xA0 ? kHigh[c - 0x80] : c;
+    if (u < 0x800)
+      forms[c - 0x80] = {2, {static_cast<char>(0xC0 | (u >> 6)),
+                             static_cast<char>(0x80 | (u & 0x3F)), 0}};
+    else
+      forms[c - 0x80] = {3, {static_cast<char>(0xE0 | (u >> 12)),
+                             static_cast<char>(0x80 | ((u >> 6) & 0x3F)),
+                             static_cast<char>(0x80 | (u & 0x3F))}};
   }
+  return forms;
+}();
+
+// Eight bytes are copied as they are and the leading ASCII ones kept, since
+// ASCII reads the same in both encodings: the number of those bytes, 8 when
+// all are.
+std::size_t CopyAscii8(const void* from, char* to) {
+  std::uint64_t word;
+  std::memcpy(&word, from, 8);
+  std::memcpy(to, &word, 8);
+  std::uint64_t high = word & 0x8080808080808080u;
+  return high == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(high) / 8);
 }
 
 }  // namespace
@@ -44,12 +67,32 @@ std::optional<unsigned char> UnicodeToCp1252(char32_t u) {
 }
 
 void Cp1252ToUtf8(std::string_view in, std::string& out) {
-  for (char ch : in) {
-    auto c = static_cast<unsigned char>(ch);
-    if (c < 0x80)
-      out += ch;
-    else
-      AppendUtf8(Cp1252ToUnicode(c), out);
+  // Through a buffer on the stack, appended a chunk at a time: at most
+  // three UTF-8 bytes per character.
+  constexpr std::size_t kChunk = 256;
+  char buf[3 * kChunk];
+  const char* p = in.data();
+  const char* const end = p + in.size();
+  while (p < end) {
+    const char* const stop = p + std::min(static_cast<std::size_t>(end - p), kChunk);
+    char* dst = buf;
+    while (p < stop) {
+      if (stop - p >= 8) {
+        std::size_t ascii = CopyAscii8(p, dst);
+        p += ascii;
+        dst += ascii;
+        if (ascii == 8) continue;
+      }
+      auto c = static_cast<unsigned char>(*p++);
+      if (c < 0x80) {
+        *dst++ = static_cast<char>(c);
+        continue;
+      }
+      const TUtf8Form& form = kUtf8High[c - 0x80u];
+      std::memcpy(dst, form.Bytes, 3);  // room for three is always left
+      dst += form.Size;
+    }
+    out.append(buf, static_cast<std::size_t>(dst - buf));
   }
 }
 
@@ -63,6 +106,12 @@ TUtf8Error Utf8ToCp1252(std::string_view in, std::string& out) {
     return TUtf8Error{what, static_cast<std::size_t>(at - begin), u};
   };
   while (p < end) {
+    if (end - p >= 8) {  // dst never runs ahead of p
+      std::size_t ascii = CopyAscii8(p, dst);
+      p += ascii;
+      dst += ascii;
+      if (ascii == 8) continue;
+    }
     unsigned char b = *p;
     if (b < 0x80) {
       *dst++ = static_cast<char>(b);
