@@ -27,7 +27,7 @@ static_assert(kLeftPattern.size() == 10);
 std::optional<int> CheckDigit(std::string_view digits, int oddWeight, TEncodeOutcome& out) {
   int sum = 0;
   for (std::size_t start : {0u, 1u}) {
-    int weight = start == 0 ? oddWeight : 4 - oddWeight;
+    int part = 0;  // weighted once, not digit by digit
     for (std::size_t i = start; i < digits.size(); i += 2) {
       auto c = static_cast<unsigned char>(digits[i]);
       auto d = DigitValue(c);
@@ -35,19 +35,33 @@ std::optional<int> CheckDigit(std::string_view digits, int oddWeight, TEncodeOut
         SetConvertError(out, c);
         return std::nullopt;
       }
-      sum += weight * *d;
+      part += *d;
     }
+    sum += (start == 0 ? oddWeight : 4 - oddWeight) * part;
   }
   return (10 - sum % 10) % 10;
 }
 
-void Append(std::string& bar, std::string_view digits, int set) {
+// The symbol is put together here and stored in BarText in one go: the
+// outcome's string, appended to character by character, would keep
+// reloading its length. EAN-13 is the longest, 16 characters.
+struct TSymbolText {
+  char Text[16];
+  std::size_t Size = 0;
+  TSymbolText& operator+=(char c) {
+    Text[Size++] = c;
+    return *this;
+  }
+};
+
+void Append(TSymbolText& bar, std::string_view digits, int set) {
   for (char c : digits) bar += static_cast<char>(c + set);
 }
 
-void Finish(std::string& bar, int check, bool demo, TEncodeOutcome& out) {
+void Finish(TSymbolText& bar, int check, bool demo, TEncodeOutcome& out) {
   bar += static_cast<char>('0' + kSetC + check);
   bar += kOuterGuard;
+  out.BarText.assign(bar.Text, bar.Size);
   out.Kind = eoBarcode;
   out.FontName = demo ? "DemoEAN" : "EAN";
   out.FontSize = kFontSize;
@@ -60,7 +74,7 @@ void Symbol(std::string_view entry, std::size_t leftLength, int oddWeight, bool 
   out.Reset();
   auto check = CheckDigit(entry, oddWeight, out);
   if (!check) return;
-  std::string& bar = out.BarText;
+  TSymbolText bar;
   bar += kOuterGuard;
   Append(bar, entry.substr(0, leftLength), kSetA);
   bar += kCentreGuard;
@@ -82,7 +96,7 @@ void ean13(std::string_view entry, bool demo, TEncodeOutcome& out) {
   out.Reset();
   auto check = CheckDigit(entry, 1, out);
   if (!check) return;
-  std::string& bar = out.BarText;
+  TSymbolText bar;
   bar += entry[0];  // the leading digit stands in front of the symbol
   bar += kOuterGuard;
   std::string_view pattern = kLeftPattern[static_cast<std::size_t>(entry[0] - '0')];
