@@ -37,6 +37,16 @@ constexpr bool Drawable(unsigned char c) {
   return (c >= 32 && c <= 126) || (c >= kFirstFunction && c <= kLastFunction);
 }
 
+// The value each code counts with in the data string: c - 32 up to 126,
+// c - 71 above, and 102 for the EAN128 prefix, FNC1.
+constexpr auto kSymbolValue = [] {
+  std::array<short, 256> values{};
+  for (int c = 0; c < 256; ++c)
+    values[static_cast<std::size_t>(c)] =
+        static_cast<short>(c == kFnc1 ? 102 : c <= 126 ? c - 32 : c - 71);
+  return values;
+}();
+
 char PairChar128(int v) {  // v = 0..99
   return static_cast<char>(v <= 94 ? v + 32 : v + 71);
 }
@@ -52,10 +62,7 @@ std::optional<std::string> CodeC(std::string_view digits) {
   return packed;
 }
 
-int SymbolValue128(unsigned char c) {
-  if (c == kFnc1) return 102;
-  return c <= 126 ? c - 32 : c - 71;
-}
+int SymbolValue128(unsigned char c) { return kSymbolValue[c]; }
 
 unsigned char ValueChar128(int v) {
   if (v >= 95 && v <= 102) return static_cast<unsigned char>(v + 71);
@@ -91,20 +98,19 @@ void Encode128(std::string_view entry, bool demo, TCode128Variant variant, TEnco
     out.ClearString = variant == cvC;
     return;
   }
-  if (variant != cvC) {
-    for (std::size_t i = 0; i < entry.size(); ++i) {
-      if (!Drawable(static_cast<unsigned char>(entry[i]))) {
-        return SetMessage(out, "Das " + std::to_string(i + 1) +
-                                   ". Zeichen ist im Code 128 nicht darstellbar");
-      }
-    }
-  }
-
   // Modulo 103 over the start value and each data value times its
-  // position (1-based).
+  // position (1-based). In variants A, B and EAN128 each entry character
+  // must also be one that the fonts draw; the EAN128 prefix is none.
+  const std::size_t prefix = variant == cvC ? symbols : symbols - entry.size();
   int sum = info.StartValue;
-  for (std::size_t i = 1; i <= symbols; ++i)
-    sum += static_cast<int>(i) * SymbolValue128(static_cast<unsigned char>(bar[i]));
+  for (std::size_t i = 1; i <= symbols; ++i) {
+    auto c = static_cast<unsigned char>(bar[i]);
+    if (i > prefix && !Drawable(c)) {
+      return SetMessage(out, "Das " + std::to_string(i - prefix) +
+                                 ". Zeichen ist im Code 128 nicht darstellbar");
+    }
+    sum += static_cast<int>(i) * SymbolValue128(c);
+  }
   bar += static_cast<char>(ValueChar128(sum % 103));
   bar += static_cast<char>(kStop);
 
