@@ -96,8 +96,14 @@ class WindowsTest : public ::testing::Test {
     Settle();
   }
 
+  // Offscreen, activation arrives with the next events; through a window
+  // manager it takes a round trip or two.
   static void Settle() {
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    if (QGuiApplication::platformName() == u"offscreen") {
+      for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    } else {
+      QTest::qWait(60);
+    }
   }
 
   void Click(QAbstractButton* button) {

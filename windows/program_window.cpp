@@ -79,12 +79,34 @@ void TProgramWindow::changeEvent(QEvent* event) {
 
 void TProgramWindow::showEvent(QShowEvent* event) {
   if (!event->spontaneous() && !Placed) {
-    // left = (screen width - window width) / 2, top likewise, never below 0.
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize outer = frameGeometry().size();
-    move(screen.x() + std::max(0, (screen.width() - outer.width()) / 2),
-         screen.y() + std::max(0, (screen.height() - outer.height()) / 2));
+    Centre();
     Placed = true;
+    // The window manager's frame is known only once the window is mapped.
+    CentrePending = true;
   }
   QWidget::showEvent(event);
+}
+
+bool TProgramWindow::event(QEvent* event) {
+  // The first event that finds the frame known puts the window where the
+  // centring with the frame's size says.
+  if (CentrePending && frameGeometry().size() != size()) {
+    CentrePending = false;
+    Centre();
+  }
+  return QWidget::event(event);
+}
+
+void TProgramWindow::hideEvent(QHideEvent* event) {
+  CentrePending = false;
+  QWidget::hideEvent(event);
+}
+
+// left = (screen width - window width) / 2, top likewise, never below 0;
+// the window's outer size, frame included.
+void TProgramWindow::Centre() {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const QSize outer = frameGeometry().size();
+  move(screen.x() + std::max(0, (screen.width() - outer.width()) / 2),
+       screen.y() + std::max(0, (screen.height() - outer.height()) / 2));
 }

@@ -35,11 +35,15 @@ class TProgramWindow : public QWidget {
   // program other than this one, if this window holds it.
   void ActivateNext();
 
+  bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void Activated();
+  void Centre();
 
   bool Placed = false;
+  bool CentrePending = false;
 };
