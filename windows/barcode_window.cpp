@@ -174,6 +174,8 @@ void TBarcodeWindow::CopyString() {
 }
 
 void TBarcodeWindow::Reencode() {
+  // A hidden window encodes when it is shown.
+  if (!isVisible()) return;
   hide();
   Open();
 }
