@@ -106,8 +106,12 @@ struct TCopyRow {
   QAbstractButton* (*CopyBarcode)(TProgram&);
   QAbstractButton* (*CopyString)(TProgram&);
   std::string Entry;
-  std::vector<TShownLine> Lines;  // faces and sizes as copied
+  std::vector<TShownLine> Lines;  // faces and sizes as copied; no face: the window's
 };
+
+QString FaceOf(const TShownLine& line) {
+  return line.Face.isEmpty() ? TProgramWindow::WindowFont().family() : line.Face;
+}
 
 const TCopyRow kCopyRows[] = {
     {"Code39", [](TProgram& p) -> QAbstractButton* { return p.Auswahl.code39; },
@@ -134,12 +138,12 @@ const TCopyRow kCopyRows[] = {
      [](TProgram& p) -> QAbstractButton* { return p.FormEan.Button2; },
      [](TProgram& p) -> QAbstractButton* { return p.FormEan.Button3; }, "2222223",
      {{Codes({34, 60, 60, 60, 60, 35, 80, 80, 81, 85, 34}), "EAN", 34, true}}},
-    // a message is copied in the display's own font
+    // a message is copied in the window's font
     {"Message", [](TProgram& p) -> QAbstractButton* { return p.Auswahl.code39; },
      [](TProgram& p) -> TBarcodeWindow& { return p.Form39; },
      [](TProgram& p) -> QAbstractButton* { return p.Form39.Button2; },
      [](TProgram& p) -> QAbstractButton* { return p.Form39.Button3; }, "",
-     {{"Bitte um Eingabe !!", "MS Sans Serif", 8}}},
+     {{"Bitte um Eingabe !!", "", 8}}},
 };
 
 void PrintTo(const TCopyRow& row, std::ostream* os) { *os << row.Name; }
@@ -168,11 +172,11 @@ TEST_P(CopyBarcode, PutsRichTextHtmlAndPlainTextOnTheClipboard) {
   for (std::size_t i = 0; i < rtf.size(); ++i) {
     SCOPED_TRACE("RTF line " + std::to_string(i + 1));
     EXPECT_EQ(rtf[i].Bytes, row.Lines[i].Text);
-    EXPECT_EQ(rtf[i].Face, row.Lines[i].Face.toStdString());
+    EXPECT_EQ(rtf[i].Face, FaceOf(row.Lines[i]).toStdString());
     EXPECT_EQ(rtf[i].HalfPoints, 2 * row.Lines[i].PointSize);
     EXPECT_EQ(rtf[i].Centred, row.Lines[i].Centred);
     // The barcode line in the symbol character set, text in ANSI.
-    const bool barcode = row.Lines[i].Face != u"Arial" && row.Lines[i].Face != u"MS Sans Serif";
+    const bool barcode = row.Lines[i].Face != u"Arial" && !row.Lines[i].Face.isEmpty();
     EXPECT_EQ(rtf[i].Charset, barcode ? 2 : 0);
   }
 
@@ -181,7 +185,7 @@ TEST_P(CopyBarcode, PutsRichTextHtmlAndPlainTextOnTheClipboard) {
   for (std::size_t i = 0; i < html.size(); ++i) {
     SCOPED_TRACE("HTML line " + std::to_string(i + 1));
     EXPECT_EQ(html[i].Text, row.Lines[i].Text);
-    EXPECT_EQ(html[i].Face, row.Lines[i].Face);
+    EXPECT_EQ(html[i].Face, FaceOf(row.Lines[i]));
     EXPECT_EQ(html[i].PointSize, row.Lines[i].PointSize);
     EXPECT_EQ(html[i].Centred, row.Lines[i].Centred);
   }

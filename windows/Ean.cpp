@@ -23,14 +23,6 @@ const TFrameLayout kLayout{
     .CentredDisplay = true,
 };
 
-QLabel* MakeLabel(const QString& caption, const QRect& geometry, const char* name,
-                  QWidget* parent) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(QLatin1StringView(name));
-  label->setGeometry(geometry);
-  return label;
-}
-
 }  // namespace
 
 TFormEan::TFormEan(TAuswahl& auswahl)
@@ -44,6 +36,7 @@ TFormEan::TFormEan(TAuswahl& auswahl)
       Button3(CopyStringButton),
       EditEan(Display),
       Button2(CopyBarcodeButton) {
+  WidenToText({Label1, Label2, Label3});
   setTabOrder(Button1, EditEan);
   setTabOrder(EditEan, Button2);
   setTabOrder(Button2, Edit1);

@@ -77,7 +77,6 @@ TBarcodeWindow::TBarcodeWindow(TAuswahl& auswahl, const TFrameLayout& layout)
                                   layout.CopyStringName, this)),
       CentredDisplay(layout.CentredDisplay) {
   setWindowTitle(QString::fromUtf16(layout.Caption));
-  setFont(TAuswahl::WindowFont());
   setFixedSize(layout.Client);
 
   Display->setObjectName(QLatin1StringView(layout.DisplayName));

@@ -24,14 +24,6 @@ const TFrameLayout kLayout{
     .CopyStringName = "Button4",
 };
 
-QLabel* MakeLabel(const QString& caption, const QRect& geometry, const char* name,
-                  QWidget* parent) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(QLatin1StringView(name));
-  label->setGeometry(geometry);
-  return label;
-}
-
 }  // namespace
 
 TForm2of5::TForm2of5(TAuswahl& auswahl)
@@ -52,6 +44,7 @@ TForm2of5::TForm2of5(TAuswahl& auswahl)
   Button2->setAutoDefault(true);
   PostFont->setObjectName(QStringLiteral("PostFont"));
   PostFont->setGeometry(8, 216, 105, 17);
+  WidenToText({Label1, Label2, Label3, PostFont});
 
   setTabOrder(Button1, Edit25);
   setTabOrder(Edit25, Button2);

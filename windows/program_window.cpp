@@ -4,8 +4,10 @@
 #include <vector>
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 #include <QShowEvent>
@@ -33,7 +35,31 @@ TProgramWindow::TProgramWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setWindowIcon(ProgramIcon());
+  setFont(WindowFont());
   Recency().push_back(this);
+}
+
+QFont TProgramWindow::WindowFont() {
+  static const QFont font = [] {
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSize(8);
+    if (QFontInfo(f).family() != f.family()) f.setFamily(QStringLiteral("Arial"));
+    return f;
+  }();
+  return font;
+}
+
+QLabel* MakeLabel(const QString& caption, const QRect& geometry, const char* name,
+                  QWidget* window) {
+  auto* label = new QLabel(caption, window);
+  label->setObjectName(QLatin1StringView(name));
+  label->setGeometry(geometry);
+  return label;
+}
+
+void WidenToText(std::initializer_list<QWidget*> controls) {
+  for (QWidget* control : controls)
+    control->resize(std::max(control->width(), control->sizeHint().width()), control->height());
 }
 
 TProgramWindow::~TProgramWindow() {

@@ -10,7 +10,12 @@
 // windows hides, instead of leaving the choice to the window manager.
 #pragma once
 
+#include <initializer_list>
+
+#include <QFont>
 #include <QWidget>
+
+class QLabel;
 
 class TProgramWindow : public QWidget {
  public:
@@ -26,6 +31,12 @@ class TProgramWindow : public QWidget {
 
   // The window of the program that was active last; nullptr before any.
   static TProgramWindow* LastActive();
+
+  // The font of every window: "MS Sans Serif", 8 points. Where that face is
+  // missing, "Arial" (a metric-compatible face through fontconfig) stands in:
+  // the default sans face runs about 15 % wider than the one the fixed
+  // layouts were measured with and would cut the labels' texts off.
+  static QFont WindowFont();
 
  protected:
   // The activation handler (OnActivate).
@@ -47,3 +58,12 @@ class TProgramWindow : public QWidget {
   bool Placed = false;
   bool CentrePending = false;
 };
+
+// A label at its laid-out place; its width is widened to its text by
+// WidenToText once the window's fonts are set.
+QLabel* MakeLabel(const QString& caption, const QRect& geometry, const char* name,
+                  QWidget* window);
+
+// Labels and check boxes size themselves to their text: each control gets at
+// least the width its text needs in the face that the machine has.
+void WidenToText(std::initializer_list<QWidget*> controls);

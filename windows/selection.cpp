@@ -20,14 +20,6 @@ QFont ArialPixels(int pixels, bool bold = false) {
   return font;
 }
 
-QLabel* MakeLabel(const QString& caption, const QRect& geometry, const char* name,
-                  QWidget* parent) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(QLatin1StringView(name));
-  label->setGeometry(geometry);
-  return label;
-}
-
 QPushButton* MakeButton(const QString& caption, const QRect& geometry, const char* name,
                         const QString& hint, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
@@ -39,12 +31,6 @@ QPushButton* MakeButton(const QString& caption, const QRect& geometry, const cha
 }
 
 }  // namespace
-
-QFont TAuswahl::WindowFont() {
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPointSize(8);
-  return font;
-}
 
 TAuswahl::TAuswahl()
     : Label2(MakeLabel(QStringLiteral("Daten eingeben :"), {8, 16, 130, 19}, "Label2", this)),
@@ -65,7 +51,6 @@ TAuswahl::TAuswahl()
       Label3(MakeLabel(QStringLiteral("barfont  Version: 01.12.2003"), {8, 240, 259, 13},
                        "Label3", this)) {
   setWindowTitle(QStringLiteral("Auswahl"));
-  setFont(WindowFont());
   resize(kSize);
 
   Label2->setFont(ArialPixels(16, true));
@@ -87,6 +72,8 @@ TAuswahl::TAuswahl()
   blue.setColor(QPalette::WindowText, Qt::blue);
   blue.setColor(QPalette::ButtonText, Qt::blue);
   DemoFonts->setPalette(blue);
+
+  WidenToText({Label2, Label1, DemoFonts, Label3});
 
   setTabOrder(code39, code25);
   setTabOrder(code25, Code128);

@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include <QFont>
-
 #include "program_window.h"
 
 class QCheckBox;
@@ -18,9 +16,6 @@ class QPushButton;
 class TAuswahl : public TProgramWindow {
  public:
   TAuswahl();
-
-  // "MS Sans Serif", 8 points: the font of every window.
-  static QFont WindowFont();
 
   // The size that FormResize keeps.
   static constexpr QSize kSize{357, 287};
