@@ -42,16 +42,21 @@ std::optional<int> CheckDigit(std::string_view digits, int oddWeight, TEncodeOut
   return (10 - sum % 10) % 10;
 }
 
-// The symbol is put together here and stored in BarText in one go: the
-// outcome's string, appended to character by character, would keep
-// reloading its length. EAN-13 is the longest, 16 characters.
+// Writes the symbol straight into BarText, sized first for the longest
+// (EAN-13, 16 characters) and cut to its length by Finish: appending
+// character by character would reload the string's length every time.
 struct TSymbolText {
-  char Text[16];
-  std::size_t Size = 0;
+  explicit TSymbolText(std::string& bar) : Bar(bar) {
+    bar.resize(16);
+    Text = bar.data();
+  }
   TSymbolText& operator+=(char c) {
     Text[Size++] = c;
     return *this;
   }
+  std::string& Bar;
+  char* Text;
+  std::size_t Size = 0;
 };
 
 void Append(TSymbolText& bar, std::string_view digits, int set) {
@@ -61,7 +66,7 @@ void Append(TSymbolText& bar, std::string_view digits, int set) {
 void Finish(TSymbolText& bar, int check, bool demo, TEncodeOutcome& out) {
   bar += static_cast<char>('0' + kSetC + check);
   bar += kOuterGuard;
-  out.BarText.assign(bar.Text, bar.Size);
+  bar.Bar.resize(bar.Size);
   out.Kind = eoBarcode;
   out.FontName = demo ? "DemoEAN" : "EAN";
   out.FontSize = kFontSize;
@@ -74,7 +79,7 @@ void Symbol(std::string_view entry, std::size_t leftLength, int oddWeight, bool 
   out.Reset();
   auto check = CheckDigit(entry, oddWeight, out);
   if (!check) return;
-  TSymbolText bar;
+  TSymbolText bar(out.BarText);
   bar += kOuterGuard;
   Append(bar, entry.substr(0, leftLength), kSetA);
   bar += kCentreGuard;
@@ -96,7 +101,7 @@ void ean13(std::string_view entry, bool demo, TEncodeOutcome& out) {
   out.Reset();
   auto check = CheckDigit(entry, 1, out);
   if (!check) return;
-  TSymbolText bar;
+  TSymbolText bar(out.BarText);
   bar += entry[0];  // the leading digit stands in front of the symbol
   bar += kOuterGuard;
   std::string_view pattern = kLeftPattern[static_cast<std::size_t>(entry[0] - '0')];
