@@ -1,6 +1,7 @@
 // The windows driven through the flows a user takes: opening, coming back,
 // options, the check digit, back and close box, focus, size and position.
 #include <optional>
+#include <set>
 
 #include <QCheckBox>
 #include <QMessageBox>
@@ -739,6 +740,59 @@ TEST_F(WindowsTest, EnterRightAfterOpeningClosesTheWindow) {
   Settle();
   EXPECT_FALSE(P->Form39.isVisible());
   EXPECT_EQ(QApplication::activeWindow(), &P->Auswahl);
+}
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Access keys.
+
+// A button's access key clicks it as an animated click: pressed at once,
+// released 100 ms later.
+void PressAccessKey(Qt::Key key) {
+  QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+  QTest::qWait(150);
+}
+
+TEST_F(WindowsTest, AccessKeysOpenTheWindowsAndWorkTheirButtons) {
+  struct TRow {
+    Qt::Key Key;
+    TBarcodeWindow* (*Window)(TProgram&);
+  };
+  for (const TRow& row : {TRow{Qt::Key_3, [](TProgram& p) -> TBarcodeWindow* { return &p.Form39; }},
+                          TRow{Qt::Key_2, [](TProgram& p) -> TBarcodeWindow* { return &p.Form2of5; }},
+                          TRow{Qt::Key_1, [](TProgram& p) -> TBarcodeWindow* { return &p.Form128; }}}) {
+    TBarcodeWindow* w = row.Window(*P);
+    ActivateFromUser(&P->Auswahl);
+    PressAccessKey(row.Key);
+    EXPECT_TRUE(w->isVisible()) << w->windowTitle().toStdString();
+    EXPECT_EQ(TProgramWindow::LastActive(), w);
+    PressAccessKey(Qt::Key_Z);
+    EXPECT_FALSE(w->isVisible()) << w->windowTitle().toStdString();
+  }
+
+  // Alt+P: the check digit of the Interleaved 2 of 5 window.
+  OpenWith(P->Auswahl.code25, "123");
+  PressAccessKey(Qt::Key_P);
+  EXPECT_EQ(Entry(), "1236");
+}
+
+TEST_F(WindowsTest, SharedAccessKeyMovesTheFocusBetweenItsButtons) {
+  ActivateFromUser(&P->Auswahl);
+  PressAccessKey(Qt::Key_E);
+  QWidget* first = QApplication::focusWidget();
+  PressAccessKey(Qt::Key_E);
+  QWidget* second = QApplication::focusWidget();
+  const std::set<QWidget*> both{first, second};
+  EXPECT_EQ(both, (std::set<QWidget*>{P->Auswahl.Button1, P->Auswahl.break_}));
+  EXPECT_FALSE(P->FormEan.isVisible()) << "an ambiguous key only moves the focus";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  Settle();
+  if (second == P->Auswahl.Button1) {
+    EXPECT_TRUE(P->FormEan.isVisible());
+  }
 }
 
 }  // namespace
