@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include <QApplication>
+#include <QEvent>
 
 #include "barcode_fonts.h"
 #include "program.h"
@@ -15,6 +16,27 @@ bool HasDisplay() {
          !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
+// The selection window draws no barcode: the barcode faces are loaded right
+// after its first paint, before any input can reach it, so that it appears
+// without waiting for them.
+class TLoadFontsAfterFirstPaint : public QObject {
+ public:
+  explicit TLoadFontsAfterFirstPaint(QWidget& window) : Window(window) {
+    Window.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      Window.removeEventFilter(this);
+      QMetaObject::invokeMethod(this, [] { LoadBarcodeFonts(); }, Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  QWidget& Window;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -25,8 +47,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication app(argc, argv);
-  LoadBarcodeFonts();
   TProgram program;
+  TLoadFontsAfterFirstPaint fonts(program.Auswahl);
   program.Start();
   return QApplication::exec();
 }

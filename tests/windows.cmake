@@ -17,3 +17,12 @@ add_dependencies(barfont_test_windows_scan barfont_fonts)
 gtest_discover_tests(barfont_test_windows_scan
   PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
   DISCOVERY_TIMEOUT 30)
+
+# The program itself: without a display it says so in one line, names the
+# batch command and fails; offscreen it starts and keeps running.
+add_test(NAME barfont_without_display
+  COMMAND sh -c "out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \"$0\" 2>&1); rc=$?; echo \"$out\"; [ $rc -ne 0 ] && [ $(printf '%s\\n' \"$out\" | wc -l) -eq 1 ] && printf '%s' \"$out\" | grep -q barfont-encode"
+          $<TARGET_FILE:barfont>)
+add_test(NAME barfont_starts_offscreen
+  COMMAND sh -c "timeout 2 \"$0\"; [ $? -eq 124 ]" $<TARGET_FILE:barfont>)
+set_tests_properties(barfont_starts_offscreen PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include <QEvent>
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -41,9 +41,9 @@ TProgramWindow::TProgramWindow()
 
 QFont TProgramWindow::WindowFont() {
   static const QFont font = [] {
-    QFont f(QStringLiteral("MS Sans Serif"));
+    const QString face = QStringLiteral("MS Sans Serif");
+    QFont f(QFontDatabase::hasFamily(face) ? face : QStringLiteral("Arial"));
     f.setPointSize(8);
-    if (QFontInfo(f).family() != f.family()) f.setFamily(QStringLiteral("Arial"));
     return f;
   }();
   return font;
