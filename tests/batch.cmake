@@ -1,1 +1,10 @@
-# tests of batch
+# barfont-encode run as a program on real input.
+find_package(nlohmann_json REQUIRED)
+
+add_executable(batch_test batch_test.cpp batch_run.cpp)
+target_link_libraries(batch_test PRIVATE barfont_encoding nlohmann_json::nlohmann_json GTest::gtest_main)
+target_compile_definitions(batch_test PRIVATE
+  BARFONT_ENCODE="$<TARGET_FILE:barfont-encode>"
+  BARFONT_VERSION="${PROJECT_VERSION}")
+add_dependencies(batch_test barfont-encode)
+gtest_discover_tests(batch_test)

@@ -1,0 +1,97 @@
+#include "batch_run.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+int MemFile(std::string_view content) {
+  int fd = memfd_create("batch-test", 0);
+  std::string_view rest = content;
+  while (fd >= 0 && !rest.empty()) {
+    ssize_t n = write(fd, rest.data(), rest.size());
+    if (n <= 0) break;
+    rest.remove_prefix(static_cast<std::size_t>(n));
+  }
+  if (fd >= 0) lseek(fd, 0, SEEK_SET);
+  return fd;
+}
+
+std::string ReadAll(int fd) {
+  std::string text;
+  lseek(fd, 0, SEEK_SET);
+  char buf[1 << 16];
+  for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+  return text;
+}
+
+}  // namespace
+
+TRun RunEncode(const std::vector<std::string>& args, std::string_view input,
+               const char* stdout_path, const char* stdin_path) {
+  TRun run;
+  int in = stdin_path ? open(stdin_path, O_RDONLY) : MemFile(input);
+  int out = stdout_path ? open(stdout_path, O_WRONLY) : MemFile({});
+  int err = MemFile({});
+  if (in < 0 || out < 0 || err < 0) return run;
+
+  std::vector<std::string> argv_strings = {BARFONT_ENCODE};
+  argv_strings.insert(argv_strings.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& s : argv_strings) argv.push_back(s.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in, STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, err, STDERR_FILENO);
+  pid_t pid;
+  int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned == 0) {
+    int status;
+    if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.Status = WEXITSTATUS(status);
+    if (!stdout_path) run.Out = ReadAll(out);
+    run.Err = ReadAll(err);
+  }
+  close(in);
+  close(out);
+  close(err);
+  return run;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    std::size_t nl = text.find('\n');
+    lines.emplace_back(text.substr(0, nl));
+    text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
+  }
+  return lines;
+}
+
+std::string Utf8OfCodes(const std::vector<int>& codes) {
+  std::string text;
+  for (int c : codes) {
+    if (c < 0 || (c >= 0x80 && c < 0xA0) || c > 0xFF) return {};
+    if (c < 0x80) {
+      text += static_cast<char>(c);
+    } else {
+      text += static_cast<char>(0xC0 | (c >> 6));
+      text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return text;
+}
+
+std::string BytesOfCodes(const std::vector<int>& codes) {
+  std::string text;
+  for (int c : codes) text += static_cast<char>(c);
+  return text;
+}

@@ -1,0 +1,31 @@
+// Running the barfont-encode binary on an input, for the batch tests.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct TRun {
+  int Status = -1;  // exit status; -1 when it did not exit normally
+  std::string Out;
+  std::string Err;
+};
+
+// Runs barfont-encode with `args`, `input` on standard input and standard
+// output and error captured. `stdout_path`, when given, is opened for
+// writing as standard output instead (Out stays empty); `stdin_path`
+// likewise replaces `input`.
+TRun RunEncode(const std::vector<std::string>& args, std::string_view input,
+               const char* stdout_path = nullptr, const char* stdin_path = nullptr);
+
+// The lines of a text ending in "\n"; a last line without one counts too.
+std::vector<std::string> SplitLines(std::string_view text);
+
+// The UTF-8 form of codes that are ASCII or 160..255 (U+00A0..U+00FF): the
+// expected output for a barcode string of those codes. The codes 128..159,
+// where Windows-1252 differs from Latin-1, are refused (an empty result).
+std::string Utf8OfCodes(const std::vector<int>& codes);
+
+// The same codes as bytes, the --raw output.
+std::string BytesOfCodes(const std::vector<int>& codes);

@@ -1,0 +1,463 @@
+// barfont-encode run as a program: every symbology and option on real
+// input, line ends, input that is not UTF-8 or not Windows-1252, long lines,
+// --raw, --json, exit statuses and usage errors.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "batch_run.h"
+#include "c128.h"
+#include "cp1252.h"
+
+extern char** environ;
+
+namespace {
+
+using nlohmann::json;
+using namespace std::string_literals;
+
+std::vector<int> Repeat(int code, int n) { return std::vector<int>(static_cast<std::size_t>(n), code); }
+
+std::vector<int> Framed(int first, const std::vector<int>& middle, std::vector<int> last) {
+  std::vector<int> codes = {first};
+  codes.insert(codes.end(), middle.begin(), middle.end());
+  codes.insert(codes.end(), last.begin(), last.end());
+  return codes;
+}
+
+// The Windows-1252 form of a UTF-8 text, for feeding entries to --raw.
+std::string Cp1252Of(const std::string& utf8) {
+  std::string bytes;
+  EXPECT_EQ(Utf8ToCp1252(utf8, bytes).What, TUtf8Error::ueNone) << utf8;
+  return bytes;
+}
+
+const std::string kUe = "\xC3\xBC";  // u umlaut, UTF-8
+
+// ------------------------------------------------------------------ plain
+
+struct TPlainCase {
+  std::vector<std::string> Args;
+  std::string Entry;        // UTF-8
+  std::vector<int> Codes;   // the barcode string; empty when none
+  std::string Diagnostic;   // what follows "line 1: " on standard error
+  const char* Note;
+};
+
+const std::vector<TPlainCase>& PlainCases() {
+  static const std::vector<TPlainCase> rows = {
+      // EAN and UPC, GS1's examples; the check digit is appended.
+      {{"-s", "ean"}, "400638133393", {52, 34, 58, 68, 64, 61, 76, 69, 35, 81, 81, 81, 87, 81, 79, 34}, "", "EAN-13 4006381333931"},
+      {{"-s", "ean"}, "9638507", {34, 67, 64, 61, 66, 35, 83, 78, 85, 82, 34}, "", "EAN-8 96385074"},
+      {{"-s", "ean"}, "03600029145", {34, 58, 61, 64, 58, 58, 58, 35, 80, 87, 79, 82, 83, 80, 34}, "", "UPC-A 036000291452"},
+      {{"-s", "ean", "--demo"}, "400638133393", {52, 34, 58, 68, 64, 61, 76, 69, 35, 81, 81, 81, 87, 81, 79, 34}, "", "demo: same string"},
+      {{"-s", "ean"}, "123456", {}, "empty display", "6 digits fit nothing"},
+      {{"-s", "ean"}, "1234567890123", {}, "empty display", "13 digits fit nothing"},
+      {{"-s", "ean"}, "", {}, "empty display", "empty line"},
+      {{"-s", "ean"}, "12345a789012", {}, "'a' ist kein g" + kUe + "ltiger Integerwert.", "conversion error"},
+      // Code 39: the 43 characters between two "*".
+      {{"-s", "code39"}, "ABC-12", {42, 65, 66, 67, 45, 49, 50, 42}, "", ""},
+      {{"-s", "code39"}, "A B", {42, 65, 32, 66, 42}, "", "space stays"},
+      {{"-s", "code39"}, "$/+%.", {42, 36, 47, 43, 37, 46, 42}, "", "the symbols"},
+      {{"-s", "code39"}, "abc", {}, "empty display", "lower case"},
+      {{"-s", "code39"}, "A*B", {}, "empty display", "* would end the symbol"},
+      {{"-s", "code39"}, "", {}, "Bitte um Eingabe !!", ""},
+      {{"-s", "code39"}, std::string(18, 'A'), Framed(42, Repeat(65, 18), {42}), "", "18 characters"},
+      {{"-s", "code39"}, std::string(19, 'A'), {}, "Maximal 18 Stellen !!", "19 characters"},
+      // Interleaved 2 of 5.
+      {{"-s", "2of5"}, "12345", {34, 48, 70, 86, 35}, "", "padded to 123450"},
+      {{"-s", "2of5"}, "89", {34, 125, 35}, "", ""},
+      {{"-s", "2of5"}, "90", {34, 160, 35}, "", "no-break space"},
+      {{"-s", "2of5"}, "99", {34, 169, 35}, "", ""},
+      {{"-s", "2of5", "--post"}, "12345", {34, 48, 70, 86, 35}, "", "post-code font: same string"},
+      {{"-s", "2of5"}, "1234567890123456789012345", {34, 48, 70, 92, 114, 160, 48, 70, 92, 114, 160, 48, 70, 86, 35}, "", "25 digits"},
+      {{"-s", "2of5"}, "12345678901234567890123456", {}, "Maximal 25 Stellen !!", "26 digits"},
+      {{"-s", "2of5"}, "12a4", {}, "Nur Zahlen von 0 - 9 !!", ""},
+      {{"-s", "2of5"}, "", {}, "Bitte um Eingabe", ""},
+      {{"-s", "2of5", "--check-digit"}, "2222223", {34, 58, 58, 58, 73, 35}, "", "22222237"},
+      {{"-s", "2of5", "--check-digit"}, "1234567", {34, 48, 70, 92, 106, 35}, "", "12345670"},
+      {{"-s", "2of5", "--check-digit"}, "12", {34, 48, 35}, "", "even: unchanged"},
+      {{"-s", "2of5", "--check-digit"}, "1ab", {}, "'b' ist kein g" + kUe + "ltiger Integerwert.", "odd positions first"},
+      {{"-s", "2of5", "--check-digit"}, "1234567890123456789012345", {}, "Maximal 25 Stellen !!", "26 with the check digit"},
+      // Code 128.
+      {{"-s", "code128b"}, "ABC", {162, 65, 66, 67, 33, 164}, "", ""},
+      {{"-s", "code128b"}, "AIM", {162, 65, 73, 77, 77, 164}, "", "the standard's example: check M"},
+      {{"-s", "code128b"}, "~", {162, 126, 166, 164}, "", "check value 95"},
+      {{"-s", "code128b"}, "!R", {162, 33, 82, 173, 164}, "", "check value 102: soft hyphen"},
+      {{"-s", "code128a"}, "ABC", {161, 65, 66, 67, 32, 164}, "", ""},
+      {{"-s", "code128a"}, "abc", {161, 97, 98, 99, 121, 164}, "", "lower case passes in A"},
+      {{"-s", "code128c"}, "1234", {163, 44, 66, 114, 164}, "", ""},
+      {{"-s", "code128c"}, "123", {163, 44, 62, 106, 164}, "", "padded to 1230"},
+      {{"-s", "code128c"}, "9999", {163, 170, 170, 125, 164}, "", ""},
+      {{"-s", "code128c"}, "12A", {}, "Bitte beim Code 128 C nur Zahlen von 0 - 9 eingeben", ""},
+      {{"-s", "ean128"}, "", {162, 165, 32, 164}, "", "FNC1 counts 102"},
+      {{"-s", "ean128"}, "10", {162, 165, 49, 48, 114, 164}, "", ""},
+      {{"-s", "code128b"}, "M" + kUe + "ller", {}, "Das 2. Zeichen ist im Code 128 nicht darstellbar", "not in the font"},
+      {{"-s", "code128b"}, "", {}, "Bitte um Eingabe", ""},
+      {{"-s", "code128b"}, std::string(25, 'A'), Framed(162, Repeat(65, 25), {46, 164}), "", "25 characters"},
+      {{"-s", "code128b"}, std::string(26, 'A'), {}, "Maximal 25 Stellen !!", "26 characters"},
+  };
+  return rows;
+}
+
+TEST(BatchPlain, EachEntryGivesItsStringInUtf8) {
+  for (const TPlainCase& row : PlainCases()) {
+    SCOPED_TRACE(row.Args[1] + " '" + row.Entry + "' " + row.Note);
+    const TRun run = RunEncode(row.Args, row.Entry + "\n");
+    EXPECT_EQ(run.Out, Utf8OfCodes(row.Codes) + "\n");
+    EXPECT_EQ(run.Err, row.Diagnostic.empty() ? "" : "line 1: " + row.Diagnostic + "\n");
+    EXPECT_EQ(run.Status, row.Codes.empty() ? 1 : 0);
+  }
+}
+
+// The same entries in Windows-1252 give the same strings as bytes; the
+// diagnostics stay UTF-8.
+TEST(BatchPlain, RawReadsAndWritesWindows1252) {
+  for (const TPlainCase& row : PlainCases()) {
+    SCOPED_TRACE(row.Args[1] + " '" + row.Entry + "' " + row.Note);
+    std::vector<std::string> args = row.Args;
+    args.push_back("--raw");
+    const TRun run = RunEncode(args, Cp1252Of(row.Entry) + "\n");
+    EXPECT_EQ(run.Out, BytesOfCodes(row.Codes) + "\n");
+    EXPECT_EQ(run.Err, row.Diagnostic.empty() ? "" : "line 1: " + row.Diagnostic + "\n");
+    EXPECT_EQ(run.Status, row.Codes.empty() ? 1 : 0);
+  }
+}
+
+TEST(BatchPlain, RawBytes80To9FAreWindows1252) {
+  // 0x80 is the euro sign in Windows-1252, a C1 control in Latin-1.
+  const TRun run = RunEncode({"-s", "code39", "--raw", "--json"}, "\x80\n");
+  EXPECT_EQ(json::parse(run.Out).at("entry"), "\xE2\x82\xAC");
+}
+
+// ------------------------------------------------------------- line ends
+
+struct TLinesCase {
+  const char* Symbology;
+  std::string Input;
+  std::string Out;
+  std::string Err;
+  const char* Note;
+};
+
+TEST(BatchLines, LineEndsAndEmptyLines) {
+  const std::string abc = Utf8OfCodes({162, 65, 66, 67, 33, 164}) + "\n";
+  const std::string empty = "line 1: Bitte um Eingabe\n";
+  const std::vector<TLinesCase> rows = {
+      {"code128b", "", "", "", "no input, no output"},
+      {"code128b", "\n", "\n", empty, "one empty entry"},
+      {"code128b", "\r\n", "\n", empty, "one empty entry, CRLF"},
+      {"ean", "\n", "\n", "line 1: empty display\n", "empty EAN entry"},
+      {"code128b", "ABC", abc, "", "last line without a line end"},
+      {"code128b", "ABC\n", abc, "", ""},
+      {"code128b", "ABC\r\n", abc, "", "CRLF"},
+      {"code128b", "ABC\r\nABC\n", abc + abc, "", "mixed"},
+      {"code128b", "ABC\n\nABC", abc + "\n" + abc, "line 2: Bitte um Eingabe\n", "numbered from 1"},
+      {"code128b", "ABC\n\n", abc + "\n", "line 2: Bitte um Eingabe\n", "a trailing empty line"},
+      {"code128b", "A\rB\n", "\n", "line 1: Das 2. Zeichen ist im Code 128 nicht darstellbar\n", "CR inside a line"},
+      {"code128b", "ABC\r\r\n", "\n", "line 1: Das 4. Zeichen ist im Code 128 nicht darstellbar\n", "one CR removed"},
+  };
+  for (const TLinesCase& row : rows) {
+    SCOPED_TRACE(row.Note);
+    const TRun run = RunEncode({"-s", row.Symbology}, row.Input);
+    EXPECT_EQ(run.Out, row.Out);
+    EXPECT_EQ(run.Err, row.Err);
+    EXPECT_EQ(run.Status, row.Err.empty() ? 0 : 1);
+  }
+}
+
+// ------------------------------------------------------- input not usable
+
+struct TInputErrorCase {
+  std::string Line;
+  std::string Description;
+};
+
+TEST(BatchInput, LinesThatAreNotUtf8OrNotWindows1252AreReported) {
+  const std::vector<TInputErrorCase> rows = {
+      {"\xFF", "invalid UTF-8 at byte 1"},
+      {"AB\xC3", "invalid UTF-8 at byte 3"},          // cut short
+      {"\xC0\xAF", "invalid UTF-8 at byte 1"},        // overlong "/"
+      {"\xED\xA0\x80", "invalid UTF-8 at byte 1"},    // surrogate
+      {"\xF4\x90\x80\x80", "invalid UTF-8 at byte 1"},  // above U+10FFFF
+      {"A\xC3\xA4\x80", "invalid UTF-8 at byte 4"},   // stray continuation byte
+      {"\xC4\x80", "U+0100 at byte 1 is not a Windows-1252 character"},
+      {"x\xE2\x86\x92", "U+2192 at byte 2 is not a Windows-1252 character"},
+  };
+  for (const TInputErrorCase& row : rows) {
+    SCOPED_TRACE(row.Description);
+    const TRun plain = RunEncode({"-s", "code128b"}, "ABC\n" + row.Line + "\nABC\n");
+    const std::string abc = Utf8OfCodes({162, 65, 66, 67, 33, 164});
+    EXPECT_EQ(plain.Out, abc + "\n\n" + abc + "\n");
+    EXPECT_EQ(plain.Err, "line 2: " + row.Description + "\n");
+    EXPECT_EQ(plain.Status, 1);
+
+    const TRun js = RunEncode({"-s", "code128b", "--json"}, row.Line + "\n");
+    EXPECT_EQ(json::parse(js.Out), (json{{"kind", "input-error"}, {"message", row.Description}}));
+    EXPECT_EQ(js.Err, "");
+    EXPECT_EQ(js.Status, 1);
+  }
+}
+
+TEST(BatchInput, Windows1252CharactersOutsideLatin1AreAccepted) {
+  for (const std::string& entry : {"\xE2\x82\xAC"s /* euro, 0x80 */, "\xC5\xA0"s /* S caron, 0x8A */,
+                                  "\xC3\xBF"s /* y diaeresis, 0xFF */}) {
+    const TRun run = RunEncode({"-s", "code39", "--json"}, entry + "\n");
+    EXPECT_EQ(json::parse(run.Out), (json{{"entry", entry}, {"kind", "blank"}, {"clear_string", false}}));
+  }
+}
+
+// ------------------------------------------------------------------ JSON
+
+struct TJsonCase {
+  std::vector<std::string> Args;
+  std::string Entry;
+  const char* Expected;
+};
+
+TEST(BatchJson, OneObjectPerEntryWithTheFieldsThatApply) {
+  const std::vector<TJsonCase> rows = {
+      {{"-s", "ean"}, "400638133393", R"({"entry":"400638133393","kind":"barcode","bar_text":"4\":D@=LE#QQQWQO\"",
+        "bar_codes":[52,34,58,68,64,61,76,69,35,81,81,81,87,81,79,34],"font":"EAN","size":34,"has_plain_line":false})"},
+      {{"-s", "ean", "--demo"}, "9638507", R"({"entry":"9638507","kind":"barcode","bar_text":"\"C@=B#SNUR\"",
+        "bar_codes":[34,67,64,61,66,35,83,78,85,82,34],"font":"DemoEAN","size":34,"has_plain_line":false})"},
+      {{"-s", "ean"}, "123", R"({"entry":"123","kind":"blank","clear_string":false})"},
+      {{"-s", "ean"}, "12345a789012", R"({"entry":"12345a789012","kind":"convert-error",
+        "message":"'a' ist kein g\u00fcltiger Integerwert.","bad_char":"a","clear_string":false})"},
+      {{"-s", "code39"}, "ABC-12", R"({"entry":"ABC-12","kind":"barcode","bar_text":"*ABC-12*",
+        "bar_codes":[42,65,66,67,45,49,50,42],"font":"Code39","size":24,"has_plain_line":true,"plain_line":"ABC-12"})"},
+      {{"-s", "code39", "--demo"}, "A", R"({"entry":"A","kind":"barcode","bar_text":"*A*","bar_codes":[42,65,42],
+        "font":"Demo39","size":24,"has_plain_line":true,"plain_line":"A"})"},
+      {{"-s", "code39"}, "", R"({"entry":"","kind":"message","message":"Bitte um Eingabe !!","clear_string":false})"},
+      {{"-s", "2of5"}, "12345", R"({"entry":"12345","kind":"barcode","bar_text":"\"0FV#","bar_codes":[34,48,70,86,35],
+        "font":"2/5 Interleaved","size":30,"has_plain_line":true,"plain_line":"123450"})"},
+      {{"-s", "2of5", "--demo"}, "90", R"({"entry":"90","kind":"barcode","bar_text":"\"\u00a0#","bar_codes":[34,160,35],
+        "font":"2/5 Demo","size":30,"has_plain_line":true,"plain_line":"90"})"},
+      {{"-s", "2of5", "--post"}, "99", R"({"entry":"99","kind":"barcode","bar_text":"\"\u00a9#","bar_codes":[34,169,35],
+        "font":"2/5 POST","size":30,"has_plain_line":true,"plain_line":"99"})"},
+      {{"-s", "2of5", "--post", "--demo"}, "0", R"({"entry":"0","kind":"barcode","bar_text":"\"$#","bar_codes":[34,36,35],
+        "font":"2/5 PODemo","size":30,"has_plain_line":true,"plain_line":"00"})"},
+      {{"-s", "2of5", "--check-digit"}, "123", R"({"entry":"123","kind":"barcode","bar_text":"\"0H#",
+        "bar_codes":[34,48,72,35],"font":"2/5 Interleaved","size":30,"has_plain_line":true,"plain_line":"1236",
+        "new_entry":"1236"})"},
+      {{"-s", "2of5", "--check-digit"}, "12", R"({"entry":"12","kind":"barcode","bar_text":"\"0#",
+        "bar_codes":[34,48,35],"font":"2/5 Interleaved","size":30,"has_plain_line":true,"plain_line":"12"})"},
+      {{"-s", "2of5", "--check-digit"}, "1a3", R"({"entry":"1a3","kind":"convert-error",
+        "message":"'a' ist kein g\u00fcltiger Integerwert.","bad_char":"a","clear_string":false})"},
+      {{"-s", "2of5", "--check-digit"}, "1234567890123456789012345", R"({"entry":"1234567890123456789012345",
+        "kind":"message","message":"Maximal 25 Stellen !!","clear_string":false,"new_entry":"12345678901234567890123457"})"},
+      {{"-s", "code128b", "--demo"}, "ABC", R"({"entry":"ABC","kind":"barcode","bar_text":"\u00a2ABC!\u00a4",
+        "bar_codes":[162,65,66,67,33,164],"font":"DemoCode128","size":44,"has_plain_line":true,"plain_line":"ABC"})"},
+      {{"-s", "code128b"}, "M\u00fcller", R"({"entry":"M\u00fcller","kind":"message",
+        "message":"Das 2. Zeichen ist im Code 128 nicht darstellbar","clear_string":false})"},
+      {{"-s", "code128c"}, "123", R"({"entry":"123","kind":"barcode","bar_text":"\u00a3,>j\u00a4",
+        "bar_codes":[163,44,62,106,164],"font":"Code128","size":44,"has_plain_line":true,"plain_line":"1230",
+        "new_entry":"1230"})"},
+      {{"-s", "code128c"}, "1234", R"({"entry":"1234","kind":"barcode","bar_text":"\u00a3,Br\u00a4",
+        "bar_codes":[163,44,66,114,164],"font":"Code128","size":44,"has_plain_line":true,"plain_line":"1234"})"},
+      {{"-s", "code128c"}, "12A", R"({"entry":"12A","kind":"message",
+        "message":"Bitte beim Code 128 C nur Zahlen von 0 - 9 eingeben","clear_string":true})"},
+      {{"-s", "code128c"}, "", R"({"entry":"","kind":"message","message":"Bitte um Eingabe","clear_string":true})"},
+      {{"-s", "ean128"}, "10", R"({"entry":"10","kind":"barcode","bar_text":"\u00a2\u00a510r\u00a4",
+        "bar_codes":[162,165,49,48,114,164],"font":"Code128","size":44,"has_plain_line":true,"plain_line":"10"})"},
+  };
+  for (const TJsonCase& row : rows) {
+    SCOPED_TRACE(row.Args[1] + " '" + row.Entry + "'");
+    const json expected = json::parse(row.Expected, nullptr, false);
+    ASSERT_FALSE(expected.is_discarded()) << row.Expected;
+    std::vector<std::string> args = row.Args;
+    args.push_back("--json");
+    const TRun run = RunEncode(args, row.Entry + "\n");
+    ASSERT_EQ(run.Out.back(), '\n');
+    EXPECT_EQ(run.Out.find('\n'), run.Out.size() - 1) << "one line";
+    EXPECT_EQ(json::parse(run.Out, nullptr, false), expected) << run.Out;
+    EXPECT_EQ(run.Err, "") << "--json says it all on standard output";
+    EXPECT_EQ(run.Status, expected.at("kind") == "barcode" ? 0 : 1);
+  }
+}
+
+// Entries with the characters JSON must escape, and others it must not
+// touch, come back unchanged through a JSON parser; the output itself holds
+// no control character.
+TEST(BatchJson, EntriesRoundTripThroughEscaping) {
+  const std::vector<std::string> entries = {
+      "tab\there",   "quote\"mark", "back\\slash", "\x01\x02\x1F", "a\rb\f\b", "bell\a", "del\x7F",
+      "\xC3\xA4\xE2\x82\xAC \xC2\xA0\xC2\xAD",  // a umlaut, euro, no-break space, soft hyphen
+      "/slash/",     "",
+  };
+  std::string input;
+  for (const std::string& e : entries) input += e + "\n";
+  for (const char* raw : {"--json", "--raw"}) {
+    std::vector<std::string> args = {"-s", "code128b", "--json"};
+    if (std::string(raw) == "--raw") args.push_back("--raw");
+    const TRun run = RunEncode(args, std::string(raw) == "--raw" ? Cp1252Of(input) : input);
+    std::vector<std::string> lines = SplitLines(run.Out);
+    ASSERT_EQ(lines.size(), entries.size()) << raw;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      SCOPED_TRACE(lines[i]);
+      for (char c : lines[i]) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << "unescaped control";
+      EXPECT_EQ(json::parse(lines[i]).at("entry"), entries[i]);
+    }
+  }
+}
+
+// ---------------------------------------------------------- long and many
+
+TEST(BatchStream, LineLongerThanAnyBuffer) {
+  const std::string longLine(std::size_t{1} << 20, 'A');
+  const TRun plain = RunEncode({"-s", "code128b"}, longLine + "\nABC\n");
+  EXPECT_EQ(SplitLines(plain.Out), (std::vector<std::string>{"", Utf8OfCodes({162, 65, 66, 67, 33, 164})}));
+  EXPECT_EQ(plain.Err, "line 1: Maximal 25 Stellen !!\n");
+
+  // An odd number of digits: Code 128 C would pad it, but refuses the
+  // length, so the entry stays as it was.
+  const std::string digits(1'000'001, '7');
+  const TRun js = RunEncode({"-s", "code128c", "--json"}, digits);
+  EXPECT_EQ(json::parse(js.Out), (json{{"entry", digits},
+                                       {"kind", "message"},
+                                       {"message", "Maximal 25 Stellen !!"},
+                                       {"clear_string", true}}));
+
+  std::string mixed;
+  while (mixed.size() < (std::size_t{1} << 20)) mixed += "A\xC3\xA4\xE2\x82\xAC";
+  const TRun utf8 = RunEncode({"-s", "code39", "--json"}, mixed + "\r\n");
+  EXPECT_EQ(json::parse(utf8.Out).at("entry"), mixed);
+}
+
+// Many entries of every length, some not UTF-8, with both line ends: the
+// output lines match the entries one by one across every buffer boundary.
+TEST(BatchStream, ManyEntriesStayInStep) {
+  std::mt19937 rng(17);
+  // Mostly ASCII, some two- and three-byte characters, rarely a byte that
+  // is not UTF-8.
+  const std::vector<std::string> pieces = {"A", "z", "0", " ", "~", "B", "\xC3\xBC", "\xE2\x82\xAC"};
+  std::string input, out, err;
+  const int kEntries = 300'000;
+  for (int n = 1; n <= kEntries; ++n) {
+    std::string line;
+    const int length = static_cast<int>(rng() % 30);
+    for (int k = 0; k < length; ++k) {
+      const std::size_t pick = rng() % 400;
+      line += pick == 0 ? "\xFF" : pieces[pick % pieces.size()];
+    }
+    input += line + (rng() % 4 == 0 ? "\r\n" : "\n");
+    std::string entry;
+    TUtf8Error e = Utf8ToCp1252(line, entry);
+    std::string reason;
+    if (e.What != TUtf8Error::ueNone) {
+      reason = DescribeUtf8Error(e);
+      out += "\n";
+    } else {
+      TEncodeOutcome o = Encode128(entry, false, cvB);
+      if (o.Kind == eoBarcode) Cp1252ToUtf8(o.BarText, out);
+      else Cp1252ToUtf8(o.MessageText, reason);
+      out += "\n";
+    }
+    if (!reason.empty()) err += "line " + std::to_string(n) + ": " + reason + "\n";
+  }
+  const TRun run = RunEncode({"-s", "code128b"}, input);
+  EXPECT_EQ(SplitLines(run.Out).size(), static_cast<std::size_t>(kEntries));
+  EXPECT_TRUE(run.Out == out) << "output differs";
+  EXPECT_TRUE(run.Err == err) << "diagnostics differ";
+}
+
+// Output leaves as soon as an entry is done, while the input is still open:
+// a script can talk to the command through two pipes.
+TEST(BatchStream, AnswersBeforeTheInputEnds) {
+  int toChild[2], fromChild[2];
+  ASSERT_EQ(pipe(toChild), 0);
+  ASSERT_EQ(pipe(fromChild), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, toChild[1]);
+  posix_spawn_file_actions_addclose(&actions, fromChild[0]);
+  std::string program = BARFONT_ENCODE, s = "-s", sym = "code128b";
+  char* argv[] = {program.data(), s.data(), sym.data(), nullptr};
+  pid_t pid;
+  ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  close(toChild[0]);
+  close(fromChild[1]);
+
+  ASSERT_EQ(write(toChild[1], "ABC\n", 4), 4);
+  pollfd ready = {fromChild[0], POLLIN, 0};
+  EXPECT_EQ(poll(&ready, 1, 10'000), 1) << "no answer while the input is open";
+  char buf[64];
+  ssize_t n = read(fromChild[0], buf, sizeof buf);
+  EXPECT_EQ(std::string(buf, static_cast<std::size_t>(std::max<ssize_t>(n, 0))),
+            Utf8OfCodes({162, 65, 66, 67, 33, 164}) + "\n");
+
+  close(toChild[1]);
+  int status = -1;
+  waitpid(pid, &status, 0);
+  close(fromChild[0]);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// ------------------------------------------------------ command and status
+
+struct TUsageCase {
+  std::vector<std::string> Args;
+  int Status;
+  std::string Out;  // a part of standard output
+  std::string Err;  // a part of standard error
+};
+
+TEST(BatchCommand, ArgumentsAndExitStatus) {
+  const std::vector<TUsageCase> rows = {
+      {{}, 2, "", "barfont-encode: --symbology is required\n\nUsage:"},
+      {{"--symbology"}, 2, "", "--symbology needs a symbology"},
+      {{"-s", "qr"}, 2, "", "unknown symbology 'qr'"},
+      {{"--symbology=Code39"}, 2, "", "unknown symbology 'Code39'"},
+      {{"-s", "ean", "--frobnicate"}, 2, "", "unknown option '--frobnicate'"},
+      {{"-s", "ean", "entries.txt"}, 2, "", "unexpected argument 'entries.txt'"},
+      {{"-s", "ean", "--post"}, 2, "", "--post applies to 2of5 only"},
+      {{"-s", "code128c", "--check-digit"}, 2, "", "--check-digit applies to 2of5 only"},
+      {{"--help"}, 0, "Usage: barfont-encode --symbology S", ""},
+      {{"-h"}, 0, "code39, 2of5, code128a, code128b, code128c, ean128,", ""},
+      {{"-s", "qr", "--help"}, 2, "", "unknown symbology 'qr'"},
+      {{"--version"}, 0, "barfont-encode " BARFONT_VERSION "\n", ""},
+      {{"--symbology=2of5"}, 0, "", ""},
+      {{"-s", "2of5", "--post", "--check-digit", "--demo", "--raw", "--json"}, 0, "\"font\":\"2/5 PODemo\"", ""},
+  };
+  for (const TUsageCase& row : rows) {
+    std::string name;
+    for (const std::string& a : row.Args) name += a + " ";
+    SCOPED_TRACE(name);
+    const TRun run = RunEncode(row.Args, "12\n");
+    EXPECT_EQ(run.Status, row.Status);
+    EXPECT_NE(run.Out.find(row.Out), std::string::npos) << run.Out;
+    EXPECT_NE(run.Err.find(row.Err), std::string::npos) << run.Err;
+    if (row.Status == 2) {
+      EXPECT_EQ(run.Out, "");
+    }
+  }
+}
+
+TEST(BatchCommand, SomeEntriesFailingGivesStatus1) {
+  EXPECT_EQ(RunEncode({"-s", "ean"}, "400638133393\n9638507\n").Status, 0);
+  EXPECT_EQ(RunEncode({"-s", "ean"}, "400638133393\n963850\n").Status, 1);
+  EXPECT_EQ(RunEncode({"-s", "ean", "--json"}, "400638133393\n963850\n").Status, 1);
+}
+
+TEST(BatchCommand, ReadAndWriteErrorsGiveStatus3) {
+  const TRun full = RunEncode({"-s", "ean"}, "400638133393\n", "/dev/full");
+  EXPECT_EQ(full.Status, 3);
+  EXPECT_EQ(full.Err, "barfont-encode: cannot write standard output: No space left on device\n");
+
+  const TRun dir = RunEncode({"-s", "ean"}, "", nullptr, "/");
+  EXPECT_EQ(dir.Status, 3);
+  EXPECT_EQ(dir.Err, "barfont-encode: cannot read standard input: Is a directory\n");
+}
+
+}  // namespace
