@@ -39,6 +39,11 @@ TProgramWindow::TProgramWindow()
   Recency().push_back(this);
 }
 
+TProgramWindow::~TProgramWindow() {
+  std::erase(Recency(), this);
+  if (Last == this) Last = nullptr;
+}
+
 QFont TProgramWindow::WindowFont() {
   static const QFont font = [] {
     const QString face = QStringLiteral("MS Sans Serif");
@@ -60,11 +65,6 @@ QLabel* MakeLabel(const QString& caption, const QRect& geometry, const char* nam
 void WidenToText(std::initializer_list<QWidget*> controls) {
   for (QWidget* control : controls)
     control->resize(std::max(control->width(), control->sizeHint().width()), control->height());
-}
-
-TProgramWindow::~TProgramWindow() {
-  std::erase(Recency(), this);
-  if (Last == this) Last = nullptr;
 }
 
 TProgramWindow* TProgramWindow::LastActive() { return Last; }
