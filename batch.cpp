@@ -99,15 +99,18 @@ class TOutput {
   TOutput(int fd, bool to_utf8)
       : Fd(fd), ToUtf8(to_utf8), Buf(std::make_unique_for_overwrite<char[]>(kCapacity)) {}
 
+  // Each entry appends at most one text and one character before
+  // FlushIfFull, which leaves fewer than kBlockSize bytes: a short text and
+  // the character always fit, a longer text is flushed as it goes.
   void Append(std::string_view text) {
-    if (text.size() <= kShort) {  // Used < kBlockSize: there is room
+    if (text.size() <= kShort) {
       CopyShort(Buf.get() + Used, text.data(), text.size());
       Used += text.size();
       return;
     }
     while (!text.empty()) {
-      if (Used == kCapacity) Flush();
-      std::size_t n = std::min(text.size(), kCapacity - Used);
+      if (Used >= kBlockSize) Flush();
+      std::size_t n = std::min(text.size(), kBlockSize - Used);
       std::memcpy(Buf.get() + Used, text.data(), n);
       Used += n;
       text.remove_prefix(n);
@@ -140,10 +143,8 @@ class TOutput {
   int Errno() const { return Error; }
 
  private:
-  // Between two entries Used stays below kBlockSize, so that one short
-  // piece and the line end always fit without a check.
   static constexpr std::size_t kShort = 32;
-  static constexpr std::size_t kCapacity = kBlockSize + 2 * kShort;
+  static constexpr std::size_t kCapacity = kBlockSize + kShort + 1;
 
   int Fd;
   bool ToUtf8;
