@@ -24,7 +24,8 @@ run: build
 
 bench: build
 	@scripts/install-deps --dev
-	@$(BUILD)/bin/barfont_bench
+	@$(BUILD)/bin/barfont_bench_batch
+	@$(BUILD)/bin/barfont_bench_windows
 	@bench/startup.sh $(BUILD)
 
 install: build
