@@ -20,26 +20,31 @@ constexpr std::array<char16_t, 32> kHigh = {
 };
 static_assert(kHigh.size() == 0xA0 - 0x80);
 
-// The UTF-8 form of each code 0x80-0xFF: its length and up to three bytes
-// (every Windows-1252 character lies in the BMP).
-struct TUtf8Form {
-  unsigned char Size;
-  char Bytes[3];
-};
-constexpr std::array<TUtf8Form, 128> kUtf8High = [] {
-  std::array<TUtf8Form, 128> forms{};
-  for (unsigned c = 0x80; c <= 0xFF; ++c) {
-    char32_t u = c < 0xA0 ? kHigh[c - 0x80] : c;
-    if (u < 0x800)
-      forms[c - 0x80] = {2, {static_cast<char>(0xC0 | (u >> 6)),
-                             static_cast<char>(0x80 | (u & 0x3F)), 0}};
+// The UTF-8 form of each code, one to three bytes (every Windows-1252
+// character lies in the BMP), packed into a word that is stored as it is:
+// the bytes from the lowest up, their number in the highest byte.
+static_assert(std::endian::native == std::endian::little);
+constexpr std::array<std::uint32_t, 256> kUtf8Form = [] {
+  std::array<std::uint32_t, 256> forms{};
+  for (std::uint32_t c = 0; c < 256; ++c) {
+    std::uint32_t u = c >= 0x80 && c < 0xA0 ? kHigh[c - 0x80] : c;
+    if (u < 0x80)
+      forms[c] = u | 1u << 24;
+    else if (u < 0x800)
+      forms[c] = (0xC0 | u >> 6) | (0x80 | (u & 0x3F)) << 8 | 2u << 24;
     else
-      forms[c - 0x80] = {3, {static_cast<char>(0xE0 | (u >> 12)),
-                             static_cast<char>(0x80 | ((u >> 6) & 0x3F)),
-                             static_cast<char>(0x80 | (u & 0x3F))}};
+      forms[c] = (0xE0 | u >> 12) | (0x80 | (u >> 6 & 0x3F)) << 8 | (0x80 | (u & 0x3F)) << 16 | 3u << 24;
   }
   return forms;
 }();
+
+// Writes the UTF-8 form of c at dst, four bytes of which those after the
+// form are scratch, and returns the position after the form.
+char* PutUtf8(char* dst, unsigned char c) {
+  const std::uint32_t form = kUtf8Form[c];
+  std::memcpy(dst, &form, 4);
+  return dst + (form >> 24);
+}
 
 // Eight bytes are copied as they are and the leading ASCII ones kept, since
 // ASCII reads the same in both encodings: the number of those bytes, 8 when
@@ -68,30 +73,24 @@ std::optional<unsigned char> UnicodeToCp1252(char32_t u) {
 
 void Cp1252ToUtf8(std::string_view in, std::string& out) {
   // Through a buffer on the stack, appended a chunk at a time: at most
-  // three UTF-8 bytes per character.
+  // three UTF-8 bytes per character, and one of scratch. Eight ASCII bytes
+  // go at once; eight others one by one, without a branch on each.
   constexpr std::size_t kChunk = 256;
-  char buf[3 * kChunk];
-  const char* p = in.data();
-  const char* const end = p + in.size();
+  char buf[3 * kChunk + 1];
+  const auto* p = reinterpret_cast<const unsigned char*>(in.data());
+  const auto* const end = p + in.size();
   while (p < end) {
-    const char* const stop = p + std::min(static_cast<std::size_t>(end - p), kChunk);
+    const auto* const stop = p + std::min(static_cast<std::size_t>(end - p), kChunk);
     char* dst = buf;
-    while (p < stop) {
-      if (stop - p >= 8) {
-        std::size_t ascii = CopyAscii8(p, dst);
-        p += ascii;
-        dst += ascii;
-        if (ascii == 8) continue;
+    while (stop - p >= 8) {
+      if (CopyAscii8(p, dst) == 8) {
+        p += 8;
+        dst += 8;
+      } else {
+        for (int k = 0; k < 8; ++k) dst = PutUtf8(dst, *p++);
       }
-      auto c = static_cast<unsigned char>(*p++);
-      if (c < 0x80) {
-        *dst++ = static_cast<char>(c);
-        continue;
-      }
-      const TUtf8Form& form = kUtf8High[c - 0x80u];
-      std::memcpy(dst, form.Bytes, 3);  // room for three is always left
-      dst += form.Size;
     }
+    while (p < stop) dst = PutUtf8(dst, *p++);
     out.append(buf, static_cast<std::size_t>(dst - buf));
   }
 }
