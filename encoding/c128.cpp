@@ -72,47 +72,60 @@ unsigned char ValueChar128(int v) {
 void Encode128(std::string_view entry, bool demo, TCode128Variant variant, TEncodeOutcome& out) {
   out.Reset();
   const TVariantInfo& info = kVariants[variant];
-  std::string& bar = out.BarText;
-  bar += static_cast<char>(info.Start);
 
+  // The data string: variant C packs the digits (padded to an even count)
+  // in pairs, EAN128 puts FNC1 in front of the entry. Its length is checked
+  // before anything is copied, so an over-long entry costs nothing.
+  std::size_t symbols;
+  std::size_t prefix = 0;  // characters in front of the entry's own
   if (variant == cvC) {
-    std::string& digits = out.PlainLine;
-    digits = entry;
-    if (digits.size() % 2 != 0) digits += '0';
-    auto packed = CodeC(digits);
-    if (!packed) {
-      SetMessage(out, "Bitte beim Code 128 C nur Zahlen von 0 - 9 eingeben");
-      out.ClearString = true;
-      return;
-    }
-    bar += *packed;
-  } else {
-    if (variant == cvEan128) bar += static_cast<char>(kFnc1);
-    bar += entry;
     out.PlainLine = entry;
+    if (entry.size() % 2 != 0) out.PlainLine += '0';
+    for (char c : entry) {
+      if (!DigitValue(static_cast<unsigned char>(c))) {
+        SetMessage(out, "Bitte beim Code 128 C nur Zahlen von 0 - 9 eingeben");
+        out.ClearString = true;
+        return;
+      }
+    }
+    symbols = out.PlainLine.size() / 2;
+  } else {
+    prefix = variant == cvEan128 ? 1 : 0;
+    symbols = prefix + entry.size();
   }
-
-  const std::size_t symbols = bar.size() - 1;
   if (symbols > kMaxSymbols || symbols == 0) {
     SetMessage(out, symbols == 0 ? "Bitte um Eingabe" : "Maximal 25 Stellen !!");
     out.ClearString = variant == cvC;
     return;
   }
-  // Modulo 103 over the start value and each data value times its
-  // position (1-based). In variants A, B and EAN128 each entry character
-  // must also be one that the fonts draw; the EAN128 prefix is none.
-  const std::size_t prefix = variant == cvC ? symbols : symbols - entry.size();
-  int sum = info.StartValue;
-  for (std::size_t i = 1; i <= symbols; ++i) {
-    auto c = static_cast<unsigned char>(bar[i]);
-    if (i > prefix && !Drawable(c)) {
-      return SetMessage(out, "Das " + std::to_string(i - prefix) +
-                                 ". Zeichen ist im Code 128 nicht darstellbar");
+
+  // Start, data, check character, stop, written in place.
+  out.BarText.resize(symbols + 3);
+  char* const bar = out.BarText.data();
+  bar[0] = static_cast<char>(info.Start);
+  if (variant == cvC) {
+    const std::string& digits = out.PlainLine;
+    for (std::size_t i = 0; i < symbols; ++i)
+      bar[1 + i] = PairChar128((digits[2 * i] - '0') * 10 + (digits[2 * i + 1] - '0'));
+  } else {
+    if (prefix != 0) bar[1] = static_cast<char>(kFnc1);
+    for (std::size_t i = 0; i < entry.size(); ++i) {
+      if (!Drawable(static_cast<unsigned char>(entry[i]))) {
+        return SetMessage(out, "Das " + std::to_string(i + 1) +
+                                   ". Zeichen ist im Code 128 nicht darstellbar");
+      }
+      bar[1 + prefix + i] = entry[i];
     }
-    sum += static_cast<int>(i) * SymbolValue128(c);
+    out.PlainLine = entry;
   }
-  bar += static_cast<char>(ValueChar128(sum % 103));
-  bar += static_cast<char>(kStop);
+
+  // Modulo 103 over the start value and each data value times its
+  // position (1-based).
+  int sum = info.StartValue;
+  for (std::size_t i = 1; i <= symbols; ++i)
+    sum += static_cast<int>(i) * SymbolValue128(static_cast<unsigned char>(bar[i]));
+  bar[symbols + 1] = static_cast<char>(ValueChar128(sum % 103));
+  bar[symbols + 2] = static_cast<char>(kStop);
 
   out.Kind = eoBarcode;
   out.FontName = demo ? "DemoCode128" : "Code128";
