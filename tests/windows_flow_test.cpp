@@ -82,6 +82,7 @@ struct TFirstRow {
   TShown Shown;
   bool Centred;
 };
+void PrintTo(const TFirstRow& row, std::ostream* os) { *os << row.W.Name; }
 
 class FirstActivation : public WindowsTest, public ::testing::WithParamInterface<TFirstRow> {};
 
@@ -130,6 +131,7 @@ struct TComeBackRow {
   TShown Shown;            // after coming back
   std::string StringKept;  // the string field after coming back
 };
+void PrintTo(const TComeBackRow& row, std::ostream* os) { *os << row.W.Name << " " << row.Second; }
 
 class ComeBackFromSelection : public WindowsTest,
                               public ::testing::WithParamInterface<TComeBackRow> {};
@@ -181,6 +183,7 @@ struct TDemoRow {
   const char* Full;
   const char* Demo;
 };
+void PrintTo(const TDemoRow& row, std::ostream* os) { *os << row.W.Name; }
 
 class DemoFlag : public WindowsTest, public ::testing::WithParamInterface<TDemoRow> {};
 
@@ -216,6 +219,7 @@ struct TOtherAppRow {
   std::string Entry;
   std::string Changed;  // would show something else if encoded
 };
+void PrintTo(const TOtherAppRow& row, std::ostream* os) { *os << row.W.Name; }
 
 class ComeBackFromOtherApplication : public WindowsTest,
                                      public ::testing::WithParamInterface<TOtherAppRow> {};
@@ -257,6 +261,7 @@ struct TErrorRow {
   std::string Entry;
   char Bad;
 };
+void PrintTo(const TErrorRow& row, std::ostream* os) { *os << row.W.Name << " " << row.Entry; }
 
 class ConversionError : public WindowsTest, public ::testing::WithParamInterface<TErrorRow> {};
 
@@ -352,6 +357,7 @@ struct TCheckDigitRow {
   std::optional<std::string> Bar;     // the re-encoded string; nullopt: no re-encoding
   std::optional<char> Bad;            // a conversion error box for this character
 };
+void PrintTo(const TCheckDigitRow& row, std::ostream* os) { *os << row.Entry; }
 
 class CheckDigitButton : public WindowsTest,
                          public ::testing::WithParamInterface<TCheckDigitRow> {};
@@ -469,6 +475,7 @@ struct TVariantRow {
   std::string EntryAfter;
   std::optional<std::string> StringField;  // nullopt: the barcode string
 };
+void PrintTo(const TVariantRow& row, std::ostream* os) { *os << row.Entry; }
 
 class VariantButton : public WindowsTest, public ::testing::WithParamInterface<TVariantRow> {};
 
