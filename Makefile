@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: all deps configure build test run bench install clean
+.PHONY: all deps test-deps configure build test run bench install clean
 
 all: build
 
@@ -16,7 +16,10 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+test-deps: deps
+	@scripts/install-deps --test
+
+test: test-deps build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 run: build

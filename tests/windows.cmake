@@ -26,3 +26,13 @@ add_test(NAME barfont_without_display
 add_test(NAME barfont_starts_offscreen
   COMMAND sh -c "timeout 2 \"$0\"; [ $? -eq 124 ]" $<TARGET_FILE:barfont>)
 set_tests_properties(barfont_starts_offscreen PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+
+# The copied rich text pasted into a word processor, printed, and scanned.
+add_executable(barfont_test_windows_paste windows_paste_test.cpp)
+target_link_libraries(barfont_test_windows_paste PRIVATE barfont_windows barfont_scan
+  barfont_qt_test_main)
+target_compile_definitions(barfont_test_windows_paste PRIVATE BARFONT_FONT_DIR="${BARFONT_FONT_DIR}")
+add_dependencies(barfont_test_windows_paste barfont_fonts)
+gtest_discover_tests(barfont_test_windows_paste
+  PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
+  DISCOVERY_TIMEOUT 30)
