@@ -3,7 +3,8 @@
 add_executable(barfont_test_windows
   windows_flow_test.cpp
   windows_entry_test.cpp
-  windows_clipboard_test.cpp)
+  windows_clipboard_test.cpp
+  windows_layout_test.cpp)
 target_link_libraries(barfont_test_windows PRIVATE barfont_windows barfont_qt_test_main)
 gtest_discover_tests(barfont_test_windows
   PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
