@@ -50,7 +50,12 @@ def load_fonts(folder):
 
 
 def generate(out, epoch):
-    env = dict(os.environ, SOURCE_DATE_EPOCH=str(epoch))
+    """Runs the generator into `out`, with SOURCE_DATE_EPOCH set to `epoch`,
+    or unset when `epoch` is None."""
+    env = dict(os.environ)
+    env.pop("SOURCE_DATE_EPOCH", None)
+    if epoch is not None:
+        env["SOURCE_DATE_EPOCH"] = str(epoch)
     subprocess.run([sys.executable, ARGS.generator, "--out", out,
                     "--ocrb", ARGS.ocrb], check=True, env=env)
 
@@ -136,8 +141,9 @@ class BuiltFonts(unittest.TestCase):
 
 
 class Reproducible(unittest.TestCase):
-    def test_same_inputs_same_bytes_and_the_time_stamp_from_the_epoch(self):
-        epoch = 1700000000
+    def assert_two_runs_alike(self, epoch, stamp):
+        """Two runs give the same bytes, every font stamped `stamp`
+        (seconds since 1970)."""
         with tempfile.TemporaryDirectory() as a, \
                 tempfile.TemporaryDirectory() as b:
             generate(a, epoch)
@@ -149,9 +155,17 @@ class Reproducible(unittest.TestCase):
                 with open(os.path.join(a, name), "rb") as fa, \
                         open(os.path.join(b, name), "rb") as fb:
                     self.assertEqual(fa.read(), fb.read(), name)
-            head = TTFont(os.path.join(a, names[0]))["head"]
-            self.assertEqual(head.created, epoch - epoch_diff)
-            self.assertEqual(head.modified, epoch - epoch_diff)
+                head = TTFont(os.path.join(a, name))["head"]
+                self.assertEqual(head.created, stamp - epoch_diff, name)
+                self.assertEqual(head.modified, stamp - epoch_diff, name)
+
+    def test_same_inputs_same_bytes_and_the_time_stamp_from_the_epoch(self):
+        self.assert_two_runs_alike(1700000000, 1700000000)
+
+    def test_without_an_epoch_a_fixed_date_not_the_clock(self):
+        # 2024-01-01 00:00:00 UTC; a stamp taken from the clock would make
+        # every build differ
+        self.assert_two_runs_alike(None, 1704067200)
 
 
 def main():
