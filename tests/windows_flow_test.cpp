@@ -465,6 +465,60 @@ TEST_F(WindowsTest, PostCodeBoxSwitchesTheFaceAtOnce) {
   }
 }
 
+// An option change hands the activation to the window below for a moment:
+// that window encodes once, and the changed window once, however late the
+// platform reports the activations that the hand-over asked for.
+TEST_F(WindowsTest, OptionChangeEncodesItsWindowAndTheOneBelowOnceEach) {
+  struct TRow {
+    const char* Name;
+    TBarcodeWindow& (*Window)(TProgram&);
+    QAbstractButton* Opener;
+    QAbstractButton* Option;
+    std::string Entry;
+    std::size_t Boxes;  // raised by FormEan, the window below
+  };
+  const TRow rows[] = {
+      {"Code 128 A", [](TProgram& p) -> TBarcodeWindow& { return p.Form128; }, P->Auswahl.Code128,
+       P->Form128.c128a, "1234567890a", 1},
+      {"Post Code", [](TProgram& p) -> TBarcodeWindow& { return p.Form2of5; }, P->Auswahl.code25,
+       P->Form2of5.PostFont, "1234567890a", 1},
+      // 1234567 becomes 12345670: eight digits, no EAN or UPC symbol
+      {"check digit", [](TProgram& p) -> TBarcodeWindow& { return p.Form2of5; },
+       P->Auswahl.code25, P->Form2of5.Button2, "1234567", 0},
+  };
+  for (const TRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    TBarcodeWindow& w = row.Window(*P);
+    // Top down: w, FormEan, Auswahl.
+    OpenWith(P->Auswahl.Button1, row.Entry);
+    Click(row.Opener);
+    ActivateFromUser(&P->FormEan);
+    ActivateFromUser(&w);
+
+    int changes = 0;
+    const auto counting = QObject::connect(w.Display, &QTextEdit::textChanged, [&] { ++changes; });
+    ActivateFromUser(&P->FormEan);
+    ActivateFromUser(&w);
+    const int perEncoding = changes;
+    changes = 0;
+    Boxes.clear();
+
+    Click(row.Option);
+    for (int i = 0; i < 5; ++i) Settle();
+    QObject::disconnect(counting);
+    EXPECT_GT(perEncoding, 0);
+    EXPECT_EQ(changes, perEncoding) << "the changed window encodes once";
+    EXPECT_EQ(Boxes.size(), row.Boxes) << "the window below encodes once";
+    for (const TErrorBox& box : Boxes) EXPECT_EQ(box.Parent, &P->FormEan);
+    EXPECT_EQ(TProgramWindow::LastActive(), &w);
+    EXPECT_EQ(QApplication::activeWindow(), &w);
+    EXPECT_EQ(QApplication::focusWidget(), row.Option);
+
+    Click(w.Button1);
+    Click(P->FormEan.Button1);
+  }
+}
+
 // ---------------------------------------------------------------------------
 // The Code 128 radio buttons.
 

@@ -176,7 +176,10 @@ void TBarcodeWindow::Reencode() {
   // A hidden window encodes when it is shown.
   if (!isVisible()) return;
   hide();
+  // The window below has had the activation for the moment.
+  TProgramWindow* const interim = LastActive() != this ? LastActive() : nullptr;
   Open();
+  PassOverLateActivation(interim);
 }
 
 void TBarcodeWindow::hideEvent(QHideEvent* event) {

@@ -24,6 +24,9 @@ std::vector<TProgramWindow*>& Recency() {
 
 TProgramWindow* Last = nullptr;
 
+// A window whose next activation report is a late one (PassOverLateActivation).
+TProgramWindow* Interim = nullptr;
+
 const QIcon& ProgramIcon() {
   static const QIcon icon{QPixmap(barfont_xpm)};
   return icon;
@@ -42,6 +45,7 @@ TProgramWindow::TProgramWindow()
 TProgramWindow::~TProgramWindow() {
   std::erase(Recency(), this);
   if (Last == this) Last = nullptr;
+  if (Interim == this) Interim = nullptr;
 }
 
 QFont TProgramWindow::WindowFont() {
@@ -70,6 +74,7 @@ void WidenToText(std::initializer_list<QWidget*> controls) {
 TProgramWindow* TProgramWindow::LastActive() { return Last; }
 
 void TProgramWindow::Open() {
+  Interim = nullptr;
   show();
   // The offscreen platform has no stacking order and warns at every raise().
   if (QGuiApplication::platformName() != u"offscreen") raise();
@@ -89,6 +94,7 @@ void TProgramWindow::Activated() {
 
 void TProgramWindow::ActivateNext() {
   if (Last != this) return;
+  Interim = nullptr;
   for (TProgramWindow* w : Recency()) {
     if (w != this && w->isVisible()) {
       w->activateWindow();
@@ -98,8 +104,14 @@ void TProgramWindow::ActivateNext() {
   }
 }
 
+void TProgramWindow::PassOverLateActivation(TProgramWindow* interim) { Interim = interim; }
+
 void TProgramWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activated();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    const bool late = Interim == this;
+    Interim = nullptr;
+    if (!late) Activated();
+  }
   QWidget::changeEvent(event);
 }
 

@@ -46,6 +46,13 @@ class TProgramWindow : public QWidget {
   // program other than this one, if this window holds it.
   void ActivateNext();
 
+  // The platform reports an activation after the event that asked for it.
+  // A window that held the activation only for a moment (while another hid
+  // and showed itself again) would get the report after the activation has
+  // moved on, and would take it back: its next report is passed over, and
+  // a report of any other window ends the wait for it.
+  static void PassOverLateActivation(TProgramWindow* interim);
+
   bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
