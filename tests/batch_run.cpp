@@ -1,6 +1,7 @@
 #include "batch_run.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -30,6 +31,19 @@ std::string ReadAll(int fd) {
   return text;
 }
 
+std::vector<std::string> ArgvStrings(const std::vector<std::string>& args) {
+  std::vector<std::string> strings = {BARFONT_ENCODE};
+  strings.insert(strings.end(), args.begin(), args.end());
+  return strings;
+}
+
+std::vector<char*> Argv(std::vector<std::string>& strings) {
+  std::vector<char*> argv;
+  for (std::string& s : strings) argv.push_back(s.data());
+  argv.push_back(nullptr);
+  return argv;
+}
+
 }  // namespace
 
 TRun RunEncode(const std::vector<std::string>& args, std::string_view input,
@@ -40,11 +54,8 @@ TRun RunEncode(const std::vector<std::string>& args, std::string_view input,
   int err = MemFile({});
   if (in < 0 || out < 0 || err < 0) return run;
 
-  std::vector<std::string> argv_strings = {BARFONT_ENCODE};
-  argv_strings.insert(argv_strings.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& s : argv_strings) argv.push_back(s.data());
-  argv.push_back(nullptr);
+  std::vector<std::string> argv_strings = ArgvStrings(args);
+  std::vector<char*> argv = Argv(argv_strings);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -62,6 +73,52 @@ TRun RunEncode(const std::vector<std::string>& args, std::string_view input,
   }
   close(in);
   close(out);
+  close(err);
+  return run;
+}
+
+TRun RunEncodeToFd(const std::vector<std::string>& args, std::string_view input, int stdout_fd,
+                   bool default_sigpipe, int timeout_ms) {
+  TRun run;
+  int in = MemFile(input);
+  int err = MemFile({});
+  if (in < 0 || err < 0) return run;
+
+  std::vector<std::string> argv_strings = ArgvStrings(args);
+  std::vector<char*> argv = Argv(argv_strings);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in, STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, stdout_fd, STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, err, STDERR_FILENO);
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  if (default_sigpipe) {
+    sigset_t pipe_only;
+    sigemptyset(&pipe_only);
+    sigaddset(&pipe_only, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attr, &pipe_only);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+  }
+  pid_t pid;
+  int spawned = posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attr);
+  if (spawned == 0) {
+    int status = 0;
+    for (int waited = 0; waitpid(pid, &status, WNOHANG) == 0; waited += 10) {
+      if (waited >= timeout_ms) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        break;
+      }
+      usleep(10'000);
+    }
+    if (WIFEXITED(status)) run.Status = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) run.Signal = WTERMSIG(status);
+    run.Err = ReadAll(err);
+  }
+  close(in);
   close(err);
   return run;
 }

@@ -8,6 +8,7 @@
 
 struct TRun {
   int Status = -1;  // exit status; -1 when it did not exit normally
+  int Signal = 0;   // the signal that ended it, if one did
   std::string Out;
   std::string Err;
 };
@@ -18,6 +19,14 @@ struct TRun {
 // likewise replaces `input`.
 TRun RunEncode(const std::vector<std::string>& args, std::string_view input,
                const char* stdout_path = nullptr, const char* stdin_path = nullptr);
+
+// Runs barfont-encode with `input` on standard input and `stdout_fd` (kept
+// open by the caller) as standard output. With `default_sigpipe` the
+// command gets SIGPIPE's default action, otherwise the caller's (so it is
+// ignored when the caller ignores it). A command still running after
+// `timeout_ms` is killed with SIGKILL, which Signal then shows.
+TRun RunEncodeToFd(const std::vector<std::string>& args, std::string_view input, int stdout_fd,
+                   bool default_sigpipe, int timeout_ms);
 
 // The lines of a text ending in "\n"; a last line without one counts too.
 std::vector<std::string> SplitLines(std::string_view text);

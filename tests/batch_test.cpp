@@ -3,6 +3,7 @@
 // --raw, --json, exit statuses and usage errors.
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -164,6 +165,9 @@ TEST(BatchLines, LineEndsAndEmptyLines) {
       {"code128b", "ABC\n\n", abc + "\n", "line 2: Bitte um Eingabe\n", "a trailing empty line"},
       {"code128b", "A\rB\n", "\n", "line 1: Das 2. Zeichen ist im Code 128 nicht darstellbar\n", "CR inside a line"},
       {"code128b", "ABC\r\r\n", "\n", "line 1: Das 4. Zeichen ist im Code 128 nicht darstellbar\n", "one CR removed"},
+      {"code128b", "A\0B\nABC\n"s, "\n" + abc, "line 1: Das 2. Zeichen ist im Code 128 nicht darstellbar\n",
+       "NUL inside a line: a character like any other"},
+      {"code39", "\0\n"s, "\n", "line 1: empty display\n", "NUL alone"},
   };
   for (const TLinesCase& row : rows) {
     SCOPED_TRACE(row.Note);
@@ -291,7 +295,7 @@ TEST(BatchJson, EntriesRoundTripThroughEscaping) {
   const std::vector<std::string> entries = {
       "tab\there",   "quote\"mark", "back\\slash", "\x01\x02\x1F", "a\rb\f\b", "bell\a", "del\x7F",
       "\xC3\xA4\xE2\x82\xAC \xC2\xA0\xC2\xAD",  // a umlaut, euro, no-break space, soft hyphen
-      "/slash/",     "",
+      "/slash/",     "",         "nul\0inside"s,
   };
   std::string input;
   for (const std::string& e : entries) input += e + "\n";
@@ -458,6 +462,38 @@ TEST(BatchCommand, ReadAndWriteErrorsGiveStatus3) {
   const TRun dir = RunEncode({"-s", "ean"}, "", nullptr, "/");
   EXPECT_EQ(dir.Status, 3);
   EXPECT_EQ(dir.Err, "barfont-encode: cannot read standard input: Is a directory\n");
+}
+
+// Standard output a pipe whose reader has gone, as with `| head -1`: with
+// SIGPIPE ignored every write fails with EPIPE, and the command stops at
+// the first failure with status 3; with SIGPIPE's default action the
+// signal ends it. Either way it neither hangs nor loops on the error.
+TEST(BatchCommand, OutputToAClosedPipeEndsTheRun) {
+  std::string input;
+  for (int i = 0; i < 2'000'000; ++i) input += "400638133393\n";
+  struct sigaction ignore = {}, previous = {};
+  ignore.sa_handler = SIG_IGN;
+  ASSERT_EQ(sigaction(SIGPIPE, &ignore, &previous), 0);
+  for (bool default_sigpipe : {false, true}) {
+    SCOPED_TRACE(default_sigpipe ? "SIGPIPE default" : "SIGPIPE ignored");
+    for (const char* format : {"--raw", "--json"}) {
+      SCOPED_TRACE(format);
+      int out[2];
+      ASSERT_EQ(pipe(out), 0);
+      close(out[0]);
+      const TRun run = RunEncodeToFd({"-s", "ean", format}, input, out[1], default_sigpipe, 20'000);
+      close(out[1]);
+      if (default_sigpipe) {
+        EXPECT_EQ(run.Signal, SIGPIPE);
+        EXPECT_EQ(run.Err, "");
+      } else {
+        EXPECT_EQ(run.Signal, 0) << "killed after the time limit";
+        EXPECT_EQ(run.Status, 3);
+        EXPECT_EQ(run.Err, "barfont-encode: cannot write standard output: Broken pipe\n");
+      }
+    }
+  }
+  sigaction(SIGPIPE, &previous, nullptr);
 }
 
 }  // namespace
