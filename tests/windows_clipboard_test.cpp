@@ -212,6 +212,26 @@ TEST_P(CopyBarcode, CopyStringPutsExactlyTheBarcodeString) {
   EXPECT_EQ(w.Edit1->selectedText(), w.Edit1->text());
 }
 
+// An empty display or string field copies nothing: the clipboard keeps its
+// text.
+TEST_F(WindowsTest, CopyingNothingKeepsTheClipboard) {
+  TForm128& w = P->Form128;
+  OpenWith(P->Auswahl.Code128, "12A");
+  Click(w.c128c);
+  ASSERT_EQ(w.Edit1->text(), u"");
+  ASSERT_FALSE(ShownLines(*w.Edit128).empty());
+  QApplication::clipboard()->setText(QStringLiteral("kept"));
+  Click(w.Button3);
+  EXPECT_EQ(QApplication::clipboard()->text(), u"kept") << "empty string field";
+
+  // Code 39 refuses lower case with an empty display.
+  OpenWith(P->Auswahl.code39, "abc");
+  ASSERT_TRUE(ShownLines(*P->Form39.Edit39).empty());
+  Click(P->Form39.Button2);
+  EXPECT_EQ(QApplication::clipboard()->text(), u"kept") << "empty display";
+  EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("text/rtf")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, CopyBarcode, ::testing::ValuesIn(kCopyRows),
                          [](const auto& p) { return std::string(p.param.Name); });
 

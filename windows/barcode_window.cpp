@@ -159,14 +159,17 @@ void TBarcodeWindow::ShowConvertError(unsigned char bad) {
 
 void TBarcodeWindow::Button1Click() { close(); }
 
+// Nothing selected, nothing copied: the clipboard keeps what it holds.
 void TBarcodeWindow::CopyBarcode() {
   Display->selectAll();
+  if (Display->document()->isEmpty()) return;
   QApplication::clipboard()->setMimeData(DisplayMimeData(*Display->document(),
                                                          DisplayHoldsBarcode));
 }
 
 void TBarcodeWindow::CopyString() {
   Edit1->selectAll();
+  if (Edit1->text().isEmpty()) return;
   auto* mime = new QMimeData;
   mime->setText(Edit1->text());
   QApplication::clipboard()->setMimeData(mime);
