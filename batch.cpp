@@ -247,6 +247,11 @@ class TBatch {
   // with a line that does not convert is taken line by line.
   bool Lines(std::string_view text) {
     if (Opt.Raw) return Entries(text);
+    // A byte-order mark in front of UTF-8 text, as spreadsheets write it
+    // when they save "CSV UTF-8", is no part of the first entry.
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    if (AtStart && text.starts_with(kBom)) text.remove_prefix(kBom.size());
+    AtStart = false;
     if (Utf8ToCp1252(text, Converted).What == TUtf8Error::ueNone) return Entries(Converted);
     while (!text.empty()) {
       std::size_t nl = text.find('\n');
@@ -442,6 +447,7 @@ class TBatch {
   std::string Text;       // a JSON object or a diagnostic
   TEncodeOutcome Outcome;
   unsigned long long LineNo = 0;
+  bool AtStart = true;  // the next piece begins the input
   bool Failed = false;
 };
 

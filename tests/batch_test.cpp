@@ -168,6 +168,9 @@ TEST(BatchLines, LineEndsAndEmptyLines) {
       {"code128b", "A\0B\nABC\n"s, "\n" + abc, "line 1: Das 2. Zeichen ist im Code 128 nicht darstellbar\n",
        "NUL inside a line: a character like any other"},
       {"code39", "\0\n"s, "\n", "line 1: empty display\n", "NUL alone"},
+      {"code128b", "\xEF\xBB\xBF" "ABC\nABC\n", abc + abc, "", "a byte-order mark opening the input is skipped"},
+      {"code128b", "ABC\n\xEF\xBB\xBF" "ABC\n", abc + "\n",
+       "line 2: U+FEFF at byte 1 is not a Windows-1252 character\n", "elsewhere it is a character"},
   };
   for (const TLinesCase& row : rows) {
     SCOPED_TRACE(row.Note);
