@@ -44,6 +44,33 @@ std::vector<char*> Argv(std::vector<std::string>& strings) {
   return argv;
 }
 
+// Starts barfont-encode with `args` on the three descriptors; SIGPIPE at its
+// default action when `default_sigpipe`, else as this process has it.
+// Returns the child's pid, or -1.
+pid_t Spawn(const std::vector<std::string>& args, int in, int out, int err, bool default_sigpipe) {
+  std::vector<std::string> argv_strings = ArgvStrings(args);
+  std::vector<char*> argv = Argv(argv_strings);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in, STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, err, STDERR_FILENO);
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  if (default_sigpipe) {
+    sigset_t pipe_only;
+    sigemptyset(&pipe_only);
+    sigaddset(&pipe_only, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attr, &pipe_only);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+  }
+  pid_t pid;
+  int spawned = posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attr);
+  return spawned == 0 ? pid : -1;
+}
+
 }  // namespace
 
 TRun RunEncode(const std::vector<std::string>& args, std::string_view input,
@@ -54,18 +81,8 @@ TRun RunEncode(const std::vector<std::string>& args, std::string_view input,
   int err = MemFile({});
   if (in < 0 || out < 0 || err < 0) return run;
 
-  std::vector<std::string> argv_strings = ArgvStrings(args);
-  std::vector<char*> argv = Argv(argv_strings);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in, STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, err, STDERR_FILENO);
-  pid_t pid;
-  int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned == 0) {
+  const pid_t pid = Spawn(args, in, out, err, false);
+  if (pid > 0) {
     int status;
     if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.Status = WEXITSTATUS(status);
     if (!stdout_path) run.Out = ReadAll(out);
@@ -84,27 +101,8 @@ TRun RunEncodeToFd(const std::vector<std::string>& args, std::string_view input,
   int err = MemFile({});
   if (in < 0 || err < 0) return run;
 
-  std::vector<std::string> argv_strings = ArgvStrings(args);
-  std::vector<char*> argv = Argv(argv_strings);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in, STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, stdout_fd, STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, err, STDERR_FILENO);
-  posix_spawnattr_t attr;
-  posix_spawnattr_init(&attr);
-  if (default_sigpipe) {
-    sigset_t pipe_only;
-    sigemptyset(&pipe_only);
-    sigaddset(&pipe_only, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attr, &pipe_only);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
-  }
-  pid_t pid;
-  int spawned = posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attr);
-  if (spawned == 0) {
+  const pid_t pid = Spawn(args, in, stdout_fd, err, default_sigpipe);
+  if (pid > 0) {
     int status = 0;
     for (int waited = 0; waitpid(pid, &status, WNOHANG) == 0; waited += 10) {
       if (waited >= timeout_ms) {
