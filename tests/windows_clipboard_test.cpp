@@ -1,6 +1,7 @@
 // The copy buttons: rich text, HTML and plain text of the display, and the
 // bare barcode string; read back as a word processor would.
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QMimeData>
 #include <QRadioButton>
 
@@ -210,6 +211,119 @@ TEST_P(CopyBarcode, CopyStringPutsExactlyTheBarcodeString) {
       std::string(row.Name) == "Message" ? std::string("Edit1") : row.Lines.front().Text;
   EXPECT_EQ(ToCp1252(mime->text()).value_or("<not Windows-1252>"), expected);
   EXPECT_EQ(w.Edit1->selectedText(), w.Edit1->text());
+}
+
+// The user clicks into the display, selects all with the keyboard and copies
+// with the copy key: the clipboard gets what copy barcode puts there, and
+// none of QTextEdit's own formats.
+TEST_P(CopyBarcode, CopyKeyInTheDisplayCopiesAsTheButton) {
+  const TCopyRow& row = GetParam();
+  TBarcodeWindow& w = row.Window(*P);
+  OpenWith(row.Opener(*P), row.Entry);
+  QApplication::clipboard()->clear();
+  Click(row.CopyBarcode(*P));
+  const QMimeData* button = QApplication::clipboard()->mimeData();
+  ASSERT_NE(button, nullptr);
+  const QStringList formats = button->formats();
+  std::vector<QByteArray> data;
+  for (const QString& format : formats) data.push_back(button->data(format));
+
+  QApplication::clipboard()->clear();
+  QTest::mouseClick(w.Display->viewport(), Qt::LeftButton);
+  ASSERT_TRUE(w.Display->hasFocus());
+  QTest::keyClick(w.Display, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(w.Display, Qt::Key_C, Qt::ControlModifier);
+
+  const QMimeData* mime = QApplication::clipboard()->mimeData();
+  ASSERT_NE(mime, nullptr);
+  EXPECT_EQ(mime->formats(), formats);
+  EXPECT_FALSE(mime->hasFormat(QStringLiteral("application/vnd.oasis.opendocument.text")));
+  for (qsizetype i = 0; i < formats.size(); ++i)
+    EXPECT_EQ(mime->data(formats[i]), data[static_cast<std::size_t>(i)]) << formats[i].toStdString();
+  QString plain;
+  for (const TShownLine& line : row.Lines) plain += FromCp1252(line.Text) + u'\n';
+  EXPECT_EQ(mime->text(), plain) << "raw text, U+00A0 and U+00AD unchanged";
+}
+
+// A part of the Code 128 display (entry: soft hyphen, two spaces, backslash),
+// selected with the keyboard and copied with the copy key: each selected
+// piece of a line in its line's face and size.
+struct TPartRow {
+  const char* Name;
+  std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> Keys;
+  std::vector<TShownLine> Lines;
+};
+
+const TPartRow kPartRows[] = {
+    {"PlainLine", {{Qt::Key_End, Qt::ControlModifier}, {Qt::Key_Home, Qt::ShiftModifier}},
+     {{Codes({173, 32, 32, 92}), "Arial", 10}}},
+    // start code B and the soft hyphen
+    {"StartOfBarcode",
+     {{Qt::Key_Home, Qt::ControlModifier}, {Qt::Key_Right, Qt::ShiftModifier},
+      {Qt::Key_Right, Qt::ShiftModifier}},
+     {{Codes({162, 173}), "Code128", 44}}},
+    // the stop code, the line break and the plain line's soft hyphen
+    {"AcrossTheLineBreak",
+     {{Qt::Key_Home, Qt::ControlModifier}, {Qt::Key_End, Qt::NoModifier},
+      {Qt::Key_Left, Qt::NoModifier}, {Qt::Key_Right, Qt::ShiftModifier},
+      {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Right, Qt::ShiftModifier}},
+     {{Codes({164}), "Code128", 44}, {Codes({173}), "Arial", 10}}},
+};
+
+void PrintTo(const TPartRow& row, std::ostream* os) { *os << row.Name; }
+
+class CopySelection : public WindowsTest, public ::testing::WithParamInterface<TPartRow> {};
+
+TEST_P(CopySelection, CopiesTheSelectedPartLineByLine) {
+  const TPartRow& row = GetParam();
+  TForm128& w = P->Form128;
+  OpenWith(P->Auswahl.Code128, Codes({173, 32, 32, 92}));
+  QTest::mouseClick(w.Display->viewport(), Qt::LeftButton);
+  ASSERT_TRUE(w.Display->hasFocus());
+  for (const auto& [key, modifiers] : row.Keys) QTest::keyClick(w.Display, key, modifiers);
+  QApplication::clipboard()->clear();
+  QTest::keyClick(w.Display, Qt::Key_C, Qt::ControlModifier);
+
+  const QMimeData* mime = QApplication::clipboard()->mimeData();
+  ASSERT_NE(mime, nullptr);
+  EXPECT_FALSE(mime->hasFormat(QStringLiteral("application/vnd.oasis.opendocument.text")));
+  QString plain;
+  for (const TShownLine& line : row.Lines) plain += FromCp1252(line.Text) + u'\n';
+  EXPECT_EQ(mime->text(), plain);
+
+  const std::vector<TRtfLine> rtf = ReadRtf(mime->data(QStringLiteral("text/rtf")).toStdString());
+  ASSERT_EQ(rtf.size(), row.Lines.size());
+  for (std::size_t i = 0; i < rtf.size(); ++i) {
+    SCOPED_TRACE("RTF line " + std::to_string(i + 1));
+    EXPECT_EQ(rtf[i].Bytes, row.Lines[i].Text);
+    EXPECT_EQ(rtf[i].Face, row.Lines[i].Face.toStdString());
+    EXPECT_EQ(rtf[i].HalfPoints, 2 * row.Lines[i].PointSize);
+    EXPECT_EQ(rtf[i].Charset, row.Lines[i].Face == u"Arial" ? 0 : 2);
+  }
+
+  const std::vector<TShownLine> html = ReadHtml(mime->html());
+  ASSERT_EQ(html.size(), row.Lines.size());
+  for (std::size_t i = 0; i < html.size(); ++i) {
+    SCOPED_TRACE("HTML line " + std::to_string(i + 1));
+    EXPECT_EQ(html[i].Text, row.Lines[i].Text);
+    EXPECT_EQ(html[i].Face, row.Lines[i].Face);
+    EXPECT_EQ(html[i].PointSize, row.Lines[i].PointSize);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CopySelection, ::testing::ValuesIn(kPartRows),
+                         [](const auto& p) { return std::string(p.param.Name); });
+
+// The display has no context menu, so the copy key is its only copy besides
+// the button: a right click opens nothing.
+TEST_F(WindowsTest, DisplayOpensNoContextMenu) {
+  OpenWith(P->Auswahl.Code128, "12A");
+  QTextEdit& display = *P->Form128.Display;
+  const QPoint at = display.viewport()->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, display.viewport()->mapToGlobal(at));
+  QApplication::sendEvent(display.viewport(), &event);
+  Settle();
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 // An empty display or string field copies nothing: the clipboard keeps its

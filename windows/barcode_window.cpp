@@ -68,7 +68,7 @@ QPushButton* MakeButton(const QString& caption, const QRect& geometry, const cha
 
 TBarcodeWindow::TBarcodeWindow(TAuswahl& auswahl, const TFrameLayout& layout)
     : Button1(MakeButton(QStringLiteral("&Zurück"), layout.Back, "Button1", this)),
-      Display(new QTextEdit(this)),
+      Display(new TBarcodeDisplay(this)),
       Edit1(new QLineEdit(QStringLiteral("Edit1"), this)),
       Auswahl(auswahl),
       CopyBarcodeButton(MakeButton(QStringLiteral("&Barcode kopieren"), layout.CopyBarcode,
@@ -129,14 +129,14 @@ void TBarcodeWindow::AddLine(const QString& text, std::string_view face, int poi
 void TBarcodeWindow::ShowOutcome(const TEncodeOutcome& outcome) {
   if (outcome.EntryChanged) Auswahl.SetEntryText(outcome.NewEntry);
   Display->clear();
-  DisplayHoldsBarcode = false;
+  Display->SetHoldsBarcode(false);
   switch (outcome.Kind) {
     case eoBarcode:
       Edit1->setText(FromCp1252(outcome.BarText));
       AddLine(FromCp1252(outcome.BarText), outcome.FontName, outcome.FontSize);
       if (outcome.HasPlainLine)
         AddLine(FromCp1252(outcome.PlainLine), kPlainFontName, kPlainFontSize);
-      DisplayHoldsBarcode = true;
+      Display->SetHoldsBarcode(true);
       break;
     case eoMessage:
       QTextCursor(Display->document()).insertText(FromCp1252(outcome.MessageText),
@@ -163,8 +163,7 @@ void TBarcodeWindow::Button1Click() { close(); }
 void TBarcodeWindow::CopyBarcode() {
   Display->selectAll();
   if (Display->document()->isEmpty()) return;
-  QApplication::clipboard()->setMimeData(DisplayMimeData(*Display->document(),
-                                                         DisplayHoldsBarcode));
+  QApplication::clipboard()->setMimeData(Display->createMimeDataFromSelection());
 }
 
 void TBarcodeWindow::CopyString() {

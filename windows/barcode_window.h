@@ -14,12 +14,12 @@
 #include <QSize>
 #include <QString>
 
+#include "display_mime.h"
 #include "encoding/outcome.h"
 #include "program_window.h"
 
 class QLineEdit;
 class QPushButton;
-class QTextEdit;
 class TAuswahl;
 
 // Client coordinates of the common controls, with the window's names for
@@ -61,7 +61,7 @@ class TBarcodeWindow : public TProgramWindow {
   static std::function<void(QWidget*, const QString&, const QString&)> ShowErrorBox;
 
   QPushButton* const Button1;
-  QTextEdit* const Display;
+  TBarcodeDisplay* const Display;
   QLineEdit* const Edit1;
 
  protected:
@@ -88,5 +88,4 @@ class TBarcodeWindow : public TProgramWindow {
 
   TEncodeOutcome Outcome;
   bool CentredDisplay;
-  bool DisplayHoldsBarcode = false;
 };

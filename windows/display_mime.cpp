@@ -1,9 +1,11 @@
 #include "display_mime.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <QMimeData>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include "qt_cp1252.h"
@@ -15,22 +17,36 @@ struct TLine {
   QString Face;
   double PointSize;
   bool Centred;
+  bool Barcode;
 };
 
-std::vector<TLine> Lines(const QTextDocument& doc) {
+// The lines of the selection [start, end) of `doc`; a line cut by the
+// selection keeps the format of its first selected character.
+std::vector<TLine> Lines(const QTextDocument& doc, int start, int end, bool barcodeFirst) {
   std::vector<TLine> lines;
-  if (doc.isEmpty()) return lines;
+  if (doc.isEmpty() || start >= end) return lines;
   const QFont base = doc.defaultFont();
-  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
-    // A line's format is that of its first character (each line is written
-    // in one format); an empty line has only its block's character format.
+  for (QTextBlock block = doc.findBlock(start); block.isValid() && block.position() <= end;
+       block = block.next()) {
+    const int from = std::max(start, block.position()) - block.position();
+    const int to = std::min(end, block.position() + block.length() - 1) - block.position();
+    if (from >= to && block.length() > 1) continue;
+    // An empty line has only its block's character format.
     QTextCharFormat format = block.charFormat();
-    if (const auto it = block.begin(); !it.atEnd()) format = it.fragment().charFormat();
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (fragment.position() + fragment.length() > block.position() + from) {
+        format = fragment.charFormat();
+        break;
+      }
+    }
     const QStringList families = format.fontFamilies().toStringList();
-    lines.push_back({block.text(), families.isEmpty() ? base.family() : families.front(),
+    lines.push_back({block.text().mid(from, to - from),
+                     families.isEmpty() ? base.family() : families.front(),
                      format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize()
                                                                     : base.pointSizeF(),
-                     (block.blockFormat().alignment() & Qt::AlignHCenter) != 0});
+                     (block.blockFormat().alignment() & Qt::AlignHCenter) != 0,
+                     barcodeFirst && block.blockNumber() == 0});
   }
   return lines;
 }
@@ -62,12 +78,12 @@ void AppendTextRtf(QByteArray& out, const std::string& bytes) {
   }
 }
 
-QByteArray Rtf(const std::vector<TLine>& lines, bool barcodeFirst) {
+QByteArray Rtf(const std::vector<TLine>& lines) {
   QStringList faces;
   std::vector<bool> symbol;
   std::vector<qsizetype> faceOf;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const bool isBarcode = barcodeFirst && i == 0;
+    const bool isBarcode = lines[i].Barcode;
     qsizetype f = faces.indexOf(lines[i].Face);
     if (f < 0 || symbol[static_cast<std::size_t>(f)] != isBarcode) {
       f = faces.size();
@@ -143,11 +159,16 @@ QString PlainText(const std::vector<TLine>& lines) {
 
 }  // namespace
 
-QMimeData* DisplayMimeData(const QTextDocument& display, bool barcodeFirst) {
-  const std::vector<TLine> lines = Lines(display);
+QMimeData* DisplayMimeData(const QTextCursor& selection, bool barcodeFirst) {
+  const std::vector<TLine> lines = Lines(*selection.document(), selection.selectionStart(),
+                                         selection.selectionEnd(), barcodeFirst);
   auto* mime = new QMimeData;
-  mime->setData(QStringLiteral("text/rtf"), Rtf(lines, barcodeFirst));
+  mime->setData(QStringLiteral("text/rtf"), Rtf(lines));
   mime->setHtml(Html(lines));
   mime->setText(PlainText(lines));
   return mime;
+}
+
+QMimeData* TBarcodeDisplay::createMimeDataFromSelection() const {
+  return DisplayMimeData(textCursor(), HoldsBarcode);
 }
