@@ -2,6 +2,7 @@
 # make test  - install what is missing, build, run every test
 BUILD ?= build
 JOBS  ?= $(shell nproc)
+MAKEFLAGS += --no-print-directory
 
 .PHONY: all deps test-deps configure build test run bench install clean
 
