@@ -1,7 +1,6 @@
 #include "Ean.h"
 
 #include <array>
-#include <optional>
 
 namespace {
 
@@ -20,27 +19,6 @@ constexpr std::array<std::string_view, 10> kLeftPattern = {
     "ABBAAB", "ABBBAA", "ABABAB", "ABABBA", "ABBABA",
 };
 static_assert(kLeftPattern.size() == 10);
-
-// Modulo 10 check digit: the digits at odd positions (1-based) weigh
-// `oddWeight`, the even ones 4 - oddWeight. Odd positions are read first,
-// so the first non-digit in that order is the one reported.
-std::optional<int> CheckDigit(std::string_view digits, int oddWeight, TEncodeOutcome& out) {
-  int sum = 0;
-  for (std::size_t start : {0u, 1u}) {
-    int part = 0;  // weighted once, not digit by digit
-    for (std::size_t i = start; i < digits.size(); i += 2) {
-      auto c = static_cast<unsigned char>(digits[i]);
-      auto d = DigitValue(c);
-      if (!d) {
-        SetConvertError(out, c);
-        return std::nullopt;
-      }
-      part += *d;
-    }
-    sum += (start == 0 ? oddWeight : 4 - oddWeight) * part;
-  }
-  return (10 - sum % 10) % 10;
-}
 
 // Writes the symbol straight into BarText, sized first for the longest
 // (EAN-13, 16 characters) and cut to its length by Finish: appending
@@ -77,14 +55,14 @@ void Finish(TSymbolText& bar, int check, bool demo, TEncodeOutcome& out) {
 void Symbol(std::string_view entry, std::size_t leftLength, int oddWeight, bool demo,
             TEncodeOutcome& out) {
   out.Reset();
-  auto check = CheckDigit(entry, oddWeight, out);
-  if (!check) return;
+  const TMod10 check = Mod10CheckDigit(entry, oddWeight);
+  if (!check.Ok) return SetConvertError(out, check.BadChar);
   TSymbolText bar(out.BarText);
   bar += kOuterGuard;
   Append(bar, entry.substr(0, leftLength), kSetA);
   bar += kCentreGuard;
   Append(bar, entry.substr(leftLength), kSetC);
-  Finish(bar, *check, demo, out);
+  Finish(bar, check.Digit, demo, out);
 }
 
 }  // namespace
@@ -99,8 +77,8 @@ void upca(std::string_view entry, bool demo, TEncodeOutcome& out) {
 
 void ean13(std::string_view entry, bool demo, TEncodeOutcome& out) {
   out.Reset();
-  auto check = CheckDigit(entry, 1, out);
-  if (!check) return;
+  const TMod10 check = Mod10CheckDigit(entry, 1);
+  if (!check.Ok) return SetConvertError(out, check.BadChar);
   TSymbolText bar(out.BarText);
   bar += entry[0];  // the leading digit stands in front of the symbol
   bar += kOuterGuard;
@@ -109,7 +87,7 @@ void ean13(std::string_view entry, bool demo, TEncodeOutcome& out) {
     bar += static_cast<char>(entry[k + 1] + (pattern[k] == 'A' ? kSetA : kSetB));
   bar += kCentreGuard;
   Append(bar, entry.substr(7), kSetC);
-  Finish(bar, *check, demo, out);
+  Finish(bar, check.Digit, demo, out);
 }
 
 void ErrTxt(TEncodeOutcome& out) { SetBlank(out); }

@@ -47,18 +47,21 @@ constexpr auto kSymbolValue = [] {
   return values;
 }();
 
-char PairChar128(int v) {  // v = 0..99
-  return static_cast<char>(v <= 94 ? v + 32 : v + 71);
+// Packs the digit pairs of `digits` (even length) into `out`, one character
+// each: pair v is v + 32 (0..94) or v + 71 (95..99).
+void PackPairs(std::string_view digits, char* out) {
+  for (std::size_t i = 0; i + 1 < digits.size(); i += 2) {
+    const int v = (digits[i] - '0') * 10 + (digits[i + 1] - '0');
+    *out++ = static_cast<char>(v <= 94 ? v + 32 : v + 71);
+  }
 }
 
 }  // namespace
 
 std::optional<std::string> CodeC(std::string_view digits) {
-  for (char c : digits)
-    if (!DigitValue(static_cast<unsigned char>(c))) return std::nullopt;
-  std::string packed;
-  for (std::size_t i = 0; i + 1 < digits.size(); i += 2)
-    packed += PairChar128((digits[i] - '0') * 10 + (digits[i + 1] - '0'));
+  if (!AllDigits(digits)) return std::nullopt;
+  std::string packed(digits.size() / 2, '\0');
+  PackPairs(digits, packed.data());
   return packed;
 }
 
@@ -79,15 +82,13 @@ void Encode128(std::string_view entry, bool demo, TCode128Variant variant, TEnco
   std::size_t symbols;
   std::size_t prefix = 0;  // characters in front of the entry's own
   if (variant == cvC) {
+    if (!AllDigits(entry)) {
+      SetMessage(out, "Bitte beim Code 128 C nur Zahlen von 0 - 9 eingeben");
+      out.ClearString = true;
+      return;
+    }
     out.PlainLine = entry;
     if (entry.size() % 2 != 0) out.PlainLine += '0';
-    for (char c : entry) {
-      if (!DigitValue(static_cast<unsigned char>(c))) {
-        SetMessage(out, "Bitte beim Code 128 C nur Zahlen von 0 - 9 eingeben");
-        out.ClearString = true;
-        return;
-      }
-    }
     symbols = out.PlainLine.size() / 2;
   } else {
     prefix = variant == cvEan128 ? 1 : 0;
@@ -99,31 +100,34 @@ void Encode128(std::string_view entry, bool demo, TCode128Variant variant, TEnco
     return;
   }
 
-  // Start, data, check character, stop, written in place.
+  // Start, data, check character, stop, written in place. The check sum
+  // is modulo 103 over the start value and each data value times its
+  // position (1-based).
   out.BarText.resize(symbols + 3);
   char* const bar = out.BarText.data();
   bar[0] = static_cast<char>(info.Start);
+  int sum = info.StartValue;
   if (variant == cvC) {
-    const std::string& digits = out.PlainLine;
-    for (std::size_t i = 0; i < symbols; ++i)
-      bar[1 + i] = PairChar128((digits[2 * i] - '0') * 10 + (digits[2 * i + 1] - '0'));
+    PackPairs(out.PlainLine, bar + 1);
+    for (std::size_t i = 1; i <= symbols; ++i)
+      sum += static_cast<int>(i) * SymbolValue128(static_cast<unsigned char>(bar[i]));
   } else {
-    if (prefix != 0) bar[1] = static_cast<char>(kFnc1);
+    if (prefix != 0) {
+      bar[1] = static_cast<char>(kFnc1);
+      sum += SymbolValue128(kFnc1);
+    }
     for (std::size_t i = 0; i < entry.size(); ++i) {
-      if (!Drawable(static_cast<unsigned char>(entry[i]))) {
+      const auto c = static_cast<unsigned char>(entry[i]);
+      if (!Drawable(c)) {
         return SetMessage(out, "Das " + std::to_string(i + 1) +
                                    ". Zeichen ist im Code 128 nicht darstellbar");
       }
-      bar[1 + prefix + i] = entry[i];
+      const std::size_t position = 1 + prefix + i;
+      bar[position] = static_cast<char>(c);
+      sum += static_cast<int>(position) * SymbolValue128(c);
     }
     out.PlainLine = entry;
   }
-
-  // Modulo 103 over the start value and each data value times its
-  // position (1-based).
-  int sum = info.StartValue;
-  for (std::size_t i = 1; i <= symbols; ++i)
-    sum += static_cast<int>(i) * SymbolValue128(static_cast<unsigned char>(bar[i]));
   bar[symbols + 1] = static_cast<char>(ValueChar128(sum % 103));
   bar[symbols + 2] = static_cast<char>(kStop);
 

@@ -25,8 +25,7 @@ std::string_view FontName(bool demo, bool post) {
 void Encode2of5(std::string_view entry, bool demo, bool post, TEncodeOutcome& out) {
   if (entry.size() > kMaxLength) return SetMessage(out, "Maximal 25 Stellen !!");
   if (entry.empty()) return SetMessage(out, "Bitte um Eingabe");
-  for (char c : entry)
-    if (!DigitValue(static_cast<unsigned char>(c))) return SetMessage(out, "Nur Zahlen von 0 - 9 !!");
+  if (!AllDigits(entry)) return SetMessage(out, "Nur Zahlen von 0 - 9 !!");
 
   out.Reset();
   out.Kind = eoBarcode;
@@ -48,29 +47,19 @@ TEncodeOutcome Encode2of5(std::string_view entry, bool demo, bool post) {
   return out;
 }
 
-// Modulo 10 with weights 3, 1, 3, ... from the last digit leftwards; for an
-// odd length the odd positions (1, 3, ..., n) carry the 3. The odd positions
-// are read before the even ones, so the first non-digit in that order is the
-// one reported.
+// Weights 3, 1, 3, ... from the last digit leftwards: for an odd length the
+// odd positions (1, 3, ..., n) carry the 3.
 TCheckDigitResult CheckDigit2of5(std::string_view entry) {
   TCheckDigitResult result;
   if (entry.size() % 2 == 0) return result;
-  int sum = 0;
-  for (std::size_t start : {0u, 1u}) {
-    int weight = start == 0 ? 3 : 1;
-    for (std::size_t i = start; i < entry.size(); i += 2) {
-      auto c = static_cast<unsigned char>(entry[i]);
-      auto d = DigitValue(c);
-      if (!d) {
-        result.What = TCheckDigitResult::cdConvertError;
-        result.BadChar = c;
-        return result;
-      }
-      sum += weight * *d;
-    }
+  const TMod10 check = Mod10CheckDigit(entry, 3);
+  if (!check.Ok) {
+    result.What = TCheckDigitResult::cdConvertError;
+    result.BadChar = check.BadChar;
+    return result;
   }
   result.What = TCheckDigitResult::cdNewEntry;
   result.NewEntry = entry;
-  result.NewEntry += static_cast<char>('0' + (10 - sum % 10) % 10);
+  result.NewEntry += static_cast<char>('0' + check.Digit);
   return result;
 }

@@ -14,6 +14,12 @@ void TEncodeOutcome::Reset() {
   NewEntry.clear();
 }
 
+bool AllDigits(std::string_view text) {
+  for (char c : text)
+    if (!DigitValue(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
 std::string ConvertErrorText(unsigned char bad) {
   std::string text = "'";
   text += static_cast<char>(bad);

@@ -46,6 +46,42 @@ constexpr std::optional<int> DigitValue(unsigned char c) {
   return std::nullopt;
 }
 
+// Whether every character of `text` is a digit ("0".."9").
+bool AllDigits(std::string_view text);
+
+// Modulo-10 check digit of `digits` (GS1 General Specifications 7.9.1,
+// the same rule for Interleaved 2 of 5): the digits at odd positions,
+// counted from 1, weigh `oddWeight`, the others 4 - oddWeight; the check
+// digit is (10 - sum mod 10) mod 10. The odd positions are read before the
+// even ones, each left to right, so the first non-digit in that order is the
+// one reported.
+struct TMod10 {
+  bool Ok = false;
+  int Digit = 0;              // when Ok
+  unsigned char BadChar = 0;  // when not
+};
+// Inline: it is on the batch command's hot path.
+constexpr TMod10 Mod10CheckDigit(std::string_view digits, int oddWeight) {
+  TMod10 result;
+  int sum = 0;
+  for (std::size_t start : {0u, 1u}) {
+    int part = 0;  // each half weighted once
+    for (std::size_t i = start; i < digits.size(); i += 2) {
+      auto c = static_cast<unsigned char>(digits[i]);
+      auto d = DigitValue(c);
+      if (!d) {
+        result.BadChar = c;
+        return result;
+      }
+      part += *d;
+    }
+    sum += (start == 0 ? oddWeight : 4 - oddWeight) * part;
+  }
+  result.Ok = true;
+  result.Digit = (10 - sum % 10) % 10;
+  return result;
+}
+
 // Text of the conversion error box for a non-digit, full stop included:
 // "'x' ist kein gültiger Integerwert." (Windows-1252 bytes).
 std::string ConvertErrorText(unsigned char bad);
