@@ -4,7 +4,7 @@
 # Rendering and decoding, shared with the window tests.
 add_library(barfont_scan STATIC scan.cpp)
 target_include_directories(barfont_scan PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(barfont_scan PUBLIC barfont_encoding Qt6::Gui ZXing::ZXing)
+target_link_libraries(barfont_scan PUBLIC barfont_windows Qt6::Gui ZXing::ZXing)
 # text() as UTF-8 std::string, the coming ZXing API
 target_compile_definitions(barfont_scan PUBLIC ZX_USE_UTF8)
 

@@ -15,11 +15,12 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
-#include "Ean.h"
 #include "barcode_fonts.h"
-#include "c128.h"
-#include "c25.h"
-#include "c39.h"
+#include "encoding/Ean.h"
+#include "encoding/c128.h"
+#include "encoding/c25.h"
+#include "encoding/c39.h"
+#include "qt_cp1252.h"
 #include "scan.h"
 
 namespace {
@@ -66,7 +67,7 @@ TDisplay RenderInDisplay(const TEncodeOutcome& outcome, QSize size, bool centred
   bar.setFontFamilies({FamilyOf(outcome)});
   bar.setFontPointSize(outcome.FontSize);
   bar.setFontHintingPreference(QFont::PreferFullHinting);
-  cursor.insertText(BarTextToQString(outcome.BarText), bar);
+  cursor.insertText(FromCp1252(outcome.BarText), bar);
   if (outcome.HasPlainLine) {
     QTextCharFormat plain;
     plain.setFontFamilies({QStringLiteral("Arial")});
@@ -105,7 +106,7 @@ TEST_F(FontsRender, SoftHyphenAndNoBreakSpaceAreDrawn) {
   for (const TRow& row : rows) {
     SCOPED_TRACE(row.Note);
     ASSERT_EQ(row.Outcome.Kind, eoBarcode);
-    const QString text = BarTextToQString(row.Outcome.BarText);
+    const QString text = FromCp1252(row.Outcome.BarText);
     ASSERT_TRUE(text.contains(QChar(row.Code)));
 
     // One glyph per character, each with the advance the font gives it.
@@ -167,7 +168,7 @@ TEST_F(FontsRender, CommonSymbolsFitTheirDisplays) {
     device.setDotsPerMeterX(kDotsPerMeter96);
     device.setDotsPerMeterY(kDotsPerMeter96);
     const double width = QFontMetricsF(FontOf(row.Outcome, &device), &device)
-                             .horizontalAdvance(BarTextToQString(row.Outcome.BarText));
+                             .horizontalAdvance(FromCp1252(row.Outcome.BarText));
     EXPECT_DOUBLE_EQ(width, row.SymbolModules * row.ModulePx) << "X is not " << row.ModulePx << " px";
     EXPECT_LE(width, row.Display.width() - 2 * kDocumentMargin);
     RecordProperty(std::string(row.Note) + " width px", std::to_string(width));

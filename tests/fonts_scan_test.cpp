@@ -14,11 +14,11 @@
 #include <QPainter>
 #include <QRawFont>
 
-#include "Ean.h"
 #include "barcode_fonts.h"
-#include "c128.h"
-#include "c25.h"
-#include "c39.h"
+#include "encoding/Ean.h"
+#include "encoding/c128.h"
+#include "encoding/c25.h"
+#include "encoding/c39.h"
 #include "scan.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <ZXing/ReadBarcode.h>
 
-#include "cp1252.h"
+#include "qt_cp1252.h"
 
 TScan ScanImage(const QImage& image, ZXing::BarcodeFormat format) {
   const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
@@ -26,14 +26,6 @@ TScan ScanImage(const QImage& image, ZXing::BarcodeFormat format) {
   return scan;
 }
 
-QString BarTextToQString(const std::string& barText) {
-  QString text;
-  text.reserve(static_cast<qsizetype>(barText.size()));
-  for (const char c : barText)
-    text += QChar(static_cast<char16_t>(Cp1252ToUnicode(static_cast<unsigned char>(c))));
-  return text;
-}
-
 QImage RenderBarText(const TEncodeOutcome& outcome, double dpi, double marginEm) {
   const int dotsPerMeter = static_cast<int>(std::lround(dpi / 0.0254));
   QImage image(1, 1, QImage::Format_RGB32);
@@ -47,7 +39,7 @@ QImage RenderBarText(const TEncodeOutcome& outcome, double dpi, double marginEm)
   font = QFont(font, &image);
   if (QFontInfo(font).family() != family) return {};
 
-  const QString text = BarTextToQString(outcome.BarText);
+  const QString text = FromCp1252(outcome.BarText);
   const QFontMetricsF metrics(font, &image);
   // Whole pixels, so that on a 96-dpi grid the bars' edges fall on pixel
   // edges, as in a left-aligned line of a text control.

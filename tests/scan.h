@@ -29,10 +29,6 @@ struct TScan {
 // pixels.
 TScan ScanImage(const QImage& image, ZXing::BarcodeFormat format);
 
-// The Unicode form of a barcode string, as the display and the clipboard
-// receive it (Windows-1252; 160..255 become U+00A0..U+00FF).
-QString BarTextToQString(const std::string& barText);
-
 // Draws `outcome.BarText` in `outcome.FontName` at `outcome.FontSize`
 // points on white, at `dpi` pixels per inch, with QPainter. `marginEm`
 // (in ems of the font) of white is left on either side of the line; the
