@@ -37,10 +37,7 @@ TFormEan::TFormEan(TAuswahl& auswahl)
       EditEan(Display),
       Button2(CopyBarcodeButton) {
   WidenToText({Label1, Label2, Label3});
-  setTabOrder(Button1, EditEan);
-  setTabOrder(EditEan, Button2);
-  setTabOrder(Button2, Edit1);
-  setTabOrder(Edit1, Button3);
+  SetTabOrder({Button1, EditEan, Button2, Edit1, Button3});
   connect(Button2, &QPushButton::clicked, this, &TFormEan::Button2Click);
   connect(Button3, &QPushButton::clicked, this, &TFormEan::Button3Click);
 }

@@ -131,13 +131,15 @@ void TBarcodeWindow::ShowOutcome(const TEncodeOutcome& outcome) {
   Display->clear();
   Display->SetHoldsBarcode(false);
   switch (outcome.Kind) {
-    case eoBarcode:
-      Edit1->setText(FromCp1252(outcome.BarText));
-      AddLine(FromCp1252(outcome.BarText), outcome.FontName, outcome.FontSize);
+    case eoBarcode: {
+      const QString bar = FromCp1252(outcome.BarText);
+      Edit1->setText(bar);
+      AddLine(bar, outcome.FontName, outcome.FontSize);
       if (outcome.HasPlainLine)
         AddLine(FromCp1252(outcome.PlainLine), kPlainFontName, kPlainFontSize);
       Display->SetHoldsBarcode(true);
       break;
+    }
     case eoMessage:
       QTextCursor(Display->document()).insertText(FromCp1252(outcome.MessageText),
                                                   QTextCharFormat());

@@ -43,14 +43,7 @@ TForm128::TForm128(TAuswahl& auswahl)
   c128b->setChecked(true);
   UpdateTabStops();
 
-  setTabOrder(Button1, Edit128);
-  setTabOrder(Edit128, c128a);
-  setTabOrder(c128a, c128b);
-  setTabOrder(c128b, c128c);
-  setTabOrder(c128c, Button2);
-  setTabOrder(Button2, Edit1);
-  setTabOrder(Edit1, Button3);
-  setTabOrder(Button3, c128ean);
+  SetTabOrder({Button1, Edit128, c128a, c128b, c128c, Button2, Edit1, Button3, c128ean});
 
   for (QRadioButton* radio : {c128a, c128b, c128c, c128ean})
     connect(radio, &QRadioButton::toggled, this, &TForm128::UpdateTabStops);

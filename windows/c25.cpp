@@ -46,12 +46,7 @@ TForm2of5::TForm2of5(TAuswahl& auswahl)
   PostFont->setGeometry(8, 216, 105, 17);
   WidenToText({Label1, Label2, Label3, PostFont});
 
-  setTabOrder(Button1, Edit25);
-  setTabOrder(Edit25, Button2);
-  setTabOrder(Button2, Button3);
-  setTabOrder(Button3, Edit1);
-  setTabOrder(Edit1, Button4);
-  setTabOrder(Button4, PostFont);
+  SetTabOrder({Button1, Edit25, Button2, Button3, Edit1, Button4, PostFont});
 
   connect(Button2, &QPushButton::clicked, this, &TForm2of5::Button2Click);
   connect(Button3, &QPushButton::clicked, this, &TForm2of5::Button3Click);

@@ -28,10 +28,7 @@ TForm39::TForm39(TAuswahl& auswahl)
       Edit39(Display),
       Button2(CopyBarcodeButton),
       Button3(CopyStringButton) {
-  setTabOrder(Button1, Edit39);
-  setTabOrder(Edit39, Button2);
-  setTabOrder(Button2, Edit1);
-  setTabOrder(Edit1, Button3);
+  SetTabOrder({Button1, Edit39, Button2, Edit1, Button3});
   connect(Button2, &QPushButton::clicked, this, &TForm39::Button2Click);
   connect(Button3, &QPushButton::clicked, this, &TForm39::Button3Click);
 }

@@ -71,6 +71,14 @@ void WidenToText(std::initializer_list<QWidget*> controls) {
     control->resize(std::max(control->width(), control->sizeHint().width()), control->height());
 }
 
+void SetTabOrder(std::initializer_list<QWidget*> controls) {
+  QWidget* previous = nullptr;
+  for (QWidget* control : controls) {
+    if (previous) QWidget::setTabOrder(previous, control);
+    previous = control;
+  }
+}
+
 TProgramWindow* TProgramWindow::LastActive() { return Last; }
 
 void TProgramWindow::Open() {

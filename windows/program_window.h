@@ -74,3 +74,6 @@ QLabel* MakeLabel(const QString& caption, const QRect& geometry, const char* nam
 // Labels and check boxes size themselves to their text: each control gets at
 // least the width its text needs in the face that the machine has.
 void WidenToText(std::initializer_list<QWidget*> controls);
+
+// The tab order of a window's controls, first to last.
+void SetTabOrder(std::initializer_list<QWidget*> controls);

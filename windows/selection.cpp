@@ -75,12 +75,7 @@ TAuswahl::TAuswahl()
 
   WidenToText({Label2, Label1, DemoFonts, Label3});
 
-  setTabOrder(code39, code25);
-  setTabOrder(code25, Code128);
-  setTabOrder(Code128, Button1);
-  setTabOrder(Button1, break_);
-  setTabOrder(break_, BcTxt);
-  setTabOrder(BcTxt, DemoFonts);
+  SetTabOrder({code39, code25, Code128, Button1, break_, BcTxt, DemoFonts});
 
   connect(code39, &QPushButton::clicked, this, &TAuswahl::code39Click);
   connect(code25, &QPushButton::clicked, this, &TAuswahl::code25Click);
