@@ -451,15 +451,11 @@ class TBatch {
   bool Failed = false;
 };
 
+// A text for people: usage and version.
 void WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
+  TOutput out(fd, false);
+  out.Append(text);
+  out.Flush();
 }
 
 }  // namespace
