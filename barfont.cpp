@@ -1,8 +1,7 @@
 // barfont: the selection window and the four barcode windows.
-#include <cstdio>
-
 #include <QApplication>
 #include <QEvent>
+#include <cstdio>
 
 #include "barcode_fonts.h"
 #include "program.h"
@@ -28,7 +27,8 @@ class TLoadFontsAfterFirstPaint : public QObject {
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
       Window.removeEventFilter(this);
-      QMetaObject::invokeMethod(this, [] { LoadBarcodeFonts(); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [] { LoadBarcodeFonts(); }, Qt::QueuedConnection);
     }
     return false;
   }
@@ -41,9 +41,10 @@ class TLoadFontsAfterFirstPaint : public QObject {
 
 int main(int argc, char** argv) {
   if (!HasDisplay()) {
-    std::fputs("barfont: no display (DISPLAY and WAYLAND_DISPLAY are unset); "
-               "for scripts use barfont-encode --help\n",
-               stderr);
+    std::fputs(
+        "barfont: no display (DISPLAY and WAYLAND_DISPLAY are unset); "
+        "for scripts use barfont-encode --help\n",
+        stderr);
     return 1;
   }
   QApplication app(argc, argv);

@@ -175,13 +175,27 @@ void AppendJsonString(std::string& out, std::string_view text) {
     run = i + 1;
     out += '\\';
     switch (c) {
-      case '"': out += '"'; break;
-      case '\\': out += '\\'; break;
-      case '\b': out += 'b'; break;
-      case '\f': out += 'f'; break;
-      case '\n': out += 'n'; break;
-      case '\r': out += 'r'; break;
-      case '\t': out += 't'; break;
+      case '"':
+        out += '"';
+        break;
+      case '\\':
+        out += '\\';
+        break;
+      case '\b':
+        out += 'b';
+        break;
+      case '\f':
+        out += 'f';
+        break;
+      case '\n':
+        out += 'n';
+        break;
+      case '\r':
+        out += 'r';
+        break;
+      case '\t':
+        out += 't';
+        break;
       default:
         out += "u00";
         out += kHex[c >> 4];
@@ -326,13 +340,27 @@ class TBatch {
       }
     }
     switch (Opt.Symbology) {
-      case syCode39: Encode39(entry, Opt.Demo, Outcome); return;
-      case sy2of5: Encode2of5(entry, Opt.Demo, Opt.Post, Outcome); return;
-      case syCode128a: Encode128(entry, Opt.Demo, cvA, Outcome); return;
-      case syCode128b: Encode128(entry, Opt.Demo, cvB, Outcome); return;
-      case syCode128c: Encode128(entry, Opt.Demo, cvC, Outcome); return;
-      case syEan128: Encode128(entry, Opt.Demo, cvEan128, Outcome); return;
-      case syEan: EncodeEan(entry, Opt.Demo, Outcome); return;
+      case syCode39:
+        Encode39(entry, Opt.Demo, Outcome);
+        return;
+      case sy2of5:
+        Encode2of5(entry, Opt.Demo, Opt.Post, Outcome);
+        return;
+      case syCode128a:
+        Encode128(entry, Opt.Demo, cvA, Outcome);
+        return;
+      case syCode128b:
+        Encode128(entry, Opt.Demo, cvB, Outcome);
+        return;
+      case syCode128c:
+        Encode128(entry, Opt.Demo, cvC, Outcome);
+        return;
+      case syEan128:
+        Encode128(entry, Opt.Demo, cvEan128, Outcome);
+        return;
+      case syEan:
+        EncodeEan(entry, Opt.Demo, Outcome);
+        return;
     }
   }
 
@@ -357,10 +385,17 @@ class TBatch {
     Out.Put('\n');
     Failed = true;
     switch (Outcome.Kind) {
-      case eoMessage: Diagnose(Outcome.MessageText); break;
-      case eoBlank: Diagnose("empty display"); break;
-      case eoConvertError: Diagnose(ConvertErrorText(Outcome.BadChar)); break;
-      case eoBarcode: break;
+      case eoMessage:
+        Diagnose(Outcome.MessageText);
+        break;
+      case eoBlank:
+        Diagnose("empty display");
+        break;
+      case eoConvertError:
+        Diagnose(ConvertErrorText(Outcome.BadChar));
+        break;
+      case eoBarcode:
+        break;
     }
   }
 
@@ -392,10 +427,18 @@ class TBatch {
     AppendJsonString(out, entry);
     JsonField("kind");
     switch (o.Kind) {
-      case eoBarcode: out += R"("barcode")"; break;
-      case eoMessage: out += R"("message")"; break;
-      case eoBlank: out += R"("blank")"; break;
-      case eoConvertError: out += R"("convert-error")"; break;
+      case eoBarcode:
+        out += R"("barcode")";
+        break;
+      case eoMessage:
+        out += R"("message")";
+        break;
+      case eoBlank:
+        out += R"("blank")";
+        break;
+      case eoConvertError:
+        out += R"("convert-error")";
+        break;
     }
     if (o.Kind == eoBarcode) {
       JsonField("bar_text");
@@ -440,8 +483,8 @@ class TBatch {
   }
 
   const TBatchOptions& Opt;
-  TOutput Out;  // Windows-1252, converted on writing unless --raw
-  TOutput Err;  // UTF-8
+  TOutput Out;            // Windows-1252, converted on writing unless --raw
+  TOutput Err;            // UTF-8
   std::string Converted;  // a piece of input in Windows-1252
   std::string Single;     // one line in Windows-1252
   std::string Text;       // a JSON object or a diagnostic

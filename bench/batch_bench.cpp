@@ -30,7 +30,8 @@ int MakeInput(int length, char lo, char hi) {
   return fd;
 }
 
-void RunEntries(benchmark::State& state, const TBatchOptions& options, int length, char lo, char hi) {
+void RunEntries(benchmark::State& state, const TBatchOptions& options, int length, char lo,
+                char hi) {
   int in = MakeInput(length, lo, hi);
   int null = open("/dev/null", O_WRONLY);
   if (in < 0 || null < 0) {
@@ -51,9 +52,7 @@ void RunEntries(benchmark::State& state, const TBatchOptions& options, int lengt
   close(null);
 }
 
-void BM_Ean13(benchmark::State& state) {
-  RunEntries(state, {.Symbology = syEan}, 12, '0', '9');
-}
+void BM_Ean13(benchmark::State& state) { RunEntries(state, {.Symbology = syEan}, 12, '0', '9'); }
 BENCHMARK(BM_Ean13)->Unit(benchmark::kMillisecond);
 
 void BM_Code128B(benchmark::State& state) {

@@ -2,10 +2,11 @@
 // selection window, the activation, the encoding, the display filled and the
 // events that follow (activation delivered, first paint). Closing the window
 // again is not timed.
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <benchmark/benchmark.h>
 
 #include "barcode_fonts.h"
 #include "windows/program.h"
@@ -22,10 +23,18 @@ void BM_OpenBarcodeWindow(benchmark::State& state) {
   QPushButton* opener = nullptr;
   TBarcodeWindow* window = nullptr;
   switch (static_cast<TWhich>(state.range(0))) {
-    case w39: opener = a.code39, window = &program.Form39; break;
-    case w25: opener = a.code25, window = &program.Form2of5; break;
-    case w128: opener = a.Code128, window = &program.Form128; break;
-    case wEan: opener = a.Button1, window = &program.FormEan; break;
+    case w39:
+      opener = a.code39, window = &program.Form39;
+      break;
+    case w25:
+      opener = a.code25, window = &program.Form2of5;
+      break;
+    case w128:
+      opener = a.Code128, window = &program.Form128;
+      break;
+    case wEan:
+      opener = a.Button1, window = &program.FormEan;
+      break;
   }
   for (auto _ : state) {
     opener->click();

@@ -8,7 +8,6 @@
 // every top-level window as it is created, before it can be mapped.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
-
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>

@@ -94,10 +94,14 @@ void ErrTxt(TEncodeOutcome& out) { SetBlank(out); }
 
 void EncodeEan(std::string_view entry, bool demo, TEncodeOutcome& out) {
   switch (entry.size()) {
-    case 7: return ean8(entry, demo, out);
-    case 11: return upca(entry, demo, out);
-    case 12: return ean13(entry, demo, out);
-    default: return ErrTxt(out);
+    case 7:
+      return ean8(entry, demo, out);
+    case 11:
+      return upca(entry, demo, out);
+    case 12:
+      return ean13(entry, demo, out);
+    default:
+      return ErrTxt(out);
   }
 }
 

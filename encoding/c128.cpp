@@ -42,8 +42,9 @@ constexpr bool Drawable(unsigned char c) {
 constexpr auto kSymbolValue = [] {
   std::array<short, 256> values{};
   for (int c = 0; c < 256; ++c)
-    values[static_cast<std::size_t>(c)] =
-        static_cast<short>(c == kFnc1 ? 102 : c <= 126 ? c - 32 : c - 71);
+    values[static_cast<std::size_t>(c)] = static_cast<short>(c == kFnc1 ? 102
+                                                             : c <= 126 ? c - 32
+                                                                        : c - 71);
   return values;
 }();
 
@@ -119,8 +120,8 @@ void Encode128(std::string_view entry, bool demo, TCode128Variant variant, TEnco
     for (std::size_t i = 0; i < entry.size(); ++i) {
       const auto c = static_cast<unsigned char>(entry[i]);
       if (!Drawable(c)) {
-        return SetMessage(out, "Das " + std::to_string(i + 1) +
-                                   ". Zeichen ist im Code 128 nicht darstellbar");
+        return SetMessage(
+            out, "Das " + std::to_string(i + 1) + ". Zeichen ist im Code 128 nicht darstellbar");
       }
       const std::size_t position = 1 + prefix + i;
       bar[position] = static_cast<char>(c);

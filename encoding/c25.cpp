@@ -5,7 +5,7 @@ namespace {
 // Character map of our Interleaved 2 of 5 fonts.
 constexpr char kStart = 34;
 constexpr char kStop = 35;
-constexpr char PairChar(int v) {  // v = 0..99
+constexpr char PairChar(int v) {                        // v = 0..99
   return static_cast<char>(v <= 89 ? v + 36 : v + 70);  // 36..125, 160..169
 }
 static_assert(PairChar(0) == 36 && PairChar(89) == 125);

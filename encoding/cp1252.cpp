@@ -33,7 +33,8 @@ constexpr std::array<std::uint32_t, 256> kUtf8Form = [] {
     else if (u < 0x800)
       forms[c] = (0xC0 | u >> 6) | (0x80 | (u & 0x3F)) << 8 | 2u << 24;
     else
-      forms[c] = (0xE0 | u >> 12) | (0x80 | (u >> 6 & 0x3F)) << 8 | (0x80 | (u & 0x3F)) << 16 | 3u << 24;
+      forms[c] =
+          (0xE0 | u >> 12) | (0x80 | (u >> 6 & 0x3F)) << 8 | (0x80 | (u & 0x3F)) << 16 | 3u << 24;
   }
   return forms;
 }();
@@ -124,13 +125,16 @@ TUtf8Error Utf8ToCp1252(std::string_view in, std::string& out) {
     char32_t u;
     unsigned char lo = 0x80, hi = 0xBF;
     if (b >= 0xC2 && b <= 0xDF) {
-      len = 2; u = b & 0x1Fu;
+      len = 2;
+      u = b & 0x1Fu;
     } else if (b >= 0xE0 && b <= 0xEF) {
-      len = 3; u = b & 0x0Fu;
+      len = 3;
+      u = b & 0x0Fu;
       if (b == 0xE0) lo = 0xA0;
       if (b == 0xED) hi = 0x9F;
     } else if (b >= 0xF0 && b <= 0xF4) {
-      len = 4; u = b & 0x07u;
+      len = 4;
+      u = b & 0x07u;
       if (b == 0xF0) lo = 0x90;
       if (b == 0xF4) hi = 0x8F;
     } else {
@@ -139,7 +143,8 @@ TUtf8Error Utf8ToCp1252(std::string_view in, std::string& out) {
     ++p;
     for (int i = 1; i < len; ++i, ++p) {
       if (p == end || *p < lo || *p > hi) return fail(TUtf8Error::ueInvalidUtf8, start, 0);
-      lo = 0x80; hi = 0xBF;
+      lo = 0x80;
+      hi = 0xBF;
       u = (u << 6) | (*p & 0x3Fu);
     }
     auto c = UnicodeToCp1252(u);

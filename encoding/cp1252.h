@@ -22,12 +22,12 @@ void Cp1252ToUtf8(std::string_view in, std::string& out);
 struct TUtf8Error {
   enum Kind : unsigned char {
     ueNone,
-    ueInvalidUtf8,     // not well-formed UTF-8 at byte `Offset`
-    ueNotInCp1252,     // code point `CodePoint` has no Windows-1252 code
+    ueInvalidUtf8,  // not well-formed UTF-8 at byte `Offset`
+    ueNotInCp1252,  // code point `CodePoint` has no Windows-1252 code
   };
   Kind What = ueNone;
-  std::size_t Offset = 0;     // where the character starts, 0-based
-  char32_t CodePoint = 0;     // for ueNotInCp1252
+  std::size_t Offset = 0;  // where the character starts, 0-based
+  char32_t CodePoint = 0;  // for ueNotInCp1252
 };
 
 // Replaces `out` with the Windows-1252 form of the UTF-8 text `in`.

@@ -17,15 +17,15 @@ enum TEncodeKind : unsigned char {
 
 struct TEncodeOutcome {
   TEncodeKind Kind = eoBlank;
-  std::string MessageText;     // eoMessage
-  unsigned char BadChar = 0;   // eoConvertError
-  std::string BarText;         // eoBarcode
-  std::string_view FontName;   // eoBarcode; always a string literal
-  int FontSize = 0;            // eoBarcode, points
-  bool HasPlainLine = false;   // eoBarcode
-  std::string PlainLine;       // human-readable line, "Arial" 10
-  bool ClearString = false;    // not eoBarcode: empty the string field
-  bool EntryChanged = false;   // the entry field receives NewEntry
+  std::string MessageText;    // eoMessage
+  unsigned char BadChar = 0;  // eoConvertError
+  std::string BarText;        // eoBarcode
+  std::string_view FontName;  // eoBarcode; always a string literal
+  int FontSize = 0;           // eoBarcode, points
+  bool HasPlainLine = false;  // eoBarcode
+  std::string PlainLine;      // human-readable line, "Arial" 10
+  bool ClearString = false;   // not eoBarcode: empty the string field
+  bool EntryChanged = false;  // the entry field receives NewEntry
   std::string NewEntry;
 
   // Back to the default state, keeping the strings' capacity, so that one

@@ -27,7 +27,8 @@ std::string ReadAll(int fd) {
   std::string text;
   lseek(fd, 0, SEEK_SET);
   char buf[1 << 16];
-  for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;)
+    text.append(buf, static_cast<std::size_t>(n));
   return text;
 }
 

@@ -25,7 +25,9 @@ namespace {
 using nlohmann::json;
 using namespace std::string_literals;
 
-std::vector<int> Repeat(int code, int n) { return std::vector<int>(static_cast<std::size_t>(n), code); }
+std::vector<int> Repeat(int code, int n) {
+  return std::vector<int>(static_cast<std::size_t>(n), code);
+}
 
 std::vector<int> Framed(int first, const std::vector<int>& middle, std::vector<int> last) {
   std::vector<int> codes = {first};
@@ -47,23 +49,43 @@ const std::string kUe = "\xC3\xBC";  // u umlaut, UTF-8
 
 struct TPlainCase {
   std::vector<std::string> Args;
-  std::string Entry;        // UTF-8
-  std::vector<int> Codes;   // the barcode string; empty when none
-  std::string Diagnostic;   // what follows "line 1: " on standard error
+  std::string Entry;       // UTF-8
+  std::vector<int> Codes;  // the barcode string; empty when none
+  std::string Diagnostic;  // what follows "line 1: " on standard error
   const char* Note;
 };
 
 const std::vector<TPlainCase>& PlainCases() {
   static const std::vector<TPlainCase> rows = {
       // EAN and UPC, GS1's examples; the check digit is appended.
-      {{"-s", "ean"}, "400638133393", {52, 34, 58, 68, 64, 61, 76, 69, 35, 81, 81, 81, 87, 81, 79, 34}, "", "EAN-13 4006381333931"},
-      {{"-s", "ean"}, "9638507", {34, 67, 64, 61, 66, 35, 83, 78, 85, 82, 34}, "", "EAN-8 96385074"},
-      {{"-s", "ean"}, "03600029145", {34, 58, 61, 64, 58, 58, 58, 35, 80, 87, 79, 82, 83, 80, 34}, "", "UPC-A 036000291452"},
-      {{"-s", "ean", "--demo"}, "400638133393", {52, 34, 58, 68, 64, 61, 76, 69, 35, 81, 81, 81, 87, 81, 79, 34}, "", "demo: same string"},
+      {{"-s", "ean"},
+       "400638133393",
+       {52, 34, 58, 68, 64, 61, 76, 69, 35, 81, 81, 81, 87, 81, 79, 34},
+       "",
+       "EAN-13 4006381333931"},
+      {{"-s", "ean"},
+       "9638507",
+       {34, 67, 64, 61, 66, 35, 83, 78, 85, 82, 34},
+       "",
+       "EAN-8 96385074"},
+      {{"-s", "ean"},
+       "03600029145",
+       {34, 58, 61, 64, 58, 58, 58, 35, 80, 87, 79, 82, 83, 80, 34},
+       "",
+       "UPC-A 036000291452"},
+      {{"-s", "ean", "--demo"},
+       "400638133393",
+       {52, 34, 58, 68, 64, 61, 76, 69, 35, 81, 81, 81, 87, 81, 79, 34},
+       "",
+       "demo: same string"},
       {{"-s", "ean"}, "123456", {}, "empty display", "6 digits fit nothing"},
       {{"-s", "ean"}, "1234567890123", {}, "empty display", "13 digits fit nothing"},
       {{"-s", "ean"}, "", {}, "empty display", "empty line"},
-      {{"-s", "ean"}, "12345a789012", {}, "'a' ist kein g" + kUe + "ltiger Integerwert.", "conversion error"},
+      {{"-s", "ean"},
+       "12345a789012",
+       {},
+       "'a' ist kein g" + kUe + "ltiger Integerwert.",
+       "conversion error"},
       // Code 39: the 43 characters between two "*".
       {{"-s", "code39"}, "ABC-12", {42, 65, 66, 67, 45, 49, 50, 42}, "", ""},
       {{"-s", "code39"}, "A B", {42, 65, 32, 66, 42}, "", "space stays"},
@@ -71,7 +93,11 @@ const std::vector<TPlainCase>& PlainCases() {
       {{"-s", "code39"}, "abc", {}, "empty display", "lower case"},
       {{"-s", "code39"}, "A*B", {}, "empty display", "* would end the symbol"},
       {{"-s", "code39"}, "", {}, "Bitte um Eingabe !!", ""},
-      {{"-s", "code39"}, std::string(18, 'A'), Framed(42, Repeat(65, 18), {42}), "", "18 characters"},
+      {{"-s", "code39"},
+       std::string(18, 'A'),
+       Framed(42, Repeat(65, 18), {42}),
+       "",
+       "18 characters"},
       {{"-s", "code39"}, std::string(19, 'A'), {}, "Maximal 18 Stellen !!", "19 characters"},
       // Interleaved 2 of 5.
       {{"-s", "2of5"}, "12345", {34, 48, 70, 86, 35}, "", "padded to 123450"},
@@ -79,18 +105,34 @@ const std::vector<TPlainCase>& PlainCases() {
       {{"-s", "2of5"}, "90", {34, 160, 35}, "", "no-break space"},
       {{"-s", "2of5"}, "99", {34, 169, 35}, "", ""},
       {{"-s", "2of5", "--post"}, "12345", {34, 48, 70, 86, 35}, "", "post-code font: same string"},
-      {{"-s", "2of5"}, "1234567890123456789012345", {34, 48, 70, 92, 114, 160, 48, 70, 92, 114, 160, 48, 70, 86, 35}, "", "25 digits"},
+      {{"-s", "2of5"},
+       "1234567890123456789012345",
+       {34, 48, 70, 92, 114, 160, 48, 70, 92, 114, 160, 48, 70, 86, 35},
+       "",
+       "25 digits"},
       {{"-s", "2of5"}, "12345678901234567890123456", {}, "Maximal 25 Stellen !!", "26 digits"},
       {{"-s", "2of5"}, "12a4", {}, "Nur Zahlen von 0 - 9 !!", ""},
       {{"-s", "2of5"}, "", {}, "Bitte um Eingabe", ""},
       {{"-s", "2of5", "--check-digit"}, "2222223", {34, 58, 58, 58, 73, 35}, "", "22222237"},
       {{"-s", "2of5", "--check-digit"}, "1234567", {34, 48, 70, 92, 106, 35}, "", "12345670"},
       {{"-s", "2of5", "--check-digit"}, "12", {34, 48, 35}, "", "even: unchanged"},
-      {{"-s", "2of5", "--check-digit"}, "1ab", {}, "'b' ist kein g" + kUe + "ltiger Integerwert.", "odd positions first"},
-      {{"-s", "2of5", "--check-digit"}, "1234567890123456789012345", {}, "Maximal 25 Stellen !!", "26 with the check digit"},
+      {{"-s", "2of5", "--check-digit"},
+       "1ab",
+       {},
+       "'b' ist kein g" + kUe + "ltiger Integerwert.",
+       "odd positions first"},
+      {{"-s", "2of5", "--check-digit"},
+       "1234567890123456789012345",
+       {},
+       "Maximal 25 Stellen !!",
+       "26 with the check digit"},
       // Code 128.
       {{"-s", "code128b"}, "ABC", {162, 65, 66, 67, 33, 164}, "", ""},
-      {{"-s", "code128b"}, "AIM", {162, 65, 73, 77, 77, 164}, "", "the standard's example: check M"},
+      {{"-s", "code128b"},
+       "AIM",
+       {162, 65, 73, 77, 77, 164},
+       "",
+       "the standard's example: check M"},
       {{"-s", "code128b"}, "~", {162, 126, 166, 164}, "", "check value 95"},
       {{"-s", "code128b"}, "!R", {162, 33, 82, 173, 164}, "", "check value 102: soft hyphen"},
       {{"-s", "code128a"}, "ABC", {161, 65, 66, 67, 32, 164}, "", ""},
@@ -101,9 +143,17 @@ const std::vector<TPlainCase>& PlainCases() {
       {{"-s", "code128c"}, "12A", {}, "Bitte beim Code 128 C nur Zahlen von 0 - 9 eingeben", ""},
       {{"-s", "ean128"}, "", {162, 165, 32, 164}, "", "FNC1 counts 102"},
       {{"-s", "ean128"}, "10", {162, 165, 49, 48, 114, 164}, "", ""},
-      {{"-s", "code128b"}, "M" + kUe + "ller", {}, "Das 2. Zeichen ist im Code 128 nicht darstellbar", "not in the font"},
+      {{"-s", "code128b"},
+       "M" + kUe + "ller",
+       {},
+       "Das 2. Zeichen ist im Code 128 nicht darstellbar",
+       "not in the font"},
       {{"-s", "code128b"}, "", {}, "Bitte um Eingabe", ""},
-      {{"-s", "code128b"}, std::string(25, 'A'), Framed(162, Repeat(65, 25), {46, 164}), "", "25 characters"},
+      {{"-s", "code128b"},
+       std::string(25, 'A'),
+       Framed(162, Repeat(65, 25), {46, 164}),
+       "",
+       "25 characters"},
       {{"-s", "code128b"}, std::string(26, 'A'), {}, "Maximal 25 Stellen !!", "26 characters"},
   };
   return rows;
@@ -163,14 +213,23 @@ TEST(BatchLines, LineEndsAndEmptyLines) {
       {"code128b", "ABC\r\nABC\n", abc + abc, "", "mixed"},
       {"code128b", "ABC\n\nABC", abc + "\n" + abc, "line 2: Bitte um Eingabe\n", "numbered from 1"},
       {"code128b", "ABC\n\n", abc + "\n", "line 2: Bitte um Eingabe\n", "a trailing empty line"},
-      {"code128b", "A\rB\n", "\n", "line 1: Das 2. Zeichen ist im Code 128 nicht darstellbar\n", "CR inside a line"},
-      {"code128b", "ABC\r\r\n", "\n", "line 1: Das 4. Zeichen ist im Code 128 nicht darstellbar\n", "one CR removed"},
-      {"code128b", "A\0B\nABC\n"s, "\n" + abc, "line 1: Das 2. Zeichen ist im Code 128 nicht darstellbar\n",
+      {"code128b", "A\rB\n", "\n", "line 1: Das 2. Zeichen ist im Code 128 nicht darstellbar\n",
+       "CR inside a line"},
+      {"code128b", "ABC\r\r\n", "\n", "line 1: Das 4. Zeichen ist im Code 128 nicht darstellbar\n",
+       "one CR removed"},
+      {"code128b", "A\0B\nABC\n"s, "\n" + abc,
+       "line 1: Das 2. Zeichen ist im Code 128 nicht darstellbar\n",
        "NUL inside a line: a character like any other"},
       {"code39", "\0\n"s, "\n", "line 1: empty display\n", "NUL alone"},
-      {"code128b", "\xEF\xBB\xBF" "ABC\nABC\n", abc + abc, "", "a byte-order mark opening the input is skipped"},
-      {"code128b", "ABC\n\xEF\xBB\xBF" "ABC\n", abc + "\n",
-       "line 2: U+FEFF at byte 1 is not a Windows-1252 character\n", "elsewhere it is a character"},
+      {"code128b",
+       "\xEF\xBB\xBF"
+       "ABC\nABC\n",
+       abc + abc, "", "a byte-order mark opening the input is skipped"},
+      {"code128b",
+       "ABC\n\xEF\xBB\xBF"
+       "ABC\n",
+       abc + "\n", "line 2: U+FEFF at byte 1 is not a Windows-1252 character\n",
+       "elsewhere it is a character"},
   };
   for (const TLinesCase& row : rows) {
     SCOPED_TRACE(row.Note);
@@ -191,11 +250,11 @@ struct TInputErrorCase {
 TEST(BatchInput, LinesThatAreNotUtf8OrNotWindows1252AreReported) {
   const std::vector<TInputErrorCase> rows = {
       {"\xFF", "invalid UTF-8 at byte 1"},
-      {"AB\xC3", "invalid UTF-8 at byte 3"},          // cut short
-      {"\xC0\xAF", "invalid UTF-8 at byte 1"},        // overlong "/"
-      {"\xED\xA0\x80", "invalid UTF-8 at byte 1"},    // surrogate
+      {"AB\xC3", "invalid UTF-8 at byte 3"},            // cut short
+      {"\xC0\xAF", "invalid UTF-8 at byte 1"},          // overlong "/"
+      {"\xED\xA0\x80", "invalid UTF-8 at byte 1"},      // surrogate
       {"\xF4\x90\x80\x80", "invalid UTF-8 at byte 1"},  // above U+10FFFF
-      {"A\xC3\xA4\x80", "invalid UTF-8 at byte 4"},   // stray continuation byte
+      {"A\xC3\xA4\x80", "invalid UTF-8 at byte 4"},     // stray continuation byte
       {"\xC4\x80", "U+0100 at byte 1 is not a Windows-1252 character"},
       {"x\xE2\x86\x92", "U+2192 at byte 2 is not a Windows-1252 character"},
   };
@@ -215,10 +274,12 @@ TEST(BatchInput, LinesThatAreNotUtf8OrNotWindows1252AreReported) {
 }
 
 TEST(BatchInput, Windows1252CharactersOutsideLatin1AreAccepted) {
-  for (const std::string& entry : {"\xE2\x82\xAC"s /* euro, 0x80 */, "\xC5\xA0"s /* S caron, 0x8A */,
-                                  "\xC3\xBF"s /* y diaeresis, 0xFF */}) {
+  for (const std::string& entry :
+       {"\xE2\x82\xAC"s /* euro, 0x80 */, "\xC5\xA0"s /* S caron, 0x8A */,
+        "\xC3\xBF"s /* y diaeresis, 0xFF */}) {
     const TRun run = RunEncode({"-s", "code39", "--json"}, entry + "\n");
-    EXPECT_EQ(json::parse(run.Out), (json{{"entry", entry}, {"kind", "blank"}, {"clear_string", false}}));
+    EXPECT_EQ(json::parse(run.Out),
+              (json{{"entry", entry}, {"kind", "blank"}, {"clear_string", false}}));
   }
 }
 
@@ -232,36 +293,58 @@ struct TJsonCase {
 
 TEST(BatchJson, OneObjectPerEntryWithTheFieldsThatApply) {
   const std::vector<TJsonCase> rows = {
-      {{"-s", "ean"}, "400638133393", R"({"entry":"400638133393","kind":"barcode","bar_text":"4\":D@=LE#QQQWQO\"",
+      {{"-s", "ean"},
+       "400638133393",
+       R"({"entry":"400638133393","kind":"barcode","bar_text":"4\":D@=LE#QQQWQO\"",
         "bar_codes":[52,34,58,68,64,61,76,69,35,81,81,81,87,81,79,34],"font":"EAN","size":34,"has_plain_line":false})"},
-      {{"-s", "ean", "--demo"}, "9638507", R"({"entry":"9638507","kind":"barcode","bar_text":"\"C@=B#SNUR\"",
+      {{"-s", "ean", "--demo"},
+       "9638507",
+       R"({"entry":"9638507","kind":"barcode","bar_text":"\"C@=B#SNUR\"",
         "bar_codes":[34,67,64,61,66,35,83,78,85,82,34],"font":"DemoEAN","size":34,"has_plain_line":false})"},
       {{"-s", "ean"}, "123", R"({"entry":"123","kind":"blank","clear_string":false})"},
       {{"-s", "ean"}, "12345a789012", R"({"entry":"12345a789012","kind":"convert-error",
         "message":"'a' ist kein g\u00fcltiger Integerwert.","bad_char":"a","clear_string":false})"},
       {{"-s", "code39"}, "ABC-12", R"({"entry":"ABC-12","kind":"barcode","bar_text":"*ABC-12*",
         "bar_codes":[42,65,66,67,45,49,50,42],"font":"Code39","size":24,"has_plain_line":true,"plain_line":"ABC-12"})"},
-      {{"-s", "code39", "--demo"}, "A", R"({"entry":"A","kind":"barcode","bar_text":"*A*","bar_codes":[42,65,42],
+      {{"-s", "code39", "--demo"},
+       "A",
+       R"({"entry":"A","kind":"barcode","bar_text":"*A*","bar_codes":[42,65,42],
         "font":"Demo39","size":24,"has_plain_line":true,"plain_line":"A"})"},
-      {{"-s", "code39"}, "", R"({"entry":"","kind":"message","message":"Bitte um Eingabe !!","clear_string":false})"},
-      {{"-s", "2of5"}, "12345", R"({"entry":"12345","kind":"barcode","bar_text":"\"0FV#","bar_codes":[34,48,70,86,35],
+      {{"-s", "code39"},
+       "",
+       R"({"entry":"","kind":"message","message":"Bitte um Eingabe !!","clear_string":false})"},
+      {{"-s", "2of5"},
+       "12345",
+       R"({"entry":"12345","kind":"barcode","bar_text":"\"0FV#","bar_codes":[34,48,70,86,35],
         "font":"2/5 Interleaved","size":30,"has_plain_line":true,"plain_line":"123450"})"},
-      {{"-s", "2of5", "--demo"}, "90", R"({"entry":"90","kind":"barcode","bar_text":"\"\u00a0#","bar_codes":[34,160,35],
+      {{"-s", "2of5", "--demo"},
+       "90",
+       R"({"entry":"90","kind":"barcode","bar_text":"\"\u00a0#","bar_codes":[34,160,35],
         "font":"2/5 Demo","size":30,"has_plain_line":true,"plain_line":"90"})"},
-      {{"-s", "2of5", "--post"}, "99", R"({"entry":"99","kind":"barcode","bar_text":"\"\u00a9#","bar_codes":[34,169,35],
+      {{"-s", "2of5", "--post"},
+       "99",
+       R"({"entry":"99","kind":"barcode","bar_text":"\"\u00a9#","bar_codes":[34,169,35],
         "font":"2/5 POST","size":30,"has_plain_line":true,"plain_line":"99"})"},
-      {{"-s", "2of5", "--post", "--demo"}, "0", R"({"entry":"0","kind":"barcode","bar_text":"\"$#","bar_codes":[34,36,35],
+      {{"-s", "2of5", "--post", "--demo"},
+       "0",
+       R"({"entry":"0","kind":"barcode","bar_text":"\"$#","bar_codes":[34,36,35],
         "font":"2/5 PODemo","size":30,"has_plain_line":true,"plain_line":"00"})"},
-      {{"-s", "2of5", "--check-digit"}, "123", R"({"entry":"123","kind":"barcode","bar_text":"\"0H#",
+      {{"-s", "2of5", "--check-digit"},
+       "123",
+       R"({"entry":"123","kind":"barcode","bar_text":"\"0H#",
         "bar_codes":[34,48,72,35],"font":"2/5 Interleaved","size":30,"has_plain_line":true,"plain_line":"1236",
         "new_entry":"1236"})"},
       {{"-s", "2of5", "--check-digit"}, "12", R"({"entry":"12","kind":"barcode","bar_text":"\"0#",
         "bar_codes":[34,48,35],"font":"2/5 Interleaved","size":30,"has_plain_line":true,"plain_line":"12"})"},
       {{"-s", "2of5", "--check-digit"}, "1a3", R"({"entry":"1a3","kind":"convert-error",
         "message":"'a' ist kein g\u00fcltiger Integerwert.","bad_char":"a","clear_string":false})"},
-      {{"-s", "2of5", "--check-digit"}, "1234567890123456789012345", R"({"entry":"1234567890123456789012345",
+      {{"-s", "2of5", "--check-digit"},
+       "1234567890123456789012345",
+       R"({"entry":"1234567890123456789012345",
         "kind":"message","message":"Maximal 25 Stellen !!","clear_string":false,"new_entry":"12345678901234567890123457"})"},
-      {{"-s", "code128b", "--demo"}, "ABC", R"({"entry":"ABC","kind":"barcode","bar_text":"\u00a2ABC!\u00a4",
+      {{"-s", "code128b", "--demo"},
+       "ABC",
+       R"({"entry":"ABC","kind":"barcode","bar_text":"\u00a2ABC!\u00a4",
         "bar_codes":[162,65,66,67,33,164],"font":"DemoCode128","size":44,"has_plain_line":true,"plain_line":"ABC"})"},
       {{"-s", "code128b"}, "M\u00fcller", R"({"entry":"M\u00fcller","kind":"message",
         "message":"Das 2. Zeichen ist im Code 128 nicht darstellbar","clear_string":false})"},
@@ -272,7 +355,9 @@ TEST(BatchJson, OneObjectPerEntryWithTheFieldsThatApply) {
         "bar_codes":[163,44,66,114,164],"font":"Code128","size":44,"has_plain_line":true,"plain_line":"1234"})"},
       {{"-s", "code128c"}, "12A", R"({"entry":"12A","kind":"message",
         "message":"Bitte beim Code 128 C nur Zahlen von 0 - 9 eingeben","clear_string":true})"},
-      {{"-s", "code128c"}, "", R"({"entry":"","kind":"message","message":"Bitte um Eingabe","clear_string":true})"},
+      {{"-s", "code128c"},
+       "",
+       R"({"entry":"","kind":"message","message":"Bitte um Eingabe","clear_string":true})"},
       {{"-s", "ean128"}, "10", R"({"entry":"10","kind":"barcode","bar_text":"\u00a2\u00a510r\u00a4",
         "bar_codes":[162,165,49,48,114,164],"font":"Code128","size":44,"has_plain_line":true,"plain_line":"10"})"},
   };
@@ -296,9 +381,17 @@ TEST(BatchJson, OneObjectPerEntryWithTheFieldsThatApply) {
 // no control character.
 TEST(BatchJson, EntriesRoundTripThroughEscaping) {
   const std::vector<std::string> entries = {
-      "tab\there",   "quote\"mark", "back\\slash", "\x01\x02\x1F", "a\rb\f\b", "bell\a", "del\x7F",
+      "tab\there",
+      "quote\"mark",
+      "back\\slash",
+      "\x01\x02\x1F",
+      "a\rb\f\b",
+      "bell\a",
+      "del\x7F",
       "\xC3\xA4\xE2\x82\xAC \xC2\xA0\xC2\xAD",  // a umlaut, euro, no-break space, soft hyphen
-      "/slash/",     "",         "nul\0inside"s,
+      "/slash/",
+      "",
+      "nul\0inside"s,
   };
   std::string input;
   for (const std::string& e : entries) input += e + "\n";
@@ -321,7 +414,8 @@ TEST(BatchJson, EntriesRoundTripThroughEscaping) {
 TEST(BatchStream, LineLongerThanAnyBuffer) {
   const std::string longLine(std::size_t{1} << 20, 'A');
   const TRun plain = RunEncode({"-s", "code128b"}, longLine + "\nABC\n");
-  EXPECT_EQ(SplitLines(plain.Out), (std::vector<std::string>{"", Utf8OfCodes({162, 65, 66, 67, 33, 164})}));
+  EXPECT_EQ(SplitLines(plain.Out),
+            (std::vector<std::string>{"", Utf8OfCodes({162, 65, 66, 67, 33, 164})}));
   EXPECT_EQ(plain.Err, "line 1: Maximal 25 Stellen !!\n");
 
   // An odd number of digits: Code 128 C would pad it, but refuses the
@@ -345,7 +439,8 @@ TEST(BatchStream, ManyEntriesStayInStep) {
   std::mt19937 rng(17);
   // Mostly ASCII, some two- and three-byte characters, rarely a byte that
   // is not UTF-8.
-  const std::vector<std::string> pieces = {"A", "z", "0", " ", "~", "B", "\xC3\xBC", "\xE2\x82\xAC"};
+  const std::vector<std::string> pieces = {"A", "z", "0",        " ",
+                                           "~", "B", "\xC3\xBC", "\xE2\x82\xAC"};
   std::string input, out, err;
   const int kEntries = 300'000;
   for (int n = 1; n <= kEntries; ++n) {
@@ -364,8 +459,10 @@ TEST(BatchStream, ManyEntriesStayInStep) {
       out += "\n";
     } else {
       TEncodeOutcome o = Encode128(entry, false, cvB);
-      if (o.Kind == eoBarcode) Cp1252ToUtf8(o.BarText, out);
-      else Cp1252ToUtf8(o.MessageText, reason);
+      if (o.Kind == eoBarcode)
+        Cp1252ToUtf8(o.BarText, out);
+      else
+        Cp1252ToUtf8(o.MessageText, reason);
       out += "\n";
     }
     if (!reason.empty()) err += "line " + std::to_string(n) + ": " + reason + "\n";
@@ -435,7 +532,10 @@ TEST(BatchCommand, ArgumentsAndExitStatus) {
       {{"-s", "qr", "--help"}, 2, "", "unknown symbology 'qr'"},
       {{"--version"}, 0, "barfont-encode " BARFONT_VERSION "\n", ""},
       {{"--symbology=2of5"}, 0, "", ""},
-      {{"-s", "2of5", "--post", "--check-digit", "--demo", "--raw", "--json"}, 0, "\"font\":\"2/5 PODemo\"", ""},
+      {{"-s", "2of5", "--post", "--check-digit", "--demo", "--raw", "--json"},
+       0,
+       "\"font\":\"2/5 PODemo\"",
+       ""},
   };
   for (const TUsageCase& row : rows) {
     std::string name;

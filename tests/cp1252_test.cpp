@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "cp1252.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -64,7 +64,8 @@ TEST(Cp1252, Utf8Errors) {
   std::string out;
   ASSERT_EQ(Utf8ToCp1252("M\xC3\xBCller \xE2\x82\xAC", out).What, TUtf8Error::ueNone);
   EXPECT_EQ(out, "M\xFCller \x80");
-  EXPECT_EQ(DescribeUtf8Error(Utf8ToCp1252("ab\xC4\x80", out)), "U+0100 at byte 3 is not a Windows-1252 character");
+  EXPECT_EQ(DescribeUtf8Error(Utf8ToCp1252("ab\xC4\x80", out)),
+            "U+0100 at byte 3 is not a Windows-1252 character");
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ std::string Bytes(const Codes& codes) {
 
 std::string Digits(std::size_t n, char first = '1') {
   std::string s;
-  for (std::size_t i = 0; i < n; ++i) s += static_cast<char>('0' + (static_cast<std::size_t>(first - '0') + i) % 10);
+  for (std::size_t i = 0; i < n; ++i)
+    s += static_cast<char>('0' + (static_cast<std::size_t>(first - '0') + i) % 10);
   return s;
 }
 
@@ -39,7 +40,9 @@ struct TExpect {
   Codes Bar = {};
   std::string Text = {};  // plain line, message, or the bad character
 };
-TExpect Bar(Codes codes, std::string plain) { return {eoBarcode, std::move(codes), std::move(plain)}; }
+TExpect Bar(Codes codes, std::string plain) {
+  return {eoBarcode, std::move(codes), std::move(plain)};
+}
 TExpect Msg(std::string text) { return {eoMessage, {}, std::move(text)}; }
 TExpect Blank() { return {eoBlank}; }
 TExpect Bad(char c) { return {eoConvertError, {}, std::string(1, c)}; }
@@ -78,7 +81,8 @@ TEST(Encode39, Table) {
   const T39Row rows[] = {
       {1, "ABC-12", Bar({42, 65, 66, 67, 45, 49, 50, 42}, "ABC-12"), "framed by *"},
       {2, "A B", Bar({42, 65, 32, 66, 42}, "A B"), "space is data"},
-      {3, "0123456789ABCDEFGH", Bar(CodesOf("*0123456789ABCDEFGH*"), "0123456789ABCDEFGH"), "18: longest"},
+      {3, "0123456789ABCDEFGH", Bar(CodesOf("*0123456789ABCDEFGH*"), "0123456789ABCDEFGH"),
+       "18: longest"},
       {4, "0123456789ABCDEFGHI", Msg("Maximal 18 Stellen !!"), "19: too long"},
       {5, std::string(19, 'a'), Msg("Maximal 18 Stellen !!"), "length before characters"},
       {6, "", Msg("Bitte um Eingabe !!"), "empty"},
@@ -234,37 +238,51 @@ struct T128Row {
 
 TEST(Encode128, Table) {
   const T128Row rows[] = {
-      {1, cvB, "ABC", Bar({162, 65, 66, 67, 33, 164}, "ABC"), false, "104 + 33 + 2*34 + 3*35 = 310, 310 % 103 = 1"},
+      {1, cvB, "ABC", Bar({162, 65, 66, 67, 33, 164}, "ABC"), false,
+       "104 + 33 + 2*34 + 3*35 = 310, 310 % 103 = 1"},
       {2, cvA, "ABC", Bar({161, 65, 66, 67, 32, 164}, "ABC"), false, "309 % 103 = 0"},
-      {3, cvA, "AIM", Bar({161, 65, 73, 77, 76, 164}, "AIM"), false, "103 + 33 + 2*41 + 3*45 = 353, % 103 = 44"},
+      {3, cvA, "AIM", Bar({161, 65, 73, 77, 76, 164}, "AIM"), false,
+       "103 + 33 + 2*41 + 3*45 = 353, % 103 = 44"},
       {4, cvB, "AIM", Bar({162, 65, 73, 77, 77, 164}, "AIM"), false, "354 % 103 = 45"},
-      {5, cvA, "abc", Bar({161, 97, 98, 99, 121, 164}, "abc"), false, "A takes lower case as it is: 501 % 103 = 89"},
-      {6, cvC, "1234", Bar({163, 44, 66, 114, 164}, "1234"), false, "105 + 12 + 2*34 = 185, % 103 = 82"},
+      {5, cvA, "abc", Bar({161, 97, 98, 99, 121, 164}, "abc"), false,
+       "A takes lower case as it is: 501 % 103 = 89"},
+      {6, cvC, "1234", Bar({163, 44, 66, 114, 164}, "1234"), false,
+       "105 + 12 + 2*34 = 185, % 103 = 82"},
       {7, cvC, "123", Bar({163, 44, 62, 106, 164}, "1230"), true, "odd: padded in the entry"},
       {8, cvC, "9999", Bar({163, 170, 170, 125, 164}, "9999"), false, "pairs above 94 are v + 71"},
       {9, cvC, "5", Bar({163, 82, 84, 164}, "50"), true, ""},
-      {10, cvC, "12A", Msg("Bitte beim Code 128 C nur Zahlen von 0 - 9 eingeben"), false, "no write-back on failure"},
+      {10, cvC, "12A", Msg("Bitte beim Code 128 C nur Zahlen von 0 - 9 eingeben"), false,
+       "no write-back on failure"},
       {11, cvC, "", Msg("Bitte um Eingabe"), false, ""},
       {12, cvC, Digits(50), Bar({}, Digits(50)), false, "50 digits: 25 pairs (bar checked below)"},
-      {13, cvC, Digits(51), Msg("Maximal 25 Stellen !!"), false, "51: padded to 26 pairs, entry kept"},
+      {13, cvC, Digits(51), Msg("Maximal 25 Stellen !!"), false,
+       "51: padded to 26 pairs, entry kept"},
       {14, cvC, Digits(52), Msg("Maximal 25 Stellen !!"), false, ""},
-      {15, cvC, Digits(59) + "A", Msg("Bitte beim Code 128 C nur Zahlen von 0 - 9 eingeben"), false, "digits before length"},
+      {15, cvC, Digits(59) + "A", Msg("Bitte beim Code 128 C nur Zahlen von 0 - 9 eingeben"), false,
+       "digits before length"},
       {16, cvB, Digits(25), Bar({}, Digits(25)), false, "25: longest (bar checked below)"},
       {17, cvB, Digits(26), Msg("Maximal 25 Stellen !!"), false, "26: too long"},
       {18, cvB, "", Msg("Bitte um Eingabe"), false, ""},
       {19, cvEan128, "", Bar({162, 165, 32, 164}, ""), false, "FNC1 is value 102: 206 % 103 = 0"},
-      {20, cvEan128, "10", Bar({162, 165, 49, 48, 114, 164}, "10"), false, "104 + 102 + 2*17 + 3*16 = 288, % 103 = 82"},
+      {20, cvEan128, "10", Bar({162, 165, 49, 48, 114, 164}, "10"), false,
+       "104 + 102 + 2*17 + 3*16 = 288, % 103 = 82"},
       {21, cvEan128, Digits(24), Bar({}, Digits(24)), false, "24 plus prefix: longest"},
       {22, cvEan128, Digits(25), Msg("Maximal 25 Stellen !!"), false, "25 plus prefix: too long"},
-      {23, cvB, "M\xFCller", Msg("Das 2. Zeichen ist im Code 128 nicht darstellbar"), false, "u umlaut"},
-      {24, cvB, "\t\t\t", Msg("Das 1. Zeichen ist im Code 128 nicht darstellbar"), false, "control characters"},
+      {23, cvB, "M\xFCller", Msg("Das 2. Zeichen ist im Code 128 nicht darstellbar"), false,
+       "u umlaut"},
+      {24, cvB, "\t\t\t", Msg("Das 1. Zeichen ist im Code 128 nicht darstellbar"), false,
+       "control characters"},
       {25, cvA, "AB\x7F", Msg("Das 3. Zeichen ist im Code 128 nicht darstellbar"), false, "DEL"},
-      {26, cvEan128, "1\xA5", Msg("Das 2. Zeichen ist im Code 128 nicht darstellbar"), false, "a typed FNC1 prefix"},
+      {26, cvEan128, "1\xA5", Msg("Das 2. Zeichen ist im Code 128 nicht darstellbar"), false,
+       "a typed FNC1 prefix"},
       {27, cvB, "\xA1", Msg("Das 1. Zeichen ist im Code 128 nicht darstellbar"), false, "start A"},
       {28, cvB, "A\xA4", Msg("Das 2. Zeichen ist im Code 128 nicht darstellbar"), false, "stop"},
-      {29, cvB, "\xAE", Msg("Das 1. Zeichen ist im Code 128 nicht darstellbar"), false, "174: first above the function characters"},
-      {30, cvB, "\xA6\xAD", Bar({162, 166, 173, 126, 164}, "\xA6\xAD"), false, "function characters 95 and 102: 104 + 95 + 204 = 403, % 103 = 94"},
-      {31, cvB, std::string(26, '\t'), Msg("Maximal 25 Stellen !!"), false, "length before characters"},
+      {29, cvB, "\xAE", Msg("Das 1. Zeichen ist im Code 128 nicht darstellbar"), false,
+       "174: first above the function characters"},
+      {30, cvB, "\xA6\xAD", Bar({162, 166, 173, 126, 164}, "\xA6\xAD"), false,
+       "function characters 95 and 102: 104 + 95 + 204 = 403, % 103 = 94"},
+      {31, cvB, std::string(26, '\t'), Msg("Maximal 25 Stellen !!"), false,
+       "length before characters"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(testing::Message() << "row " << row.Id << " " << row.Note);
@@ -294,7 +312,8 @@ TEST(Encode128, DemoFont) { EXPECT_EQ(Encode128("ABC", true, cvB).FontName, "Dem
 TEST(Encode128, CheckCharacterCoversEveryValue) {
   for (int d = 0; d <= 102; ++d) {
     if (d == 102) continue;  // FNC1 typed in variant B is value 102 as well
-    unsigned char c = d <= 94 ? static_cast<unsigned char>(d + 32) : static_cast<unsigned char>(d + 71);
+    unsigned char c =
+        d <= 94 ? static_cast<unsigned char>(d + 32) : static_cast<unsigned char>(d + 71);
     auto got = Encode128(std::string(1, static_cast<char>(c)), false, cvB);
     ASSERT_EQ(got.Kind, eoBarcode) << d;
     int r = (104 + d) % 103;
@@ -312,7 +331,8 @@ TEST(Code128Values, SymbolValueAndValueChar) {
   struct {
     int Value;
     int Code;
-  } chars[] = {{0, 32}, {94, 126}, {95, 166}, {102, 173}, {-1, 31}, {-32, 0}, {-33, 255}, {-102, 186}};
+  } chars[] = {{0, 32},  {94, 126}, {95, 166},  {102, 173},
+               {-1, 31}, {-32, 0},  {-33, 255}, {-102, 186}};
   for (const auto& c : chars) EXPECT_EQ(ValueChar128(c.Value), c.Code) << c.Value;
 }
 
@@ -335,10 +355,14 @@ struct TEanRow {
 TEST(EncodeEan, Table) {
   const TEanRow rows[] = {
       {1, "9638507", Bar({34, 67, 64, 61, 66, 35, 83, 78, 85, 82, 34}, ""), "EAN-8, check 4"},
-      {2, "2222223", Bar({34, 60, 60, 60, 60, 35, 80, 80, 81, 85, 34}, ""), "initial entry, check 7"},
-      {3, "400638133393", Bar({52, 34, 58, 68, 64, 61, 76, 69, 35, 81, 81, 81, 87, 81, 79, 34}, ""), "EAN-13, check 1"},
-      {4, "629104150021", Bar({54, 34, 60, 77, 69, 68, 62, 59, 35, 83, 78, 78, 80, 79, 81, 34}, ""), "GS1 example: check 3, pattern ABBBAA"},
-      {5, "03600029145", Bar({34, 58, 61, 64, 58, 58, 58, 35, 80, 87, 79, 82, 83, 80, 34}, ""), "UPC-A, check 2"},
+      {2, "2222223", Bar({34, 60, 60, 60, 60, 35, 80, 80, 81, 85, 34}, ""),
+       "initial entry, check 7"},
+      {3, "400638133393", Bar({52, 34, 58, 68, 64, 61, 76, 69, 35, 81, 81, 81, 87, 81, 79, 34}, ""),
+       "EAN-13, check 1"},
+      {4, "629104150021", Bar({54, 34, 60, 77, 69, 68, 62, 59, 35, 83, 78, 78, 80, 79, 81, 34}, ""),
+       "GS1 example: check 3, pattern ABBBAA"},
+      {5, "03600029145", Bar({34, 58, 61, 64, 58, 58, 58, 35, 80, 87, 79, 82, 83, 80, 34}, ""),
+       "UPC-A, check 2"},
       {6, "123456", Blank(), "6"},
       {7, "12345678", Blank(), "8"},
       {8, "123456789", Blank(), "9"},
@@ -376,7 +400,8 @@ TEST(EncodeEan, LeadingDigitPatterns) {
     ASSERT_EQ(got.Kind, eoBarcode);
     EXPECT_EQ(got.BarText[0], '0' + d);
     for (int k = 0; k < 6; ++k)
-      EXPECT_EQ(got.BarText[2 + static_cast<std::size_t>(k)], patterns[d][k] == 'A' ? 58 : 68) << d << " " << k;
+      EXPECT_EQ(got.BarText[2 + static_cast<std::size_t>(k)], patterns[d][k] == 'A' ? 58 : 68)
+          << d << " " << k;
   }
 }
 

@@ -1,7 +1,6 @@
 // Loads the barcode fonts as the program does and prints how many loaded.
-#include <cstdio>
-
 #include <QGuiApplication>
+#include <cstdio>
 
 #include "barcode_fonts.h"
 

@@ -2,8 +2,6 @@
 // 96-dpi screen, the codes that Qt likes to hide, and the displays' sizes.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -14,6 +12,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <string>
 
 #include "barcode_fonts.h"
 #include "encoding/Ean.h"
@@ -31,7 +30,8 @@ constexpr int kDotsPerMeter96 = 3780;  // 96 dpi
 constexpr int kDocumentMargin = 4;     // QTextDocument's default
 
 QString FamilyOf(const TEncodeOutcome& outcome) {
-  return QString::fromLatin1(outcome.FontName.data(), static_cast<qsizetype>(outcome.FontName.size()));
+  return QString::fromLatin1(outcome.FontName.data(),
+                             static_cast<qsizetype>(outcome.FontName.size()));
 }
 
 QFont FontOf(const TEncodeOutcome& outcome, QPaintDevice* device) {
@@ -149,15 +149,41 @@ TEST_F(FontsRender, CommonSymbolsFitTheirDisplays) {
     const char* Note;
   };
   const TRow rows[] = {
-      {Encode39("ABC-12", false), BarcodeFormat::Code39, {329, 73}, false, 8 * 16 + 2 * 2 * 2, 2,
+      {Encode39("ABC-12", false),
+       BarcodeFormat::Code39,
+       {329, 73},
+       false,
+       8 * 16 + 2 * 2 * 2,
+       2,
        "Code 39, 6 characters: 8 characters of 16X, 2X beside each *"},
-      {Encode2of5("12345670", false, false), BarcodeFormat::ITF, {329, 97}, false, 10 + 4 + 4 * 18 + 5 + 10, 2,
+      {Encode2of5("12345670", false, false),
+       BarcodeFormat::ITF,
+       {329, 97},
+       false,
+       10 + 4 + 4 * 18 + 5 + 10,
+       2,
        "Interleaved 2 of 5, 8 digits"},
-      {Encode2of5("12345670", false, true), BarcodeFormat::ITF, {329, 97}, false, 10 + 4 + 4 * 18 + 5 + 10, 3,
+      {Encode2of5("12345670", false, true),
+       BarcodeFormat::ITF,
+       {329, 97},
+       false,
+       10 + 4 + 4 * 18 + 5 + 10,
+       3,
        "Interleaved 2 of 5, 8 digits, post-code face"},
-      {Encode128("ABCDEFGHIJ", false, cvB), BarcodeFormat::Code128, {369, 73}, false, 10 + 11 + 10 * 11 + 11 + 13 + 10, 2,
+      {Encode128("ABCDEFGHIJ", false, cvB),
+       BarcodeFormat::Code128,
+       {369, 73},
+       false,
+       10 + 11 + 10 * 11 + 11 + 13 + 10,
+       2,
        "Code 128 B, 10 characters"},
-      {EncodeEan("400638133393", false), BarcodeFormat::EAN13, {337, 105}, true, 11 + 95, 2, "EAN-13"},
+      {EncodeEan("400638133393", false),
+       BarcodeFormat::EAN13,
+       {337, 105},
+       true,
+       11 + 95,
+       2,
+       "EAN-13"},
       {EncodeEan("03600029145", false), BarcodeFormat::UPCA, {337, 105}, true, 95, 2, "UPC-A"},
       {EncodeEan("9638507", false), BarcodeFormat::EAN8, {337, 105}, true, 67, 2, "EAN-8"},
   };
@@ -169,12 +195,14 @@ TEST_F(FontsRender, CommonSymbolsFitTheirDisplays) {
     device.setDotsPerMeterY(kDotsPerMeter96);
     const double width = QFontMetricsF(FontOf(row.Outcome, &device), &device)
                              .horizontalAdvance(FromCp1252(row.Outcome.BarText));
-    EXPECT_DOUBLE_EQ(width, row.SymbolModules * row.ModulePx) << "X is not " << row.ModulePx << " px";
+    EXPECT_DOUBLE_EQ(width, row.SymbolModules * row.ModulePx)
+        << "X is not " << row.ModulePx << " px";
     EXPECT_LE(width, row.Display.width() - 2 * kDocumentMargin);
     RecordProperty(std::string(row.Note) + " width px", std::to_string(width));
 
     const TDisplay display = RenderInDisplay(row.Outcome, row.Display, row.Centred);
-    EXPECT_LE(display.ContentHeight, row.Display.height()) << "the lines do not fit the display's height";
+    EXPECT_LE(display.ContentHeight, row.Display.height())
+        << "the lines do not fit the display's height";
     const TScan scan = ScanImage(display.Image, row.Format);
     EXPECT_TRUE(scan.Found);
   }

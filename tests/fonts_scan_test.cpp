@@ -3,6 +3,8 @@
 // 96-dpi grid and at 300 dpi, and seeded random entries.
 #include <gtest/gtest.h>
 
+#include <QPainter>
+#include <QRawFont>
 #include <algorithm>
 #include <iterator>
 #include <map>
@@ -10,9 +12,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-#include <QPainter>
-#include <QRawFont>
 
 #include "barcode_fonts.h"
 #include "encoding/Ean.h"
@@ -43,38 +42,58 @@ std::vector<TEncodeOutcome> InEveryFace(TSymbology sy, const std::string& entry)
 
 TEncodeOutcome Encode(TSymbology sy, const std::string& entry, bool demo) {
   switch (sy) {
-    case sy39: return Encode39(entry, demo);
-    case sy25: return Encode2of5(entry, demo, false);
+    case sy39:
+      return Encode39(entry, demo);
+    case sy25:
+      return Encode2of5(entry, demo, false);
     case sy25Check: {
       const TCheckDigitResult check = CheckDigit2of5(entry);
-      return Encode2of5(check.What == TCheckDigitResult::cdNewEntry ? check.NewEntry : entry, demo, false);
+      return Encode2of5(check.What == TCheckDigitResult::cdNewEntry ? check.NewEntry : entry, demo,
+                        false);
     }
-    case sy25Post: return Encode2of5(entry, demo, true);
-    case sy128A: return Encode128(entry, demo, cvA);
-    case sy128B: return Encode128(entry, demo, cvB);
-    case sy128C: return Encode128(entry, demo, cvC);
-    case sy128Ean: return Encode128(entry, demo, cvEan128);
-    case syEan: return EncodeEan(entry, demo);
+    case sy25Post:
+      return Encode2of5(entry, demo, true);
+    case sy128A:
+      return Encode128(entry, demo, cvA);
+    case sy128B:
+      return Encode128(entry, demo, cvB);
+    case sy128C:
+      return Encode128(entry, demo, cvC);
+    case sy128Ean:
+      return Encode128(entry, demo, cvEan128);
+    case syEan:
+      return EncodeEan(entry, demo);
   }
   return {};
 }
 
 BarcodeFormat FormatOf(TSymbology sy, const std::string& entry) {
   switch (sy) {
-    case sy39: return BarcodeFormat::Code39;
-    case sy25: case sy25Check: case sy25Post: return BarcodeFormat::ITF;
-    case sy128A: case sy128B: case sy128C: case sy128Ean: return BarcodeFormat::Code128;
-    case syEan: break;
+    case sy39:
+      return BarcodeFormat::Code39;
+    case sy25:
+    case sy25Check:
+    case sy25Post:
+      return BarcodeFormat::ITF;
+    case sy128A:
+    case sy128B:
+    case sy128C:
+    case sy128Ean:
+      return BarcodeFormat::Code128;
+    case syEan:
+      break;
   }
-  return entry.size() == 7 ? BarcodeFormat::EAN8
-         : entry.size() == 11 ? BarcodeFormat::UPCA : BarcodeFormat::EAN13;
+  return entry.size() == 7    ? BarcodeFormat::EAN8
+         : entry.size() == 11 ? BarcodeFormat::UPCA
+                              : BarcodeFormat::EAN13;
 }
 
 // The digit that completes a GS1 number: weights 3, 1, 3, ... from the
 // right (GS1 General Specifications, 7.9.1).
 char Gs1CheckDigit(const std::string& digits) {
   int sum = 0, weight = 3;
-  for (auto it = digits.rbegin(); it != digits.rend(); ++it, weight = 4 - weight) sum += weight * (*it - '0');
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it, weight = 4 - weight)
+    sum += weight * (*it - '0');
   return static_cast<char>('0' + (10 - sum % 10) % 10);
 }
 
@@ -131,10 +150,14 @@ const std::vector<TCase>& Table() {
       {sy128A, "ABC", "ABC", "start A"},
       {sy128A, "HELLO WORLD 0123456789", "HELLO WORLD 0123456789", ""},
       {sy128A, "abc`~", "\x01\x02\x03\x00\x1E"s, "values 65-67, 64, 94 mean controls in set A"},
-      {sy128C, "00010203040506070809101112131415161718192021222324", "00010203040506070809101112131415161718192021222324", "pairs 00-24, 50 digits"},
-      {sy128C, "25262728293031323334353637383940414243444546474849", "25262728293031323334353637383940414243444546474849", ""},
-      {sy128C, "50515253545556575859606162636465666768697071727374", "50515253545556575859606162636465666768697071727374", ""},
-      {sy128C, "75767778798081828384858687888990919293949596979899", "75767778798081828384858687888990919293949596979899", "95-99 are codes 166-170"},
+      {sy128C, "00010203040506070809101112131415161718192021222324",
+       "00010203040506070809101112131415161718192021222324", "pairs 00-24, 50 digits"},
+      {sy128C, "25262728293031323334353637383940414243444546474849",
+       "25262728293031323334353637383940414243444546474849", ""},
+      {sy128C, "50515253545556575859606162636465666768697071727374",
+       "50515253545556575859606162636465666768697071727374", ""},
+      {sy128C, "75767778798081828384858687888990919293949596979899",
+       "75767778798081828384858687888990919293949596979899", "95-99 are codes 166-170"},
       {sy128C, "123", "1230", "odd: padded with 0"},
       {sy128C, "0098", "0098", "check value 95, code 166"},
       {sy128C, "0049", "0049", "check value 100, code 171"},
@@ -214,8 +237,10 @@ TEST_F(FontsScan, TableUsesEveryGlyphOfEveryFace) {
       if (glyph != 0 && !(c == 0xA0 && glyph == space)) mapped.insert(c);
     }
     std::vector<int> unused, unmapped;
-    std::set_difference(mapped.begin(), mapped.end(), codes.begin(), codes.end(), std::back_inserter(unused));
-    std::set_difference(codes.begin(), codes.end(), mapped.begin(), mapped.end(), std::back_inserter(unmapped));
+    std::set_difference(mapped.begin(), mapped.end(), codes.begin(), codes.end(),
+                        std::back_inserter(unused));
+    std::set_difference(codes.begin(), codes.end(), mapped.begin(), mapped.end(),
+                        std::back_inserter(unmapped));
     EXPECT_EQ(unused, std::vector<int>{}) << face << ": glyphs that no row uses";
     EXPECT_EQ(unmapped, std::vector<int>{}) << face << ": codes without a glyph";
   }
@@ -246,7 +271,8 @@ TEST_F(FontsScan, SeededRandomEntries) {
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
   auto draw = [&](std::string_view alphabet, int length) {
     std::string s;
-    for (int i = 0; i < length; ++i) s += alphabet[static_cast<std::size_t>(pick(0, static_cast<int>(alphabet.size()) - 1))];
+    for (int i = 0; i < length; ++i)
+      s += alphabet[static_cast<std::size_t>(pick(0, static_cast<int>(alphabet.size()) - 1))];
     return s;
   };
   const std::string code39 = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
@@ -259,7 +285,11 @@ TEST_F(FontsScan, SeededRandomEntries) {
   for (int i = 0; i < kPerSymbology; ++i) {
     const bool demo = i % 2 == 1;
     const double dpi = i % 10 == 0 ? 300 : 96;
-    struct TRandom { TSymbology Sy; std::string Entry; std::string Expected; };
+    struct TRandom {
+      TSymbology Sy;
+      std::string Entry;
+      std::string Expected;
+    };
     std::vector<TRandom> cases;
 
     std::string e = draw(code39, pick(1, 18));
@@ -292,14 +322,16 @@ TEST_F(FontsScan, SeededRandomEntries) {
 // Code 128, the EAN-13 leading digit the left one of EAN-13: the symbol
 // scans with ink right up to the glyph boxes on those sides.
 TEST_F(FontsScan, QuietZonesInsideTheGlyphs) {
-  struct TQuiet { TSymbology Sy; std::string Entry; bool Left; bool Right; };
+  struct TQuiet {
+    TSymbology Sy;
+    std::string Entry;
+    bool Left;
+    bool Right;
+  };
   const TQuiet rows[] = {
-      {sy25, "12345670", true, true},
-      {sy25Post, "12345670", true, true},
-      {sy128B, "ABCDEFGHIJ", true, true},
-      {sy128C, "123456", true, true},
-      {sy128Ean, "10", true, true},
-      {syEan, "400638133393", true, false},
+      {sy25, "12345670", true, true},     {sy25Post, "12345670", true, true},
+      {sy128B, "ABCDEFGHIJ", true, true}, {sy128C, "123456", true, true},
+      {sy128Ean, "10", true, true},       {syEan, "400638133393", true, false},
   };
   for (const TQuiet& row : rows) {
     SCOPED_TRACE(row.Entry);

@@ -1,12 +1,12 @@
 #include "scan.h"
 
-#include <cmath>
+#include <ZXing/ReadBarcode.h>
 
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <ZXing/ReadBarcode.h>
+#include <cmath>
 
 #include "qt_cp1252.h"
 
@@ -32,8 +32,8 @@ QImage RenderBarText(const TEncodeOutcome& outcome, double dpi, double marginEm)
   image.setDotsPerMeterX(dotsPerMeter);
   image.setDotsPerMeterY(dotsPerMeter);
 
-  const QString family = QString::fromLatin1(outcome.FontName.data(),
-                                             static_cast<qsizetype>(outcome.FontName.size()));
+  const QString family =
+      QString::fromLatin1(outcome.FontName.data(), static_cast<qsizetype>(outcome.FontName.size()));
   QFont font(family);
   font.setPointSize(outcome.FontSize);
   font = QFont(font, &image);

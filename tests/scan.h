@@ -2,19 +2,19 @@
 // from pixels with ZXing-C++: the test oracle for the fonts and the windows.
 #pragma once
 
-#include <string>
+#include <ZXing/BarcodeFormat.h>
 
 #include <QImage>
 #include <QString>
-#include <ZXing/BarcodeFormat.h>
+#include <string>
 
 #include "outcome.h"
 
 struct TScan {
-  bool Found = false;                       // a symbol of the format was read
+  bool Found = false;  // a symbol of the format was read
   ZXing::BarcodeFormat Format = ZXing::BarcodeFormat::None;
-  std::string Text;                         // the decoded data, UTF-8
-  std::string SymbologyIdentifier;          // "]C1" for GS1-128, "]C0", "]E0"...
+  std::string Text;                 // the decoded data, UTF-8
+  std::string SymbologyIdentifier;  // "]C1" for GS1-128, "]C0", "]E0"...
 };
 
 // Decodes `image` (any QImage format; read as 8-bit grey) looking for

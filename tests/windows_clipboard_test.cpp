@@ -53,7 +53,9 @@ std::vector<TRtfLine> ReadRtf(const std::string& rtf) {
         while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j]))) ++j;
         const std::string word = rtf.substr(i + 1, j - i - 1);
         std::size_t k = j;
-        while (k < rtf.size() && (std::isdigit(static_cast<unsigned char>(rtf[k])) || rtf[k] == '-')) ++k;
+        while (k < rtf.size() &&
+               (std::isdigit(static_cast<unsigned char>(rtf[k])) || rtf[k] == '-'))
+          ++k;
         const int number = k > j ? std::stoi(rtf.substr(j, k - j)) : 0;
         if (k < rtf.size() && rtf[k] == ' ') ++k;
         i = k;
@@ -62,8 +64,10 @@ std::vector<TRtfLine> ReadRtf(const std::string& rtf) {
           fontTableDepth = depth;
         } else if (word == "f") {
           face = number;
-          if (inFontTable) faces[face] = {};
-          else current.Face = faces[face].Name, current.Charset = faces[face].Charset;
+          if (inFontTable)
+            faces[face] = {};
+          else
+            current.Face = faces[face].Name, current.Charset = faces[face].Charset;
         } else if (word == "fcharset" && inFontTable) {
           faces[face].Charset = number;
         } else if (word == "fs") {
@@ -115,35 +119,45 @@ QString FaceOf(const TShownLine& line) {
 }
 
 const TCopyRow kCopyRows[] = {
-    {"Code39", [](TProgram& p) -> QAbstractButton* { return p.Auswahl.code39; },
+    {"Code39",
+     [](TProgram& p) -> QAbstractButton* { return p.Auswahl.code39; },
      [](TProgram& p) -> TBarcodeWindow& { return p.Form39; },
      [](TProgram& p) -> QAbstractButton* { return p.Form39.Button2; },
-     [](TProgram& p) -> QAbstractButton* { return p.Form39.Button3; }, "A B",
+     [](TProgram& p) -> QAbstractButton* { return p.Form39.Button3; },
+     "A B",
      {{"*A B*", "Code39", 24}, {"A B", "Arial", 10}}},
     // the pair 90 is code 160, the no-break space
-    {"Interleaved2of5", [](TProgram& p) -> QAbstractButton* { return p.Auswahl.code25; },
+    {"Interleaved2of5",
+     [](TProgram& p) -> QAbstractButton* { return p.Auswahl.code25; },
      [](TProgram& p) -> TBarcodeWindow& { return p.Form2of5; },
      [](TProgram& p) -> QAbstractButton* { return p.Form2of5.Button3; },
-     [](TProgram& p) -> QAbstractButton* { return p.Form2of5.Button4; }, "9090",
+     [](TProgram& p) -> QAbstractButton* { return p.Form2of5.Button4; },
+     "9090",
      {{Codes({34, 160, 160, 35}), "2/5 Interleaved", 30}, {"9090", "Arial", 10}}},
     // the soft hyphen, code 173, in both lines; spaces and a backslash kept
-    {"Code128", [](TProgram& p) -> QAbstractButton* { return p.Auswahl.Code128; },
+    {"Code128",
+     [](TProgram& p) -> QAbstractButton* { return p.Auswahl.Code128; },
      [](TProgram& p) -> TBarcodeWindow& { return p.Form128; },
      [](TProgram& p) -> QAbstractButton* { return p.Form128.Button2; },
-     [](TProgram& p) -> QAbstractButton* { return p.Form128.Button3; }, Codes({173, 32, 32, 92}),
+     [](TProgram& p) -> QAbstractButton* { return p.Form128.Button3; },
+     Codes({173, 32, 32, 92}),
      // 104 + 102 + 2*0 + 3*0 + 4*60 = 446, remainder 34 -> 66
      {{Codes({162, 173, 32, 32, 92, 66, 164}), "Code128", 44},
       {Codes({173, 32, 32, 92}), "Arial", 10}}},
-    {"Ean", [](TProgram& p) -> QAbstractButton* { return p.Auswahl.Button1; },
+    {"Ean",
+     [](TProgram& p) -> QAbstractButton* { return p.Auswahl.Button1; },
      [](TProgram& p) -> TBarcodeWindow& { return p.FormEan; },
      [](TProgram& p) -> QAbstractButton* { return p.FormEan.Button2; },
-     [](TProgram& p) -> QAbstractButton* { return p.FormEan.Button3; }, "2222223",
+     [](TProgram& p) -> QAbstractButton* { return p.FormEan.Button3; },
+     "2222223",
      {{Codes({34, 60, 60, 60, 60, 35, 80, 80, 81, 85, 34}), "EAN", 34, true}}},
     // a message is copied in the window's font
-    {"Message", [](TProgram& p) -> QAbstractButton* { return p.Auswahl.code39; },
+    {"Message",
+     [](TProgram& p) -> QAbstractButton* { return p.Auswahl.code39; },
      [](TProgram& p) -> TBarcodeWindow& { return p.Form39; },
      [](TProgram& p) -> QAbstractButton* { return p.Form39.Button2; },
-     [](TProgram& p) -> QAbstractButton* { return p.Form39.Button3; }, "",
+     [](TProgram& p) -> QAbstractButton* { return p.Form39.Button3; },
+     "",
      {{"Bitte um Eingabe !!", "", 8}}},
 };
 
@@ -239,7 +253,8 @@ TEST_P(CopyBarcode, CopyKeyInTheDisplayCopiesAsTheButton) {
   EXPECT_EQ(mime->formats(), formats);
   EXPECT_FALSE(mime->hasFormat(QStringLiteral("application/vnd.oasis.opendocument.text")));
   for (qsizetype i = 0; i < formats.size(); ++i)
-    EXPECT_EQ(mime->data(formats[i]), data[static_cast<std::size_t>(i)]) << formats[i].toStdString();
+    EXPECT_EQ(mime->data(formats[i]), data[static_cast<std::size_t>(i)])
+        << formats[i].toStdString();
   QString plain;
   for (const TShownLine& line : row.Lines) plain += FromCp1252(line.Text) + u'\n';
   EXPECT_EQ(mime->text(), plain) << "raw text, U+00A0 and U+00AD unchanged";
@@ -255,18 +270,23 @@ struct TPartRow {
 };
 
 const TPartRow kPartRows[] = {
-    {"PlainLine", {{Qt::Key_End, Qt::ControlModifier}, {Qt::Key_Home, Qt::ShiftModifier}},
+    {"PlainLine",
+     {{Qt::Key_End, Qt::ControlModifier}, {Qt::Key_Home, Qt::ShiftModifier}},
      {{Codes({173, 32, 32, 92}), "Arial", 10}}},
     // start code B and the soft hyphen
     {"StartOfBarcode",
-     {{Qt::Key_Home, Qt::ControlModifier}, {Qt::Key_Right, Qt::ShiftModifier},
+     {{Qt::Key_Home, Qt::ControlModifier},
+      {Qt::Key_Right, Qt::ShiftModifier},
       {Qt::Key_Right, Qt::ShiftModifier}},
      {{Codes({162, 173}), "Code128", 44}}},
     // the stop code, the line break and the plain line's soft hyphen
     {"AcrossTheLineBreak",
-     {{Qt::Key_Home, Qt::ControlModifier}, {Qt::Key_End, Qt::NoModifier},
-      {Qt::Key_Left, Qt::NoModifier}, {Qt::Key_Right, Qt::ShiftModifier},
-      {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Right, Qt::ShiftModifier}},
+     {{Qt::Key_Home, Qt::ControlModifier},
+      {Qt::Key_End, Qt::NoModifier},
+      {Qt::Key_Left, Qt::NoModifier},
+      {Qt::Key_Right, Qt::ShiftModifier},
+      {Qt::Key_Right, Qt::ShiftModifier},
+      {Qt::Key_Right, Qt::ShiftModifier}},
      {{Codes({164}), "Code128", 44}, {Codes({173}), "Arial", 10}}},
 };
 

@@ -1,10 +1,9 @@
 // The entry field: only characters that Windows-1252 can represent, typed or
 // pasted; no length limit; the encoders see the Windows-1252 codes.
-#include <chrono>
-
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QRadioButton>
+#include <chrono>
 
 #include "windows_fixture.h"
 
@@ -17,13 +16,13 @@ TEST_F(WindowsTest, EntryFieldRefusesTypedCharactersOutsideWindows1252) {
     std::string Entry;      // what the encoders read
   };
   const TRow rows[] = {
-      {u"A\u20acB", u"A\u20acB", Codes({'A', 0x80, 'B'})},   // euro sign: 0x80
-      {u"A\u00fcB", u"A\u00fcB", Codes({'A', 0xfc, 'B'})},   // u-umlaut: Latin-1 half
-      {u"A\u2030B", u"A\u2030B", Codes({'A', 0x89, 'B'})},   // per mille sign: 0x89
-      {u"A\u03a9B", u"AB", "AB"},                            // omega
-      {u"A\u4e2dB", u"AB", "AB"},                            // CJK
-      {u"A\U0001F600B", u"AB", "AB"},                        // outside the BMP
-      {u"A\u0100B", u"AB", "AB"},                            // first code past Latin-1
+      {u"A\u20acB", u"A\u20acB", Codes({'A', 0x80, 'B'})},  // euro sign: 0x80
+      {u"A\u00fcB", u"A\u00fcB", Codes({'A', 0xfc, 'B'})},  // u-umlaut: Latin-1 half
+      {u"A\u2030B", u"A\u2030B", Codes({'A', 0x89, 'B'})},  // per mille sign: 0x89
+      {u"A\u03a9B", u"AB", "AB"},                           // omega
+      {u"A\u4e2dB", u"AB", "AB"},                           // CJK
+      {u"A\U0001F600B", u"AB", "AB"},                       // outside the BMP
+      {u"A\u0100B", u"AB", "AB"},                           // first code past Latin-1
   };
   QLineEdit* entry = P->Auswahl.BcTxt;
   for (const TRow& row : rows) {
@@ -41,9 +40,9 @@ TEST_F(WindowsTest, EntryFieldRefusesAPasteOutsideWindows1252Whole) {
     const char16_t* Shown;
   };
   QLineEdit* entry = P->Auswahl.BcTxt;
-  for (const TRow& row : {TRow{u"Gr\u00fc\u00dfe \u20ac5", u"Gr\u00fc\u00dfe \u20ac5"},
-                          TRow{u"A\u03a9B", u"2222223"},
-                          TRow{u"\u2013\u2014\u201e\u201c", u"\u2013\u2014\u201e\u201c"}}) {
+  for (const TRow& row :
+       {TRow{u"Gr\u00fc\u00dfe \u20ac5", u"Gr\u00fc\u00dfe \u20ac5"}, TRow{u"A\u03a9B", u"2222223"},
+        TRow{u"\u2013\u2014\u201e\u201c", u"\u2013\u2014\u201e\u201c"}}) {
     entry->setText(QStringLiteral("2222223"));
     entry->selectAll();
     QApplication::clipboard()->setText(QString::fromUtf16(row.Pasted));

@@ -3,9 +3,7 @@
 // delivers it.
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
+#include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,7 +14,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "barcode_fonts.h"
 #include "windows/program.h"

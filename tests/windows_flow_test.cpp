@@ -1,13 +1,12 @@
 // The windows driven through the flows a user takes: opening, coming back,
 // options, the check digit, back and close box, focus, size and position.
-#include <optional>
-#include <set>
-
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <optional>
+#include <set>
 
 #include "windows_fixture.h"
 
@@ -35,10 +34,10 @@ const TWindowRef kFormEan{"FormEan",
 // without a plain line).
 struct TShown {
   enum Kind { Blank, Message, Barcode } What;
-  std::string Text;                    // the message or the barcode string
-  const char* Face = nullptr;          // barcode line
+  std::string Text;            // the message or the barcode string
+  const char* Face = nullptr;  // barcode line
   int Size = 0;
-  std::optional<std::string> Plain;    // the second line, in "Arial" 10
+  std::optional<std::string> Plain;  // the second line, in "Arial" 10
 };
 
 TShown Blank() { return {TShown::Blank, {}, nullptr, 0, std::nullopt}; }
@@ -112,11 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
         // 1: "*" + entry + "*"
         TFirstRow{kForm39, Bar("*2222223*", "Code39", 24, "2222223"), false},
         // 2: padded to 22222230: pairs 22 22 22 30 -> 58 58 58 66
-        TFirstRow{kForm2of5, Bar(Codes({34, 58, 58, 58, 66, 35}), "2/5 Interleaved", 30,
-                                 "22222230"), false},
+        TFirstRow{kForm2of5,
+                  Bar(Codes({34, 58, 58, 58, 66, 35}), "2/5 Interleaved", 30, "22222230"), false},
         // 3: variant B; 104 + 18 * (1+...+6) + 19 * 7 = 615, 615 mod 103 = 100 -> 171
-        TFirstRow{kForm128, Bar(Codes({162, 50, 50, 50, 50, 50, 50, 51, 171, 164}), "Code128",
-                                44, "2222223"), false},
+        TFirstRow{kForm128,
+                  Bar(Codes({162, 50, 50, 50, 50, 50, 50, 51, 171, 164}), "Code128", 44, "2222223"),
+                  false},
         // 4: EAN-8 with check digit 7, centred, no plain line
         TFirstRow{kFormEan, Bar(kEan8Of2222223, "EAN", 34, std::nullopt), true}),
     [](const auto& p) { return std::string(p.param.W.Name); });
@@ -157,8 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 3: a message replaces both lines
         TComeBackRow{kForm39, "ABC", "", Message("Bitte um Eingabe !!"), "*ABC*"},
         // 4
-        TComeBackRow{kForm39, "ABC", "ABC-12", Bar("*ABC-12*", "Code39", 24, "ABC-12"),
-                     "*ABC-12*"},
+        TComeBackRow{kForm39, "ABC", "ABC-12", Bar("*ABC-12*", "Code39", 24, "ABC-12"), "*ABC-12*"},
         // 5: ten digits fit no EAN or UPC symbology
         TComeBackRow{kFormEan, "2222223", "1234567890", Blank(), kEan8Of2222223},
         // 6
@@ -277,7 +276,8 @@ TEST_P(ConversionError, ShowsTheBoxOnceAndEmptiesTheDisplay) {
   ASSERT_EQ(Boxes.size(), 1u);
   EXPECT_EQ(Boxes[0].Parent, &w);
   EXPECT_EQ(Boxes[0].Caption, u"barfont_test_windows");
-  EXPECT_EQ(Boxes[0].Text, QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(QChar(row.Bad)));
+  EXPECT_EQ(Boxes[0].Text,
+            QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(QChar(row.Bad)));
   EXPECT_TRUE(ShownLines(*w.Display).empty());
   EXPECT_EQ(StringField(w), string);
   EXPECT_EQ(Entry(), row.Entry);
@@ -287,22 +287,20 @@ TEST_P(ConversionError, ShowsTheBoxOnceAndEmptiesTheDisplay) {
   EXPECT_EQ(Boxes.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, ConversionError,
-    ::testing::Values(
-        // 1: EAN-13 length with a letter
-        TErrorRow{kFormEan, "40063813339a", 'a'},
-        // 2: odd positions first: x before y
-        TErrorRow{kFormEan, "1x3y567", 'x'},
-        // 3: UPC-A, letter at position 9
-        TErrorRow{kFormEan, "03600029z45", 'z'},
-        // 4: a blank in place of the first of seven characters
-        TErrorRow{kFormEan, " 222223", ' '}),
-    [](const auto& p) { return std::to_string(p.index + 1); });
+INSTANTIATE_TEST_SUITE_P(Windows, ConversionError,
+                         ::testing::Values(
+                             // 1: EAN-13 length with a letter
+                             TErrorRow{kFormEan, "40063813339a", 'a'},
+                             // 2: odd positions first: x before y
+                             TErrorRow{kFormEan, "1x3y567", 'x'},
+                             // 3: UPC-A, letter at position 9
+                             TErrorRow{kFormEan, "03600029z45", 'z'},
+                             // 4: a blank in place of the first of seven characters
+                             TErrorRow{kFormEan, " 222223", ' '}),
+                         [](const auto& p) { return std::to_string(p.index + 1); });
 
 TEST_F(WindowsTest, ConversionErrorBoxIsModalCriticalWithTheProgramTitle) {
-  TBarcodeWindow::ShowErrorBox = [](QWidget* parent, const QString& caption,
-                                    const QString& text) {
+  TBarcodeWindow::ShowErrorBox = [](QWidget* parent, const QString& caption, const QString& text) {
     QMessageBox::critical(parent, caption, text);
   };
   struct TSeen {
@@ -345,7 +343,8 @@ TEST(ProgramTitle, IsTheFileNameCutBeforeItsFirstDot) {
            TRow{"/x/bar.font.exe", "bar"},
            TRow{"/x/.hidden", ""},
        })
-    EXPECT_EQ(ProgramTitle(QString::fromLatin1(row.Path)), QLatin1StringView(row.Title)) << row.Path;
+    EXPECT_EQ(ProgramTitle(QString::fromLatin1(row.Path)), QLatin1StringView(row.Title))
+        << row.Path;
 }
 
 // ---------------------------------------------------------------------------
@@ -353,9 +352,9 @@ TEST(ProgramTitle, IsTheFileNameCutBeforeItsFirstDot) {
 
 struct TCheckDigitRow {
   std::string Entry;
-  std::string After;                  // the entry afterwards
-  std::optional<std::string> Bar;     // the re-encoded string; nullopt: no re-encoding
-  std::optional<char> Bad;            // a conversion error box for this character
+  std::string After;               // the entry afterwards
+  std::optional<std::string> Bar;  // the re-encoded string; nullopt: no re-encoding
+  std::optional<char> Bad;         // a conversion error box for this character
 };
 void PrintTo(const TCheckDigitRow& row, std::ostream* os) { *os << row.Entry; }
 
@@ -377,7 +376,8 @@ TEST_P(CheckDigitButton, ExtendsTheEntryAndReencodes) {
   EXPECT_EQ(Entry(), row.After);
   if (row.Bad) {
     ASSERT_EQ(Boxes.size(), 1u);
-    EXPECT_EQ(Boxes[0].Text, QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(QChar(*row.Bad)));
+    EXPECT_EQ(Boxes[0].Text,
+              QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(QChar(*row.Bad)));
   } else {
     EXPECT_TRUE(Boxes.empty());
   }
@@ -425,8 +425,7 @@ TEST_F(WindowsTest, CheckDigitTwiceChangesNothingTheSecondTime) {
 
 TEST_F(WindowsTest, OddEntryShowsThePaddedPlainLineButKeepsTheEntry) {
   OpenWith(P->Auswahl.code25, "123");
-  ExpectShown(*P->Form2of5.Edit25,
-              Bar(Codes({34, 48, 66, 35}), "2/5 Interleaved", 30, "1230"));
+  ExpectShown(*P->Form2of5.Edit25, Bar(Codes({34, 48, 66, 35}), "2/5 Interleaved", 30, "1230"));
   EXPECT_EQ(Entry(), "123");
 }
 
@@ -439,8 +438,8 @@ TEST_F(WindowsTest, PostCodeBoxSwitchesTheFaceAtOnce) {
     const char* Post;
     const char* Plain;
   };
-  for (const TRow& row : {TRow{false, "2/5 POST", "2/5 Interleaved"},
-                          TRow{true, "2/5 PODemo", "2/5 Demo"}}) {
+  for (const TRow& row :
+       {TRow{false, "2/5 POST", "2/5 Interleaved"}, TRow{true, "2/5 PODemo", "2/5 Demo"}}) {
     SCOPED_TRACE(row.Post);
     TForm2of5& w = P->Form2of5;
     P->Auswahl.DemoFonts->setChecked(row.Demo);
@@ -483,8 +482,8 @@ TEST_F(WindowsTest, OptionChangeEncodesItsWindowAndTheOneBelowOnceEach) {
       {"Post Code", [](TProgram& p) -> TBarcodeWindow& { return p.Form2of5; }, P->Auswahl.code25,
        P->Form2of5.PostFont, "1234567890a", 1},
       // 1234567 becomes 12345670: eight digits, no EAN or UPC symbol
-      {"check digit", [](TProgram& p) -> TBarcodeWindow& { return p.Form2of5; },
-       P->Auswahl.code25, P->Form2of5.Button2, "1234567", 0},
+      {"check digit", [](TProgram& p) -> TBarcodeWindow& { return p.Form2of5; }, P->Auswahl.code25,
+       P->Form2of5.Button2, "1234567", 0},
   };
   for (const TRow& row : rows) {
     SCOPED_TRACE(row.Name);
@@ -555,13 +554,13 @@ INSTANTIATE_TEST_SUITE_P(
     Windows, VariantButton,
     ::testing::Values(
         // 1: 33 + 2*34 + 3*35 + 103 = 309, remainder 0
-        TVariantRow{"ABC", &TForm128::c128a, Bar(Codes({161, 65, 66, 67, 32, 164}), "Code128", 44,
-                                                 "ABC"),
-                    "ABC", std::nullopt},
+        TVariantRow{"ABC", &TForm128::c128a,
+                    Bar(Codes({161, 65, 66, 67, 32, 164}), "Code128", 44, "ABC"), "ABC",
+                    std::nullopt},
         // 2: an odd numeric entry is padded in the entry field
-        TVariantRow{"123", &TForm128::c128c, Bar(Codes({163, 44, 62, 106, 164}), "Code128", 44,
-                                                 "1230"),
-                    "1230", std::nullopt},
+        TVariantRow{"123", &TForm128::c128c,
+                    Bar(Codes({163, 44, 62, 106, 164}), "Code128", 44, "1230"), "1230",
+                    std::nullopt},
         // 3: a refused entry keeps its digits unpadded and empties the string field
         TVariantRow{"12A", &TForm128::c128c,
                     Message("Bitte beim Code 128 C nur Zahlen von 0 - 9 eingeben"), "12A", ""},
@@ -697,10 +696,9 @@ TEST_F(WindowsTest, BarcodeWindowsHaveFixedSizes) {
     const char* Caption;
     QSize Client;
   };
-  for (const TRow& row : {TRow{kForm39, "Code 39", {348, 215}},
-                          TRow{kForm2of5, "2/5 Interleaved", {347, 277}},
-                          TRow{kForm128, "Code 128", {388, 215}},
-                          TRow{kFormEan, "FormEan", {352, 249}}}) {
+  for (const TRow& row :
+       {TRow{kForm39, "Code 39", {348, 215}}, TRow{kForm2of5, "2/5 Interleaved", {347, 277}},
+        TRow{kForm128, "Code 128", {388, 215}}, TRow{kFormEan, "FormEan", {352, 249}}}) {
     TBarcodeWindow& w = row.W.Window(*P);
     OpenWith(row.W.Opener(*P), "1");
     EXPECT_EQ(w.windowTitle(), QLatin1StringView(row.Caption));
@@ -715,8 +713,9 @@ TEST_F(WindowsTest, BarcodeWindowsHaveFixedSizes) {
 TEST_F(WindowsTest, WindowsOpenCentredFirstAndWhereTheyWereLast) {
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   auto centred = [&](const QWidget& w) {
-    return screen.topLeft() + QPoint(std::max(0, (screen.width() - w.frameGeometry().width()) / 2),
-                                     std::max(0, (screen.height() - w.frameGeometry().height()) / 2));
+    return screen.topLeft() +
+           QPoint(std::max(0, (screen.width() - w.frameGeometry().width()) / 2),
+                  std::max(0, (screen.height() - w.frameGeometry().height()) / 2));
   };
   EXPECT_EQ(P->Auswahl.pos(), centred(P->Auswahl));
 
@@ -738,8 +737,9 @@ TEST_F(WindowsTest, ClosingTheSelectionWindowEndsTheProgram) {
     const char* How;
     void (*Close)(TAuswahl&);
   };
-  for (const TRow& row : {TRow{"break", [](TAuswahl& a) { QTest::mouseClick(a.break_, Qt::LeftButton); }},
-                          TRow{"close box", [](TAuswahl& a) { a.close(); }}}) {
+  for (const TRow& row :
+       {TRow{"break", [](TAuswahl& a) { QTest::mouseClick(a.break_, Qt::LeftButton); }},
+        TRow{"close box", [](TAuswahl& a) { a.close(); }}}) {
     SCOPED_TRACE(row.How);
     OpenWith(P->Auswahl.code39, "ABC");
     OpenWith(P->Auswahl.Code128, "ABC");
@@ -765,12 +765,18 @@ TEST_F(WindowsTest, TabOrderFollowsTheWindowsControls) {
     std::vector<const char*> Order;  // focusable controls, by name
   };
   const std::vector<TRow> rows = {
-      {"Auswahl", &P->Auswahl, nullptr,
+      {"Auswahl",
+       &P->Auswahl,
+       nullptr,
        {"code39", "code25", "Code128", "Button1", "break", "BcTxt", "DemoFonts"}},
       {"Form39", &P->Form39, P->Auswahl.code39, {"Button1", "Edit39", "Button2", "Button3"}},
-      {"Form2of5", &P->Form2of5, P->Auswahl.code25,
+      {"Form2of5",
+       &P->Form2of5,
+       P->Auswahl.code25,
        {"Button1", "Edit25", "Button2", "Button3", "Button4", "PostFont"}},
-      {"Form128", &P->Form128, P->Auswahl.Code128,
+      {"Form128",
+       &P->Form128,
+       P->Auswahl.Code128,
        {"Button1", "Edit128", "c128b", "Button2", "Button3"}},
       {"FormEan", &P->FormEan, P->Auswahl.Button1, {"Button1", "EditEan", "Button2", "Button3"}},
   };
@@ -822,9 +828,10 @@ TEST_F(WindowsTest, AccessKeysOpenTheWindowsAndWorkTheirButtons) {
     Qt::Key Key;
     TBarcodeWindow* (*Window)(TProgram&);
   };
-  for (const TRow& row : {TRow{Qt::Key_3, [](TProgram& p) -> TBarcodeWindow* { return &p.Form39; }},
-                          TRow{Qt::Key_2, [](TProgram& p) -> TBarcodeWindow* { return &p.Form2of5; }},
-                          TRow{Qt::Key_1, [](TProgram& p) -> TBarcodeWindow* { return &p.Form128; }}}) {
+  for (const TRow& row :
+       {TRow{Qt::Key_3, [](TProgram& p) -> TBarcodeWindow* { return &p.Form39; }},
+        TRow{Qt::Key_2, [](TProgram& p) -> TBarcodeWindow* { return &p.Form2of5; }},
+        TRow{Qt::Key_1, [](TProgram& p) -> TBarcodeWindow* { return &p.Form128; }}}) {
     TBarcodeWindow* w = row.Window(*P);
     ActivateFromUser(&P->Auswahl);
     PressAccessKey(row.Key);

@@ -22,16 +22,35 @@ const TControlRow kControls[] = {
     {"Auswahl", "Label2", "QLabel", {8, 16, 130, 19}, u"Daten eingeben :"},
     {"Auswahl", "BcTxt", "QLineEdit", {64, 40, 209, 24}, u"2222223"},
     {"Auswahl", "Label1", "QLabel", {8, 80, 242, 19}, u"Wählen Sie einen Barcode aus :"},
-    {"Auswahl", "code39", "QPushButton", {8, 104, 161, 25}, u"Code &39",
+    {"Auswahl",
+     "code39",
+     "QPushButton",
+     {8, 104, 161, 25},
+     u"Code &39",
      u"Nur Zahlen von 0-9, A-Z, - .$/+%"},
-    {"Auswahl", "Code128", "QPushButton", {176, 104, 161, 25}, u"Code &128",
+    {"Auswahl",
+     "Code128",
+     "QPushButton",
+     {176, 104, 161, 25},
+     u"Code &128",
      u"Kompl. ASCII-Zeichensatz darstellbar"},
-    {"Auswahl", "code25", "QPushButton", {8, 136, 161, 25}, u"Code &2/5 Interleaved",
+    {"Auswahl",
+     "code25",
+     "QPushButton",
+     {8, 136, 161, 25},
+     u"Code &2/5 Interleaved",
      u"Nur Zahlen von 0-9 verwenden"},
-    {"Auswahl", "Button1", "QPushButton", {176, 136, 161, 25}, u"Code &EAN/UPCA",
+    {"Auswahl",
+     "Button1",
+     "QPushButton",
+     {176, 136, 161, 25},
+     u"Code &EAN/UPCA",
      u"Nur Zahlen von 0 - 9 verwenden"},
     {"Auswahl", "break", "QPushButton", {125, 168, 96, 25}, u"&Ende"},
-    {"Auswahl", "DemoFonts", "QCheckBox", {32, 208, 289, 17},
+    {"Auswahl",
+     "DemoFonts",
+     "QCheckBox",
+     {32, 208, 289, 17},
      u"Ich benutze die Demo Fonts des Font Packs zum testen"},
     {"Auswahl", "Label3", "QLabel", {8, 240, 259, 13}, nullptr},
 
@@ -41,10 +60,16 @@ const TControlRow kControls[] = {
     {"Form39", "Edit1", "QLineEdit", {8, 48, 185, 21}, u"Edit1"},
     {"Form39", "Button3", "QPushButton", {216, 48, 89, 22}, u"&String kopieren"},
 
-    {"Form2of5", "Label1", "QLabel", {8, 8, 330, 13},
+    {"Form2of5",
+     "Label1",
+     "QLabel",
+     {8, 8, 330, 13},
      u"Wenn die umzuwandelnde Zahl eine ungerade Anzahl von Stellen hat"},
     {"Form2of5", "Label2", "QLabel", {8, 24, 119, 13}, u"so wird eine 0 angehängt"},
-    {"Form2of5", "Label3", "QLabel", {8, 40, 210, 13},
+    {"Form2of5",
+     "Label3",
+     "QLabel",
+     {8, 40, 210, 13},
      u"Wollen Sie die Prüfziffer, so klicken Sie hier :"},
     {"Form2of5", "Button2", "QPushButton", {232, 40, 75, 19}, u"&Prüfziffer"},
     {"Form2of5", "Edit1", "QLineEdit", {8, 72, 185, 21}, u"Edit1"},
@@ -64,11 +89,20 @@ const TControlRow kControls[] = {
     {"Form128", "Button1", "QPushButton", {56, 184, 97, 25}, u"&Zurück"},
     {"Form128", "Button2", "QPushButton", {224, 184, 97, 25}, u"&Barcode kopieren"},
 
-    {"FormEan", "Label1", "QLabel", {8, 8, 256, 13},
+    {"FormEan",
+     "Label1",
+     "QLabel",
+     {8, 8, 256, 13},
      u"Bei EAN 8 geben Sie bitte in der Auswahl 7 Stellen ein"},
-    {"FormEan", "Label2", "QLabel", {8, 24, 271, 13},
+    {"FormEan",
+     "Label2",
+     "QLabel",
+     {8, 24, 271, 13},
      u"Bei EAN 13 geben Sie bitte in der Auswahl  12 Stellen ein"},
-    {"FormEan", "Label3", "QLabel", {8, 40, 266, 13},
+    {"FormEan",
+     "Label3",
+     "QLabel",
+     {8, 40, 266, 13},
      u"Bei UPC A geben Sie bitte in der Auswahl  11 Stellen ein"},
     {"FormEan", "Edit1", "QLineEdit", {8, 64, 185, 21}, u"Edit1"},
     {"FormEan", "Button3", "QPushButton", {208, 64, 97, 21}, u"&String kopieren"},
@@ -96,14 +130,14 @@ TEST_F(WindowsTest, EveryControlIsWhereItsWindowPutsIt) {
   for (const TControlRow& row : kControls) {
     SCOPED_TRACE(std::string(row.Window) + "." + row.Name);
     QWidget& window = WindowNamed(*P, row.Window);
-    const auto found = window.findChildren<QWidget*>(QLatin1StringView(row.Name),
-                                                     Qt::FindDirectChildrenOnly);
+    const auto found =
+        window.findChildren<QWidget*>(QLatin1StringView(row.Name), Qt::FindDirectChildrenOnly);
     ASSERT_EQ(found.size(), 1);
     const QWidget& control = *found.front();
     EXPECT_STREQ(control.metaObject()->className(), row.Kind);
     // Labels and check boxes are widened to their text in the machine's face.
-    const bool widened = qobject_cast<const QLabel*>(&control) ||
-                         qobject_cast<const QCheckBox*>(&control);
+    const bool widened =
+        qobject_cast<const QLabel*>(&control) || qobject_cast<const QCheckBox*>(&control);
     EXPECT_EQ(control.pos(), row.Geometry.topLeft());
     EXPECT_EQ(control.height(), row.Geometry.height());
     if (widened) {
@@ -120,10 +154,10 @@ TEST_F(WindowsTest, EveryControlIsWhereItsWindowPutsIt) {
 
   // Every focusable or visible control of a window is in the table.
   for (const char* name : {"Auswahl", "Form39", "Form2of5", "Form128", "FormEan"}) {
-    const auto children =
-        WindowNamed(*P, name).findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    const auto listed = std::count_if(std::begin(kControls), std::end(kControls),
-                                      [&](const TControlRow& r) { return r.Window == std::string_view(name); });
+    const auto children = WindowNamed(*P, name).findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const auto listed =
+        std::count_if(std::begin(kControls), std::end(kControls),
+                      [&](const TControlRow& r) { return r.Window == std::string_view(name); });
     EXPECT_EQ(children.size(), listed) << name;
   }
 }
@@ -136,10 +170,9 @@ TEST_F(WindowsTest, ControlsStartInTheirFirstState) {
   EXPECT_TRUE(P->Form128.c128b->isChecked());
   EXPECT_FALSE(P->Form128.c128c->isChecked());
   EXPECT_FALSE(P->Form128.c128ean->isChecked());
-  for (TBarcodeWindow* w : {static_cast<TBarcodeWindow*>(&P->Form39),
-                            static_cast<TBarcodeWindow*>(&P->Form2of5),
-                            static_cast<TBarcodeWindow*>(&P->Form128),
-                            static_cast<TBarcodeWindow*>(&P->FormEan)}) {
+  for (TBarcodeWindow* w :
+       {static_cast<TBarcodeWindow*>(&P->Form39), static_cast<TBarcodeWindow*>(&P->Form2of5),
+        static_cast<TBarcodeWindow*>(&P->Form128), static_cast<TBarcodeWindow*>(&P->FormEan)}) {
     SCOPED_TRACE(w->windowTitle().toStdString());
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(w->Edit1->isEnabled());
@@ -174,10 +207,9 @@ TEST_F(WindowsTest, TitleBarsHaveTheCloseBoxOnlyAndTheProgramsIcon) {
 
 TEST_F(WindowsTest, DisplaysAreReadOnlyFramelessTabStopsOnTheMenuColour) {
   const QColor menu = QApplication::palette("QMenu").color(QPalette::Window);
-  for (TBarcodeWindow* w : {static_cast<TBarcodeWindow*>(&P->Form39),
-                            static_cast<TBarcodeWindow*>(&P->Form2of5),
-                            static_cast<TBarcodeWindow*>(&P->Form128),
-                            static_cast<TBarcodeWindow*>(&P->FormEan)}) {
+  for (TBarcodeWindow* w :
+       {static_cast<TBarcodeWindow*>(&P->Form39), static_cast<TBarcodeWindow*>(&P->Form2of5),
+        static_cast<TBarcodeWindow*>(&P->Form128), static_cast<TBarcodeWindow*>(&P->FormEan)}) {
     SCOPED_TRACE(w->windowTitle().toStdString());
     const QTextEdit& d = *w->Display;
     EXPECT_TRUE(d.isReadOnly());

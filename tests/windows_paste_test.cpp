@@ -45,7 +45,8 @@ const TPasteRow kRows[] = {
     {"itf_nbsp", Open25, Copy25, nullptr, "901234", BarcodeFormat::ITF, "901234"},
     // 104 + 33 + 2 * 34 = 205, 205 % 103 = 102: check character 173, the soft hyphen
     {"code128b_shy", Open128, Copy128, &TForm128::c128b, "AB", BarcodeFormat::Code128, "AB"},
-    {"code128c", Open128, Copy128, &TForm128::c128c, "12345678", BarcodeFormat::Code128, "12345678"},
+    {"code128c", Open128, Copy128, &TForm128::c128c, "12345678", BarcodeFormat::Code128,
+     "12345678"},
     {"ean13", OpenEan, CopyEan, nullptr, "400638133393", BarcodeFormat::EAN13, "4006381333931"},
     {"ean8", OpenEan, CopyEan, nullptr, "9638507", BarcodeFormat::EAN8, "96385074"},
 };
@@ -87,7 +88,8 @@ TEST_F(PasteIntoWordProcessor, RichTextPrintsSymbolsThatScan) {
   env.insert(QStringLiteral("HOME"), dir.path());
   office.setProcessEnvironment(env);
   office.setWorkingDirectory(dir.path());
-  office.start(soffice, QStringList{QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profile")),
+  office.start(soffice, QStringList{QStringLiteral("-env:UserInstallation=file://") +
+                                        dir.filePath(QStringLiteral("profile")),
                                     QStringLiteral("--headless"), QStringLiteral("--convert-to"),
                                     QStringLiteral("pdf"), QStringLiteral("--outdir"), dir.path()} +
                             documents);
@@ -96,8 +98,9 @@ TEST_F(PasteIntoWordProcessor, RichTextPrintsSymbolsThatScan) {
   for (const TPasteRow& row : kRows) {
     SCOPED_TRACE(row.Name);
     const QString base = dir.filePath(QString::fromLatin1(row.Name));
-    const QStringList args{QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
-                           QStringLiteral("-singlefile"), base + QStringLiteral(".pdf"), base};
+    const QStringList args{QStringLiteral("-r"),          QStringLiteral("300"),
+                           QStringLiteral("-png"),        QStringLiteral("-singlefile"),
+                           base + QStringLiteral(".pdf"), base};
     ASSERT_EQ(QProcess::execute(pdftoppm, args), 0);
     const TScan scan = ScanImage(QImage(base + QStringLiteral(".png")), row.Format);
     ASSERT_TRUE(scan.Found);

@@ -47,12 +47,12 @@ const TScanRow kRows[] = {
      "DEMO 39", BarcodeFormat::Code39, "DEMO 39", ""},
     {"PostCode", Open25, W25, [](TProgram& p) { p.Form2of5.PostFont->setChecked(true); },
      "12345678", BarcodeFormat::ITF, "12345678", ""},
-    {"Code128A", Open128, W128, [](TProgram& p) { p.Form128.c128a->setChecked(true); },
-     "AB 12", BarcodeFormat::Code128, "AB 12", "]C0"},
+    {"Code128A", Open128, W128, [](TProgram& p) { p.Form128.c128a->setChecked(true); }, "AB 12",
+     BarcodeFormat::Code128, "AB 12", "]C0"},
     {"Code128C", Open128, W128, [](TProgram& p) { p.Form128.c128c->setChecked(true); },
      "0123456789", BarcodeFormat::Code128, "0123456789", "]C0"},
-    {"Ean128", Open128, W128, [](TProgram& p) { p.Form128.c128ean->setChecked(true); },
-     "10AB1", BarcodeFormat::Code128, "10AB1", "]C1"},
+    {"Ean128", Open128, W128, [](TProgram& p) { p.Form128.c128ean->setChecked(true); }, "10AB1",
+     BarcodeFormat::Code128, "10AB1", "]C1"},
     {"Ean13", OpenEan, WEan, NoOptions, "400638133393", BarcodeFormat::EAN13, "4006381333931", ""},
     {"UpcA", OpenEan, WEan, NoOptions, "03600029145", BarcodeFormat::UPCA, "036000291452", ""},
 };
@@ -71,8 +71,10 @@ TEST_P(DisplayScan, DecodesToTheEntry) {
 
   const QImage image = w.Display->grab().toImage();
   const TScan scan = ScanImage(image, row.Format);
-  if (!scan.Found) image.save(QStringLiteral("display_scan_%1.png").arg(QLatin1StringView(row.Name)));
-  ASSERT_TRUE(scan.Found) << "display does not scan; its picture: display_scan_" << row.Name << ".png";
+  if (!scan.Found)
+    image.save(QStringLiteral("display_scan_%1.png").arg(QLatin1StringView(row.Name)));
+  ASSERT_TRUE(scan.Found) << "display does not scan; its picture: display_scan_" << row.Name
+                          << ".png";
   EXPECT_EQ(scan.Text, row.Data);
   if (!row.SymbologyIdentifier.empty()) {
     EXPECT_EQ(scan.SymbologyIdentifier, row.SymbologyIdentifier);

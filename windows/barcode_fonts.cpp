@@ -1,13 +1,12 @@
 #include "barcode_fonts.h"
 
-#include <cstdio>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <cstdio>
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "barcode_window.h"
 
-#include <cmath>
-
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
@@ -13,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <cmath>
 
 #include "display_mime.h"
 #include "qt_cp1252.h"
@@ -141,8 +140,8 @@ void TBarcodeWindow::ShowOutcome(const TEncodeOutcome& outcome) {
       break;
     }
     case eoMessage:
-      QTextCursor(Display->document()).insertText(FromCp1252(outcome.MessageText),
-                                                  QTextCharFormat());
+      QTextCursor(Display->document())
+          .insertText(FromCp1252(outcome.MessageText), QTextCharFormat());
       if (outcome.ClearString) Edit1->clear();
       break;
     case eoBlank:

@@ -7,12 +7,11 @@
 // and supplies its encoder through Encode().
 #pragma once
 
-#include <functional>
-#include <string_view>
-
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <functional>
+#include <string_view>
 
 #include "display_mime.h"
 #include "encoding/outcome.h"
@@ -27,10 +26,10 @@ class TAuswahl;
 struct TFrameLayout {
   const char16_t* Caption;
   QSize Client;
-  QRect Back;          // Button1
+  QRect Back;  // Button1
   QRect Display;
   const char* DisplayName;
-  QRect StringField;   // Edit1
+  QRect StringField;  // Edit1
   QRect CopyBarcode;
   const char* CopyBarcodeName;
   QRect CopyString;

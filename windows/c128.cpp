@@ -49,10 +49,18 @@ TForm128::TForm128(TAuswahl& auswahl)
     connect(radio, &QRadioButton::toggled, this, &TForm128::UpdateTabStops);
   // Only a radio button that becomes checked re-encodes; clicking the
   // variant in force changes nothing.
-  connect(c128a, &QRadioButton::toggled, this, [this](bool on) { if (on) c128aClick(); });
-  connect(c128b, &QRadioButton::toggled, this, [this](bool on) { if (on) c128bClick(); });
-  connect(c128c, &QRadioButton::toggled, this, [this](bool on) { if (on) c128cClick(); });
-  connect(c128ean, &QRadioButton::toggled, this, [this](bool on) { if (on) c128eanClick(); });
+  connect(c128a, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) c128aClick();
+  });
+  connect(c128b, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) c128bClick();
+  });
+  connect(c128c, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) c128cClick();
+  });
+  connect(c128ean, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) c128eanClick();
+  });
   connect(Button2, &QPushButton::clicked, this, &TForm128::Button2Click);
   connect(Button3, &QPushButton::clicked, this, &TForm128::Button3Click);
 }

@@ -28,10 +28,11 @@ const TFrameLayout kLayout{
 
 TForm2of5::TForm2of5(TAuswahl& auswahl)
     : TBarcodeWindow(auswahl, kLayout),
-      Label1(MakeLabel(QStringLiteral("Wenn die umzuwandelnde Zahl eine ungerade Anzahl von Stellen hat"),
-                       {8, 8, 330, 13}, "Label1", this)),
-      Label2(MakeLabel(QStringLiteral("so wird eine 0 angehängt"), {8, 24, 119, 13}, "Label2",
-                       this)),
+      Label1(MakeLabel(
+          QStringLiteral("Wenn die umzuwandelnde Zahl eine ungerade Anzahl von Stellen hat"),
+          {8, 8, 330, 13}, "Label1", this)),
+      Label2(
+          MakeLabel(QStringLiteral("so wird eine 0 angehängt"), {8, 24, 119, 13}, "Label2", this)),
       Label3(MakeLabel(QStringLiteral("Wollen Sie die Prüfziffer, so klicken Sie hier :"),
                        {8, 40, 210, 13}, "Label3", this)),
       Button2(new QPushButton(QStringLiteral("&Prüfziffer"), this)),

@@ -1,12 +1,11 @@
 #include "display_mime.h"
 
-#include <algorithm>
-#include <vector>
-
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
+#include <vector>
 
 #include "qt_cp1252.h"
 
@@ -124,10 +123,18 @@ QString HtmlEscaped(const QString& text) {
   out.reserve(text.size());
   for (QChar c : text) {
     switch (c.unicode()) {
-      case '&': out += u"&amp;"; break;
-      case '<': out += u"&lt;"; break;
-      case '>': out += u"&gt;"; break;
-      case '"': out += u"&quot;"; break;
+      case '&':
+        out += u"&amp;";
+        break;
+      case '<':
+        out += u"&lt;";
+        break;
+      case '>':
+        out += u"&gt;";
+        break;
+      case '"':
+        out += u"&quot;";
+        break;
       default:
         if (c.unicode() < 32 || c.unicode() >= 127)
           out += QStringLiteral("&#") + QString::number(c.unicode()) + u';';
@@ -144,8 +151,8 @@ QString Html(const std::vector<TLine>& lines) {
     html += QStringLiteral("<p style=\"margin:0; white-space:pre-wrap; font-family:'") +
             HtmlEscaped(line.Face) + QStringLiteral("'; font-size:") +
             QString::number(line.PointSize) + QStringLiteral("pt;") +
-            (line.Centred ? QStringLiteral(" text-align:center;") : QString()) + QStringLiteral("\">") +
-            HtmlEscaped(line.Text) + QStringLiteral("</p>");
+            (line.Centred ? QStringLiteral(" text-align:center;") : QString()) +
+            QStringLiteral("\">") + HtmlEscaped(line.Text) + QStringLiteral("</p>");
   }
   html += u"</body></html>";
   return html;

@@ -1,8 +1,5 @@
 #include "program_window.h"
 
-#include <algorithm>
-#include <vector>
-
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -11,6 +8,8 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QShowEvent>
+#include <algorithm>
+#include <vector>
 
 #include "barfont.xpm"
 

@@ -10,10 +10,9 @@
 // windows hides, instead of leaving the choice to the window manager.
 #pragma once
 
-#include <initializer_list>
-
 #include <QFont>
 #include <QWidget>
+#include <initializer_list>
 
 class QLabel;
 
@@ -68,8 +67,7 @@ class TProgramWindow : public QWidget {
 
 // A label at its laid-out place; its width is widened to its text by
 // WidenToText once the window's fonts are set.
-QLabel* MakeLabel(const QString& caption, const QRect& geometry, const char* name,
-                  QWidget* window);
+QLabel* MakeLabel(const QString& caption, const QRect& geometry, const char* name, QWidget* window);
 
 // Labels and check boxes size themselves to their text: each control gets at
 // least the width its text needs in the face that the machine has.

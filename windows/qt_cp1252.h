@@ -2,13 +2,12 @@
 // through cp1252.h, and the entry field's validator built on the same test.
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
-
 #include <QString>
 #include <QStringView>
 #include <QValidator>
+#include <optional>
+#include <string>
+#include <string_view>
 
 // std::nullopt when a character (or an unpaired UTF-16 half) has no
 // Windows-1252 code.

@@ -1,8 +1,6 @@
 // Takes the user guide's pictures of the five windows, window-manager frame
 // included: barfont_screenshots OUT_DIR, on a running X display with a
 // window manager (windows/screenshots.sh provides both).
-#include <cstdio>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -10,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <cstdio>
 
 #include "barcode_fonts.h"
 #include "program.h"

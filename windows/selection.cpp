@@ -1,13 +1,12 @@
 #include "selection.h"
 
-#include <limits>
-
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <limits>
 
 #include "qt_cp1252.h"
 
@@ -35,8 +34,8 @@ QPushButton* MakeButton(const QString& caption, const QRect& geometry, const cha
 TAuswahl::TAuswahl()
     : Label2(MakeLabel(QStringLiteral("Daten eingeben :"), {8, 16, 130, 19}, "Label2", this)),
       BcTxt(new QLineEdit(QStringLiteral("2222223"), this)),
-      Label1(MakeLabel(QStringLiteral("Wählen Sie einen Barcode aus :"), {8, 80, 242, 19},
-                       "Label1", this)),
+      Label1(MakeLabel(QStringLiteral("Wählen Sie einen Barcode aus :"), {8, 80, 242, 19}, "Label1",
+                       this)),
       code39(MakeButton(QStringLiteral("Code &39"), {8, 104, 161, 25}, "code39",
                         QStringLiteral("Nur Zahlen von 0-9, A-Z, - .$/+%"), this)),
       Code128(MakeButton(QStringLiteral("Code &128"), {176, 104, 161, 25}, "Code128",
@@ -46,10 +45,10 @@ TAuswahl::TAuswahl()
       Button1(MakeButton(QStringLiteral("Code &EAN/UPCA"), {176, 136, 161, 25}, "Button1",
                          QStringLiteral("Nur Zahlen von 0 - 9 verwenden"), this)),
       break_(MakeButton(QStringLiteral("&Ende"), {125, 168, 96, 25}, "break", QString(), this)),
-      DemoFonts(new QCheckBox(QStringLiteral("Ich benutze die Demo Fonts des Font Packs zum testen"),
-                              this)),
-      Label3(MakeLabel(QStringLiteral("barfont  Version: 01.12.2003"), {8, 240, 259, 13},
-                       "Label3", this)) {
+      DemoFonts(new QCheckBox(
+          QStringLiteral("Ich benutze die Demo Fonts des Font Packs zum testen"), this)),
+      Label3(MakeLabel(QStringLiteral("barfont  Version: 01.12.2003"), {8, 240, 259, 13}, "Label3",
+                       this)) {
   setWindowTitle(QStringLiteral("Auswahl"));
   resize(kSize);
 

@@ -27,8 +27,8 @@ class TAuswahl : public TProgramWindow {
   bool DemoFlag() const;
 
   // The windows the four symbology buttons open.
-  void SetBarcodeWindows(TProgramWindow* form39, TProgramWindow* form2of5,
-                         TProgramWindow* form128, TProgramWindow* formEan);
+  void SetBarcodeWindows(TProgramWindow* form39, TProgramWindow* form2of5, TProgramWindow* form128,
+                         TProgramWindow* formEan);
 
   void code39Click();
   void code25Click();
