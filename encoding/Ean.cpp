@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "fonts/faces.h"
+
 namespace {
 
 // Character map of our EAN fonts (d: the digit's code, 48..57).
@@ -10,7 +12,6 @@ constexpr char kCentreGuard = 35;
 constexpr int kSetA = 10;  // left half, odd parity: 58..67
 constexpr int kSetB = 20;  // left half, even parity: 68..77
 constexpr int kSetC = 30;  // right half: 78..87
-constexpr int kFontSize = 34;
 
 // Number sets of the EAN-13 left half by the leading digit (ISO/IEC 15420,
 // table 3): one letter per position 2..7.
@@ -46,8 +47,8 @@ void Finish(TSymbolText& bar, int check, bool demo, TEncodeOutcome& out) {
   bar += kOuterGuard;
   bar.Bar.resize(bar.Size);
   out.Kind = eoBarcode;
-  out.FontName = demo ? "DemoEAN" : "EAN";
-  out.FontSize = kFontSize;
+  out.FontName = kFacesEan.Family(demo);
+  out.FontSize = kFacesEan.PointSize;
   out.HasPlainLine = false;
 }
 
