@@ -1,4 +1,4 @@
-#include "Ean.h"
+#include "encoding/Ean.h"
 
 #include <array>
 
@@ -55,6 +55,7 @@ void Finish(TSymbolText& bar, int check, bool demo, TEncodeOutcome& out) {
 // The two halves of EAN-8 and UPC-A: left in set A, right in set C.
 void Symbol(std::string_view entry, std::size_t leftLength, int oddWeight, bool demo,
             TEncodeOutcome& out) {
+  if (entry.size() != 2 * leftLength - 1) return ErrTxt(out);  // 4 + 3, 6 + 5
   out.Reset();
   const TMod10 check = Mod10CheckDigit(entry, oddWeight);
   if (!check.Ok) return SetConvertError(out, check.BadChar);
@@ -77,6 +78,7 @@ void upca(std::string_view entry, bool demo, TEncodeOutcome& out) {
 }
 
 void ean13(std::string_view entry, bool demo, TEncodeOutcome& out) {
+  if (entry.size() != 12) return ErrTxt(out);
   out.Reset();
   const TMod10 check = Mod10CheckDigit(entry, 1);
   if (!check.Ok) return SetConvertError(out, check.BadChar);

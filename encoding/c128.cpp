@@ -1,4 +1,4 @@
-#include "c128.h"
+#include "encoding/c128.h"
 
 #include <array>
 
@@ -61,7 +61,7 @@ void PackPairs(std::string_view digits, char* out) {
 }  // namespace
 
 std::optional<std::string> CodeC(std::string_view digits) {
-  if (!AllDigits(digits)) return std::nullopt;
+  if (digits.size() % 2 != 0 || !AllDigits(digits)) return std::nullopt;
   std::string packed(digits.size() / 2, '\0');
   PackPairs(digits, packed.data());
   return packed;

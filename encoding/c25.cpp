@@ -1,4 +1,4 @@
-#include "c25.h"
+#include "encoding/c25.h"
 
 #include "fonts/faces.h"
 

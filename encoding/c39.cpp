@@ -1,4 +1,4 @@
-#include "c39.h"
+#include "encoding/c39.h"
 
 #include <array>
 
