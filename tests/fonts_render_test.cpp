@@ -14,13 +14,13 @@
 #include <QTextLayout>
 #include <string>
 
-#include "barcode_fonts.h"
+#include "windows/barcode_fonts.h"
 #include "encoding/Ean.h"
 #include "encoding/c128.h"
 #include "encoding/c25.h"
 #include "encoding/c39.h"
 #include "fonts/faces.h"
-#include "qt_cp1252.h"
+#include "windows/qt_cp1252.h"
 #include "scan.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "barcode_fonts.h"
+#include "windows/barcode_fonts.h"
 
 #include <QCoreApplication>
 #include <QDir>
