@@ -1,27 +1,134 @@
 #include "batch/json.h"
 
+#include <array>
 #include <charconv>
+#include <cstring>
+
+#include "batch/writer.h"
 
 namespace {
 
-void AppendField(std::string& out, std::string_view name) {
-  out += ",\"";
-  out += name;
-  out += "\":";
-}
+// How a byte stands in a JSON string: 0 as it is, 'u' as "\u00XX", any
+// other letter after a backslash.
+constexpr auto kEscape = [] {
+  std::array<char, 256> escape{};
+  for (int c = 0; c < 0x20; ++c) escape[static_cast<std::size_t>(c)] = 'u';
+  escape['"'] = '"';
+  escape['\\'] = '\\';
+  escape['\b'] = 'b';
+  escape['\f'] = 'f';
+  escape['\n'] = 'n';
+  escape['\r'] = 'r';
+  escape['\t'] = 't';
+  return escape;
+}();
 
-std::string_view KindName(TEncodeKind kind) {
+// The decimal form of each code followed by a comma, in four bytes of
+// which the first Size count.
+struct TCodeText {
+  char Text[4];
+  unsigned char Size;
+};
+constexpr auto kCodeText = [] {
+  std::array<TCodeText, 256> texts{};
+  for (int c = 0; c < 256; ++c) {
+    TCodeText& t = texts[static_cast<std::size_t>(c)];
+    if (c >= 100) t.Text[t.Size++] = static_cast<char>('0' + c / 100);
+    if (c >= 10) t.Text[t.Size++] = static_cast<char>('0' + c / 10 % 10);
+    t.Text[t.Size++] = static_cast<char>('0' + c % 10);
+    t.Text[t.Size++] = ',';
+  }
+  return texts;
+}();
+
+// Writes a JSON text into room made at the end of a string: `Reserve`
+// bytes at most, cut to what was written when it goes out of scope. Every
+// piece is a copy at a moving pointer, with no check of the string's size.
+class TJsonText {
+ public:
+  TJsonText(std::string& out, std::size_t reserve) : Out(out), Start(out.size()) {
+    out.resize(Start + reserve);
+    At = out.data() + Start;
+  }
+  ~TJsonText() { Out.resize(static_cast<std::size_t>(At - Out.data())); }
+  TJsonText(const TJsonText&) = delete;
+  TJsonText& operator=(const TJsonText&) = delete;
+
+  // At most as many bytes as the text has.
+  void Raw(std::string_view text) {
+    if (text.size() <= 32)
+      CopyShort(At, text.data(), text.size());
+    else
+      std::memcpy(At, text.data(), text.size());
+    At += text.size();
+  }
+
+  // At most 6 bytes per character and 2 more. The runs between escapes
+  // are copied whole.
+  void String(std::string_view text) {
+    *At++ = '"';
+    for (;;) {
+      std::size_t run = 0;
+      while (run < text.size() && kEscape[static_cast<unsigned char>(text[run])] == 0) ++run;
+      Raw(text.substr(0, run));
+      if (run == text.size()) break;
+      Escape(static_cast<unsigned char>(text[run]));
+      text.remove_prefix(run + 1);
+    }
+    *At++ = '"';
+  }
+
+  // An array of the codes of `text`: at most 4 bytes per character and 2.
+  void Codes(std::string_view text) {
+    *At++ = '[';
+    for (char ch : text) {
+      const TCodeText& t = kCodeText[static_cast<unsigned char>(ch)];
+      std::memcpy(At, t.Text, sizeof t.Text);
+      At += t.Size;
+    }
+    if (!text.empty()) --At;  // the last comma
+    *At++ = ']';
+  }
+
+  // At most 20 bytes.
+  void Number(unsigned long long n) { At = std::to_chars(At, At + 20, n).ptr; }
+
+  void Bool(bool b) { Raw(b ? std::string_view("true") : std::string_view("false")); }
+
+ private:
+  void Escape(unsigned char c) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    *At++ = '\\';
+    if (kEscape[c] != 'u') {
+      *At++ = kEscape[c];
+      return;
+    }
+    Raw("u00");
+    *At++ = kHex[c >> 4];
+    *At++ = kHex[c & 0xF];
+  }
+
+  std::string& Out;
+  std::size_t Start;
+  char* At;
+};
+
+// The room an object takes at most besides its strings: field names,
+// punctuation, numbers and literals.
+constexpr std::size_t kObjectFrame = 256;
+
+std::string_view KindField(TEncodeKind kind) {
   switch (kind) {
     case eoBarcode:
-      return R"("barcode")";
+      return R"(,"kind":"barcode")";
     case eoMessage:
-      return R"("message")";
+      return R"(,"kind":"message")";
     case eoBlank:
-      return R"("blank")";
+      return R"(,"kind":"blank")";
     case eoConvertError:
-      return R"("convert-error")";
+      return R"(,"kind":"convert-error")";
   }
-  return R"("blank")";
+  return R"(,"kind":"blank")";
 }
 
 }  // namespace
@@ -33,94 +140,65 @@ void AppendNumber(std::string& out, unsigned long long n) {
 }
 
 void AppendJsonString(std::string& out, std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  out += '"';
-  std::size_t run = 0;  // start of the bytes not yet copied
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x20 && c != '"' && c != '\\') continue;
-    out.append(text.data() + run, i - run);
-    run = i + 1;
-    out += '\\';
-    switch (c) {
-      case '"':
-        out += '"';
-        break;
-      case '\\':
-        out += '\\';
-        break;
-      case '\b':
-        out += 'b';
-        break;
-      case '\f':
-        out += 'f';
-        break;
-      case '\n':
-        out += 'n';
-        break;
-      case '\r':
-        out += 'r';
-        break;
-      case '\t':
-        out += 't';
-        break;
-      default:
-        out += "u00";
-        out += kHex[c >> 4];
-        out += kHex[c & 0xF];
-    }
-  }
-  out.append(text.data() + run, text.size() - run);
-  out += '"';
+  TJsonText json(out, 6 * text.size() + 2);
+  json.String(text);
 }
 
 void AppendJsonOutcome(std::string& out, std::string_view entry, const TEncodeOutcome& o) {
-  out += R"({"entry":)";
-  AppendJsonString(out, entry);
-  AppendField(out, "kind");
-  out += KindName(o.Kind);
-  if (o.Kind == eoBarcode) {
-    AppendField(out, "bar_text");
-    AppendJsonString(out, o.BarText);
-    AppendField(out, "bar_codes");
-    out += '[';
-    for (std::size_t i = 0; i < o.BarText.size(); ++i) {
-      if (i > 0) out += ',';
-      AppendNumber(out, static_cast<unsigned char>(o.BarText[i]));
-    }
-    out += ']';
-    AppendField(out, "font");
-    AppendJsonString(out, o.FontName);
-    AppendField(out, "size");
-    AppendNumber(out, static_cast<unsigned long long>(o.FontSize));
-    AppendField(out, "has_plain_line");
-    out += o.HasPlainLine ? "true" : "false";
-    if (o.HasPlainLine) {
-      AppendField(out, "plain_line");
-      AppendJsonString(out, o.PlainLine);
-    }
-  } else {
-    if (o.Kind == eoMessage) {
-      AppendField(out, "message");
-      AppendJsonString(out, o.MessageText);
-    } else if (o.Kind == eoConvertError) {
-      AppendField(out, "message");
-      AppendJsonString(out, ConvertErrorText(o.BadChar));
-      AppendField(out, "bad_char");
-      AppendJsonString(out, std::string_view(reinterpret_cast<const char*>(&o.BadChar), 1));
-    }
-    AppendField(out, "clear_string");
-    out += o.ClearString ? "true" : "false";
+  const std::string convertError =
+      o.Kind == eoConvertError ? ConvertErrorText(o.BadChar) : std::string();
+  TJsonText json(out,
+                 kObjectFrame +
+                     6 * (entry.size() + o.BarText.size() + o.FontName.size() + o.PlainLine.size() +
+                          o.MessageText.size() + convertError.size() + o.NewEntry.size()) +
+                     4 * o.BarText.size());
+  json.Raw(R"({"entry":)");
+  json.String(entry);
+  json.Raw(KindField(o.Kind));
+  switch (o.Kind) {
+    case eoBarcode:
+      json.Raw(R"(,"bar_text":)");
+      json.String(o.BarText);
+      json.Raw(R"(,"bar_codes":)");
+      json.Codes(o.BarText);
+      json.Raw(R"(,"font":)");
+      json.String(o.FontName);
+      json.Raw(R"(,"size":)");
+      json.Number(static_cast<unsigned long long>(o.FontSize));
+      if (o.HasPlainLine) {
+        json.Raw(R"(,"has_plain_line":true,"plain_line":)");
+        json.String(o.PlainLine);
+      } else {
+        json.Raw(R"(,"has_plain_line":false)");
+      }
+      break;
+    case eoMessage:
+      json.Raw(R"(,"message":)");
+      json.String(o.MessageText);
+      break;
+    case eoConvertError:
+      json.Raw(R"(,"message":)");
+      json.String(convertError);
+      json.Raw(R"(,"bad_char":)");
+      json.String(std::string_view(reinterpret_cast<const char*>(&o.BadChar), 1));
+      break;
+    case eoBlank:
+      break;
+  }
+  if (o.Kind != eoBarcode) {
+    json.Raw(R"(,"clear_string":)");
+    json.Bool(o.ClearString);
   }
   if (o.EntryChanged) {
-    AppendField(out, "new_entry");
-    AppendJsonString(out, o.NewEntry);
+    json.Raw(R"(,"new_entry":)");
+    json.String(o.NewEntry);
   }
-  out += "}\n";
+  json.Raw("}\n");
 }
 
 void AppendJsonInputError(std::string& out, std::string_view message) {
-  out += R"({"kind":"input-error","message":)";
-  AppendJsonString(out, message);
-  out += "}\n";
+  TJsonText json(out, kObjectFrame + 6 * message.size());
+  json.Raw(R"({"kind":"input-error","message":)");
+  json.String(message);
+  json.Raw("}\n");
 }
