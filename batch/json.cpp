@@ -1,5 +1,6 @@
 #include "batch/json.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
@@ -41,18 +42,11 @@ constexpr auto kCodeText = [] {
   return texts;
 }();
 
-// Writes a JSON text into room made at the end of a string: `Reserve`
-// bytes at most, cut to what was written when it goes out of scope. Every
-// piece is a copy at a moving pointer, with no check of the string's size.
+// Writes a JSON text at a moving pointer into room made for it, with no
+// check of the room: each piece says how much it takes at most.
 class TJsonText {
  public:
-  TJsonText(std::string& out, std::size_t reserve) : Out(out), Start(out.size()) {
-    out.resize(Start + reserve);
-    At = out.data() + Start;
-  }
-  ~TJsonText() { Out.resize(static_cast<std::size_t>(At - Out.data())); }
-  TJsonText(const TJsonText&) = delete;
-  TJsonText& operator=(const TJsonText&) = delete;
+  explicit TJsonText(char* at) : At(at) {}
 
   // At most as many bytes as the text has.
   void Raw(std::string_view text) {
@@ -95,6 +89,8 @@ class TJsonText {
 
   void Bool(bool b) { Raw(b ? std::string_view("true") : std::string_view("false")); }
 
+  char* End() const { return At; }
+
  private:
   void Escape(unsigned char c) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -108,8 +104,6 @@ class TJsonText {
     *At++ = kHex[c & 0xF];
   }
 
-  std::string& Out;
-  std::size_t Start;
   char* At;
 };
 
@@ -139,19 +133,23 @@ void AppendNumber(std::string& out, unsigned long long n) {
   out.append(digits, end);
 }
 
-void AppendJsonString(std::string& out, std::string_view text) {
-  TJsonText json(out, 6 * text.size() + 2);
-  json.String(text);
+char* TJsonWriter::Room(std::size_t size) {
+  if (size > Capacity) {
+    Capacity = std::max(size, 2 * Capacity);
+    Buf = std::make_unique_for_overwrite<char[]>(Capacity);
+  }
+  return Buf.get();
 }
 
-void AppendJsonOutcome(std::string& out, std::string_view entry, const TEncodeOutcome& o) {
+std::string_view TJsonWriter::Outcome(std::string_view entry, const TEncodeOutcome& o) {
   const std::string convertError =
       o.Kind == eoConvertError ? ConvertErrorText(o.BadChar) : std::string();
-  TJsonText json(out,
-                 kObjectFrame +
-                     6 * (entry.size() + o.BarText.size() + o.FontName.size() + o.PlainLine.size() +
-                          o.MessageText.size() + convertError.size() + o.NewEntry.size()) +
-                     4 * o.BarText.size());
+  char* const start =
+      Room(kObjectFrame +
+           6 * (entry.size() + o.BarText.size() + o.FontName.size() + o.PlainLine.size() +
+                o.MessageText.size() + convertError.size() + o.NewEntry.size()) +
+           4 * o.BarText.size());
+  TJsonText json(start);
   json.Raw(R"({"entry":)");
   json.String(entry);
   json.Raw(KindField(o.Kind));
@@ -194,11 +192,14 @@ void AppendJsonOutcome(std::string& out, std::string_view entry, const TEncodeOu
     json.String(o.NewEntry);
   }
   json.Raw("}\n");
+  return {start, json.End()};
 }
 
-void AppendJsonInputError(std::string& out, std::string_view message) {
-  TJsonText json(out, kObjectFrame + 6 * message.size());
+std::string_view TJsonWriter::InputError(std::string_view message) {
+  char* const start = Room(kObjectFrame + 6 * message.size());
+  TJsonText json(start);
   json.Raw(R"({"kind":"input-error","message":)");
   json.String(message);
   json.Raw("}\n");
+  return {start, json.End()};
 }

@@ -2,6 +2,7 @@
 // text that the writer converts to UTF-8.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,13 +10,22 @@
 
 void AppendNumber(std::string& out, unsigned long long n);
 
-// A JSON string (RFC 8259) of Windows-1252 text: the quote, the backslash
-// and the controls U+0000-U+001F are escaped, all ASCII and the same code in
+// JSON objects, one per call, each with "\n" and valid until the next
+// call, built in a buffer that grows to the longest and is then reused.
+// Strings (RFC 8259) are Windows-1252 text: the quote, the backslash and
+// the controls U+0000-U+001F are escaped, all ASCII and the same code in
 // both; every other character stands as it is.
-void AppendJsonString(std::string& out, std::string_view text);
+class TJsonWriter {
+ public:
+  // The object of an entry and its outcome.
+  std::string_view Outcome(std::string_view entry, const TEncodeOutcome& o);
 
-// The object of an entry and its outcome, "\n" included.
-void AppendJsonOutcome(std::string& out, std::string_view entry, const TEncodeOutcome& o);
+  // The object of a line that could not be read as an entry.
+  std::string_view InputError(std::string_view message);
 
-// The object of a line that could not be read as an entry, "\n" included.
-void AppendJsonInputError(std::string& out, std::string_view message);
+ private:
+  char* Room(std::size_t size);
+
+  std::unique_ptr<char[]> Buf;
+  std::size_t Capacity = 0;
+};

@@ -83,9 +83,7 @@ class TBatch {
     Encode(entry, Opt.Barcode, Outcome);
     if (Outcome.Kind != eoBarcode) Failed = true;
     if (Opt.Json) {
-      Text.clear();
-      AppendJsonOutcome(Text, entry, Outcome);
-      Out.Append(Text);
+      Out.Append(Json.Outcome(entry, Outcome));
     } else {
       WritePlain();
     }
@@ -130,9 +128,7 @@ class TBatch {
     ++LineNo;
     Failed = true;
     if (Opt.Json) {
-      Text.clear();
-      AppendJsonInputError(Text, DescribeUtf8Error(e));  // ASCII
-      Out.Append(Text);
+      Out.Append(Json.InputError(DescribeUtf8Error(e)));  // ASCII
       return;
     }
     Out.Put('\n');
@@ -144,7 +140,8 @@ class TBatch {
   TOutput Err;            // UTF-8
   std::string Converted;  // a piece of input in Windows-1252
   std::string Single;     // one line in Windows-1252
-  std::string Text;       // a JSON object or a diagnostic
+  std::string Text;       // a diagnostic
+  TJsonWriter Json;
   TEncodeOutcome Outcome;
   unsigned long long LineNo = 0;
   bool AtStart = true;  // the next piece begins the input
