@@ -17,6 +17,21 @@ static_assert(static_cast<unsigned char>(PairChar(90)) == 160 &&
 constexpr std::size_t kMaxLength = 25;
 constexpr const TBarcodeFace& FaceOf(bool post) { return post ? kFaces2of5Post : kFaces2of5; }
 
+// The symbol of out.PlainLine, an even count of digits, written in place.
+void Symbol(bool demo, bool post, TEncodeOutcome& out) {
+  const std::string& digits = out.PlainLine;
+  out.Kind = eoBarcode;
+  out.BarText.resize(digits.size() / 2 + 2);
+  char* bar = out.BarText.data();
+  *bar++ = kStart;
+  for (std::size_t i = 0; i < digits.size(); i += 2)
+    *bar++ = PairChar((digits[i] - '0') * 10 + (digits[i + 1] - '0'));
+  *bar = kStop;
+  out.FontName = FaceOf(post).Family(demo);
+  out.FontSize = FaceOf(post).PointSize;
+  out.HasPlainLine = true;
+}
+
 }  // namespace
 
 void Encode2of5(std::string_view entry, bool demo, bool post, TEncodeOutcome& out) {
@@ -25,17 +40,9 @@ void Encode2of5(std::string_view entry, bool demo, bool post, TEncodeOutcome& ou
   if (!AllDigits(entry)) return SetMessage(out, "Nur Zahlen von 0 - 9 !!");
 
   out.Reset();
-  out.Kind = eoBarcode;
-  std::string& digits = out.PlainLine;  // the padded copy is the plain line
-  digits = entry;
-  if (digits.size() % 2 != 0) digits += '0';
-  out.BarText += kStart;
-  for (std::size_t i = 0; i < digits.size(); i += 2)
-    out.BarText += PairChar((digits[i] - '0') * 10 + (digits[i + 1] - '0'));
-  out.BarText += kStop;
-  out.FontName = FaceOf(post).Family(demo);
-  out.FontSize = FaceOf(post).PointSize;
-  out.HasPlainLine = true;
+  out.PlainLine = entry;  // padded, it is the plain line
+  if (entry.size() % 2 != 0) out.PlainLine += '0';
+  Symbol(demo, post, out);
 }
 
 TEncodeOutcome Encode2of5(std::string_view entry, bool demo, bool post) {
@@ -59,4 +66,24 @@ TCheckDigitResult CheckDigit2of5(std::string_view entry) {
   result.NewEntry = entry;
   result.NewEntry += static_cast<char>('0' + check.Digit);
   return result;
+}
+
+// The digit check of the check digit is the only one: an entry that has
+// its check digit is all digits.
+void Encode2of5WithCheckDigit(std::string_view entry, bool demo, bool post, TEncodeOutcome& out) {
+  if (entry.size() % 2 == 0) return Encode2of5(entry, demo, post, out);
+  const TMod10 check = Mod10CheckDigit(entry, 3);
+  if (!check.Ok) return SetConvertError(out, check.BadChar);
+  const char digit = static_cast<char>('0' + check.Digit);
+  if (entry.size() + 1 > kMaxLength) {
+    SetMessage(out, "Maximal 25 Stellen !!");
+  } else {
+    out.Reset();
+    out.PlainLine = entry;
+    out.PlainLine += digit;
+    Symbol(demo, post, out);
+  }
+  out.EntryChanged = true;
+  out.NewEntry = entry;
+  out.NewEntry += digit;
 }

@@ -22,3 +22,8 @@ struct TCheckDigitResult {
 };
 
 TCheckDigitResult CheckDigit2of5(std::string_view entry);
+
+// Encode2of5 of the entry with its check digit when its length is odd, as
+// CheckDigit2of5 gives it, NewEntry included; of the entry itself when
+// even; a non-digit in an odd entry is the conversion error.
+void Encode2of5WithCheckDigit(std::string_view entry, bool demo, bool post, TEncodeOutcome& out);

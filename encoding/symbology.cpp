@@ -1,7 +1,6 @@
 #include "encoding/symbology.h"
 
 #include <iterator>
-#include <utility>
 
 #include "encoding/Ean.h"
 #include "encoding/c128.h"
@@ -34,27 +33,6 @@ static_assert(Code128Variant(TSymbology::Code128A) == cvA &&
               Code128Variant(TSymbology::Code128C) == cvC &&
               Code128Variant(TSymbology::Ean128) == cvEan128);
 
-// Out of line: inlined, its string would give every symbology's call a
-// stack frame of its own instead of a jump.
-[[gnu::noinline]] void Encode2of5WithCheckDigit(std::string_view entry,
-                                                const TSymbologyOptions& options,
-                                                TEncodeOutcome& out) {
-  TCheckDigitResult check = CheckDigit2of5(entry);
-  switch (check.What) {
-    case TCheckDigitResult::cdConvertError:
-      SetConvertError(out, check.BadChar);
-      return;
-    case TCheckDigitResult::cdNewEntry:
-      Encode2of5(check.NewEntry, options.Demo, options.Post, out);
-      out.EntryChanged = true;
-      out.NewEntry = std::move(check.NewEntry);
-      return;
-    case TCheckDigitResult::cdNoChange:
-      Encode2of5(entry, options.Demo, options.Post, out);
-      return;
-  }
-}
-
 }  // namespace
 
 void Encode(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out) {
@@ -64,8 +42,10 @@ void Encode(std::string_view entry, const TSymbologyOptions& options, TEncodeOut
       Encode39(entry, demo, out);
       return;
     case TSymbology::Interleaved2of5:
-      if (options.CheckDigit) return Encode2of5WithCheckDigit(entry, options, out);
-      Encode2of5(entry, demo, options.Post, out);
+      if (options.CheckDigit)
+        Encode2of5WithCheckDigit(entry, demo, options.Post, out);
+      else
+        Encode2of5(entry, demo, options.Post, out);
       return;
     case TSymbology::Code128A:
     case TSymbology::Code128B:
