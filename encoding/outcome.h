@@ -4,6 +4,8 @@
 // std::string here holds those bytes, never UTF-8.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,25 +62,38 @@ struct TMod10 {
   int Digit = 0;              // when Ok
   unsigned char BadChar = 0;  // when not
 };
-// Inline: it is on the batch command's hot path.
+// Inline: it is on the batch command's hot path. One pass sums both
+// halves and notes the largest digit value, which is above 9 once a
+// character is not a digit; only then are the halves read again, in order,
+// for the character to report.
 constexpr TMod10 Mod10CheckDigit(std::string_view digits, int oddWeight) {
-  TMod10 result;
-  int sum = 0;
-  for (std::size_t start : {0u, 1u}) {
-    int part = 0;  // each half weighted once
-    for (std::size_t i = start; i < digits.size(); i += 2) {
-      auto c = static_cast<unsigned char>(digits[i]);
-      auto d = DigitValue(c);
-      if (!d) {
-        result.BadChar = c;
-        return result;
-      }
-      part += *d;
-    }
-    sum += (start == 0 ? oddWeight : 4 - oddWeight) * part;
+  std::uint64_t odd = 0;   // positions 1, 3, ...
+  std::uint64_t even = 0;  // positions 2, 4, ...
+  unsigned largest = 0;
+  auto value = [&largest](char c) {
+    const unsigned d = static_cast<unsigned char>(c) - unsigned{'0'};
+    largest = std::max(largest, d);
+    return d;
+  };
+  std::size_t i = 0;
+  for (; i + 1 < digits.size(); i += 2) {
+    odd += value(digits[i]);
+    even += value(digits[i + 1]);
   }
+  if (i < digits.size()) odd += value(digits[i]);
+  TMod10 result;
+  if (largest > 9) {
+    for (std::size_t start : {0u, 1u})
+      for (std::size_t k = start; k < digits.size(); k += 2)
+        if (!DigitValue(static_cast<unsigned char>(digits[k]))) {
+          result.BadChar = static_cast<unsigned char>(digits[k]);
+          return result;
+        }
+  }
+  const std::uint64_t sum = static_cast<std::uint64_t>(oddWeight) * odd +
+                            static_cast<std::uint64_t>(4 - oddWeight) * even;
   result.Ok = true;
-  result.Digit = (10 - sum % 10) % 10;
+  result.Digit = static_cast<int>((10 - sum % 10) % 10);
   return result;
 }
 
