@@ -198,6 +198,10 @@ TEST(Encode2of5, Table) {
       {12, "", Msg("Bitte um Eingabe"), "no exclamation marks"},
       {13, "12a4", Msg("Nur Zahlen von 0 - 9 !!"), ""},
       {14, " 12", Msg("Nur Zahlen von 0 - 9 !!"), "blank is no digit"},
+      {15, "1234567:", Msg("Nur Zahlen von 0 - 9 !!"), "':' follows '9', eight characters"},
+      {16, "123456789/", Msg("Nur Zahlen von 0 - 9 !!"), "'/' precedes '0', in the last eight"},
+      {17, "12*4567890", Msg("Nur Zahlen von 0 - 9 !!"), "'*' is 0x2A: 0x2A + 6 = 0x30"},
+      {18, "1234567890\xFF", Msg("Nur Zahlen von 0 - 9 !!"), "0xFF + 6 carries"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(testing::Message() << "row " << row.Id << " " << row.Note);
@@ -245,6 +249,8 @@ TEST(CheckDigit2of5, Table) {
       {8, "1a3", R::cdConvertError, "a", ""},
       {9, "1ab", R::cdConvertError, "b", "odd positions first"},
       {10, "x2y", R::cdConvertError, "x", ""},
+      {11, "1a345678b01", R::cdConvertError, "b", "odd positions first, also further on"},
+      {12, "12 45", R::cdConvertError, " ", "below '0'"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(testing::Message() << "row " << row.Id << " " << row.Note);
