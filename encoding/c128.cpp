@@ -49,12 +49,85 @@ constexpr auto kSymbolValue = [] {
   return values;
 }();
 
+// The character that draws symbol value v (0..102) in the data or as the
+// check character: v + 32 (0..94) or v + 71 (95..102).
+constexpr char ValueChar(int v) { return static_cast<char>(v <= 94 ? v + 32 : v + 71); }
+
+// The value of each code as a data character of variants A, B and EAN128,
+// -1 for a code that the font does not draw there.
+constexpr auto kDataValue = [] {
+  std::array<signed char, 256> values{};
+  for (int c = 0; c < 256; ++c) {
+    const auto code = static_cast<unsigned char>(c);
+    values[code] = static_cast<signed char>(Drawable(code) ? kSymbolValue[code] : -1);
+  }
+  return values;
+}();
+
 // Packs the digit pairs of `digits` (even length) into `out`, one character
-// each: pair v is v + 32 (0..94) or v + 71 (95..99).
+// each.
 void PackPairs(std::string_view digits, char* out) {
-  for (std::size_t i = 0; i + 1 < digits.size(); i += 2) {
-    const int v = (digits[i] - '0') * 10 + (digits[i + 1] - '0');
-    *out++ = static_cast<char>(v <= 94 ? v + 32 : v + 71);
+  for (std::size_t i = 0; i + 1 < digits.size(); i += 2)
+    *out++ = ValueChar((digits[i] - '0') * 10 + (digits[i + 1] - '0'));
+}
+
+constexpr std::string_view kOnlyDigitsC = "Bitte beim Code 128 C nur Zahlen von 0 - 9 eingeben";
+
+// Room for the start character, `symbols` data characters, the check
+// character and the stop; the start written.
+char* StartSymbol(TEncodeOutcome& out, TCode128Variant variant, std::size_t symbols) {
+  out.BarText.resize(symbols + 3);
+  char* const bar = out.BarText.data();
+  bar[0] = static_cast<char>(kVariants[variant].Start);
+  return bar;
+}
+
+// The check character of `sum` (start value plus each data value times its
+// position, 1-based) and the stop after the data; the face.
+void FinishSymbol(TEncodeOutcome& out, std::size_t symbols, int sum, bool demo) {
+  char* const bar = out.BarText.data();
+  bar[symbols + 1] = ValueChar(sum % 103);
+  bar[symbols + 2] = static_cast<char>(kStop);
+  out.Kind = eoBarcode;
+  out.FontName = kFaces128.Family(demo);
+  out.FontSize = kFaces128.PointSize;
+  out.HasPlainLine = true;
+}
+
+// Variant C: the digits, padded to an even count, in pairs. The digits are
+// checked before the length, also for an entry that is too long; within the
+// limit one pass over the pairs checks, packs and sums them.
+void EncodeC(std::string_view entry, bool demo, TEncodeOutcome& out) {
+  const std::size_t symbols = (entry.size() + 1) / 2;
+  if (symbols > kMaxSymbols || symbols == 0) {
+    SetMessage(out, !AllDigits(entry) ? kOnlyDigitsC
+                    : symbols == 0    ? "Bitte um Eingabe"
+                                      : "Maximal 25 Stellen !!");
+    out.ClearString = true;
+    return;
+  }
+  std::string& digits = out.PlainLine;
+  digits = entry;
+  if (digits.size() % 2 != 0) digits += '0';
+  char* const bar = StartSymbol(out, cvC, symbols);
+  int sum = kVariants[cvC].StartValue;
+  for (std::size_t k = 1; k <= symbols; ++k) {
+    const unsigned high = static_cast<unsigned char>(digits[2 * k - 2]) - unsigned{'0'};
+    const unsigned low = static_cast<unsigned char>(digits[2 * k - 1]) - unsigned{'0'};
+    if (high > 9 || low > 9) {
+      SetMessage(out, kOnlyDigitsC);
+      out.ClearString = true;
+      return;
+    }
+    const auto v = static_cast<int>(high * 10 + low);
+    bar[k] = ValueChar(v);
+    sum += static_cast<int>(k) * v;
+  }
+  FinishSymbol(out, symbols, sum, demo);
+  out.ClearString = true;
+  if (digits.size() != entry.size()) {
+    out.EntryChanged = true;
+    out.NewEntry = digits;
   }
 }
 
@@ -76,74 +149,32 @@ unsigned char ValueChar128(int v) {
 
 void Encode128(std::string_view entry, bool demo, TCode128Variant variant, TEncodeOutcome& out) {
   out.Reset();
-  const TVariantInfo& info = kVariants[variant];
+  if (variant == cvC) return EncodeC(entry, demo, out);
 
-  // The data string: variant C packs the digits (padded to an even count)
-  // in pairs, EAN128 puts FNC1 in front of the entry. Its length is checked
-  // before anything is copied, so an over-long entry costs nothing.
-  std::size_t symbols;
-  std::size_t prefix = 0;  // characters in front of the entry's own
-  if (variant == cvC) {
-    if (!AllDigits(entry)) {
-      SetMessage(out, "Bitte beim Code 128 C nur Zahlen von 0 - 9 eingeben");
-      out.ClearString = true;
-      return;
-    }
-    out.PlainLine = entry;
-    if (entry.size() % 2 != 0) out.PlainLine += '0';
-    symbols = out.PlainLine.size() / 2;
-  } else {
-    prefix = variant == cvEan128 ? 1 : 0;
-    symbols = prefix + entry.size();
+  // Variants A and B take the entry as it is, EAN128 puts FNC1 in front.
+  // The length is checked before anything is copied, so an over-long entry
+  // costs nothing.
+  const std::size_t prefix = variant == cvEan128 ? 1 : 0;
+  const std::size_t symbols = prefix + entry.size();
+  if (symbols > kMaxSymbols || symbols == 0)
+    return SetMessage(out, symbols == 0 ? "Bitte um Eingabe" : "Maximal 25 Stellen !!");
+  char* const bar = StartSymbol(out, variant, symbols);
+  int sum = kVariants[variant].StartValue;
+  if (prefix != 0) {
+    bar[1] = static_cast<char>(kFnc1);
+    sum += SymbolValue128(kFnc1);
   }
-  if (symbols > kMaxSymbols || symbols == 0) {
-    SetMessage(out, symbols == 0 ? "Bitte um Eingabe" : "Maximal 25 Stellen !!");
-    out.ClearString = variant == cvC;
-    return;
+  for (std::size_t i = 0; i < entry.size(); ++i) {
+    const int v = kDataValue[static_cast<unsigned char>(entry[i])];
+    if (v < 0)
+      return SetMessage(
+          out, "Das " + std::to_string(i + 1) + ". Zeichen ist im Code 128 nicht darstellbar");
+    const std::size_t position = 1 + prefix + i;
+    bar[position] = entry[i];
+    sum += static_cast<int>(position) * v;
   }
-
-  // Start, data, check character, stop, written in place. The check sum
-  // is modulo 103 over the start value and each data value times its
-  // position (1-based).
-  out.BarText.resize(symbols + 3);
-  char* const bar = out.BarText.data();
-  bar[0] = static_cast<char>(info.Start);
-  int sum = info.StartValue;
-  if (variant == cvC) {
-    PackPairs(out.PlainLine, bar + 1);
-    for (std::size_t i = 1; i <= symbols; ++i)
-      sum += static_cast<int>(i) * SymbolValue128(static_cast<unsigned char>(bar[i]));
-  } else {
-    if (prefix != 0) {
-      bar[1] = static_cast<char>(kFnc1);
-      sum += SymbolValue128(kFnc1);
-    }
-    for (std::size_t i = 0; i < entry.size(); ++i) {
-      const auto c = static_cast<unsigned char>(entry[i]);
-      if (!Drawable(c)) {
-        return SetMessage(
-            out, "Das " + std::to_string(i + 1) + ". Zeichen ist im Code 128 nicht darstellbar");
-      }
-      const std::size_t position = 1 + prefix + i;
-      bar[position] = static_cast<char>(c);
-      sum += static_cast<int>(position) * SymbolValue128(c);
-    }
-    out.PlainLine = entry;
-  }
-  bar[symbols + 1] = static_cast<char>(ValueChar128(sum % 103));
-  bar[symbols + 2] = static_cast<char>(kStop);
-
-  out.Kind = eoBarcode;
-  out.FontName = kFaces128.Family(demo);
-  out.FontSize = kFaces128.PointSize;
-  out.HasPlainLine = true;
-  if (variant == cvC) {
-    out.ClearString = true;
-    if (out.PlainLine.size() != entry.size()) {
-      out.EntryChanged = true;
-      out.NewEntry = out.PlainLine;
-    }
-  }
+  FinishSymbol(out, symbols, sum, demo);
+  out.PlainLine = entry;
 }
 
 TEncodeOutcome Encode128(std::string_view entry, bool demo, TCode128Variant variant) {
