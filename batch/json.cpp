@@ -6,22 +6,59 @@
 #include <cstring>
 
 #include "batch/writer.h"
+#include "encoding/cp1252.h"
 
 namespace {
 
-// How a byte stands in a JSON string: 0 as it is, 'u' as "\u00XX", any
-// other letter after a backslash.
-constexpr auto kEscape = [] {
-  std::array<char, 256> escape{};
-  for (int c = 0; c < 0x20; ++c) escape[static_cast<std::size_t>(c)] = 'u';
-  escape['"'] = '"';
-  escape['\\'] = '\\';
-  escape['\b'] = 'b';
-  escape['\f'] = 'f';
-  escape['\n'] = 'n';
-  escape['\r'] = 'r';
-  escape['\t'] = 't';
-  return escape;
+// How each code stands in a JSON string, in UTF-8: the quote, the
+// backslash and the controls escaped, every other code its character's
+// UTF-8 form, in eight bytes of which the first Size count.
+struct TStringForm {
+  char Text[7];
+  unsigned char Size;
+};
+const std::array<TStringForm, 256> kStringForm = [] {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::array<TStringForm, 256> forms{};
+  for (int c = 0; c < 256; ++c) {
+    std::string text;
+    switch (c) {
+      case '"':
+        text = R"(\")";
+        break;
+      case '\\':
+        text = R"(\\)";
+        break;
+      case '\b':
+        text = R"(\b)";
+        break;
+      case '\f':
+        text = R"(\f)";
+        break;
+      case '\n':
+        text = R"(\n)";
+        break;
+      case '\r':
+        text = R"(\r)";
+        break;
+      case '\t':
+        text = R"(\t)";
+        break;
+      default:
+        if (c < 0x20) {
+          text = R"(\u00)";
+          text += kHex[c >> 4];
+          text += kHex[c & 0xF];
+        } else {
+          const auto code = static_cast<char>(c);
+          Cp1252ToUtf8(std::string_view(&code, 1), text);
+        }
+    }
+    TStringForm& form = forms[static_cast<std::size_t>(c)];
+    std::memcpy(form.Text, text.data(), text.size());
+    form.Size = static_cast<unsigned char>(text.size());
+  }
+  return forms;
 }();
 
 // The decimal form of each code followed by a comma, in four bytes of
@@ -57,17 +94,13 @@ class TJsonText {
     At += text.size();
   }
 
-  // At most 6 bytes per character and 2 more. The runs between escapes
-  // are copied whole.
+  // At most 6 bytes per character and 2 more, and 2 of scratch after them.
   void String(std::string_view text) {
     *At++ = '"';
-    for (;;) {
-      std::size_t run = 0;
-      while (run < text.size() && kEscape[static_cast<unsigned char>(text[run])] == 0) ++run;
-      Raw(text.substr(0, run));
-      if (run == text.size()) break;
-      Escape(static_cast<unsigned char>(text[run]));
-      text.remove_prefix(run + 1);
+    for (char ch : text) {
+      const TStringForm& form = kStringForm[static_cast<unsigned char>(ch)];
+      std::memcpy(At, form.Text, sizeof form.Text);
+      At += form.Size;
     }
     *At++ = '"';
   }
@@ -92,18 +125,6 @@ class TJsonText {
   char* End() const { return At; }
 
  private:
-  void Escape(unsigned char c) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    *At++ = '\\';
-    if (kEscape[c] != 'u') {
-      *At++ = kEscape[c];
-      return;
-    }
-    Raw("u00");
-    *At++ = kHex[c >> 4];
-    *At++ = kHex[c & 0xF];
-  }
-
   char* At;
 };
 

@@ -1,5 +1,4 @@
-// The batch command's JSON: one object per entry, built as Windows-1252
-// text that the writer converts to UTF-8.
+// The batch command's JSON: one object per entry, in UTF-8.
 #pragma once
 
 #include <memory>
@@ -12,9 +11,9 @@ void AppendNumber(std::string& out, unsigned long long n);
 
 // JSON objects, one per call, each with "\n" and valid until the next
 // call, built in a buffer that grows to the longest and is then reused.
-// Strings (RFC 8259) are Windows-1252 text: the quote, the backslash and
-// the controls U+0000-U+001F are escaped, all ASCII and the same code in
-// both; every other character stands as it is.
+// Strings (RFC 8259) are made of Windows-1252 text: the quote, the
+// backslash and the controls U+0000-U+001F are escaped, every other
+// character stands as it is, in UTF-8.
 class TJsonWriter {
  public:
   // The object of an entry and its outcome.

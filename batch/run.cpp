@@ -16,7 +16,7 @@ namespace {
 class TBatch {
  public:
   TBatch(const TBatchOptions& options, int out_fd, int err_fd)
-      : Opt(options), Out(out_fd, !options.Raw || options.Json), Err(err_fd, false) {}
+      : Opt(options), Out(out_fd, !options.Raw && !options.Json), Err(err_fd, false) {}
 
   // Whole lines of input, each ending in "\n"; false once the output has
   // failed. In UTF-8 mode the piece is converted in one call; only a piece
@@ -136,7 +136,7 @@ class TBatch {
   }
 
   const TBatchOptions& Opt;
-  TOutput Out;            // Windows-1252, converted on writing unless --raw
+  TOutput Out;            // Windows-1252, converted on writing unless --raw; JSON in UTF-8
   TOutput Err;            // UTF-8
   std::string Converted;  // a piece of input in Windows-1252
   std::string Single;     // one line in Windows-1252
