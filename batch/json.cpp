@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 #include "batch/writer.h"
@@ -10,16 +12,22 @@
 
 namespace {
 
+// A text of at most seven bytes packed into a word that is stored as it
+// is: the bytes from the lowest up, their number in the highest byte.
+static_assert(std::endian::native == std::endian::little);
+constexpr std::uint64_t Packed(std::string_view text) {
+  std::uint64_t word = std::uint64_t{text.size()} << 56;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    word |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
+  return word;
+}
+
 // How each code stands in a JSON string, in UTF-8: the quote, the
 // backslash and the controls escaped, every other code its character's
-// UTF-8 form, in eight bytes of which the first Size count.
-struct TStringForm {
-  char Text[7];
-  unsigned char Size;
-};
-const std::array<TStringForm, 256> kStringForm = [] {
+// UTF-8 form.
+const std::array<std::uint64_t, 256> kStringForm = [] {
   static constexpr char kHex[] = "0123456789abcdef";
-  std::array<TStringForm, 256> forms{};
+  std::array<std::uint64_t, 256> forms{};
   for (int c = 0; c < 256; ++c) {
     std::string text;
     switch (c) {
@@ -54,30 +62,46 @@ const std::array<TStringForm, 256> kStringForm = [] {
           Cp1252ToUtf8(std::string_view(&code, 1), text);
         }
     }
-    TStringForm& form = forms[static_cast<std::size_t>(c)];
-    std::memcpy(form.Text, text.data(), text.size());
-    form.Size = static_cast<unsigned char>(text.size());
+    forms[static_cast<std::size_t>(c)] = Packed(text);
   }
   return forms;
 }();
 
-// The decimal form of each code followed by a comma, in four bytes of
-// which the first Size count.
-struct TCodeText {
-  char Text[4];
-  unsigned char Size;
-};
+// Whether the eight bytes at p stand in a JSON string as they are: ASCII
+// from the space up, no quote, no backslash. A byte below n, where n is at
+// most 0x80, borrows into its top bit in (w - n * kOnes) & ~w.
+bool PlainAscii8(const char* p) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kTop = kOnes * 0x80;
+  std::uint64_t w;
+  std::memcpy(&w, p, 8);
+  auto below = [](std::uint64_t x, unsigned n) { return (x - kOnes * n) & ~x; };
+  const std::uint64_t quote = w ^ kOnes * '"';
+  const std::uint64_t backslash = w ^ kOnes * '\\';
+  return ((w | below(w, 0x20) | below(quote, 1) | below(backslash, 1)) & kTop) == 0;
+}
+
+// The decimal form of each code followed by a comma.
 constexpr auto kCodeText = [] {
-  std::array<TCodeText, 256> texts{};
+  std::array<std::uint64_t, 256> texts{};
   for (int c = 0; c < 256; ++c) {
-    TCodeText& t = texts[static_cast<std::size_t>(c)];
-    if (c >= 100) t.Text[t.Size++] = static_cast<char>('0' + c / 100);
-    if (c >= 10) t.Text[t.Size++] = static_cast<char>('0' + c / 10 % 10);
-    t.Text[t.Size++] = static_cast<char>('0' + c % 10);
-    t.Text[t.Size++] = ',';
+    char text[4];
+    std::size_t size = 0;
+    if (c >= 100) text[size++] = static_cast<char>('0' + c / 100);
+    if (c >= 10) text[size++] = static_cast<char>('0' + c / 10 % 10);
+    text[size++] = static_cast<char>('0' + c % 10);
+    text[size++] = ',';
+    texts[static_cast<std::size_t>(c)] = Packed(std::string_view(text, size));
   }
   return texts;
 }();
+
+// Stores a packed text at `at`, with scratch up to eight bytes after it,
+// and returns the position after the text.
+char* PutPacked(char* at, std::uint64_t packed) {
+  std::memcpy(at, &packed, 8);
+  return at + (packed >> 56);
+}
 
 // Writes a JSON text at a moving pointer into room made for it, with no
 // check of the room: each piece says how much it takes at most.
@@ -95,24 +119,23 @@ class TJsonText {
   }
 
   // At most 6 bytes per character and 2 more, and 2 of scratch after them.
+  // Eight bytes go at once while they need no escape and are ASCII.
   void String(std::string_view text) {
     *At++ = '"';
-    for (char ch : text) {
-      const TStringForm& form = kStringForm[static_cast<unsigned char>(ch)];
-      std::memcpy(At, form.Text, sizeof form.Text);
-      At += form.Size;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size() && PlainAscii8(text.data() + i); i += 8) {
+      std::memcpy(At, text.data() + i, 8);
+      At += 8;
     }
+    for (; i < text.size(); ++i)
+      At = PutPacked(At, kStringForm[static_cast<unsigned char>(text[i])]);
     *At++ = '"';
   }
 
   // An array of the codes of `text`: at most 4 bytes per character and 2.
   void Codes(std::string_view text) {
     *At++ = '[';
-    for (char ch : text) {
-      const TCodeText& t = kCodeText[static_cast<unsigned char>(ch)];
-      std::memcpy(At, t.Text, sizeof t.Text);
-      At += t.Size;
-    }
+    for (char ch : text) At = PutPacked(At, kCodeText[static_cast<unsigned char>(ch)]);
     if (!text.empty()) --At;  // the last comma
     *At++ = ']';
   }
