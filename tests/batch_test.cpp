@@ -392,6 +392,13 @@ TEST(BatchJson, EntriesRoundTripThroughEscaping) {
       "/slash/",
       "",
       "nul\0inside"s,
+      // The same after eight plain characters, and sixteen plain ones.
+      "12345678\"9",
+      "12345678\\",
+      "12345678\x1F",
+      "abcdefgh\xC3\xA4\xE2\x82\xAC",
+      "ABCDEFGHIJKLMNOP",
+      "ABCDEFG\x7F!",
   };
   std::string input;
   for (const std::string& e : entries) input += e + "\n";
