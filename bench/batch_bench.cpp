@@ -4,8 +4,9 @@
 // lines, copy each with two characters added, write. The framing loop is
 // what any line filter must at least do, so the ratio says how much the
 // encoding costs on top, and it holds on a busy machine where a time does
-// not. Each iteration times both, in alternating order; the input is a
-// million generated lines in a memfd, the output goes to /dev/null.
+// not. Each iteration times both, in alternating order, in processor time;
+// the input is a million generated lines in a memfd, the output goes to
+// /dev/null.
 //
 //   taskset -c 2 build/bin/barfont_bench_batch --benchmark_repetitions=5
 //     --benchmark_report_aggregates_only=true --benchmark_counters_tabular=true
@@ -15,9 +16,9 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <time.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -121,8 +122,12 @@ bool Frame(int in, int out) {
   return used == 0 || write(out, output, used) == static_cast<ssize_t>(used);
 }
 
-double Seconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+// The thread's processor time, user and system: on a busy machine it leaves
+// out the time the thread waits for the processor, which a clock does not.
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 void RunCase(benchmark::State& state, const TCase& c, const TForm& form) {
@@ -141,14 +146,14 @@ void RunCase(benchmark::State& state, const TCase& c, const TForm& form) {
     double frame = 0;
     for (int pass = 0; pass < 2; ++pass) {
       lseek(in, 0, SEEK_SET);
-      const auto start = std::chrono::steady_clock::now();
+      const double start = CpuSeconds();
       if (frameFirst == (pass == 0)) {
         if (!Frame(in, null)) state.SkipWithError("the framing loop failed");
-        frame = Seconds(start);
+        frame = CpuSeconds() - start;
       } else {
         if (RunBatch(options, in, null, null) != kExitOk)
           state.SkipWithError("an entry gave no barcode");
-        batch = Seconds(start);
+        batch = CpuSeconds() - start;
       }
     }
     frameFirst = !frameFirst;
