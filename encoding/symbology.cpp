@@ -91,3 +91,9 @@ std::optional<TSymbology> SymbologyByName(std::string_view name) {
     if (s.Name == name) return s.Symbology;
   return std::nullopt;
 }
+
+std::string_view SymbologyName(TSymbology symbology) {
+  for (const TSymbologyName& s : kNames)
+    if (s.Symbology == symbology) return s.Name;
+  return {};
+}

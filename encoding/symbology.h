@@ -38,3 +38,5 @@ void Encode(std::string_view entry, const TSymbologyOptions& options, TEncodeOut
 // The symbologies' names on a command line: "code39", "2of5", "code128a",
 // "code128b", "code128c", "ean128", "ean"; std::nullopt for another name.
 std::optional<TSymbology> SymbologyByName(std::string_view name);
+// The other way round: the name of a symbology.
+std::string_view SymbologyName(TSymbology symbology);

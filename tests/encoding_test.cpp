@@ -9,6 +9,7 @@
 #include "encoding/c128.h"
 #include "encoding/c25.h"
 #include "encoding/c39.h"
+#include "encoding/symbology.h"
 #include "tests/published_examples.h"
 
 namespace {
@@ -65,50 +66,29 @@ void ExpectOutcome(const TEncodeOutcome& got, const TExpect& want) {
 
 // ----------------------------------------------------- published examples
 
-TEncodeOutcome EncodeExample(const published::TExample& example, bool demo) {
-  using enum published::TSymbology;
-  switch (example.Symbology) {
-    case Code39:
-      return Encode39(example.Entry, demo);
-    case TwoOf5:
-      return Encode2of5(example.Entry, demo, false);
-    case TwoOf5CheckDigit: {
-      const TCheckDigitResult check = CheckDigit2of5(example.Entry);
-      EXPECT_EQ(check.What, TCheckDigitResult::cdNewEntry);
-      EXPECT_EQ(check.NewEntry, example.Decoded);
-      return Encode2of5(check.NewEntry, demo, false);
-    }
-    case Code128A:
-      return Encode128(example.Entry, demo, cvA);
-    case Code128B:
-      return Encode128(example.Entry, demo, cvB);
-    case Code128C:
-      return Encode128(example.Entry, demo, cvC);
-    case Ean:
-      return EncodeEan(example.Entry, demo);
-  }
-  return {};
-}
-
 TEST(PublishedExamples, Encoders) {
   for (const published::TExample& example : published::Examples()) {
     SCOPED_TRACE(testing::Message() << example.Entry << " " << example.Note);
-    const TEncodeOutcome got = EncodeExample(example, false);
+    const TSymbology symbology = example.Options.Symbology;
+    const TEncodeOutcome got = Encode(example.Entry, example.Options);
     ASSERT_EQ(got.Kind, eoBarcode);
     EXPECT_EQ(CodesOf(got.BarText), example.Codes);
-    if (example.Symbology == published::TSymbology::Ean) {
+    if (symbology == TSymbology::Ean) {
       EXPECT_FALSE(got.HasPlainLine);
     } else {
       EXPECT_TRUE(got.HasPlainLine);
       EXPECT_EQ(got.PlainLine, example.Decoded);  // the plain line is what the symbol holds
     }
-    // Only Code 128 C writes back, and only the padded entry.
-    const bool padded =
-        example.Symbology == published::TSymbology::Code128C && example.Entry != example.Decoded;
-    EXPECT_EQ(got.EntryChanged, padded);
-    EXPECT_EQ(got.NewEntry, padded ? example.Decoded : "");
-    EXPECT_EQ(got.ClearString, example.Symbology == published::TSymbology::Code128C);
-    EXPECT_EQ(EncodeExample(example, true).BarText, got.BarText) << "demo face, same string";
+    // Code 128 C writes the padded entry back, the check-digit button the
+    // entry with its check digit.
+    const bool written = (symbology == TSymbology::Code128C || example.Options.CheckDigit) &&
+                         example.Entry != example.Decoded;
+    EXPECT_EQ(got.EntryChanged, written);
+    EXPECT_EQ(got.NewEntry, written ? example.Decoded : "");
+    EXPECT_EQ(got.ClearString, symbology == TSymbology::Code128C);
+    TSymbologyOptions demo = example.Options;
+    demo.Demo = true;
+    EXPECT_EQ(Encode(example.Entry, demo).BarText, got.BarText) << "demo face, same string";
   }
 }
 

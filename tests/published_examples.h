@@ -5,23 +5,16 @@
 // the worked cases of our character maps, their check sums written out.
 #pragma once
 
+#include <ostream>
 #include <string_view>
 #include <vector>
 
+#include "encoding/symbology.h"
+
 namespace published {
 
-enum class TSymbology : unsigned char {
-  Code39,
-  TwoOf5,            // as typed
-  TwoOf5CheckDigit,  // the check-digit button first, then the encoding
-  Code128A,
-  Code128B,
-  Code128C,
-  Ean,  // EAN-8, UPC-A, EAN-13 by the entry's length
-};
-
 struct TExample {
-  TSymbology Symbology;
+  TSymbologyOptions Options;  // the symbology, and the check digit for 2 of 5
   std::string_view Entry;
   std::vector<int> Codes;    // the barcode string, one code per character
   std::string_view Decoded;  // what the scanner reads
@@ -29,7 +22,14 @@ struct TExample {
 };
 
 inline const std::vector<TExample>& Examples() {
-  using enum TSymbology;
+  constexpr TSymbologyOptions Code39{.Symbology = TSymbology::Code39};
+  constexpr TSymbologyOptions TwoOf5{.Symbology = TSymbology::Interleaved2of5};
+  constexpr TSymbologyOptions TwoOf5CheckDigit{.Symbology = TSymbology::Interleaved2of5,
+                                               .CheckDigit = true};
+  constexpr TSymbologyOptions Code128A{.Symbology = TSymbology::Code128A};
+  constexpr TSymbologyOptions Code128B{.Symbology = TSymbology::Code128B};
+  constexpr TSymbologyOptions Code128C{.Symbology = TSymbology::Code128C};
+  constexpr TSymbologyOptions Ean{.Symbology = TSymbology::Ean};
   static const std::vector<TExample> rows = {
       {Code39, "ABC-12", {42, 65, 66, 67, 45, 49, 50, 42}, "ABC-12", "between two asterisks"},
       {Code39, "A B", {42, 65, 32, 66, 42}, "A B", "a space is data"},
@@ -81,6 +81,16 @@ inline const std::vector<TExample>& Examples() {
        "UPC-A, check 2"},
   };
   return rows;
+}
+
+// A name for test output: the symbology's name, "check" for the check
+// digit, and the entry with every other character than a letter or digit
+// as "_" ("code39_ABC_12").
+inline void PrintTo(const TExample& example, std::ostream* os) {
+  *os << SymbologyName(example.Options.Symbology) << (example.Options.CheckDigit ? "check" : "")
+      << '_';
+  for (char c : example.Entry)
+    *os << ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ? c : '_');
 }
 
 }  // namespace published
