@@ -60,7 +60,7 @@ struct TPlainCase {
 const TPlainCase kOwnPlainCases[] = {
     // EAN and UPC: lengths that fit nothing, a conversion error.
     {{"-s", "ean"}, "123456", {}, "empty display", "6 digits fit nothing"},
-    {{"-s", "ean"}, "1234567890123", {}, "empty display", "13 digits fit nothing"},
+    {{"-s", "ean"}, "12345678901234", {}, "empty display", "14 digits fit nothing"},
     {{"-s", "ean"}, "", {}, "empty display", "empty line"},
     {{"-s", "ean"},
      "12345a789012",

@@ -268,6 +268,7 @@ TEST_F(FontsScan, SeededRandomEntries) {
     e = draw(digits, pick(1, 50));
     cases.push_back({sy128C, e, e.size() % 2 ? e + "0" : e});
     e = draw(ascii, pick(1, 24));
+    if (e.front() == '(') e.front() = ')';  // "(" opens a GS1 element string
     cases.push_back({sy128Ean, e, e});
 
     const int lengths[] = {7, 11, 12};

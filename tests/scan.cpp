@@ -72,6 +72,7 @@ ZXing::BarcodeFormat FormatOf(TSymbology symbology, std::string_view decoded) {
     case TSymbology::Code128B:
     case TSymbology::Code128C:
     case TSymbology::Ean128:
+    case TSymbology::Code128:
       return BarcodeFormat::Code128;
     case TSymbology::Ean:
       break;
