@@ -77,7 +77,9 @@ TEST(PublishedExamples, Encoders) {
       EXPECT_FALSE(got.HasPlainLine);
     } else {
       EXPECT_TRUE(got.HasPlainLine);
-      EXPECT_EQ(got.PlainLine, example.Decoded);  // the plain line is what the symbol holds
+      // The plain line is what the symbol holds; for GS1 data, the element
+      // string as typed, brackets and all.
+      EXPECT_EQ(got.PlainLine, symbology == TSymbology::Ean128 ? example.Entry : example.Decoded);
     }
     // Code 128 C writes the padded entry back, the check-digit button the
     // entry with its check digit.

@@ -105,16 +105,30 @@ TEST_P(PublishedScan, DecodesToTheEntry) {
   const std::string name = ::testing::PrintToString(example);
   if (symbology == TSymbology::Code128A) P->Form128.c128a->setChecked(true);
   if (symbology == TSymbology::Code128C) P->Form128.c128c->setChecked(true);
+  if (symbology == TSymbology::Ean128) P->Form128.c128ean->setChecked(true);
   const TBarcodeForm form = FormOf(symbology);
   OpenWith(Opener(kBarcodeWindows[form]), std::string(example.Entry));
   if (example.Options.CheckDigit) Click(P->Form2of5.Button2);
-  const std::string identifier = FormOf(symbology) == bf128 ? "]C0" : "";
+  const std::string identifier = symbology == TSymbology::Ean128 ? "]C1"
+                                 : form == bf128                 ? "]C0"
+                                                                 : "";
   ExpectDisplayScans(P->Window(form), {name.c_str(), form, NoOptions, std::string(example.Entry),
                                        FormatOf(symbology, example.Decoded),
                                        std::string(example.Decoded), identifier});
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, PublishedScan, ::testing::ValuesIn(published::Examples()),
+// The display is 369 px wide: a Code 128 symbol of up to 14 characters at
+// 44 points fits on one line; a longer one wraps, and its grab cannot scan
+// (the copies carry it whole).
+std::vector<published::TExample> ThatFitTheDisplay() {
+  std::vector<published::TExample> fit;
+  for (const published::TExample& example : published::Examples())
+    if (FormOf(example.Options.Symbology) != bf128 || example.Codes.size() <= 14)
+      fit.push_back(example);
+  return fit;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PublishedScan, ::testing::ValuesIn(ThatFitTheDisplay()),
                          [](const auto& p) { return ::testing::PrintToString(p.param); });
 
 }  // namespace
