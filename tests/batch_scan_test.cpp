@@ -87,6 +87,18 @@ TEST_F(BatchScan, OutputLinesDecodeAsTheEntries) {
       {{"-s", "code128b"}, "AB", BarcodeFormat::Code128, "AB", "check character: soft hyphen"},
       {{"-s", "code128c"}, "0098", BarcodeFormat::Code128, "0098", "check character 166"},
       {{"-s", "ean128"}, "0104012345678901", BarcodeFormat::Code128, "0104012345678901", "GS1-128"},
+      {{"-s", "ean128"},
+       "(01)09520123456788(10)ABC123(21)12345",
+       BarcodeFormat::Code128,
+       "0109520123456788"
+       "10ABC123\x1D"
+       "2112345",
+       "GS1 data: GS at the separator"},
+      {{"-s", "code128"},
+       "Hello, World! 12345678",
+       BarcodeFormat::Code128,
+       "Hello, World! 12345678",
+       "the shortest symbol: B, then C"},
   };
   for (const TScanCase& row : rows) ExpectScans(row);
 }
