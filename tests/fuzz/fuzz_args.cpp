@@ -1,9 +1,11 @@
 // The command line: any arguments, NUL-separated in the fuzz input, give a
 // run, the usage, the version or a usage error, and the whole command
 // answers each as it should on an empty input.
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,16 +21,25 @@ void Check(bool ok, const char* what) {
   std::abort();
 }
 
-// An empty input; standard output and error in memory.
+// An empty input; standard output and error in memory, or a standard
+// output that takes nothing.
 class TMemoryIo final : public TBatchIo {
  public:
+  explicit TMemoryIo(bool full = false) : Full(full) {}
   ssize_t Read(int, char*, std::size_t) override { return 0; }
   ssize_t Write(int fd, const char* buf, std::size_t n) override {
+    if (fd == 1 && Full) {
+      errno = ENOSPC;
+      return -1;
+    }
     (fd == 1 ? Out : Err).append(buf, n);
     return static_cast<ssize_t>(n);
   }
   bool Wait(int, short) override { return true; }
   std::string Out, Err;
+
+ private:
+  bool Full;
 };
 
 }  // namespace
@@ -70,5 +81,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "a usage error's text");
       break;
   }
+
+  // The same with a full standard output: what has to be written there
+  // fails with status 3 and says so.
+  TMemoryIo full(true);
+  const int fullStatus = BatchMain(argc, argv.data(), 0, 1, 2, full);
+  const bool writes = args.Command == bcHelp || args.Command == bcVersion;
+  Check(fullStatus == (writes ? kExitIoError : status), "the status with a full output");
+  if (writes)
+    Check(full.Err == "barfont-encode: cannot write standard output: " +
+                          std::string(std::strerror(ENOSPC)) + "\n",
+          "the diagnostic of a full output");
   return 0;
 }
