@@ -674,6 +674,17 @@ TEST_F(WindowsTest, ComingBackToTheEntrySelectsNothingAnew) {
   EXPECT_EQ(entry->cursorPosition(), 3);
 }
 
+// The string field is disabled, so it cannot be scrolled: a string longer
+// than the field shows its start.
+TEST_F(WindowsTest, StringFieldShowsTheStartOfALongString) {
+  const std::string entry(24, 'W');
+  OpenWith(P->Auswahl.Code128, entry);
+  QLineEdit& field = *P->Form128.Edit1;
+  ASSERT_GT(field.fontMetrics().horizontalAdvance(field.text()), field.width());
+  EXPECT_EQ(field.cursorPosition(), 0);
+  EXPECT_LT(field.inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 8) << "the text is not scrolled";
+}
+
 TEST_F(WindowsTest, SelectionWindowKeepsItsSize) {
   TAuswahl& a = P->Auswahl;
   ASSERT_EQ(a.size(), QSize(357, 287));

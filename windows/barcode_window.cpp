@@ -122,6 +122,8 @@ void TBarcodeWindow::ShowOutcome(const TEncodeOutcome& outcome) {
     case eoBarcode: {
       const QString bar = FromCp1252(outcome.BarText);
       Edit1->setText(bar);
+      // The field is disabled and cannot be scrolled: it shows the start.
+      Edit1->setCursorPosition(0);
       AddLine(bar, outcome.FontName, outcome.FontSize);
       if (outcome.HasPlainLine)
         AddLine(FromCp1252(outcome.PlainLine), kPlainFontName, kPlainFontSize);
