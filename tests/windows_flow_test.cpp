@@ -580,6 +580,25 @@ TEST_F(WindowsTest, VariantCPaddingStaysWhenGoingBackToB) {
   ExpectShown(*w.Display, Bar(Codes({162, 49, 50, 51, 48, 104, 164}), "Code128", 44, "1230"));
 }
 
+// The focus frame is drawn while the window's focus came from the keyboard;
+// the re-encoding after an arrow key keeps it.
+TEST_F(WindowsTest, ArrowKeyBetweenVariantsKeepsTheFocusFrame) {
+  TForm128& w = P->Form128;
+  OpenWith(P->Auswahl.Code128, "ABC");
+  // Back, the display, then the checked variant.
+  ASSERT_EQ(QApplication::focusWidget(), w.Button1);
+  QTest::keyClick(w.Button1, Qt::Key_Tab);
+  QTest::keyClick(w.Display, Qt::Key_Tab);
+  Settle();
+  ASSERT_EQ(QApplication::focusWidget(), w.c128b);
+  ASSERT_TRUE(w.testAttribute(Qt::WA_KeyboardFocusChange));
+  QTest::keyClick(w.c128b, Qt::Key_Right);
+  for (int i = 0; i < 5; ++i) Settle();
+  ASSERT_TRUE(w.c128c->isChecked());
+  EXPECT_EQ(QApplication::focusWidget(), w.c128c);
+  EXPECT_TRUE(w.testAttribute(Qt::WA_KeyboardFocusChange)) << "focus frame not drawn";
+}
+
 TEST_F(WindowsTest, VariantInForceClickedAgainDoesNotReencode) {
   TForm128& w = P->Form128;
   OpenWith(P->Auswahl.Code128, "ABC");
@@ -682,7 +701,8 @@ TEST_F(WindowsTest, StringFieldShowsTheStartOfALongString) {
   QLineEdit& field = *P->Form128.Edit1;
   ASSERT_GT(field.fontMetrics().horizontalAdvance(field.text()), field.width());
   EXPECT_EQ(field.cursorPosition(), 0);
-  EXPECT_LT(field.inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 8) << "the text is not scrolled";
+  EXPECT_LT(field.inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 8)
+      << "the text is not scrolled";
 }
 
 TEST_F(WindowsTest, SelectionWindowKeepsItsSize) {

@@ -169,11 +169,27 @@ void TBarcodeWindow::CopyString() {
 void TBarcodeWindow::Reencode() {
   // A hidden window encodes when it is shown.
   if (!isVisible()) return;
+  RestoreKeyboardFocus = testAttribute(Qt::WA_KeyboardFocusChange);
   hide();
   // The window below has had the activation for the moment.
   TProgramWindow* const interim = LastActive() != this ? LastActive() : nullptr;
   Open();
   PassOverLateActivation(interim);
+}
+
+void TBarcodeWindow::changeEvent(QEvent* event) {
+  TProgramWindow::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !RestoreKeyboardFocus)
+    return;
+  RestoreKeyboardFocus = false;
+  // The activation gives the focus back after this event.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget* focus = focusWidget()) focus->update();
+      },
+      Qt::QueuedConnection);
 }
 
 void TBarcodeWindow::hideEvent(QHideEvent* event) {
