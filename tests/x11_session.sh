@@ -4,7 +4,8 @@
 # Xvfb picks a free display number itself (-displayfd) and admits only
 # clients holding this session's cookie; openbox manages the windows; both
 # end with the command, whose exit status is the session's. QT_QPA_PLATFORM
-# is xcb inside; QT_FONT_DPI, when set, passes through. A GoogleTest listing
+# is xcb inside; X11_SESSION_DPI, when set, is the desktop's font resolution
+# (Xft.dpi; 96 otherwise). A GoogleTest listing
 # (--gtest_list_tests) runs offscreen, without a session. Exits 77 (skipped)
 # when Xvfb, openbox or xauth is missing.
 set -eu
@@ -70,6 +71,11 @@ until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
   fi
   sleep 0.05
 done
+
+if [ -n "${X11_SESSION_DPI:-}" ]; then
+  xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$X11_SESSION_DPI
+"
+fi
 
 export QT_QPA_PLATFORM=xcb
 status=0

@@ -33,6 +33,10 @@ namespace {
 // colour, wrapping long lines, its selection visible only while it has the
 // focus, reached by Tab.
 void SetUpDisplay(QTextEdit& display) {
+  // Messages are shown, and copied, in the window's face at 8 points.
+  QFont font = TProgramWindow::WindowFont();
+  font.setPointSize(8);
+  display.setFont(font);
   display.setReadOnly(true);
   display.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   display.setFocusPolicy(Qt::StrongFocus);
