@@ -42,35 +42,36 @@ export XAUTHORITY="$dir/Xauthority"
 : >"$XAUTHORITY"
 xauth -q -f "$XAUTHORITY" add :0 MIT-MAGIC-COOKIE-1 "$cookie"
 
+# Waits up to 10 s until CONDITION holds while process PID runs:
+#   ready NAME PID LOG CONDITION...
+ready() {
+  name=$1 pid=$2 log=$3
+  shift 3
+  i=0
+  until "$@"; do
+    i=$((i + 1))
+    if [ $i -gt 200 ] || ! kill -0 "$pid" 2>/dev/null; then
+      echo "x11_session: $name did not start" >&2
+      cat "$log" >&2
+      exit 1
+    fi
+    sleep 0.05
+  done
+}
+has_display() { grep -q . "$dir/display" 2>/dev/null; }
+# The window manager is ready once it has announced itself on the root.
+has_wm() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -auth "$XAUTHORITY" \
   3>"$dir/display" 2>"$dir/xvfb.log" &
 xvfb=$!
-i=0
-until grep -q . "$dir/display" 2>/dev/null; do
-  i=$((i + 1))
-  if [ $i -gt 200 ] || ! kill -0 "$xvfb" 2>/dev/null; then
-    echo "x11_session: Xvfb did not start" >&2
-    cat "$dir/xvfb.log" >&2
-    exit 1
-  fi
-  sleep 0.05
-done
+ready Xvfb "$xvfb" "$dir/xvfb.log" has_display
 export DISPLAY=":$(head -n 1 "$dir/display")"
 xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie"
 
 openbox --sm-disable >"$dir/openbox.log" 2>&1 &
 wm=$!
-# The window manager is ready once it has announced itself on the root.
-i=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-  i=$((i + 1))
-  if [ $i -gt 200 ] || ! kill -0 "$wm" 2>/dev/null; then
-    echo "x11_session: openbox did not start" >&2
-    cat "$dir/openbox.log" >&2
-    exit 1
-  fi
-  sleep 0.05
-done
+ready openbox "$wm" "$dir/openbox.log" has_wm
 
 if [ -n "${X11_SESSION_DPI:-}" ]; then
   xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$X11_SESSION_DPI
