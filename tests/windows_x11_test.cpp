@@ -91,11 +91,13 @@ TEST_F(X11Test, RestoredWindowEncodesTheEntryChangedMeanwhile) {
   ASSERT_TRUE(WaitForActive(&w));
   Minimise(&w);
 
+  // The button while the window is minimised: it must not leave the window
+  // recorded as active while it stays iconic. Then back to the selection
+  // window, minimised again, and the entry changed.
   ClickInto(&P->Auswahl);
   SetEntry("ABC");
-  Click(P->Auswahl.code39);  // before the fix: recorded active, still iconic
+  Click(P->Auswahl.code39);
   Settle();
-  if (w.isMinimized()) ClickInto(&P->Auswahl);
   Minimise(&w);
   ClickInto(&P->Auswahl);
   SetEntry("XYZ");
