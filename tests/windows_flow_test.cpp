@@ -738,10 +738,14 @@ TEST_F(WindowsTest, BarcodeWindowsHaveFixedSizes) {
 TEST_F(WindowsTest, WindowsOpenCentredFirstAndWhereTheyWereLast) {
   // The offscreen screen is 800 x 800 and frames each window with 2 pixels
   // all round: left = (800 - width - 4) / 2, top = (800 - height - 4) / 2,
-  // each rounded down.
-  ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
-  ASSERT_EQ(P->Auswahl.frameGeometry().size(), QSize(361, 291));
-  EXPECT_EQ(P->Auswahl.pos(), QPoint(219, 254));  // 357 x 287
+  // each rounded down. Under a window manager the X11 suite checks the
+  // first placement.
+  const bool offscreen = QGuiApplication::platformName() == u"offscreen";
+  if (offscreen) {
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
+    ASSERT_EQ(P->Auswahl.frameGeometry().size(), QSize(361, 291));
+    EXPECT_EQ(P->Auswahl.pos(), QPoint(219, 254));  // 357 x 287
+  }
   const std::array<QPoint, kBarcodeForms> centred{{
       {224, 290},  // Form39, 348 x 215
       {224, 259},  // Form2of5, 347 x 277
@@ -752,7 +756,9 @@ TEST_F(WindowsTest, WindowsOpenCentredFirstAndWhereTheyWereLast) {
   for (const TBarcodeWindowEntry& ref : kBarcodeWindows) {
     TBarcodeWindow& w = ref.Window(*P);
     OpenWith(Opener(ref), "1");
-    EXPECT_EQ(w.pos(), centred[ref.Form]) << ref.WindowName;
+    if (offscreen) {
+      EXPECT_EQ(w.pos(), centred[ref.Form]) << ref.WindowName;
+    }
     const QPoint moved = w.pos() + QPoint(-31, 23);
     w.move(moved);
     Click(w.Button1);
