@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "barcode_fonts.h"
+#include "desktop/desktop.h"
 #include "program.h"
 
 namespace {
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication app(argc, argv);
+  UseDesktopConventions(app);
   TProgram program;
   TLoadFontsAfterFirstPaint fonts(program.Auswahl);
   program.Start();
