@@ -1,10 +1,11 @@
 # make run   - install what is missing, build, start the program
 # make test  - install what is missing, build, run every test
+# make package - build the Debian packages into build/packages/
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps test-deps configure build test run bench install clean
+.PHONY: all deps test-deps configure build test run bench install package clean
 
 all: build
 
@@ -34,6 +35,9 @@ bench: build
 
 install: build
 	@cmake --install $(BUILD)
+
+package: build
+	@cd $(BUILD) && cpack
 
 clean:
 	@rm -rf $(BUILD)

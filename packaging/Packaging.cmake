@@ -98,6 +98,11 @@ macro(barfont_package component)
   list(APPEND CPACK_COMPONENTS_ALL ${component})
   install(FILES ${_doc}/copyright ${_doc}/changelog.gz
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${_p_NAME} COMPONENT ${component})
+  # lintian's warnings that hold for a reason, each with the reason
+  if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/lintian/${_p_NAME})
+    install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian/${_p_NAME}
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides COMPONENT ${component})
+  endif()
 endmacro()
 
 barfont_package(program NAME barfont SECTION text
