@@ -6,7 +6,7 @@
 #                             man pages, bash completion
 #   fonts      fonts-barfont  the barcode faces and their metainfo
 #
-# Every install() names its component. Another package is one more
+# An install() names its component (the default is program). Another package is one more
 # barfont_package() call below and COMPONENT <name> on its install() calls;
 # for example, once they exist:
 #
@@ -39,6 +39,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/control_fields.cmake)
 
 # The copyright file, with the licence texts from LICENSE and fonts/OFL.txt
 # in the paragraph form that Debian's copyright format asks for.
@@ -74,14 +75,15 @@ add_custom_command(
 add_custom_target(barfont_package_docs ALL DEPENDS ${_doc}/changelog.gz)
 
 # barfont_package(<component> NAME <package> SECTION <section>
-#   [ARCHITECTURE all] [DEPENDS <components>...] [RECOMMENDS <packages>]
+#   [ARCHITECTURE all] [MULTI_ARCH foreign] [DEPENDS <components>...]
+#   [RECOMMENDS <packages>]
 #   SUMMARY <line> DESCRIPTION <lines>...)
 # DESCRIPTION takes the lines of the long description ("." between
 # paragraphs), with no semicolon: CMake would split the line there.
 # The package's own Depends come from its binaries (dpkg-shlibdeps) and
 # from the components it DEPENDS on, at the same version.
 macro(barfont_package component)
-  cmake_parse_arguments(_p "" "NAME;SECTION;ARCHITECTURE;RECOMMENDS;SUMMARY"
+  cmake_parse_arguments(_p "" "NAME;SECTION;ARCHITECTURE;MULTI_ARCH;RECOMMENDS;SUMMARY"
                         "DEPENDS;DESCRIPTION" ${ARGN})
   string(TOUPPER ${component} _c)
   set(CPACK_DEBIAN_${_c}_PACKAGE_NAME ${_p_NAME})
@@ -96,12 +98,14 @@ macro(barfont_package component)
   list(JOIN _p_DESCRIPTION "\n" _description)
   set(CPACK_DEBIAN_${_c}_DESCRIPTION "${_p_SUMMARY}\n${_description}")
   list(APPEND CPACK_COMPONENTS_ALL ${component})
+  # In the package only (CPack installs component by component), not by
+  # `make install`.
   install(FILES ${_doc}/copyright ${_doc}/changelog.gz
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${_p_NAME} COMPONENT ${component})
-  # lintian's warnings that hold for a reason, each with the reason
-  if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/lintian/${_p_NAME})
-    install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian/${_p_NAME}
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides COMPONENT ${component})
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${_p_NAME} COMPONENT ${component}
+          EXCLUDE_FROM_ALL)
+  if(_p_MULTI_ARCH)
+    string(MAKE_C_IDENTIFIER ${_p_NAME} _id)
+    set(CPACK_BARFONT_MULTI_ARCH_${_id} ${_p_MULTI_ARCH})
   endif()
 endmacro()
 
@@ -121,7 +125,7 @@ barfont_package(program NAME barfont SECTION text
     "The program's interface is German. The batch command barfont-encode"
     "does the same for scripts, spreadsheets and mail merges.")
 
-barfont_package(fonts NAME fonts-barfont SECTION fonts ARCHITECTURE all
+barfont_package(fonts NAME fonts-barfont SECTION fonts ARCHITECTURE all MULTI_ARCH foreign
   SUMMARY "barcode fonts for Code 39, 2 of 5, Code 128 and EAN"
   DESCRIPTION
     "TrueType fonts that draw Code 39, Interleaved 2 of 5 (also in a taller,"
@@ -131,8 +135,8 @@ barfont_package(fonts NAME fonts-barfont SECTION fonts ARCHITECTURE all
     "program, and it prints as a symbol that scans. The EAN faces draw the"
     "human-readable digits beneath the bars in OCR-B.")
 
-# An install() without a packaged component would silently miss every
-# package.
+# An install() whose component no package takes would be missing from all
+# of them.
 get_cmake_property(_installed COMPONENTS)
 foreach(_component IN LISTS _installed)
   if(NOT _component IN_LIST CPACK_COMPONENTS_ALL)

@@ -89,9 +89,9 @@ class Packages(unittest.TestCase):
         self.assertEqual(field("barfont", "Architecture"),
                          run(["dpkg", "--print-architecture"]).stdout.strip())
         self.assertEqual(field("fonts-barfont", "Architecture"), "all")
+        self.assertEqual(field("fonts-barfont", "Multi-Arch"), "foreign")
 
     def test_lintian_reports_no_error_and_no_warning(self):
-        # warnings that are justified are overridden in the package itself
         done = run(["lintian", "--fail-on", "error,warning", "--no-tag-display-limit"]
                    + sorted(PACKAGES.values()))
         self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
