@@ -3,9 +3,9 @@
 #include <QEvent>
 #include <cstdio>
 
-#include "barcode_fonts.h"
 #include "desktop/desktop.h"
-#include "program.h"
+#include "windows/barcode_fonts.h"
+#include "windows/program.h"
 
 namespace {
 
