@@ -18,7 +18,9 @@
 # with the add-in installed unpacked under
 # lib/libreoffice/share/extensions/barfont/ (COMPONENT calc), where
 # LibreOffice finds shared extensions without a registration step, and
-# CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS for the library.
+# CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS for the library. (GNUInstallDirs
+# gives lib/, not Debian's lib/<triplet>/, unless configured with the
+# prefix /usr or -DCMAKE_INSTALL_LIBDIR=lib/<triplet>.)
 
 set(BARFONT_MAINTAINER "The barfont Authors <barfont@example.org>"
     CACHE STRING "Maintainer field of the Debian packages")

@@ -206,6 +206,10 @@ class Unpacked(unittest.TestCase):
                   encoding="utf-8") as f:
             launchable = re.search(r"<launchable type=\"desktop-id\">([^<]+)<", f.read())
         self.assertEqual(launchable.group(1), os.path.basename(entries[0]))
+        # the fonts' metainfo names every face
+        with open(next(m for m in metainfo if m.endswith(".fonts.metainfo.xml")),
+                  encoding="utf-8") as f:
+            self.assertEqual(set(re.findall(r"<font>([^<]+)</font>", f.read())), FACES)
 
     def test_manual_pages_render_without_warnings(self):
         env = dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="80", MANROFFSEQ="")
