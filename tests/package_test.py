@@ -28,16 +28,15 @@ FONT_SUBDIR = "usr/share/fonts/truetype/barfont"
 FACES = {"Code39", "Demo39", "2/5 Interleaved", "2/5 Demo", "2/5 POST",
          "2/5 PODemo", "Code128", "DemoCode128", "EAN", "DemoEAN"}
 
+TOOLS = ("cpack", "dpkg-deb", "dpkg-shlibdeps", "lintian", "fc-scan", "desktop-file-validate",
+         "appstreamcli", "man", "bash")
+
 
 def run(cmd, **kwargs):
     kwargs.setdefault("capture_output", True)
     kwargs.setdefault("text", True)
     kwargs.setdefault("timeout", 300)
     return subprocess.run(cmd, **kwargs)
-
-
-TOOLS = ("cpack", "dpkg-deb", "dpkg-shlibdeps", "lintian", "fc-scan", "desktop-file-validate",
-         "appstreamcli", "man", "bash")
 
 
 def setUpModule():
@@ -49,19 +48,23 @@ def setUpModule():
         raise unittest.SkipTest("missing " + ", ".join(missing) +
                                 "; scripts/install-deps --test installs them")
     WORK = tempfile.mkdtemp(prefix="barfont-package-test-")
-    done = run(["cpack", "--config", os.path.join(ARGS.build, "CPackConfig.cmake"),
-                "-B", os.path.join(WORK, "packages")])
-    if done.returncode != 0:
-        raise RuntimeError("cpack failed:\n" + done.stdout + done.stderr)
-    root = os.path.join(WORK, "root")
-    for deb in glob.glob(os.path.join(WORK, "packages", "*.deb")):
-        name = run(["dpkg-deb", "--field", deb, "Package"], check=True).stdout.strip()
-        PACKAGES[name] = deb
-        run(["dpkg-deb", "-x", deb, root], check=True)
+    try:
+        done = run(["cpack", "--config", os.path.join(ARGS.build, "CPackConfig.cmake"),
+                    "-B", os.path.join(WORK, "packages")])
+        if done.returncode != 0:
+            raise RuntimeError("cpack failed:\n" + done.stdout + done.stderr)
+        for deb in glob.glob(os.path.join(WORK, "packages", "*.deb")):
+            name = run(["dpkg-deb", "--field", deb, "Package"], check=True).stdout.strip()
+            PACKAGES[name] = deb
+            run(["dpkg-deb", "-x", deb, root()], check=True)
+    except BaseException:
+        tearDownModule()
+        raise
 
 
 def tearDownModule():
-    shutil.rmtree(WORK, ignore_errors=True)
+    if WORK:
+        shutil.rmtree(WORK, ignore_errors=True)
 
 
 def root(*parts):
