@@ -6,21 +6,22 @@
 #                             man pages, bash completion
 #   fonts      fonts-barfont  the barcode faces and their metainfo
 #
-# An install() names its component (the default is program). Another package is one more
-# barfont_package() call below and COMPONENT <name> on its install() calls;
-# for example, once they exist:
+# An install() names its component (the default is program). Another
+# package is one more barfont_package() call below and COMPONENT <name> on
+# its install() calls; for example, once they exist:
 #
 #   barfont_package(library NAME libbarfont1 SECTION libs
 #     SUMMARY "barcode strings for barcode fonts - C library" DESCRIPTION ...)
-#   barfont_package(calc NAME libreoffice-barfont SECTION editors ARCHITECTURE any
-#     DEPENDS "libreoffice-calc" SUMMARY "..." DESCRIPTION ...)
+#   barfont_package(calc NAME libreoffice-barfont SECTION editors
+#     DEPENDS library PACKAGE_DEPENDS "libreoffice-calc"
+#     SUMMARY "..." DESCRIPTION ...)
 #
 # with the add-in installed unpacked under
 # lib/libreoffice/share/extensions/barfont/ (COMPONENT calc), where
 # LibreOffice finds shared extensions without a registration step, and
-# CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS for the library. (GNUInstallDirs
-# gives lib/, not Debian's lib/<triplet>/, unless configured with the
-# prefix /usr or -DCMAKE_INSTALL_LIBDIR=lib/<triplet>.)
+# CPACK_DEBIAN_LIBRARY_PACKAGE_GENERATE_SHLIBS ON for the library.
+# (GNUInstallDirs gives lib/, not Debian's lib/<triplet>/, unless configured
+# with the prefix /usr or -DCMAKE_INSTALL_LIBDIR=lib/<triplet>.)
 
 set(BARFONT_MAINTAINER "The barfont Authors <barfont@example.org>"
     CACHE STRING "Maintainer field of the Debian packages")
@@ -78,20 +79,24 @@ add_custom_target(barfont_package_docs ALL DEPENDS ${_doc}/changelog.gz)
 
 # barfont_package(<component> NAME <package> SECTION <section>
 #   [ARCHITECTURE all] [MULTI_ARCH foreign] [DEPENDS <components>...]
-#   [RECOMMENDS <packages>]
+#   [PACKAGE_DEPENDS <packages>] [RECOMMENDS <packages>]
 #   SUMMARY <line> DESCRIPTION <lines>...)
 # DESCRIPTION takes the lines of the long description ("." between
 # paragraphs), with no semicolon: CMake would split the line there.
 # The package's own Depends come from its binaries (dpkg-shlibdeps) and
 # from the components it DEPENDS on, at the same version.
 macro(barfont_package component)
-  cmake_parse_arguments(_p "" "NAME;SECTION;ARCHITECTURE;MULTI_ARCH;RECOMMENDS;SUMMARY"
-                        "DEPENDS;DESCRIPTION" ${ARGN})
+  cmake_parse_arguments(_p ""
+    "NAME;SECTION;ARCHITECTURE;MULTI_ARCH;PACKAGE_DEPENDS;RECOMMENDS;SUMMARY"
+    "DEPENDS;DESCRIPTION" ${ARGN})
   string(TOUPPER ${component} _c)
   set(CPACK_DEBIAN_${_c}_PACKAGE_NAME ${_p_NAME})
   set(CPACK_DEBIAN_${_c}_PACKAGE_SECTION ${_p_SECTION})
   if(_p_ARCHITECTURE)
     set(CPACK_DEBIAN_${_c}_PACKAGE_ARCHITECTURE ${_p_ARCHITECTURE})
+  endif()
+  if(_p_PACKAGE_DEPENDS)
+    set(CPACK_DEBIAN_${_c}_PACKAGE_DEPENDS ${_p_PACKAGE_DEPENDS})
   endif()
   if(_p_RECOMMENDS)
     set(CPACK_DEBIAN_${_c}_PACKAGE_RECOMMENDS ${_p_RECOMMENDS})
