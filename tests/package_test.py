@@ -249,17 +249,20 @@ printf '%s\n' "${COMPREPLY[@]}"
         return lines[1:]
 
     def test_completion_offers_the_symbologies_and_options(self):
-        # the symbologies that --help lists, after "--symbology S"
+        # the symbologies that --help lists after "--symbology S": the
+        # names between commas, each with its note in brackets, up to ";"
         help_text = encode(["--help"], "").stdout
         block = re.search(r"^ +-s, --symbology S +(.*?)\n +-", help_text, re.S | re.M).group(1)
-        listed = re.findall(r"\b[a-z0-9]+\b", re.sub(r"\(.*?\)", "", block, flags=re.S))
+        names = re.sub(r"\([^()]*\)", "", block).split(";")[0]
+        listed = [name.strip() for name in names.split(",")]
+        self.assertTrue(all(re.fullmatch(r"[a-z0-9]+", name) for name in listed), listed)
         self.assertIn("ean128", listed)
         for line in ("barfont-encode -s ", "barfont-encode --symbology=", "barfont-encode --json -s "):
             self.assertEqual(sorted(self.complete(line)), sorted(listed), line)
         for symbology in listed:
             self.assertEqual(encode(["-s", symbology], "").returncode, 0, symbology)
         self.assertEqual(sorted(self.complete("barfont-encode -s code1")),
-                         ["code128a", "code128b", "code128c"])
+                         ["code128", "code128a", "code128b", "code128c"])
         self.assertEqual(self.complete("barfont-encode --sym"), ["--symbology"])
         options = self.complete("barfont-encode -s ean -")
         for option in re.findall(r"(--[a-z-]+)", help_text):
