@@ -19,6 +19,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -41,27 +42,83 @@ constexpr std::string_view kPrintable =
 constexpr std::string_view kUpperPrintable = kPrintable.substr(0, '_' - ' ' + 1);
 static_assert(kPrintable.size() == 95 && kUpperPrintable.back() == '_');
 
+using TRng = std::mt19937;
+
+std::string Random(TRng& rng, int length, std::string_view alphabet) {
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  std::string text;
+  for (int k = 0; k < length; ++k) text += alphabet[pick(rng)];
+  return text;
+}
+
+// `digits` followed by their GS1 check digit: from the right, weights 3,
+// 1, 3, ...; the digit makes the sum a multiple of 10.
+std::string WithCheckDigit(std::string digits) {
+  int sum = 0;
+  int weight = 3;
+  for (auto c = digits.rbegin(); c != digits.rend(); ++c, weight = 4 - weight)
+    sum += weight * (*c - '0');
+  digits += static_cast<char>('0' + (10 - sum % 10) % 10);
+  return digits;
+}
+
+// A GS1 element string as labels carry it: GTIN, best-before date, batch.
+std::string Gs1Entry(TRng& rng) {
+  std::uniform_int_distribution<int> month(1, 12), day(1, 28);
+  char date[8];
+  std::snprintf(date, sizeof date, "%02d%02d", month(rng), day(rng));
+  std::string entry = "(01)";
+  entry += WithCheckDigit(Random(rng, 13, kDigits));
+  entry += "(17)";
+  entry += Random(rng, 2, kDigits);
+  entry += date;
+  entry += "(10)";
+  entry += Random(rng, 6, kCode39.substr(0, 36));
+  return entry;
+}
+
 struct TCase {
   const char* Name;
   TSymbologyOptions Barcode;
-  int Length;  // characters per line
-  std::string_view Alphabet;
+  std::string (*Entry)(TRng&);  // one entry that gives a barcode
 };
 
-// Every symbology with its options, each on entries that give a barcode.
-// Odd lengths where the symbology pads or adds a check digit.
+// Every symbology with its options. Odd lengths where the symbology pads
+// or adds a check digit.
 const TCase kCases[] = {
-    {"code39", {.Symbology = TSymbology::Code39}, 10, kCode39},
-    {"2of5", {.Symbology = TSymbology::Interleaved2of5}, 12, kDigits},
-    {"2of5_check", {.Symbology = TSymbology::Interleaved2of5, .CheckDigit = true}, 11, kDigits},
-    {"2of5_post", {.Symbology = TSymbology::Interleaved2of5, .Post = true}, 12, kDigits},
-    {"code128a", {.Symbology = TSymbology::Code128A}, 10, kUpperPrintable},
-    {"code128b", {.Symbology = TSymbology::Code128B}, 10, kPrintable},
-    {"code128c", {.Symbology = TSymbology::Code128C}, 12, kDigits},
-    {"ean128", {.Symbology = TSymbology::Ean128}, 16, kDigits},
-    {"ean8", {.Symbology = TSymbology::Ean}, 7, kDigits},
-    {"upca", {.Symbology = TSymbology::Ean}, 11, kDigits},
-    {"ean13", {.Symbology = TSymbology::Ean}, 12, kDigits},
+    {"code39", {.Symbology = TSymbology::Code39}, [](TRng& r) { return Random(r, 10, kCode39); }},
+    {"2of5",
+     {.Symbology = TSymbology::Interleaved2of5},
+     [](TRng& r) { return Random(r, 12, kDigits); }},
+    {"2of5_check",
+     {.Symbology = TSymbology::Interleaved2of5, .CheckDigit = true},
+     [](TRng& r) { return Random(r, 11, kDigits); }},
+    {"2of5_post",
+     {.Symbology = TSymbology::Interleaved2of5, .Post = true},
+     [](TRng& r) { return Random(r, 12, kDigits); }},
+    {"code128a",
+     {.Symbology = TSymbology::Code128A},
+     [](TRng& r) { return Random(r, 10, kUpperPrintable); }},
+    {"code128b",
+     {.Symbology = TSymbology::Code128B},
+     [](TRng& r) { return Random(r, 10, kPrintable); }},
+    {"code128c",
+     {.Symbology = TSymbology::Code128C},
+     [](TRng& r) { return Random(r, 12, kDigits); }},
+    {"code128",
+     {.Symbology = TSymbology::Code128},
+     [](TRng& r) { return Random(r, 4, kUpperPrintable) + Random(r, 8, kDigits); }},
+    {"ean128", {.Symbology = TSymbology::Ean128}, [](TRng& r) { return Random(r, 16, kDigits); }},
+    {"ean128_gs1", {.Symbology = TSymbology::Ean128}, Gs1Entry},
+    {"ean8", {.Symbology = TSymbology::Ean}, [](TRng& r) { return Random(r, 7, kDigits); }},
+    {"ean8_check",
+     {.Symbology = TSymbology::Ean},
+     [](TRng& r) { return WithCheckDigit(Random(r, 7, kDigits)); }},
+    {"upca", {.Symbology = TSymbology::Ean}, [](TRng& r) { return Random(r, 11, kDigits); }},
+    {"ean13", {.Symbology = TSymbology::Ean}, [](TRng& r) { return Random(r, 12, kDigits); }},
+    {"ean13_check",
+     {.Symbology = TSymbology::Ean},
+     [](TRng& r) { return WithCheckDigit(Random(r, 12, kDigits)); }},
 };
 
 struct TForm {
@@ -71,15 +128,12 @@ struct TForm {
 };
 constexpr TForm kForms[] = {{"plain", false, false}, {"raw", true, false}, {"json", false, true}};
 
-// A memfd holding kLines lines of `length` characters drawn from
-// `alphabet`, the same every run.
-int MakeInput(int length, std::string_view alphabet) {
-  std::mt19937 rng(20240601);
-  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+// A memfd holding kLines entries, one per line, the same every run.
+int MakeInput(const TCase& c) {
+  TRng rng(20240601);
   std::string text;
-  text.reserve(static_cast<std::size_t>(kLines) * static_cast<std::size_t>(length + 1));
   for (int i = 0; i < kLines; ++i) {
-    for (int k = 0; k < length; ++k) text += alphabet[pick(rng)];
+    text += c.Entry(rng);
     text += '\n';
   }
   int fd = memfd_create("barfont-bench", 0);
@@ -132,7 +186,7 @@ double CpuSeconds() {
 
 void RunCase(benchmark::State& state, const TCase& c, const TForm& form) {
   const TBatchOptions options{.Barcode = c.Barcode, .Raw = form.Raw, .Json = form.Json};
-  int in = MakeInput(c.Length, c.Alphabet);
+  int in = MakeInput(c);
   int null = open("/dev/null", O_WRONLY);
   if (in < 0 || null < 0) {
     state.SkipWithError("cannot set up input or /dev/null");

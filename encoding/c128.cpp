@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "encoding/c128_sets.h"
+#include "encoding/gs1.h"
 #include "fonts/faces.h"
 
 namespace {
@@ -73,6 +75,17 @@ void PackPairs(std::string_view digits, char* out) {
 
 constexpr std::string_view kOnlyDigitsC = "Bitte beim Code 128 C nur Zahlen von 0 - 9 eingeben";
 
+std::string NotDrawable(std::size_t position) {
+  return "Das " + std::to_string(position) + ". Zeichen ist im Code 128 nicht darstellbar";
+}
+
+void SetFace(bool demo, TEncodeOutcome& out) {
+  out.Kind = eoBarcode;
+  out.FontName = kFaces128.Family(demo);
+  out.FontSize = kFaces128.PointSize;
+  out.HasPlainLine = true;
+}
+
 // Room for the start character, `symbols` data characters, the check
 // character and the stop; the start written.
 char* StartSymbol(TEncodeOutcome& out, TCode128Variant variant, std::size_t symbols) {
@@ -88,10 +101,7 @@ void FinishSymbol(TEncodeOutcome& out, std::size_t symbols, int sum, bool demo) 
   char* const bar = out.BarText.data();
   bar[symbols + 1] = ValueChar(sum % 103);
   bar[symbols + 2] = static_cast<char>(kStop);
-  out.Kind = eoBarcode;
-  out.FontName = kFaces128.Family(demo);
-  out.FontSize = kFaces128.PointSize;
-  out.HasPlainLine = true;
+  SetFace(demo, out);
 }
 
 // Variant C: the digits, padded to an even count, in pairs. The digits are
@@ -131,6 +141,40 @@ void EncodeC(std::string_view entry, bool demo, TEncodeOutcome& out) {
   }
 }
 
+// Start, the values (FNC1 as kFnc1), check character and stop.
+void WriteSymbol(const TCode128Values& symbol, bool demo, TEncodeOutcome& out) {
+  out.BarText.clear();
+  out.BarText += static_cast<char>(symbol.Start == 103   ? kStartA
+                                   : symbol.Start == 104 ? kStartB
+                                                         : kStartC);
+  int sum = symbol.Start;
+  for (std::size_t i = 0; i < symbol.Values.size(); ++i) {
+    const int v = symbol.Values[i];
+    sum += static_cast<int>(i + 1) * v;
+    out.BarText += static_cast<char>(v == 102 ? kFnc1 : ValueChar128(v));
+  }
+  out.BarText += static_cast<char>(ValueChar128(sum % 103));
+  out.BarText += static_cast<char>(kStop);
+  SetFace(demo, out);
+}
+
+// An EAN128 entry in bracket form: the element string checked, FNC1 first
+// and between the fields that need it, in the shortest symbol. A refusal
+// empties the string field, so that it never holds an earlier symbol.
+void EncodeGs1(std::string_view entry, bool demo, TEncodeOutcome& out) {
+  TGs1Data gs1;
+  ParseGs1(entry, gs1);
+  if (!gs1.Ok) {
+    SetMessage(out, gs1.Message);
+    out.ClearString = true;
+    return;
+  }
+  TCode128Values symbol;
+  ShortestValues(gs1.Data, true, symbol);
+  WriteSymbol(symbol, demo, out);
+  out.PlainLine = entry;
+}
+
 }  // namespace
 
 std::optional<std::string> CodeC(std::string_view digits) {
@@ -149,6 +193,7 @@ unsigned char ValueChar128(int v) {
 
 void Encode128(std::string_view entry, bool demo, TCode128Variant variant, TEncodeOutcome& out) {
   out.Reset();
+  if (variant == cvEan128 && entry.starts_with('(')) return EncodeGs1(entry, demo, out);
   if (variant == cvC) return EncodeC(entry, demo, out);
 
   // Variants A and B take the entry as it is, EAN128 puts FNC1 in front.
@@ -166,9 +211,7 @@ void Encode128(std::string_view entry, bool demo, TCode128Variant variant, TEnco
   }
   for (std::size_t i = 0; i < entry.size(); ++i) {
     const int v = kDataValue[static_cast<unsigned char>(entry[i])];
-    if (v < 0)
-      return SetMessage(
-          out, "Das " + std::to_string(i + 1) + ". Zeichen ist im Code 128 nicht darstellbar");
+    if (v < 0) return SetMessage(out, NotDrawable(i + 1));
     const std::size_t position = 1 + prefix + i;
     bar[position] = entry[i];
     sum += static_cast<int>(position) * v;
@@ -180,5 +223,24 @@ void Encode128(std::string_view entry, bool demo, TCode128Variant variant, TEnco
 TEncodeOutcome Encode128(std::string_view entry, bool demo, TCode128Variant variant) {
   TEncodeOutcome out;
   Encode128(entry, demo, variant, out);
+  return out;
+}
+
+void Encode128Auto(std::string_view entry, bool demo, TEncodeOutcome& out) {
+  out.Reset();
+  if (entry.size() > kMaxData128)
+    return SetMessage(out, "Maximal " + std::to_string(kMaxData128) + " Stellen !!");
+  if (entry.empty()) return SetMessage(out, "Bitte um Eingabe");
+  for (std::size_t i = 0; i < entry.size(); ++i)
+    if (static_cast<unsigned char>(entry[i]) > 127) return SetMessage(out, NotDrawable(i + 1));
+  TCode128Values symbol;
+  ShortestValues(entry, false, symbol);
+  WriteSymbol(symbol, demo, out);
+  out.PlainLine = entry;
+}
+
+TEncodeOutcome Encode128Auto(std::string_view entry, bool demo) {
+  TEncodeOutcome out;
+  Encode128Auto(entry, demo, out);
   return out;
 }
