@@ -141,20 +141,22 @@ void EncodeC(std::string_view entry, bool demo, TEncodeOutcome& out) {
   }
 }
 
-// Start, the values (FNC1 as kFnc1), check character and stop.
+// Start, the values (FNC1 as kFnc1), check character and stop, written in
+// place.
 void WriteSymbol(const TCode128Values& symbol, bool demo, TEncodeOutcome& out) {
-  out.BarText.clear();
-  out.BarText += static_cast<char>(symbol.Start == 103   ? kStartA
-                                   : symbol.Start == 104 ? kStartB
-                                                         : kStartC);
+  out.BarText.resize(symbol.Count + 3);
+  char* const bar = out.BarText.data();
+  bar[0] = static_cast<char>(symbol.Start == 103   ? kStartA
+                             : symbol.Start == 104 ? kStartB
+                                                   : kStartC);
   int sum = symbol.Start;
-  for (std::size_t i = 0; i < symbol.Values.size(); ++i) {
+  for (std::size_t i = 0; i < symbol.Count; ++i) {
     const int v = symbol.Values[i];
     sum += static_cast<int>(i + 1) * v;
-    out.BarText += static_cast<char>(v == 102 ? kFnc1 : ValueChar128(v));
+    bar[i + 1] = v == 102 ? static_cast<char>(kFnc1) : ValueChar(v);
   }
-  out.BarText += static_cast<char>(ValueChar128(sum % 103));
-  out.BarText += static_cast<char>(kStop);
+  bar[symbol.Count + 1] = ValueChar(sum % 103);
+  bar[symbol.Count + 2] = static_cast<char>(kStop);
   SetFace(demo, out);
 }
 

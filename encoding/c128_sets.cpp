@@ -1,6 +1,5 @@
 #include "encoding/c128_sets.h"
 
-#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -24,88 +23,96 @@ int ValueIn(TSet set, unsigned char c) {
 
 bool Digit(char c) { return c >= '0' && c <= '9'; }
 
-// The characters one step takes: FNC1, a digit pair in C, or a byte in A
-// or B (two with a shift); 0 when the subset cannot take it.
-std::size_t StepLength(std::string_view data, std::size_t i, TSet set) {
-  if (static_cast<unsigned char>(data[i]) == kFnc1Data) return 1;
-  if (set == sC) return i + 1 < data.size() && Digit(data[i]) && Digit(data[i + 1]) ? 2 : 0;
-  return 1;
-}
+void Append(TCode128Values& out, int v) { out.Values[out.Count++] = static_cast<unsigned char>(v); }
 
-void AppendStep(std::string_view data, std::size_t i, TSet set, std::vector<int>& values) {
+void AppendStep(std::string_view data, std::size_t i, TSet set, TCode128Values& out) {
   const auto c = static_cast<unsigned char>(data[i]);
   if (c == kFnc1Data) {
-    values.push_back(kFnc1);
+    Append(out, kFnc1);
   } else if (set == sC) {
-    values.push_back((data[i] - '0') * 10 + (data[i + 1] - '0'));
+    Append(out, (data[i] - '0') * 10 + (data[i + 1] - '0'));
   } else if (int v = ValueIn(set, c); v >= 0) {
-    values.push_back(v);
+    Append(out, v);
   } else {
-    values.push_back(kShift);
-    values.push_back(ValueIn(set == sA ? sB : sA, c));
+    Append(out, kShift);
+    Append(out, ValueIn(set == sA ? sB : sA, c));
   }
 }
 
 }  // namespace
 
 // Shortest path over (position, subset). Arrive[i][s]: the fewest
-// characters that encode data[0, i) and end in subset s; At[i][s] the same
-// after an optional switch at i (one switch is enough: a second one could
-// have been made directly).
+// characters that encode data[0, i) and end in subset s; at i a switch may
+// come first (one switch is enough: a second one could have been made
+// directly), so the cost of going on in s from i is the lower of
+// Arrive[i][s] and the cheapest arrival plus one, and From[i][s] the subset
+// it comes from. Ties go to the subset first in kSets, and to the earliest
+// step.
 void ShortestValues(std::string_view data, bool fnc1First, TCode128Values& out) {
   const std::size_t n = data.size();
   struct TArrive {
-    int Cost = kNone;
-    std::size_t Back = 0;  // where the step that arrived here began
+    int Cost;
+    std::size_t Back;  // where the step that arrived here began
   };
-  struct TAt {
-    int Cost = kNone;
-    TSet From = sA;  // the subset switched from, or the same one
-  };
-  std::vector<std::array<TArrive, 3>> arrive(n + 1);
-  std::vector<std::array<TAt, 3>> at(n + 1);
+  // Rows 0..n only are used: set up here, not by the arrays.
+  std::array<std::array<TArrive, 3>, kMaxData128 + 1> arrive;
+  std::array<std::array<TSet, 3>, kMaxData128 + 1> from;
+  for (std::size_t i = 0; i <= n; ++i) arrive[i].fill({kNone, 0});
   for (TSet s : kSets) arrive[0][s].Cost = 0;
   for (std::size_t i = 0; i < n; ++i) {
+    const auto c = static_cast<unsigned char>(data[i]);
+    const bool pair = i + 1 < n && Digit(data[i]) && Digit(data[i + 1]);
+    TSet cheapest = kSets[0];
+    for (TSet s : kSets)
+      if (arrive[i][s].Cost < arrive[i][cheapest].Cost) cheapest = s;
+    const int switched = arrive[i][cheapest].Cost + 1;
     for (TSet s : kSets) {
-      at[i][s] = {arrive[i][s].Cost, s};
-      for (TSet from : kSets)
-        if (from != s && arrive[i][from].Cost + 1 < at[i][s].Cost)
-          at[i][s] = {arrive[i][from].Cost + 1, from};
-    }
-    for (TSet s : kSets) {
-      const std::size_t length = StepLength(data, i, s);
-      if (length == 0 || at[i][s].Cost >= kNone) continue;
-      const bool shifted = s != sC && length == 1 &&
-                           static_cast<unsigned char>(data[i]) != kFnc1Data &&
-                           ValueIn(s, static_cast<unsigned char>(data[i])) < 0;
-      const int cost = at[i][s].Cost + (shifted ? 2 : 1);
-      if (cost < arrive[i + length][s].Cost) arrive[i + length][s] = {cost, i};
+      int cost = arrive[i][s].Cost;
+      from[i][s] = s;
+      if (switched < cost) {
+        cost = switched;
+        from[i][s] = cheapest;
+      }
+      if (cost >= kNone) continue;
+      std::size_t length = 1;
+      if (c == kFnc1Data) {
+        cost += 1;
+      } else if (s == sC) {
+        if (!pair) continue;
+        length = 2;
+        cost += 1;
+      } else {
+        cost += ValueIn(s, c) < 0 ? 2 : 1;  // a shift and the character
+      }
+      TArrive& next = arrive[i + length][s];
+      if (cost < next.Cost) next = {cost, i};
     }
   }
 
   // Back from the cheapest end, collecting (position, subset, switched from).
-  TSet set = *std::min_element(std::begin(kSets), std::end(kSets), [&](TSet a, TSet b) {
-    return arrive[n][a].Cost < arrive[n][b].Cost;
-  });
+  TSet set = kSets[0];
+  for (TSet s : kSets)
+    if (arrive[n][s].Cost < arrive[n][set].Cost) set = s;
   struct TStep {
     std::size_t Pos;
     TSet Set;
     TSet From;
   };
-  std::vector<TStep> steps;
+  std::array<TStep, kMaxData128> steps;
+  std::size_t count = 0;
   for (std::size_t i = n; i > 0;) {
     const std::size_t back = arrive[i][set].Back;
-    steps.push_back({back, set, at[back][set].From});
-    set = at[back][set].From;
+    steps[count++] = {back, set, from[back][set]};
+    set = from[back][set];
     i = back;
   }
-  std::reverse(steps.begin(), steps.end());
 
-  out.Start = kStartValue[steps.empty() ? sB : steps.front().From];
-  out.Values.clear();
-  if (fnc1First) out.Values.push_back(kFnc1);
-  for (const TStep& step : steps) {
-    if (step.From != step.Set) out.Values.push_back(kCodeTo[step.Set]);
-    AppendStep(data, step.Pos, step.Set, out.Values);
+  out.Start = kStartValue[count == 0 ? sB : steps[count - 1].From];
+  out.Count = 0;
+  if (fnc1First) Append(out, kFnc1);
+  while (count > 0) {
+    const TStep& step = steps[--count];
+    if (step.From != step.Set) Append(out, kCodeTo[step.Set]);
+    AppendStep(data, step.Pos, step.Set, out);
   }
 }

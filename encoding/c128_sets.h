@@ -2,9 +2,9 @@
 // between the subsets A, B and C where that saves characters.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string_view>
-#include <vector>
 
 // In a data string for ShortestValues: stands for FNC1. Data bytes are
 // 0-127 otherwise.
@@ -14,12 +14,17 @@ inline constexpr unsigned char kFnc1Data = 0xFF;
 // their data and the separating FNC1s), kept for plain Code 128 too.
 inline constexpr std::size_t kMaxData128 = 48;
 
+// The most symbol values after the start character: FNC1 first, and for
+// each data character at most a switch, a shift and its value.
+inline constexpr std::size_t kMaxValues128 = 1 + 3 * kMaxData128;
+
 struct TCode128Values {
-  int Start = 0;            // start value: 103 (A), 104 (B) or 105 (C)
-  std::vector<int> Values;  // the symbol values after the start character
+  int Start = 0;                                    // start value: 103 (A), 104 (B) or 105 (C)
+  std::array<unsigned char, kMaxValues128> Values;  // the symbol values after the start
+  std::size_t Count = 0;                            // of them in use
 };
 
 // A shortest sequence (ISO/IEC 15417 symbol values, switches and shifts
-// included) for `data`; `fnc1First` puts FNC1 right after the start, as
-// GS1-128 begins.
+// included) for `data`, at most kMaxData128 bytes; `fnc1First` puts FNC1
+// right after the start, as GS1-128 begins.
 void ShortestValues(std::string_view data, bool fnc1First, TCode128Values& out);
