@@ -52,45 +52,63 @@ void Finish(TSymbolText& bar, int check, bool demo, TEncodeOutcome& out) {
   out.HasPlainLine = false;
 }
 
-// The two halves of EAN-8 and UPC-A: left in set A, right in set C.
-void Symbol(std::string_view entry, std::size_t leftLength, int oddWeight, bool demo,
-            TEncodeOutcome& out) {
-  if (entry.size() != 2 * leftLength - 1) return ErrTxt(out);  // 4 + 3, 6 + 5
-  out.Reset();
-  const TMod10 check = Mod10CheckDigit(entry, oddWeight);
-  if (!check.Ok) return SetConvertError(out, check.BadChar);
+// The two halves of EAN-8 and UPC-A: left in set A, right in set C; the
+// digits checked, `check` their check digit.
+void HalvesSymbol(std::string_view digits, std::size_t leftLength, int check, bool demo,
+                  TEncodeOutcome& out) {
   TSymbolText bar(out.BarText);
   bar += kOuterGuard;
-  Append(bar, entry.substr(0, leftLength), kSetA);
+  Append(bar, digits.substr(0, leftLength), kSetA);
   bar += kCentreGuard;
-  Append(bar, entry.substr(leftLength), kSetC);
-  Finish(bar, check.Digit, demo, out);
+  Append(bar, digits.substr(leftLength), kSetC);
+  Finish(bar, check, demo, out);
+}
+
+// EAN-13 of twelve checked digits, `check` their check digit.
+void Ean13Symbol(std::string_view digits, int check, bool demo, TEncodeOutcome& out) {
+  TSymbolText bar(out.BarText);
+  bar += digits[0];  // the leading digit stands in front of the symbol
+  bar += kOuterGuard;
+  std::string_view pattern = kLeftPattern[static_cast<std::size_t>(digits[0] - '0')];
+  for (std::size_t k = 0; k < 6; ++k)
+    bar += static_cast<char>(digits[k + 1] + (pattern[k] == 'A' ? kSetA : kSetB));
+  bar += kCentreGuard;
+  Append(bar, digits.substr(7), kSetC);
+  Finish(bar, check, demo, out);
+}
+
+// EAN-8 (7 digits) and EAN-13 (12) weigh their odd positions 3 and 1, so
+// that the check digit makes the last position weigh 1 in both; UPC-A (11)
+// as EAN-8.
+int OddWeight(std::size_t digits) { return digits == 12 ? 1 : 3; }
+
+// The symbol of digits without their check digit, of a length that EAN-8,
+// UPC-A or EAN-13 takes; a non-digit is the conversion error.
+void Symbol(std::string_view digits, bool demo, TEncodeOutcome& out) {
+  out.Reset();
+  const TMod10 check = Mod10CheckDigit(digits, OddWeight(digits.size()));
+  if (!check.Ok) return SetConvertError(out, check.BadChar);
+  if (digits.size() == 12)
+    Ean13Symbol(digits, check.Digit, demo, out);
+  else
+    HalvesSymbol(digits, digits.size() / 2 + 1, check.Digit, demo, out);  // 4 + 3, 6 + 5
 }
 
 }  // namespace
 
 void ean8(std::string_view entry, bool demo, TEncodeOutcome& out) {
-  Symbol(entry, 4, 3, demo, out);
+  if (entry.size() != 7) return ErrTxt(out);
+  Symbol(entry, demo, out);
 }
 
 void upca(std::string_view entry, bool demo, TEncodeOutcome& out) {
-  Symbol(entry, 6, 3, demo, out);
+  if (entry.size() != 11) return ErrTxt(out);
+  Symbol(entry, demo, out);
 }
 
 void ean13(std::string_view entry, bool demo, TEncodeOutcome& out) {
   if (entry.size() != 12) return ErrTxt(out);
-  out.Reset();
-  const TMod10 check = Mod10CheckDigit(entry, 1);
-  if (!check.Ok) return SetConvertError(out, check.BadChar);
-  TSymbolText bar(out.BarText);
-  bar += entry[0];  // the leading digit stands in front of the symbol
-  bar += kOuterGuard;
-  std::string_view pattern = kLeftPattern[static_cast<std::size_t>(entry[0] - '0')];
-  for (std::size_t k = 0; k < 6; ++k)
-    bar += static_cast<char>(entry[k + 1] + (pattern[k] == 'A' ? kSetA : kSetB));
-  bar += kCentreGuard;
-  Append(bar, entry.substr(7), kSetC);
-  Finish(bar, check.Digit, demo, out);
+  Symbol(entry, demo, out);
 }
 
 void ErrTxt(TEncodeOutcome& out) { SetBlank(out); }
@@ -104,23 +122,24 @@ namespace {
 // symbol of an earlier entry.
 void WithCheckDigit(std::string_view entry, bool demo, TEncodeOutcome& out) {
   const std::string_view body = entry.substr(0, entry.size() - 1);
-  if (body.size() == 7) {
-    ean8(body, demo, out);
-  } else {
-    ean13(body, demo, out);
-  }
-  if (out.Kind != eoBarcode) return;
+  const TMod10 check = Mod10CheckDigit(body, OddWeight(body.size()));
+  if (!check.Ok) return SetConvertError(out, check.BadChar);
   const auto typed = static_cast<unsigned char>(entry.back());
   const auto digit = DigitValue(typed);
   if (!digit) return SetConvertError(out, typed);
-  const int right = Mod10CheckDigit(body, body.size() == 7 ? 3 : 1).Digit;
-  if (*digit != right) {
+  if (*digit != check.Digit) {
     SetMessage(out,
                "Pr\xFC"
                "fziffer falsch, richtig ist " +
-                   std::to_string(right));
+                   std::to_string(check.Digit));
     out.ClearString = true;
+    return;
   }
+  out.Reset();
+  if (body.size() == 12)
+    Ean13Symbol(body, check.Digit, demo, out);
+  else
+    HalvesSymbol(body, 4, check.Digit, demo, out);
 }
 
 }  // namespace
