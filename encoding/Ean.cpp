@@ -77,38 +77,29 @@ void Ean13Symbol(std::string_view digits, int check, bool demo, TEncodeOutcome& 
   Finish(bar, check, demo, out);
 }
 
-// EAN-8 (7 digits) and EAN-13 (12) weigh their odd positions 3 and 1, so
-// that the check digit makes the last position weigh 1 in both; UPC-A (11)
-// as EAN-8.
-int OddWeight(std::size_t digits) { return digits == 12 ? 1 : 3; }
-
-// The symbol of digits without their check digit, of a length that EAN-8,
-// UPC-A or EAN-13 takes; a non-digit is the conversion error.
-void Symbol(std::string_view digits, bool demo, TEncodeOutcome& out) {
+// The digits of EAN-8 and UPC-A weigh 3 at their odd positions, those of
+// EAN-13 1, so that the last position weighs 1 once the check digit
+// follows. Each builder sums a length of its own, which the compiler unrolls.
+void Halves(std::string_view entry, std::size_t leftLength, bool demo, TEncodeOutcome& out) {
+  if (entry.size() != 2 * leftLength - 1) return ErrTxt(out);  // 4 + 3, 6 + 5
   out.Reset();
-  const TMod10 check = Mod10CheckDigit(digits, OddWeight(digits.size()));
+  const TMod10 check = Mod10CheckDigit(entry, 3);
   if (!check.Ok) return SetConvertError(out, check.BadChar);
-  if (digits.size() == 12)
-    Ean13Symbol(digits, check.Digit, demo, out);
-  else
-    HalvesSymbol(digits, digits.size() / 2 + 1, check.Digit, demo, out);  // 4 + 3, 6 + 5
+  HalvesSymbol(entry, leftLength, check.Digit, demo, out);
 }
 
 }  // namespace
 
-void ean8(std::string_view entry, bool demo, TEncodeOutcome& out) {
-  if (entry.size() != 7) return ErrTxt(out);
-  Symbol(entry, demo, out);
-}
+void ean8(std::string_view entry, bool demo, TEncodeOutcome& out) { Halves(entry, 4, demo, out); }
 
-void upca(std::string_view entry, bool demo, TEncodeOutcome& out) {
-  if (entry.size() != 11) return ErrTxt(out);
-  Symbol(entry, demo, out);
-}
+void upca(std::string_view entry, bool demo, TEncodeOutcome& out) { Halves(entry, 6, demo, out); }
 
 void ean13(std::string_view entry, bool demo, TEncodeOutcome& out) {
   if (entry.size() != 12) return ErrTxt(out);
-  Symbol(entry, demo, out);
+  out.Reset();
+  const TMod10 check = Mod10CheckDigit(entry, 1);
+  if (!check.Ok) return SetConvertError(out, check.BadChar);
+  Ean13Symbol(entry, check.Digit, demo, out);
 }
 
 void ErrTxt(TEncodeOutcome& out) { SetBlank(out); }
@@ -122,7 +113,7 @@ namespace {
 // symbol of an earlier entry.
 void WithCheckDigit(std::string_view entry, bool demo, TEncodeOutcome& out) {
   const std::string_view body = entry.substr(0, entry.size() - 1);
-  const TMod10 check = Mod10CheckDigit(body, OddWeight(body.size()));
+  const TMod10 check = body.size() == 12 ? Mod10CheckDigit(body, 1) : Mod10CheckDigit(body, 3);
   if (!check.Ok) return SetConvertError(out, check.BadChar);
   const auto typed = static_cast<unsigned char>(entry.back());
   const auto digit = DigitValue(typed);
