@@ -42,6 +42,7 @@ void Append(TSymbolText& bar, std::string_view digits, int set) {
   for (char c : digits) bar += static_cast<char>(c + set);
 }
 
+// The check digit stands second to last, in set C, before the outer guard.
 void Finish(TSymbolText& bar, int check, bool demo, TEncodeOutcome& out) {
   bar += static_cast<char>('0' + kSetC + check);
   bar += kOuterGuard;
@@ -52,54 +53,45 @@ void Finish(TSymbolText& bar, int check, bool demo, TEncodeOutcome& out) {
   out.HasPlainLine = false;
 }
 
-// The two halves of EAN-8 and UPC-A: left in set A, right in set C; the
-// digits checked, `check` their check digit.
-void HalvesSymbol(std::string_view digits, std::size_t leftLength, int check, bool demo,
-                  TEncodeOutcome& out) {
-  TSymbolText bar(out.BarText);
-  bar += kOuterGuard;
-  Append(bar, digits.substr(0, leftLength), kSetA);
-  bar += kCentreGuard;
-  Append(bar, digits.substr(leftLength), kSetC);
-  Finish(bar, check, demo, out);
-}
-
-// EAN-13 of twelve checked digits, `check` their check digit.
-void Ean13Symbol(std::string_view digits, int check, bool demo, TEncodeOutcome& out) {
-  TSymbolText bar(out.BarText);
-  bar += digits[0];  // the leading digit stands in front of the symbol
-  bar += kOuterGuard;
-  std::string_view pattern = kLeftPattern[static_cast<std::size_t>(digits[0] - '0')];
-  for (std::size_t k = 0; k < 6; ++k)
-    bar += static_cast<char>(digits[k + 1] + (pattern[k] == 'A' ? kSetA : kSetB));
-  bar += kCentreGuard;
-  Append(bar, digits.substr(7), kSetC);
-  Finish(bar, check, demo, out);
-}
-
-// The digits of EAN-8 and UPC-A weigh 3 at their odd positions, those of
-// EAN-13 1, so that the last position weighs 1 once the check digit
-// follows. Each builder sums a length of its own, which the compiler unrolls.
-void Halves(std::string_view entry, std::size_t leftLength, bool demo, TEncodeOutcome& out) {
+// The two halves of EAN-8 and UPC-A: left in set A, right in set C.
+void Symbol(std::string_view entry, std::size_t leftLength, int oddWeight, bool demo,
+            TEncodeOutcome& out) {
   if (entry.size() != 2 * leftLength - 1) return ErrTxt(out);  // 4 + 3, 6 + 5
   out.Reset();
-  const TMod10 check = Mod10CheckDigit(entry, 3);
+  const TMod10 check = Mod10CheckDigit(entry, oddWeight);
   if (!check.Ok) return SetConvertError(out, check.BadChar);
-  HalvesSymbol(entry, leftLength, check.Digit, demo, out);
+  TSymbolText bar(out.BarText);
+  bar += kOuterGuard;
+  Append(bar, entry.substr(0, leftLength), kSetA);
+  bar += kCentreGuard;
+  Append(bar, entry.substr(leftLength), kSetC);
+  Finish(bar, check.Digit, demo, out);
 }
 
 }  // namespace
 
-void ean8(std::string_view entry, bool demo, TEncodeOutcome& out) { Halves(entry, 4, demo, out); }
+void ean8(std::string_view entry, bool demo, TEncodeOutcome& out) {
+  Symbol(entry, 4, 3, demo, out);
+}
 
-void upca(std::string_view entry, bool demo, TEncodeOutcome& out) { Halves(entry, 6, demo, out); }
+void upca(std::string_view entry, bool demo, TEncodeOutcome& out) {
+  Symbol(entry, 6, 3, demo, out);
+}
 
 void ean13(std::string_view entry, bool demo, TEncodeOutcome& out) {
   if (entry.size() != 12) return ErrTxt(out);
   out.Reset();
   const TMod10 check = Mod10CheckDigit(entry, 1);
   if (!check.Ok) return SetConvertError(out, check.BadChar);
-  Ean13Symbol(entry, check.Digit, demo, out);
+  TSymbolText bar(out.BarText);
+  bar += entry[0];  // the leading digit stands in front of the symbol
+  bar += kOuterGuard;
+  std::string_view pattern = kLeftPattern[static_cast<std::size_t>(entry[0] - '0')];
+  for (std::size_t k = 0; k < 6; ++k)
+    bar += static_cast<char>(entry[k + 1] + (pattern[k] == 'A' ? kSetA : kSetB));
+  bar += kCentreGuard;
+  Append(bar, entry.substr(7), kSetC);
+  Finish(bar, check.Digit, demo, out);
 }
 
 void ErrTxt(TEncodeOutcome& out) { SetBlank(out); }
@@ -113,24 +105,24 @@ namespace {
 // symbol of an earlier entry.
 void WithCheckDigit(std::string_view entry, bool demo, TEncodeOutcome& out) {
   const std::string_view body = entry.substr(0, entry.size() - 1);
-  const TMod10 check = body.size() == 12 ? Mod10CheckDigit(body, 1) : Mod10CheckDigit(body, 3);
-  if (!check.Ok) return SetConvertError(out, check.BadChar);
+  if (body.size() == 7) {
+    ean8(body, demo, out);
+  } else {
+    ean13(body, demo, out);
+  }
+  if (out.Kind != eoBarcode) return;
   const auto typed = static_cast<unsigned char>(entry.back());
   const auto digit = DigitValue(typed);
   if (!digit) return SetConvertError(out, typed);
-  if (*digit != check.Digit) {
+  // The symbol holds the check digit the builder computed (see Finish).
+  const int right = out.BarText[out.BarText.size() - 2] - ('0' + kSetC);
+  if (*digit != right) {
     SetMessage(out,
                "Pr\xFC"
                "fziffer falsch, richtig ist " +
-                   std::to_string(check.Digit));
+                   std::to_string(right));
     out.ClearString = true;
-    return;
   }
-  out.Reset();
-  if (body.size() == 12)
-    Ean13Symbol(body, check.Digit, demo, out);
-  else
-    HalvesSymbol(body, 4, check.Digit, demo, out);
 }
 
 }  // namespace
