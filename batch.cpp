@@ -91,12 +91,15 @@ inline void CopyShort(char* dst, const char* src, std::size_t n) {
 }
 
 // A buffered writer on a file descriptor. The buffer holds Windows-1252
-// text; with `to_utf8` it is converted when it is written, in one piece, so
-// that no entry pays for a conversion call of its own. After the first
-// failed write it keeps the errno and writes nothing more.
+// text; with `to_utf8` (Cp1252ToUtf8, or BarTextToUtf8 for barcode strings)
+// it is converted when it is written, in one piece, so that no entry pays
+// for a conversion call of its own. After the first failed write it keeps
+// the errno and writes nothing more.
 class TOutput {
  public:
-  TOutput(int fd, bool to_utf8)
+  using TConversion = void (*)(std::string_view, std::string&);
+
+  TOutput(int fd, TConversion to_utf8)
       : Fd(fd), ToUtf8(to_utf8), Buf(std::make_unique_for_overwrite<char[]>(kCapacity)) {}
 
   // Each entry appends at most one text and one character before
@@ -125,7 +128,7 @@ class TOutput {
     std::string_view text(Buf.get(), Used);
     if (ToUtf8) {
       Utf8.clear();
-      Cp1252ToUtf8(text, Utf8);
+      ToUtf8(text, Utf8);
       text = Utf8;
     }
     while (Error == 0 && !text.empty()) {
@@ -147,7 +150,7 @@ class TOutput {
   static constexpr std::size_t kCapacity = kBlockSize + kShort + 1;
 
   int Fd;
-  bool ToUtf8;
+  TConversion ToUtf8;
   int Error = 0;
   std::unique_ptr<char[]> Buf;
   std::size_t Used = 0;
@@ -163,14 +166,17 @@ void AppendNumber(std::string& out, unsigned long long n) {
 // A JSON string (RFC 8259) of Windows-1252 text, to be converted to UTF-8
 // afterwards: the quote, the backslash and the controls U+0000-U+001F are
 // escaped, all ASCII and the same code in both; every other character
-// stands as it is.
-void AppendJsonString(std::string& out, std::string_view text) {
+// stands as it is. In a barcode string (`bar`), a code that leaves barfont
+// as another character than its own (BarCodeToUnicode) is escaped as that
+// character.
+void AppendJsonString(std::string& out, std::string_view text, bool bar = false) {
   static constexpr char kHex[] = "0123456789abcdef";
   out += '"';
   std::size_t run = 0;  // start of the bytes not yet copied
   for (std::size_t i = 0; i < text.size(); ++i) {
     auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    if (c >= 0x20 && c != '"' && c != '\\' && (!bar || BarCodeToUnicode(c) == Cp1252ToUnicode(c)))
+      continue;
     out.append(text.data() + run, i - run);
     run = i + 1;
     out += '\\';
@@ -196,10 +202,11 @@ void AppendJsonString(std::string& out, std::string_view text) {
       case '\t':
         out += 't';
         break;
-      default:
-        out += "u00";
-        out += kHex[c >> 4];
-        out += kHex[c & 0xF];
+      default: {
+        const char32_t u = bar ? BarCodeToUnicode(c) : c;
+        out += 'u';
+        for (int shift = 12; shift >= 0; shift -= 4) out += kHex[u >> shift & 0xF];
+      }
     }
   }
   out.append(text.data() + run, text.size() - run);
@@ -254,7 +261,12 @@ int ForEachLines(int fd, TOnLines&& on_lines, TBeforeRead&& before_read) {
 class TBatch {
  public:
   TBatch(const TBatchOptions& options, int out_fd, int err_fd)
-      : Opt(options), Out(out_fd, !options.Raw || options.Json), Err(err_fd, false) {}
+      : Opt(options),
+        // Plain output is barcode strings alone; JSON holds the other texts too.
+        Out(out_fd, options.Json  ? Cp1252ToUtf8
+                    : options.Raw ? nullptr
+                                  : BarTextToUtf8),
+        Err(err_fd, nullptr) {}
 
   // Whole lines of input, each ending in "\n"; false once the output has
   // failed. In UTF-8 mode the piece is converted in one call; only a piece
@@ -442,7 +454,7 @@ class TBatch {
     }
     if (o.Kind == eoBarcode) {
       JsonField("bar_text");
-      AppendJsonString(out, o.BarText);
+      AppendJsonString(out, o.BarText, true);
       JsonField("bar_codes");
       out += '[';
       for (std::size_t i = 0; i < o.BarText.size(); ++i) {
@@ -496,7 +508,7 @@ class TBatch {
 
 // A text for people: usage and version.
 void WriteAll(int fd, std::string_view text) {
-  TOutput out(fd, false);
+  TOutput out(fd, nullptr);
   out.Append(text);
   out.Flush();
 }

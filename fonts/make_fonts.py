@@ -6,8 +6,8 @@
 
 Each font maps the Windows-1252 codes that barfont's encoders emit for its
 symbology to one symbol character each, at the Unicode code point of the
-code (U+0020-U+007E, U+00A0-U+00FF) and, in a Microsoft Symbol cmap, at
-U+F000 + code. The bar patterns come from bar_patterns.py; this file decides
+code (U+0020-U+007E, U+00A0-U+00FF) and at U+F000 + code, in the Unicode
+cmap and in a Microsoft Symbol cmap that holds the second range alone. The bar patterns come from bar_patterns.py; this file decides
 the geometry: module width, wide elements, quiet zones and bar heights.
 
 Output is reproducible: the same inputs give the same bytes. The time stamps
@@ -337,8 +337,12 @@ def build_font(face, digits, version, epoch):
     fb.setupHorizontalMetrics(metrics)
     fb.setupHorizontalHeader(ascent=g.ascent, descent=-g.descent, lineGap=0)
 
-    unicode_map = {unicode_of_code(c): "c%03d" % c for c in codes}
+    # U+F000 + code in the Unicode map too: fontconfig lists a face's code
+    # points from that map alone, and text engines hide U+00AD, so
+    # programs get code 173 from barfont as U+F0AD and must find it here.
     symbol_map = {SYMBOL_CMAP_BASE + c: "c%03d" % c for c in codes}
+    unicode_map = {unicode_of_code(c): "c%03d" % c for c in codes}
+    unicode_map.update(symbol_map)
     fb.setupCharacterMap(unicode_map)
     cmap = fb.font["cmap"]
     cmap.tables.append(buildCmapSubTable(symbol_map, 4, 3, 0))

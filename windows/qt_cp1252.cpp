@@ -1,6 +1,6 @@
 #include "qt_cp1252.h"
 
-#include "cp1252.h"
+#include "encoding/cp1252.h"
 
 std::optional<std::string> ToCp1252(QStringView text) {
   std::string bytes;
@@ -25,8 +25,19 @@ QString FromCp1252(unsigned char byte) {
   return QString(QChar(static_cast<char16_t>(Cp1252ToUnicode(byte))));
 }
 
+QString FromBarText(std::string_view bytes, TBarTextTarget target) {
+  QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+  QChar* out = text.data();
+  for (char b : bytes)
+    *out++ = QChar(static_cast<char16_t>(BarCodeToUnicode(static_cast<unsigned char>(b), target)));
+  return text;
+}
+
 QValidator::State TCp1252Validator::validate(QString& input, int&) const {
-  for (QChar c : input)
-    if (!UnicodeToCp1252(c.unicode())) return Invalid;
+  for (QChar& c : input) {
+    const std::optional<unsigned char> code = UnicodeToCp1252(c.unicode());
+    if (!code) return Invalid;
+    c = QChar(static_cast<char16_t>(Cp1252ToUnicode(*code)));
+  }
   return Acceptable;
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "encoding/cp1252.h"
+
 // std::nullopt when a character (or an unpaired UTF-16 half) has no
 // Windows-1252 code.
 std::optional<std::string> ToCp1252(QStringView text);
@@ -18,9 +20,15 @@ std::optional<std::string> ToCp1252(QStringView text);
 QString FromCp1252(std::string_view bytes);
 QString FromCp1252(unsigned char byte);
 
+// A barcode string as it leaves barfont for another program, code 173 as
+// U+F0AD (and, for markup, code 32 as U+F020): BarCodeToUnicode.
+QString FromBarText(std::string_view bytes, TBarTextTarget target = btPlainText);
+
 // Refuses, typed or pasted, every text holding a character that
 // Windows-1252 cannot represent, so that no encoder ever sees a
-// substituted character.
+// substituted character. A private-use twin U+F020-U+F0FF, as a barcode
+// string copied out of a document holds them, becomes its code's own
+// character.
 class TCp1252Validator : public QValidator {
  public:
   using QValidator::QValidator;
