@@ -1,4 +1,4 @@
-#include "qt_cp1252.h"
+#include "windows/qt_cp1252.h"
 
 #include "encoding/cp1252.h"
 
