@@ -20,9 +20,9 @@
 #include <QTemporaryDir>
 #include <nlohmann/json.hpp>
 
-#include "batch_run.h"
-#include "scan.h"
-#include "windows_fixture.h"
+#include "tests/batch_run.h"
+#include "tests/scan.h"
+#include "tests/windows_fixture.h"
 
 namespace {
 
