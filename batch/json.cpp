@@ -1,5 +1,6 @@
 #include "batch/json.h"
 
+#include <array>
 #include <charconv>
 
 #include "encoding/cp1252.h"
@@ -26,6 +27,17 @@ std::string_view KindName(TEncodeKind kind) {
   return R"("blank")";
 }
 
+// The codes that a barcode string hands on as another character than
+// their own, looked up once.
+const std::array<bool, 256> kBarEscaped = [] {
+  std::array<bool, 256> escaped{};
+  for (int c = 0; c < 256; ++c) {
+    const auto code = static_cast<unsigned char>(c);
+    escaped[code] = BarCodeToUnicode(code) != Cp1252ToUnicode(code);
+  }
+  return escaped;
+}();
+
 }  // namespace
 
 void AppendNumber(std::string& out, unsigned long long n) {
@@ -40,8 +52,7 @@ void AppendJsonString(std::string& out, std::string_view text, bool bar) {
   std::size_t run = 0;  // start of the bytes not yet copied
   for (std::size_t i = 0; i < text.size(); ++i) {
     auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x20 && c != '"' && c != '\\' && (!bar || BarCodeToUnicode(c) == Cp1252ToUnicode(c)))
-      continue;
+    if (c >= 0x20 && c != '"' && c != '\\' && !(bar && kBarEscaped[c])) continue;
     out.append(text.data() + run, i - run);
     run = i + 1;
     out += '\\';
