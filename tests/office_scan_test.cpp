@@ -1,10 +1,11 @@
 // Barcode strings as they leave barfont, from the batch command and from the
 // windows' copies, set in our fonts by the programs users print labels from:
 // LibreOffice Writer and Calc (a flat ODF document written here, converted
-// to PDF headless and rasterised at 300 dpi) and Pango (pango-view). Every
-// symbol must read back with ZXing-C++ as the entry the user typed. The
-// fonts are found through fontconfig, as after installing them, and
-// LibreOffice runs on a fresh profile of its own.
+// to PDF headless and rasterised at 300 dpi), Writer's HTML import for the
+// HTML of the copies, and Pango (pango-view). Every symbol must read back
+// with ZXing-C++ as the entry the user typed. The fonts are found through
+// fontconfig, as after installing them, and LibreOffice runs on a fresh
+// profile of its own.
 //
 // The cases are those that text engines have trouble with: code 173 (Code
 // 128 symbol value 102, the check character or a typed FNC1), code 160
@@ -104,8 +105,8 @@ std::vector<TSymbol> FromBatch() {
     std::vector<int> codes;
     for (char b : c.Entry) codes.push_back(static_cast<unsigned char>(b));
     const std::string input = Utf8OfCodes(codes) + "\n";
-    const TRun plain = RunEncode({"-s", c.In.Batch}, input, nullptr, nullptr);
-    const TRun json = RunEncode({"-s", c.In.Batch, "--json"}, input, nullptr, nullptr);
+    const TRun plain = RunEncode({"-s", c.In.Batch}, input);
+    const TRun json = RunEncode({"-s", c.In.Batch, "--json"}, input);
     if (plain.Status != 0 || json.Status != 0) {
       ADD_FAILURE() << c.Name << ": " << plain.Err << json.Err;
       continue;
