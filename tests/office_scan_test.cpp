@@ -85,6 +85,8 @@ const TEntryCase kCases[] = {
     // pair 90 is code 160, the no-break space
     {"itf_nbsp", k25, "901234", BarcodeFormat::ITF, "901234"},
     {"ean13", kEan, "400638133393", BarcodeFormat::EAN13, "4006381333931"},
+    {"ean8", kEan, "9638507", BarcodeFormat::EAN8, "96385074"},
+    {"upca", kEan, "03600029145", BarcodeFormat::UPCA, "036000291452"},
 };
 
 // One barcode line as it left barfont, and what it must read as.
