@@ -32,8 +32,8 @@ using ZXing::BarcodeFormat;
 // Where an entry is encoded: the batch command's symbology, and the window
 // with its variant.
 struct TSymbology {
-  const char* Batch;  // barfont-encode -s
-  QAbstractButton* (*Opener)(TProgram&);
+  const char* Batch;                      // barfont-encode -s
+  QAbstractButton* (*Opener)(TProgram&);  // nullptr: the batch command's alone
   TBarcodeWindow& (*Window)(TProgram&);
   QRadioButton* const TForm128::*Variant;  // nullptr: as it is
 };
@@ -50,6 +50,7 @@ const TSymbology k128c = {"code128c", kOpen128, kWindow128, &TForm128::c128c};
 const TSymbology kEan128 = {"ean128", kOpen128, kWindow128, &TForm128::c128ean};
 const TSymbology kEan = {"ean", [](TProgram& p) -> QAbstractButton* { return p.Auswahl.Button1; },
                          [](TProgram& p) -> TBarcodeWindow& { return p.FormEan; }, nullptr};
+const TSymbology kShortest128 = {"code128", nullptr, nullptr, nullptr};
 
 struct TEntryCase {
   const char* Name;
@@ -68,6 +69,8 @@ const TEntryCase kCases[] = {
     {"code128b_check102", k128b, "AB", BarcodeFormat::Code128, "AB"},
     // Start C 105 + 10 + 2*0 + 3*30 = 205 = 103 + 102; pair 00 is a space
     {"code128c_check102", k128c, "100030", BarcodeFormat::Code128, "100030"},
+    // the same in the shortest symbol, subset C
+    {"code128_check102", kShortest128, "100030", BarcodeFormat::Code128, "100030"},
     // Start B 104 + FNC1 102 + 2*17 + 3*16 + 4*44 + 5*47 + 6*52 + 7*25 + 8*19
     // = 1338 = 12*103 + 102
     {"ean128_check102", kEan128, "10LOT93", BarcodeFormat::Code128, "10LOT93"},
@@ -360,6 +363,7 @@ class OfficeScan : public WindowsTest {
   std::vector<TSymbol> FromWindows(TCopy how, const char* source) {
     std::vector<TSymbol> symbols;
     for (const TEntryCase& c : kCases) {
+      if (!c.In.Opener) continue;
       const QMimeData* mime = Copy(c, how);
       if (!mime || !mime->hasText()) {
         ADD_FAILURE() << c.Name << ": nothing copied";
@@ -408,6 +412,7 @@ TEST_F(OfficeScan, HtmlCopyPastedIntoWriterScans) {
   for (auto [how, source] :
        {std::pair{cpBarcodeButton, "barcode_copy_"}, std::pair{cpCopyKey, "copy_key_"}}) {
     for (const TEntryCase& c : kCases) {
+      if (!c.In.Opener) continue;
       const QMimeData* mime = Copy(c, how);
       ASSERT_TRUE(mime && mime->hasHtml()) << c.Name;
       symbols.push_back({std::string(source) + c.Name, {}, {}, 0, c.Format, c.Data});
