@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "batch/block.h"
+#include "batch/io.h"
 
 // Copies n <= 32 bytes with a few overlapping moves instead of a call.
 inline void CopyShort(char* dst, const char* src, std::size_t n) {
@@ -30,14 +31,14 @@ inline void CopyShort(char* dst, const char* src, std::size_t n) {
 
 // The buffer holds Windows-1252 text; with `to_utf8` (Cp1252ToUtf8, or
 // BarTextToUtf8 for barcode strings) it is converted when it is written, in
-// one piece, so that no entry pays for a conversion call of its own. After
-// the first failed write it keeps the errno and writes nothing more.
+// one piece, so that no entry pays for a conversion call of its own. After the first failed write
+// it keeps the errno and writes nothing more.
 class TOutput {
  public:
   using TConversion = void (*)(std::string_view, std::string&);
 
-  TOutput(int fd, TConversion to_utf8)
-      : Fd(fd), ToUtf8(to_utf8), Buf(std::make_unique_for_overwrite<char[]>(kCapacity)) {}
+  TOutput(int fd, TConversion to_utf8, TBatchIo& io)
+      : Io(io), Fd(fd), ToUtf8(to_utf8), Buf(std::make_unique_for_overwrite<char[]>(kCapacity)) {}
 
   // Each entry appends at most one text and one character before
   // FlushIfFull, which leaves fewer than kBlockSize bytes: a short text and
@@ -70,6 +71,7 @@ class TOutput {
   static constexpr std::size_t kShort = 32;
   static constexpr std::size_t kCapacity = kBlockSize + kShort + 1;
 
+  TBatchIo& Io;
   int Fd;
   TConversion ToUtf8;
   int Error = 0;
@@ -78,5 +80,6 @@ class TOutput {
   std::string Utf8;
 };
 
-// A text for people, such as the usage, written at once.
-void WriteAll(int fd, std::string_view text);
+// A text for people, such as the usage, written at once; 0 or the errno of
+// the failed write.
+int WriteAll(int fd, std::string_view text, TBatchIo& io);
