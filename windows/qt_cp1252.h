@@ -24,11 +24,13 @@ QString FromCp1252(unsigned char byte);
 // U+F0AD (and, for markup, code 32 as U+F020): BarCodeToUnicode.
 QString FromBarText(std::string_view bytes, TBarTextTarget target = btPlainText);
 
-// Refuses, typed or pasted, every text holding a character that
-// Windows-1252 cannot represent, so that no encoder ever sees a
-// substituted character. A private-use twin U+F020-U+F0FF, as a barcode
-// string copied out of a document holds them, becomes its code's own
-// character.
+// The entry field's rule, typed or pasted: one line of Windows-1252 text
+// without control characters. A paste enters its first line, without the
+// line break; a text holding a tab, another control character or a character
+// that Windows-1252 cannot represent is refused whole, so that no encoder
+// ever sees a substituted or invisible character. A private-use twin
+// U+F020-U+F0FF, as a barcode string copied out of a document holds them,
+// becomes its code's own character.
 class TCp1252Validator : public QValidator {
  public:
   using QValidator::QValidator;
