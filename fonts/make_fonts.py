@@ -10,8 +10,8 @@ The faces, their sizes, geometry and character maps come from faces.py;
 
 Each font maps the Windows-1252 codes that barfont's encoders emit for its
 symbology to one symbol character each, at the Unicode code point of the
-code (U+0020-U+007E, U+00A0-U+00FF) and, in a Microsoft Symbol cmap, at
-U+F000 + code. The bar patterns come from bar_patterns.py, the glyphs are
+code (U+0020-U+007E, U+00A0-U+00FF) and at its private-use twin
+U+F000 + code, which the Microsoft Symbol cmap holds alone. The bar patterns come from bar_patterns.py, the glyphs are
 laid out by glyphs.py.
 
 Output is reproducible: the same inputs give the same bytes. The time stamps
@@ -137,8 +137,11 @@ def build_font(pair, face, digits, version, epoch):
     fb.setupHorizontalMetrics(metrics)
     fb.setupHorizontalHeader(ascent=g.ascent, descent=-g.descent, lineGap=0)
 
-    unicode_map = {unicode_of_code(c): "c%03d" % c for c in codes}
     symbol_map = {SYMBOL_CMAP_BASE + c: "c%03d" % c for c in codes}
+    # The private-use twins are in the Unicode map too, so that fontconfig
+    # lists them for the face and no program falls back to another font.
+    unicode_map = {unicode_of_code(c): "c%03d" % c for c in codes}
+    unicode_map.update(symbol_map)
     fb.setupCharacterMap(unicode_map)
     cmap = fb.font["cmap"]
     cmap.tables.append(buildCmapSubTable(symbol_map, 4, 3, 0))

@@ -8,6 +8,7 @@ licence, and reproducible output.
 import argparse
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -84,14 +85,35 @@ class BuiltFonts(unittest.TestCase):
                 font = self.fonts[face.family]
                 codes = codes_of(pair.symbology)
                 unicode = font["cmap"].getcmap(3, 1).cmap
-                self.assertEqual(set(unicode), codes)
+                latin = {c: g for c, g in unicode.items() if c < 0x100}
+                self.assertEqual(set(latin), codes)
                 self.assertEqual(font["cmap"].getcmap(0, 3).cmap, unicode)
-                symbol = font["cmap"].getcmap(3, 0).cmap
-                self.assertEqual(symbol, {0xF000 + c: g
-                                          for c, g in unicode.items()})
+                # the private-use twins U+F000 + code, in the symbol map
+                # and in the Unicode map, with the same glyphs
+                twins = {0xF000 + c: g for c, g in latin.items()}
+                self.assertEqual(font["cmap"].getcmap(3, 0).cmap, twins)
+                self.assertEqual(unicode, {**latin, **twins})
                 # one glyph per code, no code between 128 and 159
-                self.assertEqual(len(set(unicode.values())), len(codes))
+                self.assertEqual(len(set(latin.values())), len(codes))
                 self.assertFalse(codes & set(range(128, 160)))
+
+    def test_fontconfig_lists_the_private_use_twins(self):
+        # fc-query reads the font as every fontconfig program does; it
+        # prints the charset as hexadecimal ranges, "20-7e a1-ad f020-f07e"
+        if not shutil.which("fc-query"):
+            self.skipTest("fc-query (fontconfig) is not installed")
+        for pair, face in FACES:
+            with self.subTest(face=face.family):
+                out = subprocess.run(
+                    ["fc-query", "--format=%{charset}",
+                     os.path.join(ARGS.fonts, face.ps_name + ".ttf")],
+                    check=True, capture_output=True, text=True).stdout
+                listed = set()
+                for first, _, last in (r.partition("-") for r in out.split()):
+                    listed |= set(range(int(first, 16),
+                                        int(last or first, 16) + 1))
+                codes = codes_of(pair.symbology)
+                self.assertEqual(listed, codes | {0xF000 + c for c in codes})
 
     def test_os2_code_pages_and_unicode_ranges(self):
         for name, font in self.fonts.items():
