@@ -158,17 +158,19 @@ class BuiltFonts(unittest.TestCase):
                     self.assertEqual(a["hmtx"][glyph_name],
                                      b["hmtx"][glyph_name])
 
-    def test_post_faces_are_wider_and_taller(self):
+    def test_post_faces_are_taller_not_wider(self):
+        # the post-code option must fit the same display
         itf = [p.full.family for p in fc.FACE_PAIRS if p.symbology == "itf"]
         self.assertEqual(len(itf), 2)
         plain, post = (self.fonts[f] for f in itf)
         self.assertEqual(plain["head"].unitsPerEm, post["head"].unitsPerEm)
         for code, glyph_name in plain.getBestCmap().items():
             with self.subTest(code=code):
-                self.assertEqual(post["hmtx"][glyph_name][0] * 2,
-                                 plain["hmtx"][glyph_name][0] * 3)
-                self.assertGreater(post["glyf"][glyph_name].yMax,
-                                   plain["glyf"][glyph_name].yMax)
+                a, b = plain["glyf"][glyph_name], post["glyf"][glyph_name]
+                self.assertEqual(plain["hmtx"][glyph_name],
+                                 post["hmtx"][glyph_name])
+                self.assertEqual((a.xMin, a.xMax), (b.xMin, b.xMax))
+                self.assertGreaterEqual(b.yMax * 2, a.yMax * 3)
 
 
 class Reproducible(unittest.TestCase):
