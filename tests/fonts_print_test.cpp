@@ -185,20 +185,24 @@ class TFont {
 
   // Sets `codes` (one Windows-1252 code each, its Latin-1 code point) on a
   // baseline turned by `degrees`.
-  TRaster Render(const std::string& codes, double points, int dpi, bool bilevel,
-                 double degrees) const {
+  // With `wholeDots` the glyphs are loaded hinted (the fonts switch grid
+  // fitting off at print sizes) and placed on whole dots, as rasterisers
+  // with a glyph cache place them.
+  TRaster Render(const std::string& codes, double points, int dpi, bool bilevel, double degrees,
+                 bool wholeDots = false) const {
     FT_Set_Char_Size(Face, 0, std::lround(points * 64), static_cast<FT_UInt>(dpi),
                      static_cast<FT_UInt>(dpi));
     const double em = points * dpi / 72;
     const double a = degrees * std::numbers::pi / 180;
-    const FT_Int32 flags = FT_LOAD_NO_HINTING | FT_LOAD_RENDER |
-                           (bilevel ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
+    const FT_Int32 hinting = wholeDots ? FT_LOAD_DEFAULT : FT_LOAD_NO_HINTING;
+    const FT_Int32 flags =
+        hinting | FT_LOAD_RENDER | (bilevel ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
     double length = 0;
     for (char code : codes) {
       const auto c = static_cast<unsigned char>(code);
       FT_Set_Transform(Face, nullptr, nullptr);
-      FT_Load_Char(Face, c, FT_LOAD_NO_HINTING);
-      length += static_cast<double>(Face->glyph->linearHoriAdvance) / 65536;
+      FT_Load_Char(Face, c, hinting);
+      length += static_cast<double>(Face->glyph->advance.x) / 64;
     }
     // half an em of white beside the line and a quarter above and beneath
     const double ascent = static_cast<double>(Face->size->metrics.ascender) / 64;
@@ -215,6 +219,7 @@ class TFont {
     FT_Vector pen{0, 0};  // 26.6, from the origin at (em / 2, baseline), y up
     for (char code : codes) {
       const auto c = static_cast<unsigned char>(code);
+      if (wholeDots) pen.x = (pen.x + 32) & -64;
       FT_Set_Transform(Face, &matrix, &pen);
       if (FT_Load_Char(Face, c, flags) != 0) continue;
       const FT_GlyphSlot g = Face->glyph;
@@ -344,10 +349,12 @@ struct TPrint {
   int Dpi;
   double Points;
   bool Bilevel;
+  bool WholeDots = false;
   std::string Name;
 };
 
-// The program's size and the safe size, at 300 and 600 dpi, grey and bilevel.
+// The program's size and the safe size, at 300 and 600 dpi, grey and
+// bilevel; and the program's size at 300 dpi with glyphs on whole dots.
 std::vector<TPrint> PrintsOf(const TBarcodeFace& face) {
   std::vector<TPrint> prints;
   for (const TPrintSize& safe : face.SafeSizes) {
@@ -357,9 +364,13 @@ std::vector<TPrint> PrintsOf(const TBarcodeFace& face) {
         char name[64];
         std::snprintf(name, sizeof name, "%d dpi %.2f pt %s", safe.Dpi, points,
                       bilevel ? "bilevel" : "grey");
-        prints.push_back({safe.Dpi, points, bilevel, name});
+        prints.push_back({safe.Dpi, points, bilevel, false, name});
       }
   }
+  for (bool bilevel : {false, true})
+    prints.push_back({300, static_cast<double>(face.PointSize), bilevel, true,
+                      "300 dpi " + std::to_string(face.PointSize) + " pt whole dots " +
+                          (bilevel ? "bilevel" : "grey")});
   return prints;
 }
 
@@ -396,7 +407,7 @@ void ExpectEveryPrintReads(bool withZbar) {
     for (const TPrint& print : prints)
       for (const TCase& c : face.Cases) {
         const TRaster raster = font.Render(Encode(c.Entry, c.Options).BarText, print.Points,
-                                           print.Dpi, print.Bilevel, 0);
+                                           print.Dpi, print.Bilevel, 0, print.WholeDots);
         if (withZbar)
           zbar.Add(raster);
         else
