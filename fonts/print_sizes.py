@@ -2,7 +2,7 @@
 a point size, the point sizes at which the module is a whole number of
 printer dots, and the smallest of those that the README calls safe.
 
-    print_sizes.py    prints the README's table of print sizes
+    print_sizes.py    prints the README's tables of print sizes
 
 The print test renders every face at the safe sizes of 300 and 600 dpi and
 reads every symbol back.
@@ -85,5 +85,20 @@ def table():
     return "\n".join(lines) + "\n"
 
 
+def ean_table():
+    """The README's table of EAN/UPC sizes by percent of nominal."""
+    percents = (80, 100, 200)
+    lines = ["| EAN/UPC module | " + " | ".join("%d %%" % p for p in percents)
+             + " |",
+             "|---|" + "---|" * len(percents),
+             "| point size | " + " | ".join("%.2f pt" % ean_points(p)
+                                           for p in percents) + " |",
+             "| module | " + " | ".join("%.3f mm" % (p / 100 * EAN_NOMINAL_MM)
+                                       for p in percents) + " |"]
+    return "\n".join(lines) + "\n"
+
+
 if __name__ == "__main__":
+    sys.stdout.write(ean_table())
+    sys.stdout.write("\n")
     sys.stdout.write(table())

@@ -227,12 +227,19 @@ class Readme(unittest.TestCase):
                 if line.startswith("|") and not line.startswith("|---")]
 
     def test_face_table(self):
-        rows = [r for r in self.rows(self.fonts) if r[0].startswith('"')]
+        rows = [r for r in self.rows(self.fonts) if ".ttf" in r[1]]
         self.assertEqual(
             [(r[0], r[1], r[2]) for r in rows],
             [('"%s", "%s"' % (p.full.family, p.demo.family),
               "`%s.ttf`, `%s.ttf`" % (p.full.ps_name, p.demo.ps_name),
               "%d pt" % p.point_size) for p in fc.FACE_PAIRS])
+
+    def test_print_size_tables(self):
+        # what fonts/print_sizes.py computes from the table of faces
+        sys.path.insert(0, os.path.dirname(os.path.abspath(ARGS.generator)))
+        import print_sizes
+        self.assertIn(print_sizes.table(), self.fonts)
+        self.assertIn(print_sizes.ean_table(), self.fonts)
 
     def test_character_map_headings(self):
         headings = re.findall(r"^### .*\(fonts (.*), (\d+) pt\)$", self.maps,
