@@ -1,22 +1,29 @@
 // barfont-encode run as a program: every symbology and option on real
 // input, line ends, input that is not UTF-8 or not Windows-1252, long lines,
 // --raw, --json, exit statuses and usage errors.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "encoding/c128.h"
+#include "encoding/c25.h"
 #include "encoding/cp1252.h"
 #include "tests/batch_run.h"
+#include "tests/published_examples.h"
 
 extern char** environ;
 
@@ -55,107 +62,108 @@ struct TPlainCase {
   const char* Note;
 };
 
+// Rows of our own, beside the published examples.
+const TPlainCase kOwnPlainCases[] = {
+    // EAN and UPC: lengths that fit nothing, a conversion error.
+    {{"-s", "ean"}, "123456", {}, "empty display", "6 digits fit nothing"},
+    {{"-s", "ean"}, "12345678901234", {}, "empty display", "14 digits fit nothing"},
+    {{"-s", "ean"}, "", {}, "empty display", "empty line"},
+    {{"-s", "ean"},
+     "12345a789012",
+     {},
+     "'a' ist kein g" + kUe + "ltiger Integerwert.",
+     "conversion error"},
+    // Code 39: the 43 characters between two "*".
+    {{"-s", "code39"}, "$/+%.", {42, 36, 47, 43, 37, 46, 42}, "", "the symbols"},
+    {{"-s", "code39"}, "abc", {}, "empty display", "lower case"},
+    {{"-s", "code39"}, "A*B", {}, "empty display", "* would end the symbol"},
+    {{"-s", "code39"}, "", {}, "Bitte um Eingabe !!", ""},
+    {{"-s", "code39"}, std::string(18, 'A'), Framed(42, Repeat(65, 18), {42}), "", "18 characters"},
+    {{"-s", "code39"}, std::string(19, 'A'), {}, "Maximal 18 Stellen !!", "19 characters"},
+    // Interleaved 2 of 5.
+    {{"-s", "2of5"}, "89", {34, 125, 35}, "", ""},
+    {{"-s", "2of5"}, "90", {34, 160, 35}, "", "no-break space"},
+    {{"-s", "2of5"}, "99", {34, 169, 35}, "", ""},
+    {{"-s", "2of5", "--post"}, "12345", {34, 48, 70, 86, 35}, "", "post-code font: same string"},
+    {{"-s", "2of5"},
+     "1234567890123456789012345",
+     {34, 48, 70, 92, 114, 160, 48, 70, 92, 114, 160, 48, 70, 86, 35},
+     "",
+     "25 digits"},
+    {{"-s", "2of5"}, "12345678901234567890123456", {}, "Maximal 25 Stellen !!", "26 digits"},
+    {{"-s", "2of5"}, "12a4", {}, "Nur Zahlen von 0 - 9 !!", ""},
+    {{"-s", "2of5"}, "", {}, "Bitte um Eingabe", ""},
+    {{"-s", "2of5", "--check-digit"}, "12", {34, 48, 35}, "", "even: unchanged"},
+    {{"-s", "2of5", "--check-digit"},
+     "1ab",
+     {},
+     "'b' ist kein g" + kUe + "ltiger Integerwert.",
+     "odd positions first"},
+    {{"-s", "2of5", "--check-digit"},
+     "1234567890123456789012345",
+     {},
+     "Maximal 25 Stellen !!",
+     "26 with the check digit"},
+    // Code 128.
+    {{"-s", "code128b"}, "AIM", {162, 65, 73, 77, 77, 164}, "", "the standard's example: check M"},
+    {{"-s", "code128b"}, "~", {162, 126, 166, 164}, "", "check value 95"},
+    {{"-s", "code128b"}, "!R", {162, 33, 82, 173, 164}, "", "check value 102: soft hyphen"},
+    {{"-s", "code128a"}, "abc", {161, 97, 98, 99, 121, 164}, "", "lower case passes in A"},
+    {{"-s", "code128c"}, "12A", {}, "Bitte beim Code 128 C nur Zahlen von 0 - 9 eingeben", ""},
+    {{"-s", "ean128"}, "", {162, 165, 32, 164}, "", "FNC1 counts 102"},
+    {{"-s", "ean128"}, "10", {162, 165, 49, 48, 114, 164}, "", ""},
+    {{"-s", "code128b"},
+     "M" + kUe + "ller",
+     {},
+     "Das 2. Zeichen ist im Code 128 nicht darstellbar",
+     "not in the font"},
+    {{"-s", "code128b"}, "", {}, "Bitte um Eingabe", ""},
+    {{"-s", "code128b"},
+     std::string(25, 'A'),
+     Framed(162, Repeat(65, 25), {46, 164}),
+     "",
+     "25 characters"},
+    {{"-s", "code128b"}, std::string(26, 'A'), {}, "Maximal 25 Stellen !!", "26 characters"},
+    // Code 128 in its shortest symbol; GS1 data and EAN with their checks.
+    {{"-s", "code128"}, "12345678", {163, 44, 66, 88, 110, 79, 164}, "", "subset C"},
+    {{"-s", "code128"},
+     "abc\x01"
+     "def",
+     {162, 97, 98, 99, 169, 97, 100, 101, 102, 166, 164},
+     "",
+     "a control character: Shift"},
+    {{"-s", "code128"},
+     "M" + kUe + "ller",
+     {},
+     "Das 2. Zeichen ist im Code 128 nicht darstellbar",
+     "not ASCII"},
+    {{"-s", "code128"}, std::string(49, 'a'), {}, "Maximal 48 Stellen !!", "49 characters"},
+    {{"-s", "code128"}, "", {}, "Bitte um Eingabe", ""},
+    {{"-s", "ean128"},
+     "(01)09501101530004",
+     {},
+     "AI (01): Pr" + kUe + "fziffer falsch, richtig ist 3",
+     "GS1: wrong check digit"},
+    {{"-s", "ean128"}, "(17)141332", {}, "AI (17): 141332 ist kein g" + kUe + "ltiges Datum", ""},
+    {{"-s", "ean"}, "4006381333930", {}, "Pr" + kUe + "fziffer falsch, richtig ist 1", ""},
+};
+
+// The published examples in the full and the demo face, then rows of our
+// own.
 const std::vector<TPlainCase>& PlainCases() {
-  static const std::vector<TPlainCase> rows = {
-      // EAN and UPC, GS1's examples; the check digit is appended.
-      {{"-s", "ean"},
-       "400638133393",
-       {52, 34, 58, 68, 64, 61, 76, 69, 35, 81, 81, 81, 87, 81, 79, 34},
-       "",
-       "EAN-13 4006381333931"},
-      {{"-s", "ean"},
-       "9638507",
-       {34, 67, 64, 61, 66, 35, 83, 78, 85, 82, 34},
-       "",
-       "EAN-8 96385074"},
-      {{"-s", "ean"},
-       "03600029145",
-       {34, 58, 61, 64, 58, 58, 58, 35, 80, 87, 79, 82, 83, 80, 34},
-       "",
-       "UPC-A 036000291452"},
-      {{"-s", "ean", "--demo"},
-       "400638133393",
-       {52, 34, 58, 68, 64, 61, 76, 69, 35, 81, 81, 81, 87, 81, 79, 34},
-       "",
-       "demo: same string"},
-      {{"-s", "ean"}, "123456", {}, "empty display", "6 digits fit nothing"},
-      {{"-s", "ean"}, "1234567890123", {}, "empty display", "13 digits fit nothing"},
-      {{"-s", "ean"}, "", {}, "empty display", "empty line"},
-      {{"-s", "ean"},
-       "12345a789012",
-       {},
-       "'a' ist kein g" + kUe + "ltiger Integerwert.",
-       "conversion error"},
-      // Code 39: the 43 characters between two "*".
-      {{"-s", "code39"}, "ABC-12", {42, 65, 66, 67, 45, 49, 50, 42}, "", ""},
-      {{"-s", "code39"}, "A B", {42, 65, 32, 66, 42}, "", "space stays"},
-      {{"-s", "code39"}, "$/+%.", {42, 36, 47, 43, 37, 46, 42}, "", "the symbols"},
-      {{"-s", "code39"}, "abc", {}, "empty display", "lower case"},
-      {{"-s", "code39"}, "A*B", {}, "empty display", "* would end the symbol"},
-      {{"-s", "code39"}, "", {}, "Bitte um Eingabe !!", ""},
-      {{"-s", "code39"},
-       std::string(18, 'A'),
-       Framed(42, Repeat(65, 18), {42}),
-       "",
-       "18 characters"},
-      {{"-s", "code39"}, std::string(19, 'A'), {}, "Maximal 18 Stellen !!", "19 characters"},
-      // Interleaved 2 of 5.
-      {{"-s", "2of5"}, "12345", {34, 48, 70, 86, 35}, "", "padded to 123450"},
-      {{"-s", "2of5"}, "89", {34, 125, 35}, "", ""},
-      {{"-s", "2of5"}, "90", {34, 160, 35}, "", "no-break space"},
-      {{"-s", "2of5"}, "99", {34, 169, 35}, "", ""},
-      {{"-s", "2of5", "--post"}, "12345", {34, 48, 70, 86, 35}, "", "post-code font: same string"},
-      {{"-s", "2of5"},
-       "1234567890123456789012345",
-       {34, 48, 70, 92, 114, 160, 48, 70, 92, 114, 160, 48, 70, 86, 35},
-       "",
-       "25 digits"},
-      {{"-s", "2of5"}, "12345678901234567890123456", {}, "Maximal 25 Stellen !!", "26 digits"},
-      {{"-s", "2of5"}, "12a4", {}, "Nur Zahlen von 0 - 9 !!", ""},
-      {{"-s", "2of5"}, "", {}, "Bitte um Eingabe", ""},
-      {{"-s", "2of5", "--check-digit"}, "2222223", {34, 58, 58, 58, 73, 35}, "", "22222237"},
-      {{"-s", "2of5", "--check-digit"}, "1234567", {34, 48, 70, 92, 106, 35}, "", "12345670"},
-      {{"-s", "2of5", "--check-digit"}, "12", {34, 48, 35}, "", "even: unchanged"},
-      {{"-s", "2of5", "--check-digit"},
-       "1ab",
-       {},
-       "'b' ist kein g" + kUe + "ltiger Integerwert.",
-       "odd positions first"},
-      {{"-s", "2of5", "--check-digit"},
-       "1234567890123456789012345",
-       {},
-       "Maximal 25 Stellen !!",
-       "26 with the check digit"},
-      // Code 128.
-      {{"-s", "code128b"}, "ABC", {162, 65, 66, 67, 33, 164}, "", ""},
-      {{"-s", "code128b"},
-       "AIM",
-       {162, 65, 73, 77, 77, 164},
-       "",
-       "the standard's example: check M"},
-      {{"-s", "code128b"}, "~", {162, 126, 166, 164}, "", "check value 95"},
-      {{"-s", "code128b"}, "!R", {162, 33, 82, 173, 164}, "", "check value 102: soft hyphen"},
-      {{"-s", "code128a"}, "ABC", {161, 65, 66, 67, 32, 164}, "", ""},
-      {{"-s", "code128a"}, "abc", {161, 97, 98, 99, 121, 164}, "", "lower case passes in A"},
-      {{"-s", "code128c"}, "1234", {163, 44, 66, 114, 164}, "", ""},
-      {{"-s", "code128c"}, "123", {163, 44, 62, 106, 164}, "", "padded to 1230"},
-      {{"-s", "code128c"}, "9999", {163, 170, 170, 125, 164}, "", ""},
-      {{"-s", "code128c"}, "12A", {}, "Bitte beim Code 128 C nur Zahlen von 0 - 9 eingeben", ""},
-      {{"-s", "ean128"}, "", {162, 165, 32, 164}, "", "FNC1 counts 102"},
-      {{"-s", "ean128"}, "10", {162, 165, 49, 48, 114, 164}, "", ""},
-      {{"-s", "code128b"},
-       "M" + kUe + "ller",
-       {},
-       "Das 2. Zeichen ist im Code 128 nicht darstellbar",
-       "not in the font"},
-      {{"-s", "code128b"}, "", {}, "Bitte um Eingabe", ""},
-      {{"-s", "code128b"},
-       std::string(25, 'A'),
-       Framed(162, Repeat(65, 25), {46, 164}),
-       "",
-       "25 characters"},
-      {{"-s", "code128b"}, std::string(26, 'A'), {}, "Maximal 25 Stellen !!", "26 characters"},
-  };
+  static const std::vector<TPlainCase> rows = [] {
+    std::vector<TPlainCase> table;
+    for (const published::TExample& example : published::Examples()) {
+      for (bool demo : {false, true}) {
+        TSymbologyOptions options = example.Options;
+        options.Demo = demo;
+        table.push_back(
+            {ArgsFor(options), std::string(example.Entry), example.Codes, "", example.Note.data()});
+      }
+    }
+    table.insert(table.end(), std::begin(kOwnPlainCases), std::end(kOwnPlainCases));
+    return table;
+  }();
   return rows;
 }
 
@@ -213,10 +221,18 @@ TEST(BatchLines, LineEndsAndEmptyLines) {
       {"code128b", "ABC\r\nABC\n", abc + abc, "", "mixed"},
       {"code128b", "ABC\n\nABC", abc + "\n" + abc, "line 2: Bitte um Eingabe\n", "numbered from 1"},
       {"code128b", "ABC\n\n", abc + "\n", "line 2: Bitte um Eingabe\n", "a trailing empty line"},
-      {"code128b", "A\rB\n", "\n", "line 1: Das 2. Zeichen ist im Code 128 nicht darstellbar\n",
-       "CR inside a line"},
-      {"code128b", "ABC\r\r\n", "\n", "line 1: Das 4. Zeichen ist im Code 128 nicht darstellbar\n",
-       "one CR removed"},
+      // Start B, the data, the check character (104 + the values times
+      // their positions, mod 103, plus 32), stop: "A" is 104 + 33 = 137,
+      // check 34, code 66; "B" check 35, code 67.
+      {"code128b", "A\rB\n",
+       Utf8OfCodes({162, 65, 66, 164}) + "\n" + Utf8OfCodes({162, 66, 67, 164}) + "\n", "",
+       "a lone CR ends a line"},
+      {"code128b", "ABC\rABC\r", abc + abc, "", "old Mac line ends, the last one too"},
+      {"code128b", "\r", "\n", empty, "a CR alone: one empty entry"},
+      {"code128b", "ABC\r\r\nABC", abc + "\n" + abc, "line 2: Bitte um Eingabe\n",
+       "CR, then CR LF: an empty line between"},
+      {"code128b", "ABC\n\r\n\rABC\n", abc + "\n\n" + abc,
+       "line 2: Bitte um Eingabe\nline 3: Bitte um Eingabe\n", "LF, CR LF, CR"},
       {"code128b", "A\0B\nABC\n"s, "\n" + abc,
        "line 1: Das 2. Zeichen ist im Code 128 nicht darstellbar\n",
        "NUL inside a line: a character like any other"},
@@ -225,6 +241,9 @@ TEST(BatchLines, LineEndsAndEmptyLines) {
        "\xEF\xBB\xBF"
        "ABC\nABC\n",
        abc + abc, "", "a byte-order mark opening the input is skipped"},
+      {"code128b", "\xEF\xBB\xBF", "", "", "a byte-order mark alone is empty input"},
+      {"ean128", "\xEF\xBB\xBF", "", "", "... with every symbology"},
+      {"code128b", "\xEF\xBB\xBF\n", "\n", empty, "a mark and an empty line: one empty entry"},
       {"code128b",
        "ABC\n\xEF\xBB\xBF"
        "ABC\n",
@@ -313,6 +332,13 @@ TEST(BatchJson, OneObjectPerEntryWithTheFieldsThatApply) {
       {{"-s", "code39"},
        "",
        R"({"entry":"","kind":"message","message":"Bitte um Eingabe !!","clear_string":false})"},
+      {{"-s", "ean128"},
+       "(10)",
+       R"j({"entry":"(10)","kind":"message","message":"AI (10) ohne Daten","clear_string":true})j"},
+      {{"-s", "code128"},
+       "abc",
+       R"({"entry":"abc","kind":"barcode","bar_text":"\u00a2abcz\u00a4","bar_codes":[162,97,98,99,122,164],
+        "font":"Code128","size":44,"has_plain_line":true,"plain_line":"abc"})"},
       {{"-s", "2of5"},
        "12345",
        R"({"entry":"12345","kind":"barcode","bar_text":"\"0FV#","bar_codes":[34,48,70,86,35],
@@ -385,7 +411,7 @@ TEST(BatchJson, EntriesRoundTripThroughEscaping) {
       "quote\"mark",
       "back\\slash",
       "\x01\x02\x1F",
-      "a\rb\f\b",
+      "a\vb\f\b",
       "bell\a",
       "del\x7F",
       "\xC3\xA4\xE2\x82\xAC \xC2\xA0\xC2\xAD",  // a umlaut, euro, no-break space, soft hyphen
@@ -428,9 +454,55 @@ TEST(BatchStream, LineLongerThanAnyBuffer) {
                                        {"clear_string", true}}));
 
   std::string mixed;
-  while (mixed.size() < (std::size_t{1} << 20)) mixed += "A\xC3\xA4\xE2\x82\xAC";
+  while (mixed.size() + 6 <= (std::size_t{1} << 20)) mixed += "A\xC3\xA4\xE2\x82\xAC";
   const TRun utf8 = RunEncode({"-s", "code39", "--json"}, mixed + "\r\n");
   EXPECT_EQ(json::parse(utf8.Out).at("entry"), mixed);
+}
+
+// A line over 1 MiB (1048576 bytes, its line end not counted) is an input
+// error of its own; the run goes on with the next line.
+TEST(BatchStream, LinesOverOneMebibyteAreRefused) {
+  const std::string abc = Utf8OfCodes({162, 65, 66, 67, 33, 164});
+  const std::string over((std::size_t{1} << 20) + 1, 'A');
+  const std::string reason = "line 1: longer than 1048576 bytes\n";
+
+  const TRun plain = RunEncode({"-s", "code128b"}, over + "\r\nABC\n");
+  EXPECT_EQ(SplitLines(plain.Out), (std::vector<std::string>{"", abc}));
+  EXPECT_EQ(plain.Err, reason);
+  EXPECT_EQ(plain.Status, 1);
+
+  const TRun raw = RunEncode({"-s", "code128b", "--raw"}, over + "\rABC");
+  EXPECT_EQ(SplitLines(raw.Out),
+            (std::vector<std::string>{"", BytesOfCodes({162, 65, 66, 67, 33, 164})}));
+  EXPECT_EQ(raw.Err, reason);
+
+  const TRun js = RunEncode({"-s", "code128b", "--json"}, over + "\nABC\n");
+  const std::vector<std::string> lines = SplitLines(js.Out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(json::parse(lines[0]),
+            (json{{"kind", "input-error"}, {"message", "longer than 1048576 bytes"}}));
+  EXPECT_EQ(json::parse(lines[1]).at("bar_text"), abc);
+  EXPECT_EQ(js.Err, "");
+}
+
+// The memory for a line stays bounded, whatever the line: 64 MiB of
+// control characters, which JSON writes six bytes each. The input is
+// written in pieces, so that this process stays small: a child's peak
+// counts what its parent held when it started.
+TEST(BatchStream, MemoryStaysBoundedOnAHugeLine) {
+  const int input = memfd_create("huge-line", 0);
+  ASSERT_GE(input, 0);
+  const std::string piece(std::size_t{1} << 16, '\x01');
+  for (int i = 0; i < 1024; ++i)
+    ASSERT_EQ(write(input, piece.data(), piece.size()), static_cast<ssize_t>(piece.size()));
+  ASSERT_EQ(write(input, "\nABC\n", 5), 5);
+  const std::string path = "/proc/self/fd/" + std::to_string(input);
+  const TRun js = RunEncode({"-s", "code128b", "--json"}, "", nullptr, path.c_str());
+  close(input);
+  EXPECT_EQ(SplitLines(js.Out).size(), 2u);
+  rusage usage = {};
+  ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
+  EXPECT_LT(usage.ru_maxrss, 48 * 1024) << "kB at the most";
 }
 
 // Many entries of every length, some not UTF-8, with both line ends: the
@@ -565,6 +637,77 @@ TEST(BatchCommand, ReadAndWriteErrorsGiveStatus3) {
   const TRun dir = RunEncode({"-s", "ean"}, "", nullptr, "/");
   EXPECT_EQ(dir.Status, 3);
   EXPECT_EQ(dir.Err, "barfont-encode: cannot read standard input: Is a directory\n");
+
+  for (const char* option : {"--version", "--help"}) {
+    SCOPED_TRACE(option);
+    const TRun run = RunEncode({option}, "", "/dev/full");
+    EXPECT_EQ(run.Status, 3);
+    EXPECT_EQ(run.Err, "barfont-encode: cannot write standard output: No space left on device\n");
+    const TRun closed = RunEncodeToFd({option}, "", -1, false, 10'000);
+    EXPECT_EQ(closed.Status, 3);
+    EXPECT_EQ(closed.Err, "barfont-encode: cannot write standard output: Bad file descriptor\n");
+  }
+}
+
+// Standard input and output handed over non-blocking, as some supervisors
+// and event loops do: the command waits for input that has not come yet and
+// for a pipe that is full, and loses nothing.
+TEST(BatchStream, NonBlockingInputAndOutputAreWaitedFor) {
+  // A command that gives up early must not take this process with it.
+  struct sigaction ignore = {}, previous = {};
+  ignore.sa_handler = SIG_IGN;
+  ASSERT_EQ(sigaction(SIGPIPE, &ignore, &previous), 0);
+  int in[2], out[2];
+  ASSERT_EQ(pipe2(in, O_CLOEXEC), 0);
+  ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
+  ASSERT_EQ(fcntl(in[0], F_SETFL, O_NONBLOCK), 0);
+  ASSERT_EQ(fcntl(out[1], F_SETFL, O_NONBLOCK), 0);
+  FILE* err = tmpfile();
+  ASSERT_NE(err, nullptr);
+  const pid_t pid = SpawnEncode({"-s", "ean"}, in[0], out[1], fileno(err));
+  ASSERT_GT(pid, 0);
+  close(in[0]);
+  close(out[1]);
+  ASSERT_EQ(fcntl(in[1], F_SETFL, O_NONBLOCK), 0);
+
+  // GS1's example 400638133393, check digit 1, in the EAN font; far more
+  // output than a pipe holds, so that writing it has to wait too.
+  constexpr int kEntries = 200'000;
+  std::string input;
+  for (int i = 0; i < kEntries; ++i) input += "400638133393\n";
+  usleep(200'000);  // the first read finds nothing yet
+  std::string output;
+  std::size_t sent = 0;
+  for (;;) {
+    pollfd fds[2] = {{out[0], POLLIN, 0}, {sent < input.size() ? in[1] : -1, POLLOUT, 0}};
+    ASSERT_GT(poll(fds, 2, 10'000), 0) << "stuck";
+    if (fds[1].revents & POLLOUT) {
+      ssize_t n =
+          write(in[1], input.data() + sent, std::min<std::size_t>(input.size() - sent, 4096));
+      if (n > 0) sent += static_cast<std::size_t>(n);
+      if (n < 0 && errno == EPIPE) sent = input.size();
+      if (sent == input.size()) close(in[1]);
+    }
+    if (fds[0].revents & (POLLIN | POLLHUP)) {
+      char buf[4096];
+      ssize_t n = read(out[0], buf, sizeof buf);
+      if (n == 0) break;
+      if (n > 0) output.append(buf, static_cast<std::size_t>(n));
+    }
+  }
+  close(out[0]);
+  sigaction(SIGPIPE, &previous, nullptr);
+  int status = -1;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  std::string expected;
+  for (int i = 0; i < kEntries; ++i) expected += "4\":D@=LE#QQQWQO\"\n";
+  EXPECT_TRUE(output == expected) << output.size() << " bytes of output";
+  std::string diagnostics(4096, '\0');
+  const ssize_t got = pread(fileno(err), diagnostics.data(), diagnostics.size(), 0);
+  diagnostics.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+  EXPECT_EQ(diagnostics, "");
+  fclose(err);
 }
 
 // Standard output a pipe whose reader has gone, as with `| head -1`: with
@@ -597,6 +740,18 @@ TEST(BatchCommand, OutputToAClosedPipeEndsTheRun) {
     }
   }
   sigaction(SIGPIPE, &previous, nullptr);
+}
+
+// The check digit of Interleaved 2 of 5 for more digits than a line of the
+// command may hold, as the window's check-digit button may get from a
+// paste: 200000001 nines weigh 3 x 9 x 100000001 + 9 x 100000000 =
+// 3600000027, so the check digit is 3.
+TEST(BatchCheckDigit, AnyLengthGetsItsCheckDigit) {
+  const std::string nines(200'000'001, '9');
+  const TCheckDigitResult check = CheckDigit2of5(nines);
+  ASSERT_EQ(check.What, TCheckDigitResult::cdNewEntry);
+  EXPECT_EQ(check.NewEntry.size(), nines.size() + 1);
+  EXPECT_EQ(check.NewEntry.back(), '3');
 }
 
 }  // namespace
