@@ -24,11 +24,14 @@ constexpr std::uint64_t Packed(std::string_view text) {
 
 // How each code stands in a JSON string, in UTF-8: the quote, the
 // backslash and the controls escaped, every other code its character's
-// UTF-8 form.
-const std::array<std::uint64_t, 256> kStringForm = [] {
+// UTF-8 form. In a barcode string (`bar`) a code that leaves barfont as
+// another character than its own (BarCodeToUnicode) is escaped as that
+// character. ASCII from the space up stands for itself in both.
+std::array<std::uint64_t, 256> StringForms(bool bar) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::array<std::uint64_t, 256> forms{};
   for (int c = 0; c < 256; ++c) {
+    const auto code = static_cast<unsigned char>(c);
     std::string text;
     switch (c) {
       case '"':
@@ -57,15 +60,21 @@ const std::array<std::uint64_t, 256> kStringForm = [] {
           text = R"(\u00)";
           text += kHex[c >> 4];
           text += kHex[c & 0xF];
+        } else if (bar && BarCodeToUnicode(code) != Cp1252ToUnicode(code)) {
+          const char32_t u = BarCodeToUnicode(code);
+          text = R"(\u)";
+          for (int shift = 12; shift >= 0; shift -= 4) text += kHex[u >> shift & 0xF];
         } else {
-          const auto code = static_cast<char>(c);
-          Cp1252ToUtf8(std::string_view(&code, 1), text);
+          const auto ch = static_cast<char>(c);
+          Cp1252ToUtf8(std::string_view(&ch, 1), text);
         }
     }
-    forms[static_cast<std::size_t>(c)] = Packed(text);
+    forms[code] = Packed(text);
   }
   return forms;
-}();
+}
+const std::array<std::uint64_t, 256> kStringForm = StringForms(false);
+const std::array<std::uint64_t, 256> kBarStringForm = StringForms(true);
 
 // Whether the eight bytes at p stand in a JSON string as they are: ASCII
 // from the space up, no quote, no backslash. A byte below n, where n is at
@@ -120,15 +129,14 @@ class TJsonText {
 
   // At most 6 bytes per character and 2 more, and 2 of scratch after them.
   // Eight bytes go at once while they need no escape and are ASCII.
-  void String(std::string_view text) {
+  void String(std::string_view text, const std::array<std::uint64_t, 256>& forms = kStringForm) {
     *At++ = '"';
     std::size_t i = 0;
     for (; i + 8 <= text.size() && PlainAscii8(text.data() + i); i += 8) {
       std::memcpy(At, text.data() + i, 8);
       At += 8;
     }
-    for (; i < text.size(); ++i)
-      At = PutPacked(At, kStringForm[static_cast<unsigned char>(text[i])]);
+    for (; i < text.size(); ++i) At = PutPacked(At, forms[static_cast<unsigned char>(text[i])]);
     *At++ = '"';
   }
 
@@ -200,7 +208,7 @@ std::string_view TJsonWriter::Outcome(std::string_view entry, const TEncodeOutco
   switch (o.Kind) {
     case eoBarcode:
       json.Raw(R"(,"bar_text":)");
-      json.String(o.BarText);
+      json.String(o.BarText, kBarStringForm);
       json.Raw(R"(,"bar_codes":)");
       json.Codes(o.BarText);
       json.Raw(R"(,"font":)");

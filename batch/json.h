@@ -13,7 +13,9 @@ void AppendNumber(std::string& out, unsigned long long n);
 // call, built in a buffer that grows to the longest and is then reused.
 // Strings (RFC 8259) are made of Windows-1252 text: the quote, the
 // backslash and the controls U+0000-U+001F are escaped, every other
-// character stands as it is, in UTF-8.
+// character stands as it is, in UTF-8; in `bar_text` also each code that
+// leaves barfont as another character than its own (BarCodeToUnicode) is
+// escaped as that character.
 class TJsonWriter {
  public:
   // The object of an entry and its outcome.
