@@ -87,6 +87,7 @@ std::string CheckField(std::string_view ai, const TGs1Ai& entry, std::string_vie
 void ParseGs1(std::string_view entry, TGs1Data& out) {
   out.Ok = false;
   out.Data.clear();
+  out.Data.reserve(entry.size());  // never longer: a separator takes the place of "(" and ")"
   out.Message.clear();
   std::string_view rest = entry;
   bool separator = false;  // the field before needs an FNC1 after it
