@@ -127,8 +127,9 @@ class TJsonText {
     At += text.size();
   }
 
-  // At most 6 bytes per character and 2 more, and 2 of scratch after them.
-  // Eight bytes go at once while they need no escape and are ASCII.
+  // At most 6 bytes per character and 2 more; up to 7 of scratch after
+  // them, within kObjectFrame's spare room. Eight bytes go at once while
+  // they need no escape and are ASCII.
   void String(std::string_view text, const std::array<std::uint64_t, 256>& forms = kStringForm) {
     *At++ = '"';
     std::size_t i = 0;
@@ -140,7 +141,8 @@ class TJsonText {
     *At++ = '"';
   }
 
-  // An array of the codes of `text`: at most 4 bytes per character and 2.
+  // An array of the codes of `text`: at most 4 bytes per character and 2,
+  // scratch as for String.
   void Codes(std::string_view text) {
     *At++ = '[';
     for (char ch : text) At = PutPacked(At, kCodeText[static_cast<unsigned char>(ch)]);
@@ -160,7 +162,8 @@ class TJsonText {
 };
 
 // The room an object takes at most besides its strings: field names,
-// punctuation, numbers and literals.
+// punctuation, numbers and literals (about 150 bytes), and the scratch of
+// the last string or array.
 constexpr std::size_t kObjectFrame = 256;
 
 std::string_view KindField(TEncodeKind kind) {
