@@ -93,21 +93,24 @@ namespace {
 
 void AppendUtf8(const TUtf8Forms& forms, std::string_view in, std::string& out) {
   // Through a buffer on the stack, appended a chunk at a time: at most
-  // three UTF-8 bytes per character, and eight of scratch. Eight bytes are
-  // copied at once and the ASCII ones at their front kept; the byte that
-  // stopped them is converted on its own, and the next eight follow it.
+  // three UTF-8 bytes per character, and one of scratch. Eight ASCII bytes
+  // go at once; eight others one by one, without a branch on each, which
+  // measures faster than stopping at each code above 127 on our barcode
+  // strings, where such codes come every few characters.
   constexpr std::size_t kChunk = 256;
-  char buf[3 * kChunk + 8];
+  char buf[3 * kChunk + 1];
   const auto* p = reinterpret_cast<const unsigned char*>(in.data());
   const auto* const end = p + in.size();
   while (p < end) {
     const auto* const stop = p + std::min(static_cast<std::size_t>(end - p), kChunk);
     char* dst = buf;
     while (stop - p >= 8) {
-      const std::size_t ascii = CopyAscii8(p, dst);
-      p += ascii;
-      dst += ascii;
-      if (ascii < 8) dst = PutUtf8(forms, dst, *p++);
+      if (CopyAscii8(p, dst) == 8) {
+        p += 8;
+        dst += 8;
+      } else {
+        for (int k = 0; k < 8; ++k) dst = PutUtf8(forms, dst, *p++);
+      }
     }
     while (p < stop) dst = PutUtf8(forms, dst, *p++);
     out.append(buf, static_cast<std::size_t>(dst - buf));
