@@ -4,8 +4,7 @@
 // std::string here holds those bytes, never UTF-8.
 #pragma once
 
-#include <algorithm>
-#include <cstdint>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,39 +61,39 @@ struct TMod10 {
   int Digit = 0;              // when Ok
   unsigned char BadChar = 0;  // when not
 };
-// Inline: it is on the batch command's hot path. One pass sums both
-// halves and notes the largest digit value, which is above 9 once a
-// character is not a digit; only then are the halves read again, in order,
-// for the character to report.
-constexpr TMod10 Mod10CheckDigit(std::string_view digits, int oddWeight) {
-  std::uint64_t odd = 0;   // positions 1, 3, ...
-  std::uint64_t even = 0;  // positions 2, 4, ...
-  unsigned largest = 0;
-  auto value = [&largest](char c) {
-    const unsigned d = static_cast<unsigned char>(c) - unsigned{'0'};
-    largest = std::max(largest, d);
-    return d;
-  };
-  std::size_t i = 0;
-  for (; i + 1 < digits.size(); i += 2) {
-    odd += value(digits[i]);
-    even += value(digits[i + 1]);
-  }
-  if (i < digits.size()) odd += value(digits[i]);
+namespace mod10 {
+// The sum in TSum, which must hold 18 per digit (9, weighed 3 and 1 in turn).
+template <class TSum>
+constexpr TMod10 CheckDigit(std::string_view digits, int oddWeight) {
   TMod10 result;
-  if (largest > 9) {
-    for (std::size_t start : {0u, 1u})
-      for (std::size_t k = start; k < digits.size(); k += 2)
-        if (!DigitValue(static_cast<unsigned char>(digits[k]))) {
-          result.BadChar = static_cast<unsigned char>(digits[k]);
-          return result;
-        }
+  TSum sum = 0;
+  for (std::size_t start : {0u, 1u}) {
+    TSum part = 0;  // each half weighted once
+    for (std::size_t i = start; i < digits.size(); i += 2) {
+      auto c = static_cast<unsigned char>(digits[i]);
+      auto d = DigitValue(c);
+      if (!d) {
+        result.BadChar = c;
+        return result;
+      }
+      part += static_cast<TSum>(*d);
+    }
+    sum += static_cast<TSum>(start == 0 ? oddWeight : 4 - oddWeight) * part;
   }
-  const std::uint64_t sum = static_cast<std::uint64_t>(oddWeight) * odd +
-                            static_cast<std::uint64_t>(4 - oddWeight) * even;
   result.Ok = true;
   result.Digit = static_cast<int>((10 - sum % 10) % 10);
   return result;
+}
+// An int holds the sum of 100 million digits (18 x 1e8 + 27 < 2^31).
+inline constexpr std::size_t kIntDigits = 100'000'000;
+}  // namespace mod10
+
+// Inline: it is on the batch command's hot path, where entries are short;
+// a longer text, such as a paste, sums in 64 bits.
+constexpr TMod10 Mod10CheckDigit(std::string_view digits, int oddWeight) {
+  return digits.size() <= mod10::kIntDigits
+             ? mod10::CheckDigit<int>(digits, oddWeight)
+             : mod10::CheckDigit<unsigned long long>(digits, oddWeight);
 }
 
 // Text of the conversion error box for a non-digit, full stop included:
