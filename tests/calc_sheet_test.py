@@ -1,0 +1,314 @@
+#!/usr/bin/env python3
+"""barfont.oxt in the real LibreOffice Calc, headless, in a private profile.
+
+The extension is installed with unopkg; a sheet built through UNO holds a
+column of entries and a column of each function. Every result must equal
+what barfont-encode gives for the same entry, every refusal must be Calc's
+error value with BARFONT_MESSAGE saying why. Then the barcode cells, each
+set in the face BARFONT_FONT names and on a page of its own, are printed to
+PDF, rasterised at 300 dpi and decoded with ZXing-C++: each page must read
+as its entry.
+
+Exit status 77 (skipped) when LibreOffice, its Python bridge or pdftoppm
+is missing; scripts/install-deps --test installs them.
+"""
+import argparse
+import glob
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+ERR_ILLEGAL_ARGUMENT = 502  # Calc's "Err:502", invalid argument
+
+# (formula with {} for the entry, symbology and options as the batch command
+# takes them, entry, what the printed symbol reads as: None for no print;
+# for EAN and UPC also the number BARFONT_TEXT gives). A float entry is a
+# number cell. The EAN numbers are the published examples of GS1 (EAN-13),
+# and of the EAN-8 and UPC-A articles everyone cites.
+CASES = [
+    ("BARFONT_CODE39({})", "code39", "", "ABC-123", "ABC-123"),
+    ("BARFONT_CODE39({})", "code39", "", "", None),
+    ("BARFONT_CODE39({})", "code39", "", "abc", None),
+    ("BARFONT_CODE39({})", "code39", "", "ABCDEFGHIJKLMNOPQRS", None),
+    ("BARFONT_CODE39({})", "code39", "demo", "DEMO 39", "DEMO 39"),
+    ("BARFONT_ITF({})", "2of5", "", "123456", "123456"),
+    ("BARFONT_ITF({})", "2of5", "", "12345", "123450"),
+    ("BARFONT_ITF({};TRUE())", "2of5", "check-digit", "1234567", "12345670"),
+    ("BARFONT_ITF({};1)", "2of5", "check-digit", "1a3", None),
+    ("BARFONT_ITF({})", "2of5", "", "12a4", None),
+    ("BARFONT_ITF({})", "2of5", "post", "9876543210", "9876543210"),
+    ('BARFONT_CODE128({};"A")', "code128a", "", "HELLO", "HELLO"),
+    ("BARFONT_CODE128({})", "code128b", "", "Hello World", "Hello World"),
+    ('BARFONT_CODE128({};"B")', "code128b", "", "M\u00fcller", None),
+    ('BARFONT_CODE128({};"c")', "code128c", "", "12345", "123450"),
+    ('BARFONT_CODE128({};"C")', "code128c", "", "12A4", None),
+    ('BARFONT_CODE128({};"EAN128")', "ean128", "", "10ABC1", "10ABC1"),
+    ("BARFONT_EAN({})", "ean", "", "400638133393", "4006381333931"),
+    ("BARFONT_EAN({})", "ean", "", "9638507", "96385074"),
+    ("BARFONT_EAN({})", "ean", "", "03600029145", "036000291452"),
+    ("BARFONT_EAN({})", "ean", "", "12", None),
+    ("BARFONT_EAN({})", "ean", "", "12345a7", None),
+    # Numbers, which have lost their leading zeros, are refused.
+    ("BARFONT_EAN({})", "ean", "", 36000291452.0, None),
+    ("BARFONT_CODE39({})", "code39", "", 123.0, None),
+    ("BARFONT_ITF({})", "2of5", "", 123456.0, None),
+    ('BARFONT_CODE128({};"C")', "code128c", "", 1234.0, None),
+]
+
+# Formulas whose arguments are wrong in themselves: each must be the error
+# value, and BARFONT_MESSAGE with the same arguments must hold the text.
+USAGE = [
+    ('BARFONT_FONT("code39";"post")', 'BARFONT_MESSAGE("code39";"A";"post")', "2of5"),
+    ('BARFONT_FONT("qr")', 'BARFONT_MESSAGE("qr";"A")', "qr"),
+    ('BARFONT_TEXT("code39";"A";"fast")', 'BARFONT_MESSAGE("code39";"A";"fast")', "fast"),
+    ('BARFONT_CODE128("A";"D")', None, None),
+    ("BARFONT_EAN(A1:A2)", 'BARFONT_MESSAGE("ean";A1:A2)', "Bereich"),
+]
+
+
+def skip(reason):
+    print(f"SKIPPED: {reason}")
+    sys.exit(SKIP)
+
+
+def batch(encode, symbology, options, entries):
+    args = [encode, "--json", "-s", symbology] + ["--" + w for w in options.split()]
+    text = "".join(e + "\n" for e in entries)
+    run = subprocess.run(args, input=text.encode(), capture_output=True, check=False)
+    return [json.loads(line) for line in run.stdout.decode().splitlines()]
+
+
+def quoted(text):
+    return '"' + text.replace('"', '""') + '"'
+
+
+class Office:
+    """soffice with a private profile, reached through a named pipe."""
+
+    def __init__(self, work, profile, fonts):
+        import uno
+
+        # Our fonts through fontconfig, as after installing them.
+        conf = os.path.join(work, "fonts.conf")
+        with open(conf, "w") as f:
+            f.write('<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "fonts.dtd"><fontconfig>'
+                    '<include ignore_missing="yes">/etc/fonts/fonts.conf</include>'
+                    f'<dir>{fonts}</dir><cachedir>{work}/fc-cache</cachedir></fontconfig>')
+        env = dict(os.environ, FONTCONFIG_FILE=conf)
+        pipe = f"barfont_calc_test_{os.getpid()}"
+        self.process = subprocess.Popen(
+            ["soffice", "--headless", "--invisible", "--norestore", "--nologo", "--nodefault",
+             "-env:UserInstallation=" + uno.systemPathToFileUrl(profile),
+             f"--accept=pipe,name={pipe};urp;"],
+            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        local = uno.getComponentContext()
+        resolver = local.ServiceManager.createInstanceWithContext(
+            "com.sun.star.bridge.UnoUrlResolver", local)
+        deadline = time.monotonic() + 120
+        while True:
+            try:
+                self.ctx = resolver.resolve(
+                    f"uno:pipe,name={pipe};urp;StarOffice.ComponentContext")
+                break
+            except Exception:
+                if time.monotonic() > deadline or self.process.poll() is not None:
+                    raise RuntimeError("soffice did not answer")
+                time.sleep(0.1)
+        self.desktop = self.ctx.ServiceManager.createInstanceWithContext(
+            "com.sun.star.frame.Desktop", self.ctx)
+
+    def new_sheet(self):
+        from com.sun.star.beans import PropertyValue
+
+        hidden = PropertyValue(Name="Hidden", Value=True)
+        return self.desktop.loadComponentFromURL("private:factory/scalc", "_blank", 0, (hidden,))
+
+    def close(self):
+        try:
+            self.desktop.terminate()
+        except Exception:
+            pass  # the bridge goes down with the office
+        try:
+            self.process.wait(30)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+
+
+def install_extension(oxt, work):
+    """unopkg add into a private profile; returns the profile's folder.
+
+    unopkg refuses to install for a user as root, so as root it runs as
+    nobody, in folders that nobody may write."""
+    profile = os.path.join(work, "profile")
+    os.mkdir(profile)
+    copy = os.path.join(work, "barfont.oxt")
+    shutil.copy(oxt, copy)
+    command = ["unopkg", "add", "--suppress-license",
+               "-env:UserInstallation=file://" + profile, copy]
+    env = dict(os.environ, HOME=work)
+    if os.geteuid() == 0:
+        os.chmod(work, 0o755)
+        os.chmod(copy, 0o644)
+        os.chown(profile, 65534, 65534)
+        command = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"] + command
+    run = subprocess.run(command, env=env, capture_output=True, text=True, check=False)
+    if run.returncode != 0:
+        raise RuntimeError(f"unopkg add failed: {run.stdout}{run.stderr}")
+    return profile
+
+
+def cell_result(cell):
+    return ("error", cell.getError()) if cell.getError() else ("text", cell.getString())
+
+
+def check_sheet(doc, encode, failures):
+    """Returns the rows to print: (formula, face, size, what it reads as)."""
+    sheet = doc.Sheets.getByIndex(0)
+    expected = {}
+    for _, symbology, options, entry, _ in CASES:
+        if isinstance(entry, str):
+            expected.setdefault((symbology, options), []).append(entry)
+    outcomes = {}
+    for (symbology, options), entries in expected.items():
+        for entry, outcome in zip(entries, batch(encode, symbology, options, entries)):
+            outcomes[(symbology, options, entry)] = outcome
+
+    # Column A the entries; B the symbology's function, C to E the others.
+    for row, (formula, symbology, options, entry, _) in enumerate(CASES):
+        a = sheet.getCellByPosition(0, row)
+        if entry == "":
+            a.setFormula('=""')  # an empty cell would count as the number 0
+        elif isinstance(entry, str):
+            a.setString(entry)
+        else:
+            a.setValue(entry)
+        ref = f"A{row + 1}"
+        args = f"{quoted(symbology)};{ref};{quoted(options)}"
+        sheet.getCellByPosition(1, row).setFormula("=" + formula.format(ref))
+        sheet.getCellByPosition(2, row).setFormula(f"=BARFONT_TEXT({args})")
+        sheet.getCellByPosition(3, row).setFormula(f"=BARFONT_MESSAGE({args})")
+        sheet.getCellByPosition(4, row).setFormula(
+            f"=BARFONT_FONT({quoted(symbology)};{quoted(options)})")
+    for row, (formula, message, _) in enumerate(USAGE, start=len(CASES)):
+        sheet.getCellByPosition(1, row).setFormula("=" + formula)
+        if message:
+            sheet.getCellByPosition(3, row).setFormula("=" + message)
+    doc.calculateAll()
+
+    prints = []
+    for row, (formula, symbology, options, entry, reads) in enumerate(CASES):
+        got = [cell_result(sheet.getCellByPosition(col, row)) for col in range(1, 5)]
+        name = f"row {row + 1} {formula.format(repr(entry))} [{options}]"
+        if not isinstance(entry, str):
+            want_message = got[2][0] == "text" and "TEXT(" in got[2][1]
+            if got[0] != ("error", ERR_ILLEGAL_ARGUMENT) or got[1][0] != "error" or not want_message:
+                failures.append(f"{name}: a number must be refused, got {got}")
+            continue
+        o = outcomes[(symbology, options, entry)]
+        if o["kind"] == "barcode":
+            readable = o["plain_line"] if o["has_plain_line"] else reads
+            want = [("text", o["bar_text"]), ("text", readable), ("text", ""), ("text", o["font"])]
+            if reads is not None:
+                prints.append((formula.format(quoted(entry)), o["font"], o["size"], symbology, reads))
+        else:
+            want = [("error", ERR_ILLEGAL_ARGUMENT), ("error", ERR_ILLEGAL_ARGUMENT),
+                    ("text", o.get("message", got[2][1]))]
+            got = got[:3]
+            if got[2] == ("text", ""):
+                failures.append(f"{name}: BARFONT_MESSAGE is empty for a refusal")
+        if got != want:
+            failures.append(f"{name}: got {got}, barfont-encode gives {want}")
+    for row, (formula, message, says) in enumerate(USAGE, start=len(CASES)):
+        got = cell_result(sheet.getCellByPosition(1, row))
+        if got != ("error", ERR_ILLEGAL_ARGUMENT):
+            failures.append(f"{formula}: got {got}, want the error value")
+        if message:
+            text = cell_result(sheet.getCellByPosition(3, row))
+            if text[0] != "text" or says not in text[1]:
+                failures.append(f"{message}: got {text}, want a text naming {says!r}")
+    return prints
+
+
+def print_and_scan(office, prints, work, scan, failures):
+    """Each symbol on a page of its own, in its face and size, to PDF."""
+    from com.sun.star.beans import PropertyValue
+
+    doc = office.new_sheet()
+    sheet = doc.Sheets.getByIndex(0)
+    sheet.Columns.getByIndex(0).Width = 18000  # 1/100 mm
+    for row, (formula, face, size, _, _) in enumerate(prints):
+        cell = sheet.getCellByPosition(0, row)
+        cell.setFormula("=" + formula)
+        cell.CharFontName = face
+        cell.CharHeight = size
+        if row > 0:
+            sheet.Rows.getByIndex(row).IsStartOfNewPage = True
+    doc.calculateAll()
+    pdf = os.path.join(work, "sheet.pdf")
+    import uno
+
+    doc.storeToURL(uno.systemPathToFileUrl(pdf),
+                   (PropertyValue(Name="FilterName", Value="calc_pdf_Export"),))
+    doc.close(True)
+
+    # The top of each page, where its one symbol stands.
+    subprocess.run(["pdftoppm", "-r", "300", "-png", "-x", "0", "-y", "0", "-W", "2480",
+                    "-H", "900", pdf, os.path.join(work, "page")], check=True)
+    pages = sorted(glob.glob(os.path.join(work, "page-*.png")))
+    if len(pages) != len(prints):
+        failures.append(f"{len(pages)} pages printed for {len(prints)} symbols")
+        return
+    lines = subprocess.run([scan] + pages, capture_output=True, text=True,
+                           check=True).stdout.splitlines()
+    for (formula, face, _, symbology, reads), line in zip(prints, lines):
+        parts = line.split(" ", 2)
+        if len(parts) < 3:
+            failures.append(f"{formula} in {face!r}: nothing decodes from its page")
+            continue
+        text = json.loads(parts[2])
+        gs1 = symbology == "ean128"
+        if text != reads or (parts[1] == "]C1") != gs1:
+            failures.append(f"{formula} in {face!r}: decodes as {parts[1]} {text!r}")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    for option in ("--oxt", "--encode", "--fonts", "--scan"):
+        parser.add_argument(option, required=True)
+    args = parser.parse_args()
+    try:
+        import uno  # noqa: F401
+    except ImportError:
+        skip("needs LibreOffice's Python bridge (python3-uno)")
+    for tool in ("soffice", "unopkg", "pdftoppm"):
+        if shutil.which(tool) is None:
+            skip(f"needs {tool}")
+
+    failures = []
+    work = tempfile.mkdtemp(prefix="barfont-calc-")
+    started = time.monotonic()
+    try:
+        profile = install_extension(args.oxt, work)
+        office = Office(work, profile, args.fonts)
+        try:
+            doc = office.new_sheet()
+            prints = check_sheet(doc, args.encode, failures)
+            doc.close(True)
+            print_and_scan(office, prints, work, args.scan, failures)
+        finally:
+            office.close()
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    print(f"LibreOffice part: {time.monotonic() - started:.1f} s")
+    for failure in failures:
+        print("FAIL:", failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
