@@ -3,8 +3,8 @@
 #include <QEvent>
 #include <cstdio>
 
-#include "barcode_fonts.h"
-#include "program.h"
+#include "windows/barcode_fonts.h"
+#include "windows/program.h"
 
 namespace {
 

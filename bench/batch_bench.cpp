@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "batch.h"
+#include "batch/run.h"
 
 namespace {
 
@@ -52,17 +52,19 @@ void RunEntries(benchmark::State& state, const TBatchOptions& options, int lengt
   close(null);
 }
 
-void BM_Ean13(benchmark::State& state) { RunEntries(state, {.Symbology = syEan}, 12, '0', '9'); }
+void BM_Ean13(benchmark::State& state) {
+  RunEntries(state, {.Barcode = {.Symbology = TSymbology::Ean}}, 12, '0', '9');
+}
 BENCHMARK(BM_Ean13)->Unit(benchmark::kMillisecond);
 
 void BM_Code128B(benchmark::State& state) {
-  RunEntries(state, {.Symbology = syCode128b}, 10, ' ', '~');
+  RunEntries(state, {.Barcode = {.Symbology = TSymbology::Code128B}}, 10, ' ', '~');
 }
 BENCHMARK(BM_Code128B)->Unit(benchmark::kMillisecond);
 
 // Not part of the target; for comparison.
 void BM_Ean13Json(benchmark::State& state) {
-  RunEntries(state, {.Symbology = syEan, .Json = true}, 12, '0', '9');
+  RunEntries(state, {.Barcode = {.Symbology = TSymbology::Ean}, .Json = true}, 12, '0', '9');
 }
 BENCHMARK(BM_Ean13Json)->Unit(benchmark::kMillisecond);
 

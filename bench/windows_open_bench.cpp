@@ -8,34 +8,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "barcode_fonts.h"
+#include "windows/barcode_fonts.h"
 #include "windows/program.h"
 
 namespace {
-
-enum TWhich { w39, w25, w128, wEan };
 
 void BM_OpenBarcodeWindow(benchmark::State& state) {
   TProgram program;
   program.Start();
   QCoreApplication::processEvents();
-  TAuswahl& a = program.Auswahl;
-  QPushButton* opener = nullptr;
-  TBarcodeWindow* window = nullptr;
-  switch (static_cast<TWhich>(state.range(0))) {
-    case w39:
-      opener = a.code39, window = &program.Form39;
-      break;
-    case w25:
-      opener = a.code25, window = &program.Form2of5;
-      break;
-    case w128:
-      opener = a.Code128, window = &program.Form128;
-      break;
-    case wEan:
-      opener = a.Button1, window = &program.FormEan;
-      break;
-  }
+  const TBarcodeWindowEntry& entry = kBarcodeWindows[static_cast<std::size_t>(state.range(0))];
+  QPushButton* const opener = program.Auswahl.*entry.Button;
+  TBarcodeWindow* const window = &entry.Window(program);
+  state.SetLabel(entry.WindowName);
   for (auto _ : state) {
     opener->click();
     QCoreApplication::processEvents();
@@ -48,10 +33,7 @@ void BM_OpenBarcodeWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenBarcodeWindow)
     ->ArgName("window")
-    ->Arg(w39)
-    ->Arg(w25)
-    ->Arg(w128)
-    ->Arg(wEan)
+    ->DenseRange(0, static_cast<int>(kBarcodeForms) - 1)
     ->Unit(benchmark::kMicrosecond);
 
 // Coming back into an open window from the selection window: encoding and

@@ -1,6 +1,8 @@
-#include "Ean.h"
+#include "encoding/Ean.h"
 
 #include <array>
+
+#include "fonts/faces.h"
 
 namespace {
 
@@ -10,7 +12,6 @@ constexpr char kCentreGuard = 35;
 constexpr int kSetA = 10;  // left half, odd parity: 58..67
 constexpr int kSetB = 20;  // left half, even parity: 68..77
 constexpr int kSetC = 30;  // right half: 78..87
-constexpr int kFontSize = 34;
 
 // Number sets of the EAN-13 left half by the leading digit (ISO/IEC 15420,
 // table 3): one letter per position 2..7.
@@ -46,14 +47,15 @@ void Finish(TSymbolText& bar, int check, bool demo, TEncodeOutcome& out) {
   bar += kOuterGuard;
   bar.Bar.resize(bar.Size);
   out.Kind = eoBarcode;
-  out.FontName = demo ? "DemoEAN" : "EAN";
-  out.FontSize = kFontSize;
+  out.FontName = kFacesEan.Family(demo);
+  out.FontSize = kFacesEan.PointSize;
   out.HasPlainLine = false;
 }
 
 // The two halves of EAN-8 and UPC-A: left in set A, right in set C.
 void Symbol(std::string_view entry, std::size_t leftLength, int oddWeight, bool demo,
             TEncodeOutcome& out) {
+  if (entry.size() != 2 * leftLength - 1) return ErrTxt(out);  // 4 + 3, 6 + 5
   out.Reset();
   const TMod10 check = Mod10CheckDigit(entry, oddWeight);
   if (!check.Ok) return SetConvertError(out, check.BadChar);
@@ -76,6 +78,7 @@ void upca(std::string_view entry, bool demo, TEncodeOutcome& out) {
 }
 
 void ean13(std::string_view entry, bool demo, TEncodeOutcome& out) {
+  if (entry.size() != 12) return ErrTxt(out);
   out.Reset();
   const TMod10 check = Mod10CheckDigit(entry, 1);
   if (!check.Ok) return SetConvertError(out, check.BadChar);

@@ -3,12 +3,13 @@
 
 #include <string_view>
 
-#include "outcome.h"
+#include "encoding/outcome.h"
 
 TEncodeOutcome EncodeEan(std::string_view entry, bool demo);
 void EncodeEan(std::string_view entry, bool demo, TEncodeOutcome& out);
 
-// The three builders behind EncodeEan; each expects an entry of its length.
+// The three builders behind EncodeEan, for entries of 7, 11 and 12
+// characters; another length gives the outcome of ErrTxt.
 void ean8(std::string_view entry, bool demo, TEncodeOutcome& out);
 void upca(std::string_view entry, bool demo, TEncodeOutcome& out);
 void ean13(std::string_view entry, bool demo, TEncodeOutcome& out);

@@ -1,6 +1,8 @@
-#include "c128.h"
+#include "encoding/c128.h"
 
 #include <array>
+
+#include "fonts/faces.h"
 
 namespace {
 
@@ -29,7 +31,6 @@ constexpr std::array<TVariantInfo, 4> kVariants = {{
 static_assert(kVariants.size() == cvEan128 + 1);
 
 constexpr std::size_t kMaxSymbols = 25;  // data characters, prefix included
-constexpr int kFontSize = 44;
 
 // A font draws an entry character in variants A, B and EAN128 only if it
 // is a data value: 32..126 or one of the function characters 166..173.
@@ -60,7 +61,7 @@ void PackPairs(std::string_view digits, char* out) {
 }  // namespace
 
 std::optional<std::string> CodeC(std::string_view digits) {
-  if (!AllDigits(digits)) return std::nullopt;
+  if (digits.size() % 2 != 0 || !AllDigits(digits)) return std::nullopt;
   std::string packed(digits.size() / 2, '\0');
   PackPairs(digits, packed.data());
   return packed;
@@ -133,8 +134,8 @@ void Encode128(std::string_view entry, bool demo, TCode128Variant variant, TEnco
   bar[symbols + 2] = static_cast<char>(kStop);
 
   out.Kind = eoBarcode;
-  out.FontName = demo ? "DemoCode128" : "Code128";
-  out.FontSize = kFontSize;
+  out.FontName = kFaces128.Family(demo);
+  out.FontSize = kFaces128.PointSize;
   out.HasPlainLine = true;
   if (variant == cvC) {
     out.ClearString = true;

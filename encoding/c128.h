@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "outcome.h"
+#include "encoding/outcome.h"
 
 enum TCode128Variant : unsigned char { cvA, cvB, cvC, cvEan128 };
 
@@ -14,7 +14,7 @@ TEncodeOutcome Encode128(std::string_view entry, bool demo, TCode128Variant vari
 void Encode128(std::string_view entry, bool demo, TCode128Variant variant, TEncodeOutcome& out);
 
 // Packs an even-length digit text two digits per character; std::nullopt
-// when a character is not a digit.
+// when a character is not a digit or the count is odd.
 std::optional<std::string> CodeC(std::string_view digits);
 
 // The symbol value a character of the data string counts with.

@@ -1,4 +1,6 @@
-#include "c25.h"
+#include "encoding/c25.h"
+
+#include "fonts/faces.h"
 
 namespace {
 
@@ -13,12 +15,7 @@ static_assert(static_cast<unsigned char>(PairChar(90)) == 160 &&
               static_cast<unsigned char>(PairChar(99)) == 169);
 
 constexpr std::size_t kMaxLength = 25;
-constexpr int kFontSize = 30;
-
-std::string_view FontName(bool demo, bool post) {
-  if (post) return demo ? "2/5 PODemo" : "2/5 POST";
-  return demo ? "2/5 Demo" : "2/5 Interleaved";
-}
+constexpr const TBarcodeFace& FaceOf(bool post) { return post ? kFaces2of5Post : kFaces2of5; }
 
 }  // namespace
 
@@ -36,8 +33,8 @@ void Encode2of5(std::string_view entry, bool demo, bool post, TEncodeOutcome& ou
   for (std::size_t i = 0; i < digits.size(); i += 2)
     out.BarText += PairChar((digits[i] - '0') * 10 + (digits[i + 1] - '0'));
   out.BarText += kStop;
-  out.FontName = FontName(demo, post);
-  out.FontSize = kFontSize;
+  out.FontName = FaceOf(post).Family(demo);
+  out.FontSize = FaceOf(post).PointSize;
   out.HasPlainLine = true;
 }
 

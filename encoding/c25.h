@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "outcome.h"
+#include "encoding/outcome.h"
 
 TEncodeOutcome Encode2of5(std::string_view entry, bool demo, bool post);
 void Encode2of5(std::string_view entry, bool demo, bool post, TEncodeOutcome& out);

@@ -1,6 +1,8 @@
-#include "c39.h"
+#include "encoding/c39.h"
 
 #include <array>
+
+#include "fonts/faces.h"
 
 namespace {
 
@@ -17,7 +19,6 @@ constexpr auto kAdmitted = [] {
 
 constexpr std::size_t kMaxLength = 18;
 constexpr char kStartStop = '*';
-constexpr int kFontSize = 24;
 
 }  // namespace
 
@@ -32,8 +33,8 @@ void Encode39(std::string_view entry, bool demo, TEncodeOutcome& out) {
   out.BarText += kStartStop;
   out.BarText += entry;
   out.BarText += kStartStop;
-  out.FontName = demo ? "Demo39" : "Code39";
-  out.FontSize = kFontSize;
+  out.FontName = kFaces39.Family(demo);
+  out.FontSize = kFaces39.PointSize;
   out.HasPlainLine = true;
   out.PlainLine = entry;
 }

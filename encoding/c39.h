@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "outcome.h"
+#include "encoding/outcome.h"
 
 TEncodeOutcome Encode39(std::string_view entry, bool demo);
 void Encode39(std::string_view entry, bool demo, TEncodeOutcome& out);

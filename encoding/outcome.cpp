@@ -1,4 +1,4 @@
-#include "outcome.h"
+#include "encoding/outcome.h"
 
 void TEncodeOutcome::Reset() {
   Kind = eoBlank;

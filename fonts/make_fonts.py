@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
-"""Generates the ten barcode fonts of barfont as TrueType files.
+"""Generates the barcode fonts of barfont as TrueType files.
 
     make_fonts.py --out DIR --ocrb OCRB.otf [--font-version 1.0.0]
     make_fonts.py --list
+    make_fonts.py --header FILE
+
+The faces, their sizes, geometry and character maps come from faces.py;
+--header writes them as a C++ header for the encoders and the font loader.
 
 Each font maps the Windows-1252 codes that barfont's encoders emit for its
 symbology to one symbol character each, at the Unicode code point of the
 code (U+0020-U+007E, U+00A0-U+00FF) and, in a Microsoft Symbol cmap, at
-U+F000 + code. The bar patterns come from bar_patterns.py; this file decides
-the geometry: module width, wide elements, quiet zones and bar heights.
+U+F000 + code. The bar patterns come from bar_patterns.py, the glyphs are
+laid out by glyphs.py.
 
 Output is reproducible: the same inputs give the same bytes. The time stamps
 of the head table are SOURCE_DATE_EPOCH when it is set, a fixed date
@@ -18,7 +22,6 @@ otherwise.
 import argparse
 import os
 import sys
-from dataclasses import dataclass
 
 from fontTools.fontBuilder import FontBuilder, buildCmapSubTable
 from fontTools.misc.timeTools import epoch_diff
@@ -29,7 +32,9 @@ from fontTools.ttLib import TTFont, newTable
 from fontTools.ttLib.tables import ttProgram
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import bar_patterns as bp  # noqa: E402
+import faces as fc  # noqa: E402
+import glyphs as gl  # noqa: E402
+import header  # noqa: E402
 
 # 2024-01-01 00:00:00 UTC, when SOURCE_DATE_EPOCH is not set.
 DEFAULT_EPOCH = 1704067200
@@ -47,211 +52,6 @@ OCRB_COPYRIGHT = (
     "; digit outlines from OCR-B by Matthew Skala, after Norbert Schwarz "
     "(public domain and freely usable)"
 )
-
-
-@dataclass(frozen=True)
-class Geometry:
-    """Sizes in font units."""
-    upm: int
-    module: int        # narrow element, X
-    wide: int          # wide element of Code 39 and Interleaved 2 of 5
-    quiet: int         # white that start/stop glyphs carry outside their bars
-    bar_top: int       # bars run from bar_bottom to bar_top
-    bar_bottom: int
-    ascent: int
-    descent: int       # positive, below the baseline
-
-
-@dataclass(frozen=True)
-class Face:
-    family: str
-    ps_name: str       # PostScript name, also the file name
-    symbology: str     # "code39", "itf", "code128", "ean"
-    geometry: Geometry
-    description: str
-
-
-# Each em square is chosen for the size at which barfont shows the font on a
-# 96-dpi screen. Windows and Qt round that size to whole pixels per em:
-#   Code 39 24 pt: 24 * 96 / 72 = 32 px     Interleaved 2 of 5 30 pt: 40 px
-#   Code 128 44 pt: 58.67, so 59 px          EAN/UPC 34 pt: 45.33, so 45 px
-# With ppem * 32 units per em (2048 for Code 39, a power of two already) a
-# unit is 1/32 px and the rasterizer's 16.16 scale factor is exact, so
-# advances add up without drift and X = 64 units is exactly 2 px: every bar
-# edge falls on a pixel edge.
-
-# Code 39: X = 2 px, wide 3X, so a character with its gap is
-# 3 * 3 + 6 + 1 = 16X, one em.
-CODE39_GEOMETRY = Geometry(upm=2048, module=128, wide=384, quiet=2 * 128,
-                           bar_top=2048, bar_bottom=0, ascent=2150,
-                           descent=300)
-
-# Interleaved 2 of 5: X = 2 px, wide 3X: a digit pair is
-# 2 * (2 * 3 + 3) = 18X. Bars one em (40 px) tall.
-ITF_GEOMETRY = Geometry(upm=1280, module=64, wide=192, quiet=10 * 64,
-                        bar_top=1280, bar_bottom=0, ascent=1344, descent=192)
-
-# The post-code proportions: X = 3 px, bars half as tall again.
-ITF_POST_GEOMETRY = Geometry(upm=1280, module=96, wide=288, quiet=10 * 96,
-                             bar_top=1920, bar_bottom=0, ascent=1984,
-                             descent=128)
-
-# Code 128: X = 2 px, a symbol character 11X. Bars 41 px tall, so that the
-# line and the plain line beneath fit the 73 px of the Code 128 display.
-CODE128_GEOMETRY = Geometry(upm=1888, module=64, wide=0, quiet=10 * 64,
-                            bar_top=1312, bar_bottom=0, ascent=1376,
-                            descent=96)
-
-# EAN/UPC: X = 2 px, a symbol character 7X. The human-readable digits stand
-# on the baseline, the bars begin above them and the guard bars reach 5X
-# further down, between the digits.
-EAN_GEOMETRY = Geometry(upm=1440, module=64, wide=0, quiet=11 * 64,
-                        bar_top=2176, bar_bottom=540, ascent=2240,
-                        descent=128)
-
-FACES = (
-    Face("Code39", "Code39", "code39", CODE39_GEOMETRY, "Code 39 barcode font"),
-    Face("Demo39", "Demo39", "code39", CODE39_GEOMETRY,
-         "Code 39 barcode font, demo face"),
-    Face("2/5 Interleaved", "Interleaved2of5", "itf", ITF_GEOMETRY,
-         "Interleaved 2 of 5 barcode font"),
-    Face("2/5 Demo", "Demo2of5", "itf", ITF_GEOMETRY,
-         "Interleaved 2 of 5 barcode font, demo face"),
-    Face("2/5 POST", "Post2of5", "itf", ITF_POST_GEOMETRY,
-         "Interleaved 2 of 5 barcode font in post-code proportions"),
-    Face("2/5 PODemo", "PostDemo2of5", "itf", ITF_POST_GEOMETRY,
-         "Interleaved 2 of 5 barcode font in post-code proportions, demo face"),
-    Face("Code128", "Code128", "code128", CODE128_GEOMETRY,
-         "Code 128 barcode font"),
-    Face("DemoCode128", "DemoCode128", "code128", CODE128_GEOMETRY,
-         "Code 128 barcode font, demo face"),
-    Face("EAN", "EAN", "ean", EAN_GEOMETRY,
-         "EAN-8, EAN-13 and UPC-A barcode font with human-readable digits"),
-    Face("DemoEAN", "DemoEAN", "ean", EAN_GEOMETRY,
-         "EAN-8, EAN-13 and UPC-A barcode font with human-readable digits, "
-         "demo face"),
-)
-
-
-# --- Glyphs ---------------------------------------------------------------
-#
-# A glyph is built as (advance, bars, digit): bars a list of rectangles
-# (x0, y0, x1, y1), digit an optional (character, x of its cell) for the
-# EAN human-readable line.
-
-class Glyph:
-    def __init__(self, advance, bars=(), digit=None):
-        self.advance = advance
-        self.bars = list(bars)
-        self.digit = digit
-
-
-def lay_out(elements, x, y0, y1, bar_first=True):
-    """Rectangles for the bars of a run of element widths starting at x.
-    Returns (bars, x after the run)."""
-    bars = []
-    is_bar = bar_first
-    for w in elements:
-        if is_bar:
-            bars.append((x, y0, x + w, y1))
-        x += w
-        is_bar = not is_bar
-    return bars, x
-
-
-def two_width(pattern, g):
-    return [g.module if c == "1" else g.wide for c in pattern]
-
-
-def modules(pattern, g):
-    return [int(c) * g.module for c in pattern]
-
-
-def code39_glyphs(g):
-    """Code 39: each character followed by its narrow gap. "*", the start
-    and stop character, carries 2X of extra space on both sides: a part of
-    the quiet zone at either end of the symbol, while the gap between "*"
-    and the data grows to 3X, the widest intercharacter gap ISO/IEC 16388
-    allows at this X (over 0.287 mm)."""
-    glyphs = {}
-    for ch, pattern in bp.CODE39.items():
-        lead = g.quiet if ch == "*" else 0
-        bars, x = lay_out(two_width(pattern, g), lead, g.bar_bottom, g.bar_top)
-        glyphs[ord(ch)] = Glyph(x + g.module + lead, bars)
-    return glyphs
-
-
-def itf_glyphs(g):
-    """Interleaved 2 of 5: start 34, stop 35, digit pairs 00-89 at 36-125
-    and 90-99 at 160-169. Start and stop carry the quiet zones."""
-    glyphs = {}
-    bars, x = lay_out(two_width(bp.ITF_START, g), g.quiet,
-                      g.bar_bottom, g.bar_top)
-    glyphs[34] = Glyph(x, bars)
-    bars, x = lay_out(two_width(bp.ITF_STOP, g), 0, g.bar_bottom, g.bar_top)
-    glyphs[35] = Glyph(x + g.quiet, bars)
-    for v in range(100):
-        first = two_width(bp.ITF_DIGITS[v // 10], g)
-        second = two_width(bp.ITF_DIGITS[v % 10], g)
-        elements = [w for pair in zip(first, second) for w in pair]
-        bars, x = lay_out(elements, 0, g.bar_bottom, g.bar_top)
-        glyphs[v + 36 if v < 90 else v + 70] = Glyph(x, bars)
-    return glyphs
-
-
-def code128_glyphs(g):
-    """Code 128: values 0-94 at 32-126 and 95-102 at 166-173, start A, B, C
-    at 161-163, stop at 164, and 165 as FNC1 (value 102) for the GS1-128
-    prefix. Start and stop carry the quiet zones."""
-    glyphs = {}
-
-    def symbol(value, lead=0):
-        bars, x = lay_out(modules(bp.CODE128[value], g), lead,
-                          g.bar_bottom, g.bar_top)
-        return Glyph(x, bars)
-
-    for v in range(103):
-        glyphs[v + 32 if v <= 94 else v + 71] = symbol(v)
-    glyphs[161] = symbol(bp.CODE128_START_A, g.quiet)
-    glyphs[162] = symbol(bp.CODE128_START_B, g.quiet)
-    glyphs[163] = symbol(bp.CODE128_START_C, g.quiet)
-    bars, x = lay_out(modules(bp.CODE128_STOP, g), 0, g.bar_bottom, g.bar_top)
-    glyphs[164] = Glyph(x + g.quiet, bars)
-    glyphs[165] = symbol(bp.CODE128_FNC1)
-    return glyphs
-
-
-def ean_glyphs(g):
-    """EAN/UPC: guards 34 (outer) and 35 (centre), number sets A 58-67,
-    B 68-77 and C 78-87 with their digit below, and the EAN-13 leading
-    digit 48-57: the digit alone in the 11X left quiet zone."""
-    x_unit = g.module
-    guard_bottom = g.bar_bottom - 5 * x_unit
-    glyphs = {}
-    bars, x = lay_out(modules(bp.EAN_NORMAL_GUARD, g), 0, guard_bottom,
-                      g.bar_top)
-    glyphs[34] = Glyph(x, bars)
-    bars, x = lay_out(modules(bp.EAN_CENTRE_GUARD, g), 0, guard_bottom,
-                      g.bar_top, bar_first=False)
-    glyphs[35] = Glyph(x, bars)
-    for d in range(10):
-        for base, table, bar_first in ((58, bp.EAN_SET_A, False),
-                                       (68, bp.EAN_SET_B, False),
-                                       (78, bp.EAN_SET_C, True)):
-            bars, x = lay_out(modules(table[d], g), 0, g.bar_bottom,
-                              g.bar_top, bar_first)
-            glyphs[base + d] = Glyph(x, bars, (str(d), 0))
-        # The digit's 7X cell ends 1X before the start guard.
-        glyphs[48 + d] = Glyph(g.quiet, (), (str(d), g.quiet - 8 * x_unit))
-    return glyphs
-
-
-GLYPH_BUILDERS = {
-    "code39": code39_glyphs,
-    "itf": itf_glyphs,
-    "code128": code128_glyphs,
-    "ean": ean_glyphs,
-}
 
 
 class DigitSource:
@@ -315,9 +115,9 @@ def unicode_of_code(code):
     return code
 
 
-def build_font(face, digits, version, epoch):
-    g = face.geometry
-    glyphs = GLYPH_BUILDERS[face.symbology](g)
+def build_font(pair, face, digits, version, epoch):
+    g = pair.geometry
+    glyphs = gl.glyphs_of(pair)
     codes = sorted(glyphs)
     names = [".notdef"] + ["c%03d" % c for c in codes]
 
@@ -345,7 +145,7 @@ def build_font(face, digits, version, epoch):
     cmap.tables.sort(key=lambda t: (t.platformID, t.platEncID))
 
     major, minor = version
-    copyright_text = COPYRIGHT + (OCRB_COPYRIGHT if face.symbology == "ean"
+    copyright_text = COPYRIGHT + (OCRB_COPYRIGHT if pair.symbology == "ean"
                                   else "")
     fb.setupNameTable({
         "copyright": copyright_text,
@@ -419,11 +219,17 @@ def main(argv=None):
     ap.add_argument("--font-version", default="1.0")
     ap.add_argument("--list", action="store_true",
                     help="print the file names, one a line, and stop")
+    ap.add_argument("--header", metavar="FILE",
+                    help="write the faces and character maps as a C++ "
+                         "header, and stop")
     args = ap.parse_args(argv)
 
     if args.list:
-        for face in FACES:
+        for face in fc.FACES:
             print(face.ps_name + ".ttf")
+        return 0
+    if args.header:
+        header.write(args.header)
         return 0
     if not args.out or not args.ocrb:
         ap.error("--out and --ocrb are required")
@@ -432,12 +238,13 @@ def main(argv=None):
     version = parse_version(args.font_version)
     digits = DigitSource(args.ocrb)
     os.makedirs(args.out, exist_ok=True)
-    for face in FACES:
-        font = build_font(face, digits, version, epoch)
-        path = os.path.join(args.out, face.ps_name + ".ttf")
-        tmp = path + ".tmp"
-        font.save(tmp)
-        os.replace(tmp, path)
+    for pair in fc.FACE_PAIRS:
+        for face in (pair.full, pair.demo):
+            font = build_font(pair, face, digits, version, epoch)
+            path = os.path.join(args.out, face.ps_name + ".ttf")
+            tmp = path + ".tmp"
+            font.save(tmp)
+            os.replace(tmp, path)
     return 0
 
 

@@ -1,4 +1,4 @@
-#include "batch_run.h"
+#include "tests/batch_run.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "barcode_fonts.h"
-#include "batch_run.h"
-#include "cp1252.h"
-#include "scan.h"
+#include "encoding/cp1252.h"
+#include "tests/batch_run.h"
+#include "tests/scan.h"
+#include "windows/barcode_fonts.h"
 
 namespace {
 

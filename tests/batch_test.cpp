@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "batch_run.h"
-#include "c128.h"
-#include "cp1252.h"
+#include "encoding/c128.h"
+#include "encoding/cp1252.h"
+#include "tests/batch_run.h"
 
 extern char** environ;
 

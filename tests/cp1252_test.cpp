@@ -1,4 +1,4 @@
-#include "cp1252.h"
+#include "encoding/cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +39,10 @@ TEST(Cp1252, Utf8Errors) {
     TUtf8Error::Kind What;
     std::size_t Offset;
     const char* Note;
+    std::string Cp1252 = {};  // for ueNone
   } rows[] = {
-      {1, "M\xC3\xBCller \xE2\x82\xAC", TUtf8Error::ueNone, 0, "u umlaut and euro sign"},
+      {1, "M\xC3\xBCller \xE2\x82\xAC", TUtf8Error::ueNone, 0, "u umlaut and euro sign",
+       "M\xFCller \x80"},
       {2, "ab\xC4\x80", TUtf8Error::ueNotInCp1252, 2, "U+0100"},
       {3, "\xE2\x86\x92", TUtf8Error::ueNotInCp1252, 0, "U+2192 arrow"},
       {4, "a\xFF", TUtf8Error::ueInvalidUtf8, 1, "0xFF is never UTF-8"},
@@ -59,11 +61,11 @@ TEST(Cp1252, Utf8Errors) {
     EXPECT_EQ(e.What, row.What);
     if (row.What != TUtf8Error::ueNone) {
       EXPECT_EQ(e.Offset, row.Offset);
+    } else {
+      EXPECT_EQ(out, row.Cp1252);
     }
   }
   std::string out;
-  ASSERT_EQ(Utf8ToCp1252("M\xC3\xBCller \xE2\x82\xAC", out).What, TUtf8Error::ueNone);
-  EXPECT_EQ(out, "M\xFCller \x80");
   EXPECT_EQ(DescribeUtf8Error(Utf8ToCp1252("ab\xC4\x80", out)),
             "U+0100 at byte 3 is not a Windows-1252 character");
 }

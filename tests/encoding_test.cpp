@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "Ean.h"
-#include "c128.h"
-#include "c25.h"
-#include "c39.h"
+#include "encoding/Ean.h"
+#include "encoding/c128.h"
+#include "encoding/c25.h"
+#include "encoding/c39.h"
+#include "tests/published_examples.h"
 
 namespace {
 
@@ -23,13 +24,6 @@ Codes CodesOf(std::string_view s) {
 std::string Bytes(const Codes& codes) {
   std::string s;
   for (int c : codes) s += static_cast<char>(c);
-  return s;
-}
-
-std::string Digits(std::size_t n, char first = '1') {
-  std::string s;
-  for (std::size_t i = 0; i < n; ++i)
-    s += static_cast<char>('0' + (static_cast<std::size_t>(first - '0') + i) % 10);
   return s;
 }
 
@@ -59,12 +53,62 @@ void ExpectOutcome(const TEncodeOutcome& got, const TExpect& want) {
       EXPECT_TRUE(got.BarText.empty());
       break;
     case eoBlank:
-      EXPECT_TRUE(got.BarText.empty() && got.MessageText.empty());
+      EXPECT_TRUE(got.BarText.empty());
+      EXPECT_TRUE(got.MessageText.empty());
       break;
     case eoConvertError:
       EXPECT_EQ(std::string(1, static_cast<char>(got.BadChar)), want.Text);
       EXPECT_TRUE(got.BarText.empty());
       break;
+  }
+}
+
+// ----------------------------------------------------- published examples
+
+TEncodeOutcome EncodeExample(const published::TExample& example, bool demo) {
+  using enum published::TSymbology;
+  switch (example.Symbology) {
+    case Code39:
+      return Encode39(example.Entry, demo);
+    case TwoOf5:
+      return Encode2of5(example.Entry, demo, false);
+    case TwoOf5CheckDigit: {
+      const TCheckDigitResult check = CheckDigit2of5(example.Entry);
+      EXPECT_EQ(check.What, TCheckDigitResult::cdNewEntry);
+      EXPECT_EQ(check.NewEntry, example.Decoded);
+      return Encode2of5(check.NewEntry, demo, false);
+    }
+    case Code128A:
+      return Encode128(example.Entry, demo, cvA);
+    case Code128B:
+      return Encode128(example.Entry, demo, cvB);
+    case Code128C:
+      return Encode128(example.Entry, demo, cvC);
+    case Ean:
+      return EncodeEan(example.Entry, demo);
+  }
+  return {};
+}
+
+TEST(PublishedExamples, Encoders) {
+  for (const published::TExample& example : published::Examples()) {
+    SCOPED_TRACE(testing::Message() << example.Entry << " " << example.Note);
+    const TEncodeOutcome got = EncodeExample(example, false);
+    ASSERT_EQ(got.Kind, eoBarcode);
+    EXPECT_EQ(CodesOf(got.BarText), example.Codes);
+    if (example.Symbology == published::TSymbology::Ean) {
+      EXPECT_FALSE(got.HasPlainLine);
+    } else {
+      EXPECT_TRUE(got.HasPlainLine);
+      EXPECT_EQ(got.PlainLine, example.Decoded);  // the plain line is what the symbol holds
+    }
+    // Only Code 128 C writes back, and only the padded entry.
+    const bool padded =
+        example.Symbology == published::TSymbology::Code128C && example.Entry != example.Decoded;
+    EXPECT_EQ(got.EntryChanged, padded);
+    EXPECT_EQ(got.NewEntry, padded ? example.Decoded : "");
+    EXPECT_EQ(got.ClearString, example.Symbology == published::TSymbology::Code128C);
+    EXPECT_EQ(EncodeExample(example, true).BarText, got.BarText) << "demo face, same string";
   }
 }
 
@@ -79,26 +123,24 @@ struct T39Row {
 
 TEST(Encode39, Table) {
   const T39Row rows[] = {
-      {1, "ABC-12", Bar({42, 65, 66, 67, 45, 49, 50, 42}, "ABC-12"), "framed by *"},
-      {2, "A B", Bar({42, 65, 32, 66, 42}, "A B"), "space is data"},
-      {3, "0123456789ABCDEFGH", Bar(CodesOf("*0123456789ABCDEFGH*"), "0123456789ABCDEFGH"),
+      {1, "0123456789ABCDEFGH", Bar(CodesOf("*0123456789ABCDEFGH*"), "0123456789ABCDEFGH"),
        "18: longest"},
-      {4, "0123456789ABCDEFGHI", Msg("Maximal 18 Stellen !!"), "19: too long"},
-      {5, std::string(19, 'a'), Msg("Maximal 18 Stellen !!"), "length before characters"},
-      {6, "", Msg("Bitte um Eingabe !!"), "empty"},
-      {7, "abc", Blank(), "lower case"},
-      {8, "IJKLMNOPQRSTUVWXYZ", Bar(CodesOf("*IJKLMNOPQRSTUVWXYZ*"), "IJKLMNOPQRSTUVWXYZ"), ""},
-      {9, "-. $/+%", Bar(CodesOf("*-. $/+%*"), "-. $/+%"), "the seven symbols"},
-      {10, "A*B", Blank(), "* would end the symbol early"},
-      {11, "A!", Blank(), "! is no Code 39 character"},
-      {12, "\"", Blank(), ""},
-      {13, "#", Blank(), ""},
-      {14, "&'()", Blank(), ""},
-      {15, "1,5", Blank(), ""},
-      {16, "A:B", Blank(), "58..64 refused"},
-      {17, "@", Blank(), ""},
-      {18, "A\tB", Blank(), "control character"},
-      {19, "\xC4", Blank(), "A umlaut"},
+      {2, "0123456789ABCDEFGHI", Msg("Maximal 18 Stellen !!"), "19: too long"},
+      {3, std::string(19, 'a'), Msg("Maximal 18 Stellen !!"), "length before characters"},
+      {4, "", Msg("Bitte um Eingabe !!"), "empty"},
+      {5, "abc", Blank(), "lower case"},
+      {6, "IJKLMNOPQRSTUVWXYZ", Bar(CodesOf("*IJKLMNOPQRSTUVWXYZ*"), "IJKLMNOPQRSTUVWXYZ"), ""},
+      {7, "-. $/+%", Bar(CodesOf("*-. $/+%*"), "-. $/+%"), "the seven symbols"},
+      {8, "A*B", Blank(), "* would end the symbol early"},
+      {9, "A!", Blank(), "! is no Code 39 character"},
+      {10, "\"", Blank(), ""},
+      {11, "#", Blank(), ""},
+      {12, "&'()", Blank(), ""},
+      {13, "1,5", Blank(), ""},
+      {14, "A:B", Blank(), "58..64 refused"},
+      {15, "@", Blank(), ""},
+      {16, "A\tB", Blank(), "control character"},
+      {17, "\xC4", Blank(), "A umlaut"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(testing::Message() << "row " << row.Id << " " << row.Note);
@@ -109,17 +151,21 @@ TEST(Encode39, Table) {
       EXPECT_EQ(got.FontSize, 24);
       EXPECT_TRUE(got.HasPlainLine);
     }
-    EXPECT_FALSE(got.ClearString || got.EntryChanged);
+    EXPECT_FALSE(got.ClearString);
+    EXPECT_FALSE(got.EntryChanged);
   }
 }
 
+// The 43 data characters of ISO/IEC 16388 by code: space, $ % + - . /, the
+// digits and the capitals. Every other single character is refused.
 TEST(Encode39, EveryAdmittedCharacterOnly) {
-  const std::string set = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
-  for (int c = 0; c < 256; ++c) {
-    std::string entry(1, static_cast<char>(c));
-    bool admitted = set.find(static_cast<char>(c)) != std::string::npos;
-    EXPECT_EQ(Encode39(entry, false).Kind, admitted ? eoBarcode : eoBlank) << "code " << c;
-  }
+  std::vector<int> admitted = {32, 36, 37, 43, 45, 46, 47};
+  for (int c = 48; c <= 57; ++c) admitted.push_back(c);
+  for (int c = 65; c <= 90; ++c) admitted.push_back(c);
+  std::vector<int> got;
+  for (int c = 0; c < 256; ++c)
+    if (Encode39(std::string(1, static_cast<char>(c)), false).Kind == eoBarcode) got.push_back(c);
+  EXPECT_EQ(got, admitted);
 }
 
 TEST(Encode39, DemoFont) { EXPECT_EQ(Encode39("ABC", true).FontName, "Demo39"); }
@@ -135,16 +181,19 @@ struct T25Row {
 
 TEST(Encode2of5, Table) {
   const T25Row rows[] = {
-      {1, "12345", Bar({34, 48, 70, 86, 35}, "123450"), "odd: 0 appended to a copy"},
-      {2, "12345670", Bar({34, 48, 70, 92, 106, 35}, "12345670"), ""},
-      {3, "89", Bar({34, 125, 35}, "89"), "last pair of v + 36"},
-      {4, "90", Bar({34, 160, 35}, "90"), "first pair of v + 70"},
-      {5, "99", Bar({34, 169, 35}, "99"), ""},
-      {6, "0", Bar({34, 36, 35}, "00"), ""},
-      {7, "2222223", Bar({34, 58, 58, 58, 66, 35}, "22222230"), "initial entry"},
-      {8, "22222237", Bar({34, 58, 58, 58, 73, 35}, "22222237"), "initial entry with check digit"},
-      {9, Digits(25), Bar({}, Digits(25) + "0"), "25: longest (bar checked below)"},
-      {10, Digits(26), Msg("Maximal 25 Stellen !!"), "26: too long"},
+      {1, "00", Bar({34, 36, 35}, "00"), "first pair"},
+      {2, "01", Bar({34, 37, 35}, "01"), ""},
+      {3, "88", Bar({34, 124, 35}, "88"), ""},
+      {4, "89", Bar({34, 125, 35}, "89"), "last pair of v + 36"},
+      {5, "90", Bar({34, 160, 35}, "90"), "first pair of v + 70"},
+      {6, "91", Bar({34, 161, 35}, "91"), ""},
+      {7, "99", Bar({34, 169, 35}, "99"), "last pair"},
+      {8, "0", Bar({34, 36, 35}, "00"), "odd: padded copy"},
+      {9, "1234567890123456789012345",
+       Bar({34, 48, 70, 92, 114, 160, 48, 70, 92, 114, 160, 48, 70, 86, 35},
+           "12345678901234567890123450"),
+       "25: longest, padded to 13 pairs"},
+      {10, "12345678901234567890123456", Msg("Maximal 25 Stellen !!"), "26: too long"},
       {11, std::string(26, 'x'), Msg("Maximal 25 Stellen !!"), "length before digits"},
       {12, "", Msg("Bitte um Eingabe"), "no exclamation marks"},
       {13, "12a4", Msg("Nur Zahlen von 0 - 9 !!"), ""},
@@ -153,22 +202,8 @@ TEST(Encode2of5, Table) {
   for (const auto& row : rows) {
     SCOPED_TRACE(testing::Message() << "row " << row.Id << " " << row.Note);
     auto got = Encode2of5(row.Entry, false, false);
-    if (row.Id == 9) {
-      EXPECT_EQ(got.Kind, eoBarcode);
-      EXPECT_EQ(got.BarText.size(), 15u);  // start, 13 pairs, stop
-      EXPECT_EQ(got.PlainLine, row.Want.Text);
-      continue;
-    }
     ExpectOutcome(got, row.Want);
     EXPECT_FALSE(got.EntryChanged);
-  }
-}
-
-TEST(Encode2of5, EveryPair) {
-  for (int v = 0; v < 100; ++v) {
-    std::string entry = {static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)};
-    int code = v <= 89 ? v + 36 : v + 70;
-    EXPECT_EQ(CodesOf(Encode2of5(entry, false, false).BarText), Codes({34, code, 35})) << entry;
   }
 }
 
@@ -199,18 +234,17 @@ TEST(CheckDigit2of5, Table) {
     std::string Result;  // new entry or bad character
     const char* Note;
   } rows[] = {
-      {1, "1234567", R::cdNewEntry, "12345670", "3*(1+3+5+7) + (2+4+6) = 60"},
-      {2, "123", R::cdNewEntry, "1236", "3*(1+3) + 2 = 14"},
-      {3, "2222223", R::cdNewEntry, "22222237", ""},
-      {4, "5", R::cdNewEntry, "55", "15 -> 5"},
-      {5, "0", R::cdNewEntry, "00", "10 - 0 = 10 -> 0"},
-      {6, Digits(25), R::cdNewEntry, Digits(25) + "7", "no length limit: 3*59 + 46 = 223"},
-      {7, "12", R::cdNoChange, "", "even"},
-      {8, "", R::cdNoChange, "", "empty is even"},
-      {9, "1a", R::cdNoChange, "", "even: not even read"},
-      {10, "1a3", R::cdConvertError, "a", ""},
-      {11, "1ab", R::cdConvertError, "b", "odd positions first"},
-      {12, "x2y", R::cdConvertError, "x", ""},
+      {1, "123", R::cdNewEntry, "1236", "3*(1+3) + 2 = 14"},
+      {2, "5", R::cdNewEntry, "55", "15 -> 5"},
+      {3, "0", R::cdNewEntry, "00", "10 - 0 = 10 -> 0"},
+      {4, "1234567890123456789012345", R::cdNewEntry, "12345678901234567890123457",
+       "no length limit: 3*59 + 46 = 223"},
+      {5, "12", R::cdNoChange, "", "even"},
+      {6, "", R::cdNoChange, "", "empty is even"},
+      {7, "1a", R::cdNoChange, "", "even: not even read"},
+      {8, "1a3", R::cdConvertError, "a", ""},
+      {9, "1ab", R::cdConvertError, "b", "odd positions first"},
+      {10, "x2y", R::cdConvertError, "x", ""},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(testing::Message() << "row " << row.Id << " " << row.Note);
@@ -232,71 +266,73 @@ struct T128Row {
   TCode128Variant Variant;
   std::string Entry;
   TExpect Want;
-  bool EntryChanged;
   const char* Note;
 };
 
 TEST(Encode128, Table) {
+  const std::string c50 = "12345678901234567890123456789012345678901234567890";
   const T128Row rows[] = {
-      {1, cvB, "ABC", Bar({162, 65, 66, 67, 33, 164}, "ABC"), false,
-       "104 + 33 + 2*34 + 3*35 = 310, 310 % 103 = 1"},
-      {2, cvA, "ABC", Bar({161, 65, 66, 67, 32, 164}, "ABC"), false, "309 % 103 = 0"},
-      {3, cvA, "AIM", Bar({161, 65, 73, 77, 76, 164}, "AIM"), false,
+      {1, cvA, "AIM", Bar({161, 65, 73, 77, 76, 164}, "AIM"),
        "103 + 33 + 2*41 + 3*45 = 353, % 103 = 44"},
-      {4, cvB, "AIM", Bar({162, 65, 73, 77, 77, 164}, "AIM"), false, "354 % 103 = 45"},
-      {5, cvA, "abc", Bar({161, 97, 98, 99, 121, 164}, "abc"), false,
+      {2, cvB, "AIM", Bar({162, 65, 73, 77, 77, 164}, "AIM"), "354 % 103 = 45"},
+      {3, cvA, "abc", Bar({161, 97, 98, 99, 121, 164}, "abc"),
        "A takes lower case as it is: 501 % 103 = 89"},
-      {6, cvC, "1234", Bar({163, 44, 66, 114, 164}, "1234"), false,
-       "105 + 12 + 2*34 = 185, % 103 = 82"},
-      {7, cvC, "123", Bar({163, 44, 62, 106, 164}, "1230"), true, "odd: padded in the entry"},
-      {8, cvC, "9999", Bar({163, 170, 170, 125, 164}, "9999"), false, "pairs above 94 are v + 71"},
-      {9, cvC, "5", Bar({163, 82, 84, 164}, "50"), true, ""},
-      {10, cvC, "12A", Msg("Bitte beim Code 128 C nur Zahlen von 0 - 9 eingeben"), false,
+      {4, cvC, "12A", Msg("Bitte beim Code 128 C nur Zahlen von 0 - 9 eingeben"),
        "no write-back on failure"},
-      {11, cvC, "", Msg("Bitte um Eingabe"), false, ""},
-      {12, cvC, Digits(50), Bar({}, Digits(50)), false, "50 digits: 25 pairs (bar checked below)"},
-      {13, cvC, Digits(51), Msg("Maximal 25 Stellen !!"), false,
-       "51: padded to 26 pairs, entry kept"},
-      {14, cvC, Digits(52), Msg("Maximal 25 Stellen !!"), false, ""},
-      {15, cvC, Digits(59) + "A", Msg("Bitte beim Code 128 C nur Zahlen von 0 - 9 eingeben"), false,
+      {5, cvC, "", Msg("Bitte um Eingabe"), ""},
+      {6, cvC, c50,
+       Bar({163, 44,  66, 88, 110, 122, 44,  66, 88, 110, 122, 44,  66, 88,
+            110, 122, 44, 66, 88,  110, 122, 44, 66, 88,  110, 122, 44, 164},
+           c50),
+       "50 digits, 25 pairs: 105 + 18550 = 18655, % 103 = 12"},
+      {7, cvC, c50 + "1", Msg("Maximal 25 Stellen !!"), "51: padded to 26 pairs, entry kept"},
+      {8, cvC, c50 + "12", Msg("Maximal 25 Stellen !!"), ""},
+      {9, cvC, c50 + "123456789A", Msg("Bitte beim Code 128 C nur Zahlen von 0 - 9 eingeben"),
        "digits before length"},
-      {16, cvB, Digits(25), Bar({}, Digits(25)), false, "25: longest (bar checked below)"},
-      {17, cvB, Digits(26), Msg("Maximal 25 Stellen !!"), false, "26: too long"},
-      {18, cvB, "", Msg("Bitte um Eingabe"), false, ""},
-      {19, cvEan128, "", Bar({162, 165, 32, 164}, ""), false, "FNC1 is value 102: 206 % 103 = 0"},
-      {20, cvEan128, "10", Bar({162, 165, 49, 48, 114, 164}, "10"), false,
+      {10, cvB, "1234567890123456789012345",
+       Bar({162, 49, 50, 51, 52, 53, 54, 55, 56, 57, 48, 49, 50,  51,
+            52,  53, 54, 55, 56, 57, 48, 49, 50, 51, 52, 53, 119, 164},
+           "1234567890123456789012345"),
+       "25: longest; 6679 % 103 = 87"},
+      {11, cvB, "12345678901234567890123456", Msg("Maximal 25 Stellen !!"), "26: too long"},
+      {12, cvB, "", Msg("Bitte um Eingabe"), ""},
+      {13, cvEan128, "", Bar({162, 165, 32, 164}, ""), "FNC1 is value 102: 206 % 103 = 0"},
+      {14, cvEan128, "10", Bar({162, 165, 49, 48, 114, 164}, "10"),
        "104 + 102 + 2*17 + 3*16 = 288, % 103 = 82"},
-      {21, cvEan128, Digits(24), Bar({}, Digits(24)), false, "24 plus prefix: longest"},
-      {22, cvEan128, Digits(25), Msg("Maximal 25 Stellen !!"), false, "25 plus prefix: too long"},
-      {23, cvB, "M\xFCller", Msg("Das 2. Zeichen ist im Code 128 nicht darstellbar"), false,
-       "u umlaut"},
-      {24, cvB, "\t\t\t", Msg("Das 1. Zeichen ist im Code 128 nicht darstellbar"), false,
+      {15, cvEan128, "123456789012345678901234",
+       Bar({162, 165, 49, 50, 51, 52, 53, 54, 55, 56, 57, 48, 49, 50,
+            51,  52,  53, 54, 55, 56, 57, 48, 49, 50, 51, 52, 77, 164},
+           "123456789012345678901234"),
+       "24 plus prefix: longest; 6740 % 103 = 45"},
+      {16, cvEan128, "1234567890123456789012345", Msg("Maximal 25 Stellen !!"),
+       "25 plus prefix: too long"},
+      {17, cvB, "M\xFCller", Msg("Das 2. Zeichen ist im Code 128 nicht darstellbar"), "u umlaut"},
+      {18, cvB, "\t\t\t", Msg("Das 1. Zeichen ist im Code 128 nicht darstellbar"),
        "control characters"},
-      {25, cvA, "AB\x7F", Msg("Das 3. Zeichen ist im Code 128 nicht darstellbar"), false, "DEL"},
-      {26, cvEan128, "1\xA5", Msg("Das 2. Zeichen ist im Code 128 nicht darstellbar"), false,
+      {19, cvA, "AB\x7F", Msg("Das 3. Zeichen ist im Code 128 nicht darstellbar"), "DEL"},
+      {20, cvEan128, "1\xA5", Msg("Das 2. Zeichen ist im Code 128 nicht darstellbar"),
        "a typed FNC1 prefix"},
-      {27, cvB, "\xA1", Msg("Das 1. Zeichen ist im Code 128 nicht darstellbar"), false, "start A"},
-      {28, cvB, "A\xA4", Msg("Das 2. Zeichen ist im Code 128 nicht darstellbar"), false, "stop"},
-      {29, cvB, "\xAE", Msg("Das 1. Zeichen ist im Code 128 nicht darstellbar"), false,
+      {21, cvB, "\xA1", Msg("Das 1. Zeichen ist im Code 128 nicht darstellbar"), "start A"},
+      {22, cvB, "A\xA4", Msg("Das 2. Zeichen ist im Code 128 nicht darstellbar"), "stop"},
+      {23, cvB, "\xAE", Msg("Das 1. Zeichen ist im Code 128 nicht darstellbar"),
        "174: first above the function characters"},
-      {30, cvB, "\xA6\xAD", Bar({162, 166, 173, 126, 164}, "\xA6\xAD"), false,
+      {24, cvB, "\xA6\xAD", Bar({162, 166, 173, 126, 164}, "\xA6\xAD"),
        "function characters 95 and 102: 104 + 95 + 204 = 403, % 103 = 94"},
-      {31, cvB, std::string(26, '\t'), Msg("Maximal 25 Stellen !!"), false,
-       "length before characters"},
+      {25, cvB, std::string(26, '\t'), Msg("Maximal 25 Stellen !!"), "length before characters"},
+      // One data character of value d after Start B: check (104 + d) % 103.
+      {26, cvB, " ", Bar({162, 32, 33, 164}, " "), "d = 0: check 1"},
+      {27, cvB, "}", Bar({162, 125, 126, 164}, "}"), "d = 93: check 94, the last of v + 32"},
+      {28, cvB, "~", Bar({162, 126, 166, 164}, "~"), "d = 94: check 95, the first of v + 71"},
+      {29, cvB, "\xA6", Bar({162, 166, 167, 164}, "\xA6"), "d = 95: check 96"},
+      {30, cvB, "\xAC", Bar({162, 172, 173, 164}, "\xAC"), "d = 101: check 102, the last"},
+      {31, cvB, "\xAD", Bar({162, 173, 32, 164}, "\xAD"), "d = 102: 206 % 103 = 0"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(testing::Message() << "row " << row.Id << " " << row.Note);
     auto got = Encode128(row.Entry, false, row.Variant);
-    if (row.Want.Kind == eoBarcode && row.Want.Bar.empty()) {
-      EXPECT_EQ(got.Kind, eoBarcode);
-      EXPECT_EQ(got.PlainLine, row.Want.Text);
-    } else {
-      ExpectOutcome(got, row.Want);
-    }
-    EXPECT_EQ(got.EntryChanged, row.EntryChanged);
-    if (row.EntryChanged) {
-      EXPECT_EQ(got.NewEntry, got.PlainLine);
-    }
+    ExpectOutcome(got, row.Want);
+    EXPECT_FALSE(got.EntryChanged);  // write-back: the padded published examples
+    EXPECT_EQ(got.NewEntry, "");
     EXPECT_EQ(got.ClearString, row.Variant == cvC);
     if (got.Kind == eoBarcode) {
       EXPECT_EQ(got.FontName, "Code128");
@@ -306,20 +342,6 @@ TEST(Encode128, Table) {
 }
 
 TEST(Encode128, DemoFont) { EXPECT_EQ(Encode128("ABC", true, cvB).FontName, "DemoCode128"); }
-
-// The check character over every value 0..102: one data character of
-// value d after Start B gives (104 + d) % 103.
-TEST(Encode128, CheckCharacterCoversEveryValue) {
-  for (int d = 0; d <= 102; ++d) {
-    if (d == 102) continue;  // FNC1 typed in variant B is value 102 as well
-    unsigned char c =
-        d <= 94 ? static_cast<unsigned char>(d + 32) : static_cast<unsigned char>(d + 71);
-    auto got = Encode128(std::string(1, static_cast<char>(c)), false, cvB);
-    ASSERT_EQ(got.Kind, eoBarcode) << d;
-    int r = (104 + d) % 103;
-    EXPECT_EQ(static_cast<unsigned char>(got.BarText[2]), ValueChar128(r)) << d;
-  }
-}
 
 TEST(Code128Values, SymbolValueAndValueChar) {
   struct {
@@ -341,6 +363,7 @@ TEST(Code128Values, CodeC) {
   EXPECT_EQ(CodeC("9599"), std::optional<std::string>(Bytes({166, 170})));
   EXPECT_EQ(CodeC(""), std::optional<std::string>(""));
   EXPECT_EQ(CodeC("1a"), std::nullopt);
+  EXPECT_EQ(CodeC("123"), std::nullopt) << "an odd count of digits has no last pair";
 }
 
 // ------------------------------------------------------ EAN-8/13, UPC-A
@@ -354,28 +377,19 @@ struct TEanRow {
 
 TEST(EncodeEan, Table) {
   const TEanRow rows[] = {
-      {1, "9638507", Bar({34, 67, 64, 61, 66, 35, 83, 78, 85, 82, 34}, ""), "EAN-8, check 4"},
-      {2, "2222223", Bar({34, 60, 60, 60, 60, 35, 80, 80, 81, 85, 34}, ""),
-       "initial entry, check 7"},
-      {3, "400638133393", Bar({52, 34, 58, 68, 64, 61, 76, 69, 35, 81, 81, 81, 87, 81, 79, 34}, ""),
-       "EAN-13, check 1"},
-      {4, "629104150021", Bar({54, 34, 60, 77, 69, 68, 62, 59, 35, 83, 78, 78, 80, 79, 81, 34}, ""),
-       "GS1 example: check 3, pattern ABBBAA"},
-      {5, "03600029145", Bar({34, 58, 61, 64, 58, 58, 58, 35, 80, 87, 79, 82, 83, 80, 34}, ""),
-       "UPC-A, check 2"},
-      {6, "123456", Blank(), "6"},
-      {7, "12345678", Blank(), "8"},
-      {8, "123456789", Blank(), "9"},
-      {9, "1234567890", Blank(), "10"},
-      {10, "1234567890123", Blank(), "13"},
-      {11, "", Blank(), "empty"},
-      {12, " 1234567", Blank(), "a blank counts"},
-      {13, "12a4567", Bad('a'), ""},
-      {14, "1x3y567", Bad('x'), "odd positions before even ones"},
-      {15, "12345678y01", Bad('y'), "UPC-A, letter at 9"},
-      {16, " 234567", Bad(' '), "blank as the first of seven"},
-      {17, "x23456789012", Bad('x'), "EAN-13 leading non-digit"},
-      {18, "1234567890x2", Bad('x'), "EAN-13 at 11"},
+      {1, "123456", Blank(), "6"},
+      {2, "12345678", Blank(), "8"},
+      {3, "123456789", Blank(), "9"},
+      {4, "1234567890", Blank(), "10"},
+      {5, "1234567890123", Blank(), "13"},
+      {6, "", Blank(), "empty"},
+      {7, " 1234567", Blank(), "a blank counts"},
+      {8, "12a4567", Bad('a'), ""},
+      {9, "1x3y567", Bad('x'), "odd positions before even ones"},
+      {10, "12345678y01", Bad('y'), "UPC-A, letter at 9"},
+      {11, " 234567", Bad(' '), "blank as the first of seven"},
+      {12, "x23456789012", Bad('x'), "EAN-13 leading non-digit"},
+      {13, "1234567890x2", Bad('x'), "EAN-13 at 11"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(testing::Message() << "row " << row.Id << " " << row.Note);
@@ -389,20 +403,51 @@ TEST(EncodeEan, Table) {
   }
 }
 
-// Every leading digit chooses its number-set pattern (ISO/IEC 15420): the
-// left half of d00000 00000x is set A (58) or set B (68) per letter.
+// Every leading digit chooses its number sets (ISO/IEC 15420, table 3): the
+// left half of d00000 00000x in set A (58) or set B (68), position by position.
 TEST(EncodeEan, LeadingDigitPatterns) {
-  const char* patterns[] = {"AAAAAA", "AABABB", "AABBAB", "AABBBA", "ABAABB",
-                            "ABBAAB", "ABBBAA", "ABABAB", "ABABBA", "ABBABA"};
+  const Codes left[10] = {
+      {58, 58, 58, 58, 58, 58}, {58, 58, 68, 58, 68, 68},  // 0 AAAAAA, 1 AABABB
+      {58, 58, 68, 68, 58, 68}, {58, 58, 68, 68, 68, 58},  // 2 AABBAB, 3 AABBBA
+      {58, 68, 58, 58, 68, 68}, {58, 68, 68, 58, 58, 68},  // 4 ABAABB, 5 ABBAAB
+      {58, 68, 68, 68, 58, 58}, {58, 68, 58, 68, 58, 68},  // 6 ABBBAA, 7 ABABAB
+      {58, 68, 58, 68, 68, 58}, {58, 68, 68, 58, 68, 58},  // 8 ABABBA, 9 ABBABA
+  };
   for (int d = 0; d < 10; ++d) {
     std::string entry = std::string(1, static_cast<char>('0' + d)) + "00000000000";
     auto got = EncodeEan(entry, false);
     ASSERT_EQ(got.Kind, eoBarcode);
-    EXPECT_EQ(got.BarText[0], '0' + d);
-    for (int k = 0; k < 6; ++k)
-      EXPECT_EQ(got.BarText[2 + static_cast<std::size_t>(k)], patterns[d][k] == 'A' ? 58 : 68)
-          << d << " " << k;
+    const Codes codes = CodesOf(got.BarText);
+    ASSERT_EQ(codes.size(), 16u);
+    EXPECT_EQ(codes[0], '0' + d);
+    EXPECT_EQ(Codes(codes.begin() + 2, codes.begin() + 8), left[d]) << "leading digit " << d;
   }
+}
+
+// The three builders refuse an entry of another length with the empty
+// display of a wrong length, and never write past the symbol.
+TEST(EncodeEan, BuildersRefuseOtherLengths) {
+  using TBuilder = void (*)(std::string_view, bool, TEncodeOutcome&);
+  const struct {
+    const char* Name;
+    TBuilder Build;
+    std::size_t Length;
+  } builders[] = {{"ean8", ean8, 7}, {"upca", upca, 11}, {"ean13", ean13, 12}};
+  const std::string digits = "12345678901234567890";
+  for (const auto& builder : builders) {
+    for (std::size_t n : {std::size_t{0}, builder.Length - 1, builder.Length + 1, digits.size()}) {
+      SCOPED_TRACE(testing::Message() << builder.Name << " on " << n << " digits");
+      TEncodeOutcome out;
+      out.BarText = "old";
+      builder.Build(std::string_view(digits).substr(0, n), false, out);
+      EXPECT_EQ(out, TEncodeOutcome{});
+    }
+  }
+  TEncodeOutcome out;
+  ean13("400638133393", false, out);
+  EXPECT_EQ(out.BarText.size(), 16u) << "the right length still builds";
+  ErrTxt(out);
+  EXPECT_EQ(out, TEncodeOutcome{});
 }
 
 TEST(EncodeEan, DemoFont) { EXPECT_EQ(EncodeEan("2222223", true).FontName, "DemoEAN"); }

@@ -8,7 +8,7 @@ target_link_libraries(barfont_scan PUBLIC barfont_windows Qt6::Gui ZXing::ZXing)
 # text() as UTF-8 std::string, the coming ZXing API
 target_compile_definitions(barfont_scan PUBLIC ZX_USE_UTF8)
 
-add_executable(fonts_test fonts_scan_test.cpp fonts_render_test.cpp)
+add_executable(fonts_test fonts_scan_test.cpp fonts_render_test.cpp fonts_table_test.cpp)
 target_link_libraries(fonts_test PRIVATE barfont_scan barfont_windows barfont_qt_test_main)
 add_dependencies(fonts_test barfont_fonts)
 gtest_discover_tests(fonts_test DISCOVERY_TIMEOUT 30)
@@ -20,10 +20,12 @@ target_link_libraries(fonts_loader_probe PRIVATE barfont_windows)
 add_test(NAME fonts_generator_test
   COMMAND ${BARFONT_FONT_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/fonts_generator_test.py
           --generator ${PROJECT_SOURCE_DIR}/fonts/make_fonts.py
-          --ocrb ${BARFONT_OCRB_FONT} --fonts ${BARFONT_FONT_DIR})
+          --ocrb ${BARFONT_OCRB_FONT} --fonts ${BARFONT_FONT_DIR}
+          --readme ${PROJECT_SOURCE_DIR}/README.md)
 add_test(NAME fonts_loader_test
   COMMAND ${BARFONT_FONT_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/fonts_loader_test.py
-          --probe $<TARGET_FILE:fonts_loader_probe> --fonts ${BARFONT_FONT_DIR})
+          --probe $<TARGET_FILE:fonts_loader_probe> --fonts ${BARFONT_FONT_DIR}
+          --table ${PROJECT_SOURCE_DIR}/fonts/faces.py)
 
 # The interpreter search: it skips interpreters without fontTools and stops
 # with a clear message when there is none.

@@ -7,6 +7,7 @@ licence, and reproducible output.
 
 import argparse
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -16,24 +17,27 @@ from fontTools.misc.timeTools import epoch_diff
 from fontTools.ttLib import TTFont
 
 ARGS = None
+fc = None  # fonts/faces.py, the table of faces, imported in main()
+FACES = None
 
-# What the encoders emit, per symbology: the codes each font must map, and
-# no others.
-CODE39 = set(map(ord, "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%*"))
-ITF = {34, 35} | set(range(36, 126)) | set(range(160, 170))
-CODE128 = set(range(32, 127)) | set(range(161, 174))
-EAN = {34, 35} | set(range(48, 88))
 
-FACES = {
-    "Code39": CODE39, "Demo39": CODE39,
-    "2/5 Interleaved": ITF, "2/5 Demo": ITF,
-    "2/5 POST": ITF, "2/5 PODemo": ITF,
-    "Code128": CODE128, "DemoCode128": CODE128,
-    "EAN": EAN, "DemoEAN": EAN,
-}
-DEMO_OF = {"Code39": "Demo39", "2/5 Interleaved": "2/5 Demo",
-           "2/5 POST": "2/5 PODemo", "Code128": "DemoCode128",
-           "EAN": "DemoEAN"}
+def codes_of(symbology):
+    """The codes that a face of `symbology` maps, by the character maps of
+    the table of faces; the encoders are held to the same maps by
+    fonts_table_test.cpp."""
+    if symbology == "code39":
+        return set(map(ord, fc.CODE39_DATA + fc.CODE39_START_STOP))
+    if symbology == "itf":
+        return {fc.ITF_START, fc.ITF_STOP} | {
+            fc.itf_pair_code(v) for v in range(fc.ITF_PAIRS)}
+    if symbology == "code128":
+        return {fc.code128_value_code(v) for v in range(fc.CODE128_VALUES)} | {
+            fc.CODE128_START_A, fc.CODE128_START_B, fc.CODE128_START_C,
+            fc.CODE128_STOP, fc.CODE128_FNC1}
+    assert symbology == "ean", symbology
+    return {fc.EAN_OUTER_GUARD, fc.EAN_CENTRE_GUARD} | {
+        base + d for base in (fc.EAN_SET_A, fc.EAN_SET_B, fc.EAN_SET_C,
+                              fc.EAN_LEADING_DIGIT) for d in range(10)}
 
 
 def family(font):
@@ -65,8 +69,8 @@ class BuiltFonts(unittest.TestCase):
     def setUpClass(cls):
         cls.fonts = load_fonts(ARGS.fonts)
 
-    def test_the_ten_families(self):
-        self.assertEqual(set(self.fonts), set(FACES))
+    def test_one_font_per_face_of_the_table(self):
+        self.assertEqual(set(self.fonts), {f.family for f in fc.FACES})
         for name, font in self.fonts.items():
             records = [r for r in font["name"].names if r.nameID == 1]
             # Windows and Macintosh records alike
@@ -75,9 +79,10 @@ class BuiltFonts(unittest.TestCase):
             self.assertEqual(font["name"].getDebugName(2), "Regular")
 
     def test_unicode_and_symbol_cmaps_map_exactly_the_emitted_codes(self):
-        for name, font in self.fonts.items():
-            with self.subTest(face=name):
-                codes = FACES[name]
+        for pair, face in FACES:
+            with self.subTest(face=face.family):
+                font = self.fonts[face.family]
+                codes = codes_of(pair.symbology)
                 unicode = font["cmap"].getcmap(3, 1).cmap
                 self.assertEqual(set(unicode), codes)
                 self.assertEqual(font["cmap"].getcmap(0, 3).cmap, unicode)
@@ -98,15 +103,16 @@ class BuiltFonts(unittest.TestCase):
                 self.assertEqual(os2.fsType, 0, "installable embedding")
 
     def test_open_licence_in_the_name_table(self):
-        for name, font in self.fonts.items():
-            with self.subTest(face=name):
-                names = font["name"]
+        for pair, face in FACES:
+            with self.subTest(face=face.family):
+                names = self.fonts[face.family]["name"]
                 self.assertIn("SIL Open Font License, Version 1.1",
                               names.getDebugName(13))
                 self.assertEqual(names.getDebugName(14),
                                  "https://openfontlicense.org")
                 self.assertIn("barfont", names.getDebugName(0))
-                if FACES[name] is EAN:
+                self.assertEqual(names.getDebugName(6), face.ps_name)
+                if pair.symbology == "ean":
                     self.assertIn("OCR-B", names.getDebugName(0))
 
     def test_every_glyph_has_ink(self):
@@ -119,9 +125,10 @@ class BuiltFonts(unittest.TestCase):
                     self.assertGreater(glyf[glyph_name].numberOfContours, 0)
 
     def test_demo_faces_draw_the_same_symbols(self):
-        for full, demo in DEMO_OF.items():
-            with self.subTest(face=demo):
-                a, b = self.fonts[full], self.fonts[demo]
+        for pair in fc.FACE_PAIRS:
+            with self.subTest(face=pair.demo.family):
+                a = self.fonts[pair.full.family]
+                b = self.fonts[pair.demo.family]
                 self.assertEqual(a.getBestCmap(), b.getBestCmap())
                 for glyph_name in a.getGlyphOrder():
                     self.assertEqual(a["glyf"][glyph_name].compile(a["glyf"]),
@@ -130,7 +137,9 @@ class BuiltFonts(unittest.TestCase):
                                      b["hmtx"][glyph_name])
 
     def test_post_faces_are_wider_and_taller(self):
-        plain, post = self.fonts["2/5 Interleaved"], self.fonts["2/5 POST"]
+        itf = [p.full.family for p in fc.FACE_PAIRS if p.symbology == "itf"]
+        self.assertEqual(len(itf), 2)
+        plain, post = (self.fonts[f] for f in itf)
         self.assertEqual(plain["head"].unitsPerEm, post["head"].unitsPerEm)
         for code, glyph_name in plain.getBestCmap().items():
             with self.subTest(code=code):
@@ -149,7 +158,8 @@ class Reproducible(unittest.TestCase):
             generate(a, epoch)
             generate(b, epoch)
             names = sorted(os.listdir(a))
-            self.assertEqual(len(names), 10)
+            self.assertEqual(names,
+                             sorted(f.ps_name + ".ttf" for f in fc.FACES))
             self.assertEqual(names, sorted(os.listdir(b)))
             for name in names:
                 with open(os.path.join(a, name), "rb") as fa, \
@@ -168,13 +178,91 @@ class Reproducible(unittest.TestCase):
         self.assert_two_runs_alike(None, 1704067200)
 
 
+class Readme(unittest.TestCase):
+    """The README's tables of faces and character maps say what the table
+    of faces says."""
+
+    @classmethod
+    def setUpClass(cls):
+        with open(ARGS.readme, encoding="utf-8") as f:
+            text = f.read()
+        cls.fonts = cls.section(text, "## The barcode fonts")
+        cls.maps = cls.section(text, "## Character maps")
+
+    @staticmethod
+    def section(text, heading):
+        start = text.index("\n" + heading + "\n")
+        end = text.find("\n## ", start + 1)
+        return text[start:end if end >= 0 else len(text)]
+
+    @staticmethod
+    def rows(table_text):
+        # "\\|" is a "|" inside a cell
+        return [[c.strip() for c in re.split(r"(?<!\\)\|", line.strip("|"))]
+                for line in table_text.splitlines()
+                if line.startswith("|") and not line.startswith("|---")]
+
+    def test_face_table(self):
+        rows = [r for r in self.rows(self.fonts) if r[0].startswith('"')]
+        self.assertEqual(
+            [(r[0], r[1], r[2]) for r in rows],
+            [('"%s", "%s"' % (p.full.family, p.demo.family),
+              "`%s.ttf`, `%s.ttf`" % (p.full.ps_name, p.demo.ps_name),
+              "%d pt" % p.point_size) for p in fc.FACE_PAIRS])
+
+    def test_character_map_headings(self):
+        headings = re.findall(r"^### .*\(fonts (.*), (\d+) pt\)$", self.maps,
+                              re.MULTILINE)
+        by_symbology = {}
+        for p in fc.FACE_PAIRS:
+            names, size = by_symbology.setdefault(p.symbology, ([], set()))
+            names += [p.full.family, p.demo.family]
+            size.add(p.point_size)
+        self.assertEqual(
+            headings,
+            [(", ".join('"%s"' % n for n in names), str(*sizes))
+             for names, sizes in by_symbology.values()])
+
+    def cells(self, name):
+        """The table rows under the heading "### <name> ...", header row
+        included."""
+        start = self.maps.index("\n### " + name)
+        end = self.maps.find("\n#", start + 1)
+        return self.rows(self.maps[start:end if end >= 0 else None])
+
+    def test_interleaved_2_of_5_table(self):
+        rows = self.cells("Interleaved 2 of 5")
+        codes = [int(cell.split()[0]) for r in rows[1:] for cell in r[1:]]
+        self.assertEqual(codes, [fc.itf_pair_code(v)
+                                 for v in range(fc.ITF_PAIRS)])
+
+    def test_code_128_table(self):
+        rows = self.cells("Code 128")
+        self.assertEqual([(int(r[0]), int(r[1])) for r in rows[1:]],
+                         [(v, fc.code128_value_code(v))
+                          for v in range(fc.CODE128_VALUES)])
+
+    def test_ean_table(self):
+        rows = self.cells("EAN-8, EAN-13, UPC-A")[1:11]
+        self.assertEqual(
+            [[int(cell.split()[0]) for cell in r[1:]] for r in rows],
+            [[fc.EAN_SET_A + d, fc.EAN_SET_B + d, fc.EAN_SET_C + d,
+              fc.EAN_LEADING_DIGIT + d] for d in range(10)])
+
+
 def main():
-    global ARGS
+    global ARGS, fc, FACES
     parser = argparse.ArgumentParser()
     parser.add_argument("--generator", required=True)
     parser.add_argument("--ocrb", required=True)
     parser.add_argument("--fonts", required=True)
+    parser.add_argument("--readme", required=True)
     ARGS, rest = parser.parse_known_args()
+    sys.path.insert(0, os.path.dirname(os.path.abspath(ARGS.generator)))
+    import faces
+    fc = faces
+    # (pair, face) for every face of the table
+    FACES = [(p, f) for p in fc.FACE_PAIRS for f in (p.full, p.demo)]
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 
 

@@ -2,13 +2,15 @@
 <executable>/../share/fonts/truetype/barfont/, warns once per missing face,
 and never looks in the current folder.
 
-    fonts_loader_test.py --probe <fonts_loader_probe> --fonts <font folder>
+    fonts_loader_test.py --probe <fonts_loader_probe> --fonts <font folder> \
+        --table fonts/faces.py
 
 The probe prints the number of faces loaded. Each case copies it into a
 folder of its own, since the loader goes by the executable's location.
 """
 
 import argparse
+import importlib.util
 import os
 import shutil
 import subprocess
@@ -17,6 +19,7 @@ import tempfile
 import unittest
 
 ARGS = None
+FACES = None  # every face of the table of faces, fonts/faces.py
 SUBDIR = os.path.join("share", "fonts", "truetype", "barfont")
 
 
@@ -46,28 +49,32 @@ class Loader(unittest.TestCase):
         self.assertEqual(done.returncode, 0, done.stderr)
         return int(done.stdout), done.stderr.splitlines()
 
-    def test_all_ten_faces_load_silently(self):
+    def test_every_face_loads_silently(self):
         loaded, warnings = self.run_probe(self.prefix("all"))
-        self.assertEqual(loaded, 10)
+        self.assertEqual(loaded, len(FACES))
         self.assertEqual(warnings, [])
 
     def test_a_missing_face_gives_one_warning_naming_it(self):
-        prefix = self.prefix("missing")
-        os.remove(os.path.join(prefix, SUBDIR, "Post2of5.ttf"))
-        loaded, warnings = self.run_probe(prefix)
-        self.assertEqual(loaded, 9)
-        self.assertEqual(len(warnings), 1, warnings)
-        self.assertIn('"2/5 POST"', warnings[0])
-        self.assertIn("missing", warnings[0])
+        for face in FACES:
+            with self.subTest(face=face.family):
+                prefix = self.prefix("missing-" + face.ps_name)
+                os.remove(os.path.join(prefix, SUBDIR, face.ps_name + ".ttf"))
+                loaded, warnings = self.run_probe(prefix)
+                self.assertEqual(loaded, len(FACES) - 1)
+                self.assertEqual(len(warnings), 1, warnings)
+                self.assertIn('"%s"' % face.family, warnings[0])
+                self.assertIn("missing", warnings[0])
 
     def test_a_damaged_file_gives_one_warning_naming_its_face(self):
+        face = FACES[-1]
         prefix = self.prefix("damaged")
-        with open(os.path.join(prefix, SUBDIR, "EAN.ttf"), "wb") as f:
+        with open(os.path.join(prefix, SUBDIR, face.ps_name + ".ttf"),
+                  "wb") as f:
             f.write(b"not a font")
         loaded, warnings = self.run_probe(prefix)
-        self.assertEqual(loaded, 9)
+        self.assertEqual(loaded, len(FACES) - 1)
         self.assertEqual(len(warnings), 1, warnings)
-        self.assertIn('"EAN"', warnings[0])
+        self.assertIn('"%s"' % face.family, warnings[0])
 
     def test_the_current_folder_is_never_searched(self):
         # the current folder is a bin/ with the fonts in ../share/..., as
@@ -76,15 +83,21 @@ class Loader(unittest.TestCase):
         loaded, warnings = self.run_probe(self.prefix("bare", fonts=False),
                                           cwd=elsewhere)
         self.assertEqual(loaded, 0)
-        self.assertEqual(len(warnings), 10, warnings)
+        self.assertEqual(len(warnings), len(FACES), warnings)
 
 
 def main():
-    global ARGS
+    global ARGS, FACES
     parser = argparse.ArgumentParser()
     parser.add_argument("--probe", required=True)
     parser.add_argument("--fonts", required=True)
+    parser.add_argument("--table", required=True)
     ARGS, rest = parser.parse_known_args()
+    spec = importlib.util.spec_from_file_location("faces", ARGS.table)
+    faces = importlib.util.module_from_spec(spec)
+    sys.modules["faces"] = faces
+    spec.loader.exec_module(faces)
+    FACES = faces.FACES
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 
 

@@ -14,12 +14,13 @@
 #include <QTextLayout>
 #include <string>
 
-#include "barcode_fonts.h"
+#include "windows/barcode_fonts.h"
 #include "encoding/Ean.h"
 #include "encoding/c128.h"
 #include "encoding/c25.h"
 #include "encoding/c39.h"
-#include "qt_cp1252.h"
+#include "fonts/faces.h"
+#include "windows/qt_cp1252.h"
 #include "scan.h"
 
 namespace {
@@ -84,7 +85,7 @@ TDisplay RenderInDisplay(const TEncodeOutcome& outcome, QSize size, bool centred
 
 class FontsRender : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_EQ(LoadBarcodeFonts(), 10); }
+  static void SetUpTestSuite() { ASSERT_EQ(LoadBarcodeFonts(), kBarcodeFontCount); }
 };
 
 // Qt hides U+00AD, the soft hyphen, when the font has only a Unicode cmap;

@@ -13,74 +13,54 @@
 #include <string>
 #include <vector>
 
-#include "barcode_fonts.h"
-#include "encoding/Ean.h"
-#include "encoding/c128.h"
-#include "encoding/c25.h"
-#include "encoding/c39.h"
-#include "scan.h"
+#include "encoding/symbology.h"
+#include "tests/scan.h"
+#include "windows/barcode_fonts.h"
 
 namespace {
 
 using namespace std::string_literals;
 using ZXing::BarcodeFormat;
 
-enum TSymbology { sy39, sy25, sy25Check, sy25Post, sy128A, sy128B, sy128C, sy128Ean, syEan };
+// The rows' symbologies and options.
+constexpr TSymbologyOptions sy39{.Symbology = TSymbology::Code39};
+constexpr TSymbologyOptions sy25{.Symbology = TSymbology::Interleaved2of5};
+constexpr TSymbologyOptions sy25Post{.Symbology = TSymbology::Interleaved2of5, .Post = true};
+constexpr TSymbologyOptions sy25Check{.Symbology = TSymbology::Interleaved2of5, .CheckDigit = true};
+constexpr TSymbologyOptions sy128A{.Symbology = TSymbology::Code128A};
+constexpr TSymbologyOptions sy128B{.Symbology = TSymbology::Code128B};
+constexpr TSymbologyOptions sy128C{.Symbology = TSymbology::Code128C};
+constexpr TSymbologyOptions sy128Ean{.Symbology = TSymbology::Ean128};
+constexpr TSymbologyOptions syEan{.Symbology = TSymbology::Ean};
 
-TEncodeOutcome Encode(TSymbology sy, const std::string& entry, bool demo);
+TSymbologyOptions InDemo(TSymbologyOptions options, bool demo) {
+  options.Demo = demo;
+  return options;
+}
 
 // The outcomes of one table row in every face that draws its symbology:
 // full and demo, and for Interleaved 2 of 5 also the post-code faces.
-std::vector<TEncodeOutcome> InEveryFace(TSymbology sy, const std::string& entry) {
+std::vector<TEncodeOutcome> InEveryFace(const TSymbologyOptions& sy, const std::string& entry) {
   std::vector<TEncodeOutcome> outcomes;
   for (bool demo : {false, true}) {
-    outcomes.push_back(Encode(sy, entry, demo));
-    if (sy == sy25) outcomes.push_back(Encode(sy25Post, entry, demo));
+    outcomes.push_back(Encode(entry, InDemo(sy, demo)));
+    if (sy == sy25) outcomes.push_back(Encode(entry, InDemo(sy25Post, demo)));
   }
   return outcomes;
 }
 
-TEncodeOutcome Encode(TSymbology sy, const std::string& entry, bool demo) {
-  switch (sy) {
-    case sy39:
-      return Encode39(entry, demo);
-    case sy25:
-      return Encode2of5(entry, demo, false);
-    case sy25Check: {
-      const TCheckDigitResult check = CheckDigit2of5(entry);
-      return Encode2of5(check.What == TCheckDigitResult::cdNewEntry ? check.NewEntry : entry, demo,
-                        false);
-    }
-    case sy25Post:
-      return Encode2of5(entry, demo, true);
-    case sy128A:
-      return Encode128(entry, demo, cvA);
-    case sy128B:
-      return Encode128(entry, demo, cvB);
-    case sy128C:
-      return Encode128(entry, demo, cvC);
-    case sy128Ean:
-      return Encode128(entry, demo, cvEan128);
-    case syEan:
-      return EncodeEan(entry, demo);
-  }
-  return {};
-}
-
 BarcodeFormat FormatOf(TSymbology sy, const std::string& entry) {
   switch (sy) {
-    case sy39:
+    case TSymbology::Code39:
       return BarcodeFormat::Code39;
-    case sy25:
-    case sy25Check:
-    case sy25Post:
+    case TSymbology::Interleaved2of5:
       return BarcodeFormat::ITF;
-    case sy128A:
-    case sy128B:
-    case sy128C:
-    case sy128Ean:
+    case TSymbology::Code128A:
+    case TSymbology::Code128B:
+    case TSymbology::Code128C:
+    case TSymbology::Ean128:
       return BarcodeFormat::Code128;
-    case syEan:
+    case TSymbology::Ean:
       break;
   }
   return entry.size() == 7    ? BarcodeFormat::EAN8
@@ -98,7 +78,7 @@ char Gs1CheckDigit(const std::string& digits) {
 }
 
 struct TCase {
-  TSymbology Sy;
+  TSymbologyOptions Sy;
   std::string Entry;
   std::string Expected;  // what the scanner reads
   const char* Note;
@@ -203,7 +183,7 @@ void ExpectScans(const TEncodeOutcome& outcome, TSymbology sy, const std::string
   ASSERT_TRUE(scan.Found) << outcome.FontName << " at " << dpi << " dpi does not scan";
   EXPECT_EQ(scan.Format, format);
   EXPECT_EQ(scan.Text, expected);
-  if (sy == sy128Ean) {
+  if (sy == TSymbology::Ean128) {
     EXPECT_EQ(scan.SymbologyIdentifier, "]C1") << "not GS1-128";
   } else if (format == BarcodeFormat::Code128) {
     EXPECT_EQ(scan.SymbologyIdentifier, "]C0");
@@ -250,7 +230,7 @@ TEST_F(FontsScan, TableAtWindowSizeOn96DpiGrid) {
   for (const TCase& row : Table()) {
     for (const TEncodeOutcome& outcome : InEveryFace(row.Sy, row.Entry)) {
       SCOPED_TRACE(row.Entry + " in " + std::string(outcome.FontName) + ": " + row.Note);
-      ExpectScans(outcome, row.Sy, row.Entry, row.Expected, 96);
+      ExpectScans(outcome, row.Sy.Symbology, row.Entry, row.Expected, 96);
     }
   }
 }
@@ -259,7 +239,7 @@ TEST_F(FontsScan, TableAt300Dpi) {
   for (const TCase& row : Table()) {
     for (const TEncodeOutcome& outcome : InEveryFace(row.Sy, row.Entry)) {
       SCOPED_TRACE(row.Entry + " in " + std::string(outcome.FontName) + ": " + row.Note);
-      ExpectScans(outcome, row.Sy, row.Entry, row.Expected, 300);
+      ExpectScans(outcome, row.Sy.Symbology, row.Entry, row.Expected, 300);
     }
   }
 }
@@ -286,7 +266,7 @@ TEST_F(FontsScan, SeededRandomEntries) {
     const bool demo = i % 2 == 1;
     const double dpi = i % 10 == 0 ? 300 : 96;
     struct TRandom {
-      TSymbology Sy;
+      TSymbologyOptions Sy;
       std::string Entry;
       std::string Expected;
     };
@@ -313,7 +293,7 @@ TEST_F(FontsScan, SeededRandomEntries) {
 
     for (const TRandom& c : cases) {
       SCOPED_TRACE("random entry [" + c.Entry + "]" + (demo ? " demo" : ""));
-      ExpectScans(Encode(c.Sy, c.Entry, demo), c.Sy, c.Entry, c.Expected, dpi);
+      ExpectScans(Encode(c.Entry, InDemo(c.Sy, demo)), c.Sy.Symbology, c.Entry, c.Expected, dpi);
     }
   }
 }
@@ -323,7 +303,7 @@ TEST_F(FontsScan, SeededRandomEntries) {
 // scans with ink right up to the glyph boxes on those sides.
 TEST_F(FontsScan, QuietZonesInsideTheGlyphs) {
   struct TQuiet {
-    TSymbology Sy;
+    TSymbologyOptions Sy;
     std::string Entry;
     bool Left;
     bool Right;
@@ -335,7 +315,7 @@ TEST_F(FontsScan, QuietZonesInsideTheGlyphs) {
   };
   for (const TQuiet& row : rows) {
     SCOPED_TRACE(row.Entry);
-    const TEncodeOutcome outcome = Encode(row.Sy, row.Entry, false);
+    const TEncodeOutcome outcome = Encode(row.Entry, row.Sy);
     QImage image = RenderBarText(outcome, 96, 0.5);
     ASSERT_FALSE(image.isNull());
     const int margin = qRound(0.5 * outcome.FontSize * 96 / 72.0);
@@ -343,7 +323,7 @@ TEST_F(FontsScan, QuietZonesInsideTheGlyphs) {
     if (row.Left) painter.fillRect(0, 0, margin, image.height(), Qt::black);
     if (row.Right) painter.fillRect(image.width() - margin, 0, margin, image.height(), Qt::black);
     painter.end();
-    EXPECT_TRUE(ScanImage(image, FormatOf(row.Sy, row.Entry)).Found);
+    EXPECT_TRUE(ScanImage(image, FormatOf(row.Sy.Symbology, row.Entry)).Found);
   }
 }
 

@@ -1,4 +1,4 @@
-#include "scan.h"
+#include "tests/scan.h"
 
 #include <ZXing/ReadBarcode.h>
 
@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "qt_cp1252.h"
+#include "windows/qt_cp1252.h"
 
 TScan ScanImage(const QImage& image, ZXing::BarcodeFormat format) {
   const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);

@@ -8,7 +8,7 @@
 #include <QString>
 #include <string>
 
-#include "outcome.h"
+#include "encoding/outcome.h"
 
 struct TScan {
   bool Found = false;  // a symbol of the format was read

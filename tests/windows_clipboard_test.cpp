@@ -5,7 +5,7 @@
 #include <QMimeData>
 #include <QRadioButton>
 
-#include "windows_fixture.h"
+#include "tests/windows_fixture.h"
 
 namespace {
 
@@ -106,10 +106,7 @@ std::vector<TShownLine> ReadHtml(const QString& html) {
 
 struct TCopyRow {
   const char* Name;
-  QAbstractButton* (*Opener)(TProgram&);
-  TBarcodeWindow& (*Window)(TProgram&);
-  QAbstractButton* (*CopyBarcode)(TProgram&);
-  QAbstractButton* (*CopyString)(TProgram&);
+  TBarcodeForm Form;
   std::string Entry;
   std::vector<TShownLine> Lines;  // faces and sizes as copied; no face: the window's
 };
@@ -119,46 +116,25 @@ QString FaceOf(const TShownLine& line) {
 }
 
 const TCopyRow kCopyRows[] = {
-    {"Code39",
-     [](TProgram& p) -> QAbstractButton* { return p.Auswahl.code39; },
-     [](TProgram& p) -> TBarcodeWindow& { return p.Form39; },
-     [](TProgram& p) -> QAbstractButton* { return p.Form39.Button2; },
-     [](TProgram& p) -> QAbstractButton* { return p.Form39.Button3; },
-     "A B",
-     {{"*A B*", "Code39", 24}, {"A B", "Arial", 10}}},
+    {"Code39", bf39, "A B", {{"*A B*", "Code39", 24}, {"A B", "Arial", 10}}},
     // the pair 90 is code 160, the no-break space
     {"Interleaved2of5",
-     [](TProgram& p) -> QAbstractButton* { return p.Auswahl.code25; },
-     [](TProgram& p) -> TBarcodeWindow& { return p.Form2of5; },
-     [](TProgram& p) -> QAbstractButton* { return p.Form2of5.Button3; },
-     [](TProgram& p) -> QAbstractButton* { return p.Form2of5.Button4; },
+     bf2of5,
      "9090",
      {{Codes({34, 160, 160, 35}), "2/5 Interleaved", 30}, {"9090", "Arial", 10}}},
     // the soft hyphen, code 173, in both lines; spaces and a backslash kept
     {"Code128",
-     [](TProgram& p) -> QAbstractButton* { return p.Auswahl.Code128; },
-     [](TProgram& p) -> TBarcodeWindow& { return p.Form128; },
-     [](TProgram& p) -> QAbstractButton* { return p.Form128.Button2; },
-     [](TProgram& p) -> QAbstractButton* { return p.Form128.Button3; },
+     bf128,
      Codes({173, 32, 32, 92}),
      // 104 + 102 + 2*0 + 3*0 + 4*60 = 446, remainder 34 -> 66
      {{Codes({162, 173, 32, 32, 92, 66, 164}), "Code128", 44},
       {Codes({173, 32, 32, 92}), "Arial", 10}}},
     {"Ean",
-     [](TProgram& p) -> QAbstractButton* { return p.Auswahl.Button1; },
-     [](TProgram& p) -> TBarcodeWindow& { return p.FormEan; },
-     [](TProgram& p) -> QAbstractButton* { return p.FormEan.Button2; },
-     [](TProgram& p) -> QAbstractButton* { return p.FormEan.Button3; },
+     bfEan,
      "2222223",
      {{Codes({34, 60, 60, 60, 60, 35, 80, 80, 81, 85, 34}), "EAN", 34, true}}},
     // a message is copied in the window's font
-    {"Message",
-     [](TProgram& p) -> QAbstractButton* { return p.Auswahl.code39; },
-     [](TProgram& p) -> TBarcodeWindow& { return p.Form39; },
-     [](TProgram& p) -> QAbstractButton* { return p.Form39.Button2; },
-     [](TProgram& p) -> QAbstractButton* { return p.Form39.Button3; },
-     "",
-     {{"Bitte um Eingabe !!", "", 8}}},
+    {"Message", bf39, "", {{"Bitte um Eingabe !!", "", 8}}},
 };
 
 void PrintTo(const TCopyRow& row, std::ostream* os) { *os << row.Name; }
@@ -167,10 +143,10 @@ class CopyBarcode : public WindowsTest, public ::testing::WithParamInterface<TCo
 
 TEST_P(CopyBarcode, PutsRichTextHtmlAndPlainTextOnTheClipboard) {
   const TCopyRow& row = GetParam();
-  TBarcodeWindow& w = row.Window(*P);
-  OpenWith(row.Opener(*P), row.Entry);
+  TBarcodeWindow& w = P->Window(row.Form);
+  OpenWith(Opener(kBarcodeWindows[row.Form]), row.Entry);
   QApplication::clipboard()->clear();
-  Click(row.CopyBarcode(*P));
+  Click(w.CopyBarcodeButton);
 
   const QMimeData* mime = QApplication::clipboard()->mimeData();
   ASSERT_NE(mime, nullptr);
@@ -213,10 +189,10 @@ TEST_P(CopyBarcode, PutsRichTextHtmlAndPlainTextOnTheClipboard) {
 
 TEST_P(CopyBarcode, CopyStringPutsExactlyTheBarcodeString) {
   const TCopyRow& row = GetParam();
-  TBarcodeWindow& w = row.Window(*P);
-  OpenWith(row.Opener(*P), row.Entry);
+  TBarcodeWindow& w = P->Window(row.Form);
+  OpenWith(Opener(kBarcodeWindows[row.Form]), row.Entry);
   QApplication::clipboard()->clear();
-  Click(row.CopyString(*P));
+  Click(w.CopyStringButton);
 
   const QMimeData* mime = QApplication::clipboard()->mimeData();
   ASSERT_NE(mime, nullptr);
@@ -232,10 +208,10 @@ TEST_P(CopyBarcode, CopyStringPutsExactlyTheBarcodeString) {
 // none of QTextEdit's own formats.
 TEST_P(CopyBarcode, CopyKeyInTheDisplayCopiesAsTheButton) {
   const TCopyRow& row = GetParam();
-  TBarcodeWindow& w = row.Window(*P);
-  OpenWith(row.Opener(*P), row.Entry);
+  TBarcodeWindow& w = P->Window(row.Form);
+  OpenWith(Opener(kBarcodeWindows[row.Form]), row.Entry);
   QApplication::clipboard()->clear();
-  Click(row.CopyBarcode(*P));
+  Click(w.CopyBarcodeButton);
   const QMimeData* button = QApplication::clipboard()->mimeData();
   ASSERT_NE(button, nullptr);
   const QStringList formats = button->formats();
@@ -353,15 +329,15 @@ TEST_F(WindowsTest, CopyingNothingKeepsTheClipboard) {
   OpenWith(P->Auswahl.Code128, "12A");
   Click(w.c128c);
   ASSERT_EQ(w.Edit1->text(), u"");
-  ASSERT_FALSE(ShownLines(*w.Edit128).empty());
+  ASSERT_FALSE(ShownLines(*w.Display).empty());
   QApplication::clipboard()->setText(QStringLiteral("kept"));
-  Click(w.Button3);
+  Click(w.CopyStringButton);
   EXPECT_EQ(QApplication::clipboard()->text(), u"kept") << "empty string field";
 
   // Code 39 refuses lower case with an empty display.
   OpenWith(P->Auswahl.code39, "abc");
-  ASSERT_TRUE(ShownLines(*P->Form39.Edit39).empty());
-  Click(P->Form39.Button2);
+  ASSERT_TRUE(ShownLines(*P->Form39.Display).empty());
+  Click(P->Form39.CopyBarcodeButton);
   EXPECT_EQ(QApplication::clipboard()->text(), u"kept") << "empty display";
   EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("text/rtf")));
 }

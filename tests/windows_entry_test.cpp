@@ -5,7 +5,7 @@
 #include <QRadioButton>
 #include <chrono>
 
-#include "windows_fixture.h"
+#include "tests/windows_fixture.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ TEST_F(WindowsTest, EntryFieldTakesAHundredThousandPastedCharacters) {
   EXPECT_EQ(Entry().size(), 100001u);
 
   Click(P->Auswahl.code39);
-  const std::vector<TShownLine> lines = ShownLines(*P->Form39.Edit39);
+  const std::vector<TShownLine> lines = ShownLines(*P->Form39.Display);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].Text, "Maximal 18 Stellen !!");
 }
@@ -94,7 +94,7 @@ TEST_F(WindowsTest, TypedCharactersReachTheEncoderAsTheirCodes) {
     P->Auswahl.BcTxt->clear();
     TypeText(P->Auswahl.BcTxt, QString::fromUtf16(row.Typed));
     Click(P->Auswahl.Code128);
-    const std::vector<TShownLine> lines = ShownLines(*P->Form128.Edit128);
+    const std::vector<TShownLine> lines = ShownLines(*P->Form128.Display);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0].Text, row.Bar.empty() ? row.Message : row.Bar);
     if (!row.Bar.empty()) {

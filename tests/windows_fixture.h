@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "barcode_fonts.h"
+#include "windows/barcode_fonts.h"
 #include "windows/program.h"
 #include "windows/qt_cp1252.h"
 
@@ -134,6 +134,9 @@ class WindowsTest : public ::testing::Test {
     SetEntry(entry);
     Click(button);
   }
+
+  // The selection window's button that opens a barcode window.
+  QPushButton* Opener(const TBarcodeWindowEntry& w) const { return P->Auswahl.*w.Button; }
 
   static std::string StringField(const TBarcodeWindow& w) {
     return ToCp1252(w.Edit1->text()).value_or("<not Windows-1252>");

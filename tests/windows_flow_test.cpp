@@ -5,30 +5,18 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <array>
 #include <optional>
 #include <set>
 
-#include "windows_fixture.h"
+#include "tests/windows_fixture.h"
 
 namespace {
 
-struct TWindowRef {
-  const char* Name;
-  QAbstractButton* (*Opener)(TProgram&);
-  TBarcodeWindow& (*Window)(TProgram&);
-};
-
-const TWindowRef kForm39{"Form39", [](TProgram& p) -> QAbstractButton* { return p.Auswahl.code39; },
-                         [](TProgram& p) -> TBarcodeWindow& { return p.Form39; }};
-const TWindowRef kForm2of5{"Form2of5",
-                           [](TProgram& p) -> QAbstractButton* { return p.Auswahl.code25; },
-                           [](TProgram& p) -> TBarcodeWindow& { return p.Form2of5; }};
-const TWindowRef kForm128{"Form128",
-                          [](TProgram& p) -> QAbstractButton* { return p.Auswahl.Code128; },
-                          [](TProgram& p) -> TBarcodeWindow& { return p.Form128; }};
-const TWindowRef kFormEan{"FormEan",
-                          [](TProgram& p) -> QAbstractButton* { return p.Auswahl.Button1; },
-                          [](TProgram& p) -> TBarcodeWindow& { return p.FormEan; }};
+const TBarcodeWindowEntry& kForm39 = kBarcodeWindows[bf39];
+const TBarcodeWindowEntry& kForm2of5 = kBarcodeWindows[bf2of5];
+const TBarcodeWindowEntry& kForm128 = kBarcodeWindows[bf128];
+const TBarcodeWindowEntry& kFormEan = kBarcodeWindows[bfEan];
 
 // What a display shows: nothing, a message, or a barcode line (with or
 // without a plain line).
@@ -77,11 +65,11 @@ const std::string kEan8Of2222223 = Codes({34, 60, 60, 60, 60, 35, 80, 80, 81, 85
 // The first activation of each window, with the initial entry.
 
 struct TFirstRow {
-  TWindowRef W;
+  const TBarcodeWindowEntry& W;
   TShown Shown;
   bool Centred;
 };
-void PrintTo(const TFirstRow& row, std::ostream* os) { *os << row.W.Name; }
+void PrintTo(const TFirstRow& row, std::ostream* os) { *os << row.W.WindowName; }
 
 class FirstActivation : public WindowsTest, public ::testing::WithParamInterface<TFirstRow> {};
 
@@ -94,7 +82,7 @@ TEST_P(FirstActivation, EncodesTheInitialEntryWithTheFocusOnBack) {
   EXPECT_EQ(w.Edit1->text(), u"Edit1");
   EXPECT_FALSE(w.Edit1->isEnabled());
 
-  Click(row.W.Opener(*P));
+  Click(Opener(row.W));
 
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(TProgramWindow::LastActive(), &w);
@@ -119,19 +107,21 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         // 4: EAN-8 with check digit 7, centred, no plain line
         TFirstRow{kFormEan, Bar(kEan8Of2222223, "EAN", 34, std::nullopt), true}),
-    [](const auto& p) { return std::string(p.param.W.Name); });
+    [](const auto& p) { return std::string(p.param.W.WindowName); });
 
 // ---------------------------------------------------------------------------
 // Coming back from the selection window encodes the entry as it is now.
 
 struct TComeBackRow {
-  TWindowRef W;
+  const TBarcodeWindowEntry& W;
   std::string First;
   std::string Second;
   TShown Shown;            // after coming back
   std::string StringKept;  // the string field after coming back
 };
-void PrintTo(const TComeBackRow& row, std::ostream* os) { *os << row.W.Name << " " << row.Second; }
+void PrintTo(const TComeBackRow& row, std::ostream* os) {
+  *os << row.W.WindowName << " " << row.Second;
+}
 
 class ComeBackFromSelection : public WindowsTest,
                               public ::testing::WithParamInterface<TComeBackRow> {};
@@ -139,7 +129,7 @@ class ComeBackFromSelection : public WindowsTest,
 TEST_P(ComeBackFromSelection, EncodesTheChangedEntry) {
   const TComeBackRow& row = GetParam();
   TBarcodeWindow& w = row.W.Window(*P);
-  OpenWith(row.W.Opener(*P), row.First);
+  OpenWith(Opener(row.W), row.First);
   ActivateFromUser(&P->Auswahl);
   SetEntry(row.Second);
   ActivateFromUser(&w);
@@ -172,24 +162,24 @@ INSTANTIATE_TEST_SUITE_P(
                      Bar(Codes({34, 58, 61, 64, 58, 58, 58, 35, 80, 87, 79, 82, 83, 80, 34}), "EAN",
                          34, std::nullopt),
                      Codes({34, 58, 61, 64, 58, 58, 58, 35, 80, 87, 79, 82, 83, 80, 34})}),
-    [](const auto& p) { return std::to_string(p.index + 1) + p.param.W.Name; });
+    [](const auto& p) { return std::to_string(p.index + 1) + p.param.W.WindowName; });
 
 // ---------------------------------------------------------------------------
 // The demo flag has no handler: it counts at the next activation.
 
 struct TDemoRow {
-  TWindowRef W;
+  const TBarcodeWindowEntry& W;
   const char* Full;
   const char* Demo;
 };
-void PrintTo(const TDemoRow& row, std::ostream* os) { *os << row.W.Name; }
+void PrintTo(const TDemoRow& row, std::ostream* os) { *os << row.W.WindowName; }
 
 class DemoFlag : public WindowsTest, public ::testing::WithParamInterface<TDemoRow> {};
 
 TEST_P(DemoFlag, ChoosesTheDemoFaceAtTheNextActivation) {
   const TDemoRow& row = GetParam();
   TBarcodeWindow& w = row.W.Window(*P);
-  OpenWith(row.W.Opener(*P), "2222223");
+  OpenWith(Opener(row.W), "2222223");
   ASSERT_EQ(ShownLines(*w.Display).at(0).Face, QLatin1StringView(row.Full));
   const std::string bar = ShownLines(*w.Display).at(0).Text;
 
@@ -208,17 +198,18 @@ INSTANTIATE_TEST_SUITE_P(Windows, DemoFlag,
                                            TDemoRow{kForm2of5, "2/5 Interleaved", "2/5 Demo"},
                                            TDemoRow{kForm128, "Code128", "DemoCode128"},
                                            TDemoRow{kFormEan, "EAN", "DemoEAN"}),
-                         [](const auto& p) { return std::string(p.param.W.Name); });
+                         [](const auto& p) { return std::string(p.param.W.WindowName); });
 
 // ---------------------------------------------------------------------------
 // Coming back from another application does not encode.
 
 struct TOtherAppRow {
-  TWindowRef W;
+  const TBarcodeWindowEntry& W;
   std::string Entry;
   std::string Changed;  // would show something else if encoded
+  TShown Encoded;       // what it shows when encoded
 };
-void PrintTo(const TOtherAppRow& row, std::ostream* os) { *os << row.W.Name; }
+void PrintTo(const TOtherAppRow& row, std::ostream* os) { *os << row.W.WindowName; }
 
 class ComeBackFromOtherApplication : public WindowsTest,
                                      public ::testing::WithParamInterface<TOtherAppRow> {};
@@ -226,7 +217,7 @@ class ComeBackFromOtherApplication : public WindowsTest,
 TEST_P(ComeBackFromOtherApplication, KeepsTheDisplay) {
   const TOtherAppRow& row = GetParam();
   TBarcodeWindow& w = row.W.Window(*P);
-  OpenWith(row.W.Opener(*P), row.Entry);
+  OpenWith(Opener(row.W), row.Entry);
   const std::vector<TShownLine> before = ShownLines(*w.Display);
   ASSERT_FALSE(before.empty());
 
@@ -240,34 +231,37 @@ TEST_P(ComeBackFromOtherApplication, KeepsTheDisplay) {
   // From another window of the program it does encode.
   ActivateFromUser(&P->Auswahl);
   ActivateFromUser(&w);
-  EXPECT_NE(ShownLines(*w.Display).size() == before.size() &&
-                ShownLines(*w.Display).at(0).Text == before[0].Text,
-            true);
+  ExpectShown(*w.Display, row.Encoded);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ComeBackFromOtherApplication,
-                         ::testing::Values(TOtherAppRow{kForm39, "ABC", "abc"},
-                                           TOtherAppRow{kForm2of5, "12", ""},
-                                           TOtherAppRow{kForm128, "ABC", "ABD"},
-                                           TOtherAppRow{kFormEan, "2222223", "1"}),
-                         [](const auto& p) { return std::string(p.param.W.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Windows, ComeBackFromOtherApplication,
+    ::testing::Values(TOtherAppRow{kForm39, "ABC", "abc", Blank()},
+                      TOtherAppRow{kForm2of5, "12", "", Message("Bitte um Eingabe")},
+                      TOtherAppRow{kForm128, "ABC", "2222223",
+                                   Bar(Codes({162, 50, 50, 50, 50, 50, 50, 51, 171, 164}),
+                                       "Code128", 44, "2222223")},
+                      TOtherAppRow{kFormEan, "2222223", "1", Blank()}),
+    [](const auto& p) { return std::string(p.param.W.WindowName); });
 
 // ---------------------------------------------------------------------------
 // The conversion error box: once, and its closing does not encode again.
 
 struct TErrorRow {
-  TWindowRef W;
+  const TBarcodeWindowEntry& W;
   std::string Entry;
   char Bad;
 };
-void PrintTo(const TErrorRow& row, std::ostream* os) { *os << row.W.Name << " " << row.Entry; }
+void PrintTo(const TErrorRow& row, std::ostream* os) {
+  *os << row.W.WindowName << " " << row.Entry;
+}
 
 class ConversionError : public WindowsTest, public ::testing::WithParamInterface<TErrorRow> {};
 
 TEST_P(ConversionError, ShowsTheBoxOnceAndEmptiesTheDisplay) {
   const TErrorRow& row = GetParam();
   TBarcodeWindow& w = row.W.Window(*P);
-  OpenWith(row.W.Opener(*P), "2222223");
+  OpenWith(Opener(row.W), "2222223");
   const std::string string = StringField(w);
   ActivateFromUser(&P->Auswahl);
   SetEntry(row.Entry);
@@ -365,7 +359,7 @@ TEST_P(CheckDigitButton, ExtendsTheEntryAndReencodes) {
   const TCheckDigitRow& row = GetParam();
   TForm2of5& w = P->Form2of5;
   OpenWith(P->Auswahl.code25, row.Entry);
-  const std::vector<TShownLine> before = ShownLines(*w.Edit25);
+  const std::vector<TShownLine> before = ShownLines(*w.Display);
   const std::string string = StringField(w);
   const QPoint place = w.pos();
   // A re-encoding would show the demo face.
@@ -381,9 +375,9 @@ TEST_P(CheckDigitButton, ExtendsTheEntryAndReencodes) {
   } else {
     EXPECT_TRUE(Boxes.empty());
   }
-  const std::vector<TShownLine> after = ShownLines(*w.Edit25);
+  const std::vector<TShownLine> after = ShownLines(*w.Display);
   if (row.Bar) {
-    ExpectShown(*w.Edit25, Bar(*row.Bar, "2/5 Demo", 30, row.After));
+    ExpectShown(*w.Display, Bar(*row.Bar, "2/5 Demo", 30, row.After));
     EXPECT_EQ(StringField(w), *row.Bar);
     EXPECT_EQ(w.pos(), place);
     EXPECT_EQ(QApplication::focusWidget(), w.Button2);
@@ -425,7 +419,7 @@ TEST_F(WindowsTest, CheckDigitTwiceChangesNothingTheSecondTime) {
 
 TEST_F(WindowsTest, OddEntryShowsThePaddedPlainLineButKeepsTheEntry) {
   OpenWith(P->Auswahl.code25, "123");
-  ExpectShown(*P->Form2of5.Edit25, Bar(Codes({34, 48, 66, 35}), "2/5 Interleaved", 30, "1230"));
+  ExpectShown(*P->Form2of5.Display, Bar(Codes({34, 48, 66, 35}), "2/5 Interleaved", 30, "1230"));
   EXPECT_EQ(Entry(), "123");
 }
 
@@ -450,14 +444,14 @@ TEST_F(WindowsTest, PostCodeBoxSwitchesTheFaceAtOnce) {
 
     Click(w.PostFont);
     ASSERT_TRUE(w.PostFont->isChecked());
-    ExpectShown(*w.Edit25, Bar(Codes({34, 48, 70, 86, 35}), row.Post, 30, "123450"));
+    ExpectShown(*w.Display, Bar(Codes({34, 48, 70, 86, 35}), row.Post, 30, "123450"));
     EXPECT_EQ(w.pos(), place);
     EXPECT_EQ(QApplication::focusWidget(), w.PostFont);
     EXPECT_EQ(TProgramWindow::LastActive(), &w);
 
     Click(w.PostFont);
     ASSERT_FALSE(w.PostFont->isChecked());
-    EXPECT_EQ(ShownLines(*w.Edit25).at(0).Face, QLatin1StringView(row.Plain));
+    EXPECT_EQ(ShownLines(*w.Display).at(0).Face, QLatin1StringView(row.Plain));
     EXPECT_EQ(w.pos(), place);
     w.Button1Click();
     Settle();
@@ -542,7 +536,7 @@ TEST_P(VariantButton, ReencodesAtOnce) {
   QRadioButton* radio = w.*row.Radio;
   Click(radio);
   EXPECT_TRUE(radio->isChecked());
-  ExpectShown(*w.Edit128, row.Shown);
+  ExpectShown(*w.Display, row.Shown);
   EXPECT_EQ(Entry(), row.EntryAfter);
   EXPECT_EQ(StringField(w), row.StringField.value_or(row.Shown.Text));
   EXPECT_EQ(w.pos(), place);
@@ -583,7 +577,7 @@ TEST_F(WindowsTest, VariantCPaddingStaysWhenGoingBackToB) {
   ASSERT_EQ(Entry(), "1230");
   Click(w.c128b);
   EXPECT_EQ(Entry(), "1230");
-  ExpectShown(*w.Edit128, Bar(Codes({162, 49, 50, 51, 48, 104, 164}), "Code128", 44, "1230"));
+  ExpectShown(*w.Display, Bar(Codes({162, 49, 50, 51, 48, 104, 164}), "Code128", 44, "1230"));
 }
 
 TEST_F(WindowsTest, VariantInForceClickedAgainDoesNotReencode) {
@@ -591,7 +585,7 @@ TEST_F(WindowsTest, VariantInForceClickedAgainDoesNotReencode) {
   OpenWith(P->Auswahl.Code128, "ABC");
   P->Auswahl.DemoFonts->setChecked(true);
   Click(w.c128b);
-  EXPECT_EQ(ShownLines(*w.Edit128).at(0).Face, u"Code128");
+  EXPECT_EQ(ShownLines(*w.Display).at(0).Face, u"Code128");
   EXPECT_EQ(Entry(), "ABC");
 }
 
@@ -622,7 +616,7 @@ TEST_P(HideWindow, ActivatesTheWindowBelowWhichEncodesAgain) {
   EXPECT_FALSE(P->Form128.isVisible());
   EXPECT_EQ(TProgramWindow::LastActive(), &P->Form39);
   EXPECT_EQ(QApplication::activeWindow(), &P->Form39);
-  ExpectShown(*P->Form39.Edit39, Bar("*XYZ*", "Code39", 24, "XYZ"));
+  ExpectShown(*P->Form39.Display, Bar("*XYZ*", "Code39", 24, "XYZ"));
   EXPECT_FALSE(QCoreApplication::closingDown());
 
   Hide(P->Form39);
@@ -645,7 +639,7 @@ TEST_F(WindowsTest, SymbologyButtonOfAnOpenWindowBringsItBackAndReencodes) {
   OpenWith(P->Auswahl.code39, "DEF");
   EXPECT_EQ(TProgramWindow::LastActive(), &P->Form39);
   EXPECT_EQ(QApplication::activeWindow(), &P->Form39);
-  ExpectShown(*P->Form39.Edit39, Bar("*DEF*", "Code39", 24, "DEF"));
+  ExpectShown(*P->Form39.Display, Bar("*DEF*", "Code39", 24, "DEF"));
 }
 
 // ---------------------------------------------------------------------------
@@ -692,7 +686,7 @@ TEST_F(WindowsTest, SelectionWindowKeepsItsSize) {
 
 TEST_F(WindowsTest, BarcodeWindowsHaveFixedSizes) {
   struct TRow {
-    TWindowRef W;
+    const TBarcodeWindowEntry& W;
     const char* Caption;
     QSize Client;
   };
@@ -700,34 +694,39 @@ TEST_F(WindowsTest, BarcodeWindowsHaveFixedSizes) {
        {TRow{kForm39, "Code 39", {348, 215}}, TRow{kForm2of5, "2/5 Interleaved", {347, 277}},
         TRow{kForm128, "Code 128", {388, 215}}, TRow{kFormEan, "FormEan", {352, 249}}}) {
     TBarcodeWindow& w = row.W.Window(*P);
-    OpenWith(row.W.Opener(*P), "1");
+    OpenWith(Opener(row.W), "1");
     EXPECT_EQ(w.windowTitle(), QLatin1StringView(row.Caption));
-    EXPECT_EQ(w.size(), row.Client) << row.W.Name;
+    EXPECT_EQ(w.size(), row.Client) << row.W.WindowName;
     w.resize(row.Client + QSize(50, 50));
     Settle();
-    EXPECT_EQ(w.size(), row.Client) << row.W.Name;
-    EXPECT_EQ(w.minimumSize(), w.maximumSize()) << row.W.Name;
+    EXPECT_EQ(w.size(), row.Client) << row.W.WindowName;
+    EXPECT_EQ(w.minimumSize(), w.maximumSize()) << row.W.WindowName;
   }
 }
 
 TEST_F(WindowsTest, WindowsOpenCentredFirstAndWhereTheyWereLast) {
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  auto centred = [&](const QWidget& w) {
-    return screen.topLeft() +
-           QPoint(std::max(0, (screen.width() - w.frameGeometry().width()) / 2),
-                  std::max(0, (screen.height() - w.frameGeometry().height()) / 2));
-  };
-  EXPECT_EQ(P->Auswahl.pos(), centred(P->Auswahl));
+  // The offscreen screen is 800 x 800 and frames each window with 2 pixels
+  // all round: left = (800 - width - 4) / 2, top = (800 - height - 4) / 2,
+  // each rounded down.
+  ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
+  ASSERT_EQ(P->Auswahl.frameGeometry().size(), QSize(361, 291));
+  EXPECT_EQ(P->Auswahl.pos(), QPoint(219, 254));  // 357 x 287
+  const std::array<QPoint, kBarcodeForms> centred{{
+      {224, 290},  // Form39, 348 x 215
+      {224, 259},  // Form2of5, 347 x 277
+      {204, 290},  // Form128, 388 x 215
+      {222, 273},  // FormEan, 352 x 249
+  }};
 
-  for (const TWindowRef& ref : {kForm39, kForm2of5, kForm128, kFormEan}) {
+  for (const TBarcodeWindowEntry& ref : kBarcodeWindows) {
     TBarcodeWindow& w = ref.Window(*P);
-    OpenWith(ref.Opener(*P), "1");
-    EXPECT_EQ(w.pos(), centred(w)) << ref.Name;
+    OpenWith(Opener(ref), "1");
+    EXPECT_EQ(w.pos(), centred[ref.Form]) << ref.WindowName;
     const QPoint moved = w.pos() + QPoint(-31, 23);
     w.move(moved);
     Click(w.Button1);
-    OpenWith(ref.Opener(*P), "1");
-    EXPECT_EQ(w.pos(), moved) << ref.Name;
+    OpenWith(Opener(ref), "1");
+    EXPECT_EQ(w.pos(), moved) << ref.WindowName;
     Click(w.Button1);
   }
 }

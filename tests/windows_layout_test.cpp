@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "windows_fixture.h"
+#include "tests/windows_fixture.h"
 
 namespace {
 
@@ -112,10 +112,8 @@ const TControlRow kControls[] = {
 };
 
 QWidget& WindowNamed(TProgram& p, std::string_view name) {
-  if (name == "Form39") return p.Form39;
-  if (name == "Form2of5") return p.Form2of5;
-  if (name == "Form128") return p.Form128;
-  if (name == "FormEan") return p.FormEan;
+  for (const TBarcodeWindowEntry& entry : kBarcodeWindows)
+    if (name == entry.WindowName) return entry.Window(p);
   return p.Auswahl;
 }
 
@@ -170,9 +168,8 @@ TEST_F(WindowsTest, ControlsStartInTheirFirstState) {
   EXPECT_TRUE(P->Form128.c128b->isChecked());
   EXPECT_FALSE(P->Form128.c128c->isChecked());
   EXPECT_FALSE(P->Form128.c128ean->isChecked());
-  for (TBarcodeWindow* w :
-       {static_cast<TBarcodeWindow*>(&P->Form39), static_cast<TBarcodeWindow*>(&P->Form2of5),
-        static_cast<TBarcodeWindow*>(&P->Form128), static_cast<TBarcodeWindow*>(&P->FormEan)}) {
+  for (const TBarcodeWindowEntry& entry : kBarcodeWindows) {
+    TBarcodeWindow* const w = &entry.Window(*P);
     SCOPED_TRACE(w->windowTitle().toStdString());
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(w->Edit1->isEnabled());
@@ -207,9 +204,8 @@ TEST_F(WindowsTest, TitleBarsHaveTheCloseBoxOnlyAndTheProgramsIcon) {
 
 TEST_F(WindowsTest, DisplaysAreReadOnlyFramelessTabStopsOnTheMenuColour) {
   const QColor menu = QApplication::palette("QMenu").color(QPalette::Window);
-  for (TBarcodeWindow* w :
-       {static_cast<TBarcodeWindow*>(&P->Form39), static_cast<TBarcodeWindow*>(&P->Form2of5),
-        static_cast<TBarcodeWindow*>(&P->Form128), static_cast<TBarcodeWindow*>(&P->FormEan)}) {
+  for (const TBarcodeWindowEntry& entry : kBarcodeWindows) {
+    TBarcodeWindow* const w = &entry.Window(*P);
     SCOPED_TRACE(w->windowTitle().toStdString());
     const QTextEdit& d = *w->Display;
     EXPECT_TRUE(d.isReadOnly());

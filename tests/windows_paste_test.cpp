@@ -13,8 +13,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "scan.h"
-#include "windows_fixture.h"
+#include "tests/scan.h"
+#include "tests/windows_fixture.h"
 
 namespace {
 
@@ -22,33 +22,22 @@ using ZXing::BarcodeFormat;
 
 struct TPasteRow {
   const char* Name;
-  QAbstractButton* (*Opener)(TProgram&);
-  QAbstractButton* (*Copy)(TProgram&);
+  TBarcodeForm Form;
   QRadioButton* const TForm128::*Variant;  // nullptr: as it is
   std::string Entry;
   BarcodeFormat Format;
   std::string Data;
 };
 
-QAbstractButton* Open39(TProgram& p) { return p.Auswahl.code39; }
-QAbstractButton* Open25(TProgram& p) { return p.Auswahl.code25; }
-QAbstractButton* Open128(TProgram& p) { return p.Auswahl.Code128; }
-QAbstractButton* OpenEan(TProgram& p) { return p.Auswahl.Button1; }
-QAbstractButton* Copy39(TProgram& p) { return p.Form39.Button2; }
-QAbstractButton* Copy25(TProgram& p) { return p.Form2of5.Button3; }
-QAbstractButton* Copy128(TProgram& p) { return p.Form128.Button2; }
-QAbstractButton* CopyEan(TProgram& p) { return p.FormEan.Button2; }
-
 const TPasteRow kRows[] = {
-    {"code39", Open39, Copy39, nullptr, "ABC-123", BarcodeFormat::Code39, "ABC-123"},
+    {"code39", bf39, nullptr, "ABC-123", BarcodeFormat::Code39, "ABC-123"},
     // pair 90 is code 160, the no-break space
-    {"itf_nbsp", Open25, Copy25, nullptr, "901234", BarcodeFormat::ITF, "901234"},
+    {"itf_nbsp", bf2of5, nullptr, "901234", BarcodeFormat::ITF, "901234"},
     // 104 + 33 + 2 * 34 = 205, 205 % 103 = 102: check character 173, the soft hyphen
-    {"code128b_shy", Open128, Copy128, &TForm128::c128b, "AB", BarcodeFormat::Code128, "AB"},
-    {"code128c", Open128, Copy128, &TForm128::c128c, "12345678", BarcodeFormat::Code128,
-     "12345678"},
-    {"ean13", OpenEan, CopyEan, nullptr, "400638133393", BarcodeFormat::EAN13, "4006381333931"},
-    {"ean8", OpenEan, CopyEan, nullptr, "9638507", BarcodeFormat::EAN8, "96385074"},
+    {"code128b_shy", bf128, &TForm128::c128b, "AB", BarcodeFormat::Code128, "AB"},
+    {"code128c", bf128, &TForm128::c128c, "12345678", BarcodeFormat::Code128, "12345678"},
+    {"ean13", bfEan, nullptr, "400638133393", BarcodeFormat::EAN13, "4006381333931"},
+    {"ean8", bfEan, nullptr, "9638507", BarcodeFormat::EAN8, "96385074"},
 };
 
 class PasteIntoWordProcessor : public WindowsTest {};
@@ -64,8 +53,8 @@ TEST_F(PasteIntoWordProcessor, RichTextPrintsSymbolsThatScan) {
   QStringList documents;
   for (const TPasteRow& row : kRows) {
     if (row.Variant) (P->Form128.*row.Variant)->setChecked(true);
-    OpenWith(row.Opener(*P), row.Entry);
-    Click(row.Copy(*P));
+    OpenWith(Opener(kBarcodeWindows[row.Form]), row.Entry);
+    Click(P->Window(row.Form).CopyBarcodeButton);
     QFile file(dir.filePath(QString::fromLatin1(row.Name) + QStringLiteral(".rtf")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QApplication::clipboard()->mimeData()->data(QStringLiteral("text/rtf")));

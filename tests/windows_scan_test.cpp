@@ -3,8 +3,8 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
-#include "scan.h"
-#include "windows_fixture.h"
+#include "tests/scan.h"
+#include "tests/windows_fixture.h"
 
 namespace {
 
@@ -12,8 +12,7 @@ using ZXing::BarcodeFormat;
 
 struct TScanRow {
   const char* Name;
-  QAbstractButton* (*Opener)(TProgram&);
-  TBarcodeWindow& (*Window)(TProgram&);
+  TBarcodeForm Form;
   void (*Options)(TProgram&);  // set before opening
   std::string Entry;
   BarcodeFormat Format;
@@ -25,36 +24,27 @@ void PrintTo(const TScanRow& row, std::ostream* os) { *os << row.Name; }
 
 void NoOptions(TProgram&) {}
 
-QAbstractButton* Open39(TProgram& p) { return p.Auswahl.code39; }
-QAbstractButton* Open25(TProgram& p) { return p.Auswahl.code25; }
-QAbstractButton* Open128(TProgram& p) { return p.Auswahl.Code128; }
-QAbstractButton* OpenEan(TProgram& p) { return p.Auswahl.Button1; }
-TBarcodeWindow& W39(TProgram& p) { return p.Form39; }
-TBarcodeWindow& W25(TProgram& p) { return p.Form2of5; }
-TBarcodeWindow& W128(TProgram& p) { return p.Form128; }
-TBarcodeWindow& WEan(TProgram& p) { return p.FormEan; }
-
 const TScanRow kRows[] = {
     // the initial entry in every window
-    {"Code39", Open39, W39, NoOptions, "2222223", BarcodeFormat::Code39, "2222223", ""},
-    {"Interleaved2of5", Open25, W25, NoOptions, "2222223", BarcodeFormat::ITF, "22222230", ""},
-    {"Code128B", Open128, W128, NoOptions, "2222223", BarcodeFormat::Code128, "2222223", "]C0"},
-    {"Ean8", OpenEan, WEan, NoOptions, "2222223", BarcodeFormat::EAN8, "22222237", ""},
+    {"Code39", bf39, NoOptions, "2222223", BarcodeFormat::Code39, "2222223", ""},
+    {"Interleaved2of5", bf2of5, NoOptions, "2222223", BarcodeFormat::ITF, "22222230", ""},
+    {"Code128B", bf128, NoOptions, "2222223", BarcodeFormat::Code128, "2222223", "]C0"},
+    {"Ean8", bfEan, NoOptions, "2222223", BarcodeFormat::EAN8, "22222237", ""},
     // further symbologies and options
     // seven characters fill the display's width
-    {"Code39Text", Open39, W39, NoOptions, "B-2 $/%", BarcodeFormat::Code39, "B-2 $/%", ""},
-    {"Code39Demo", Open39, W39, [](TProgram& p) { p.Auswahl.DemoFonts->setChecked(true); },
-     "DEMO 39", BarcodeFormat::Code39, "DEMO 39", ""},
-    {"PostCode", Open25, W25, [](TProgram& p) { p.Form2of5.PostFont->setChecked(true); },
-     "12345678", BarcodeFormat::ITF, "12345678", ""},
-    {"Code128A", Open128, W128, [](TProgram& p) { p.Form128.c128a->setChecked(true); }, "AB 12",
+    {"Code39Text", bf39, NoOptions, "B-2 $/%", BarcodeFormat::Code39, "B-2 $/%", ""},
+    {"Code39Demo", bf39, [](TProgram& p) { p.Auswahl.DemoFonts->setChecked(true); }, "DEMO 39",
+     BarcodeFormat::Code39, "DEMO 39", ""},
+    {"PostCode", bf2of5, [](TProgram& p) { p.Form2of5.PostFont->setChecked(true); }, "12345678",
+     BarcodeFormat::ITF, "12345678", ""},
+    {"Code128A", bf128, [](TProgram& p) { p.Form128.c128a->setChecked(true); }, "AB 12",
      BarcodeFormat::Code128, "AB 12", "]C0"},
-    {"Code128C", Open128, W128, [](TProgram& p) { p.Form128.c128c->setChecked(true); },
-     "0123456789", BarcodeFormat::Code128, "0123456789", "]C0"},
-    {"Ean128", Open128, W128, [](TProgram& p) { p.Form128.c128ean->setChecked(true); }, "10AB1",
+    {"Code128C", bf128, [](TProgram& p) { p.Form128.c128c->setChecked(true); }, "0123456789",
+     BarcodeFormat::Code128, "0123456789", "]C0"},
+    {"Ean128", bf128, [](TProgram& p) { p.Form128.c128ean->setChecked(true); }, "10AB1",
      BarcodeFormat::Code128, "10AB1", "]C1"},
-    {"Ean13", OpenEan, WEan, NoOptions, "400638133393", BarcodeFormat::EAN13, "4006381333931", ""},
-    {"UpcA", OpenEan, WEan, NoOptions, "03600029145", BarcodeFormat::UPCA, "036000291452", ""},
+    {"Ean13", bfEan, NoOptions, "400638133393", BarcodeFormat::EAN13, "4006381333931", ""},
+    {"UpcA", bfEan, NoOptions, "03600029145", BarcodeFormat::UPCA, "036000291452", ""},
 };
 
 class DisplayScan : public WindowsTest, public ::testing::WithParamInterface<TScanRow> {
@@ -65,9 +55,12 @@ class DisplayScan : public WindowsTest, public ::testing::WithParamInterface<TSc
 TEST_P(DisplayScan, DecodesToTheEntry) {
   const TScanRow& row = GetParam();
   row.Options(*P);
-  OpenWith(row.Opener(*P), row.Entry);
-  TBarcodeWindow& w = row.Window(*P);
-  ASSERT_EQ(ShownLines(*w.Display).size() >= 1, true);
+  OpenWith(Opener(kBarcodeWindows[row.Form]), row.Entry);
+  TBarcodeWindow& w = P->Window(row.Form);
+  // The barcode line, and the readable line beneath except for EAN and UPC.
+  const std::vector<TShownLine> lines = ShownLines(*w.Display);
+  ASSERT_EQ(lines.size(), row.Form == bfEan ? 1u : 2u);
+  EXPECT_FALSE(lines.front().Face.isEmpty()) << "a barcode line, not a message";
 
   const QImage image = w.Display->grab().toImage();
   const TScan scan = ScanImage(image, row.Format);

@@ -1,9 +1,7 @@
-#include "Ean.h"
+#include "windows/Ean.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTextEdit>
 
 #include "encoding/Ean.h"
 
@@ -27,24 +25,19 @@ const TFrameLayout kLayout{
 
 TFormEan::TFormEan(TAuswahl& auswahl)
     : TBarcodeWindow(auswahl, kLayout),
-      Label1(MakeLabel(QStringLiteral("Bei EAN 8 geben Sie bitte in der Auswahl 7 Stellen ein"),
-                       {8, 8, 256, 13}, "Label1", this)),
-      Label2(MakeLabel(QStringLiteral("Bei EAN 13 geben Sie bitte in der Auswahl  12 Stellen ein"),
-                       {8, 24, 271, 13}, "Label2", this)),
-      Label3(MakeLabel(QStringLiteral("Bei UPC A geben Sie bitte in der Auswahl  11 Stellen ein"),
-                       {8, 40, 266, 13}, "Label3", this)),
-      Button3(CopyStringButton),
-      EditEan(Display),
-      Button2(CopyBarcodeButton) {
+      Label1(MakeControl<QLabel>(
+          QStringLiteral("Bei EAN 8 geben Sie bitte in der Auswahl 7 Stellen ein"), {8, 8, 256, 13},
+          "Label1", this)),
+      Label2(MakeControl<QLabel>(
+          QStringLiteral("Bei EAN 13 geben Sie bitte in der Auswahl  12 Stellen ein"),
+          {8, 24, 271, 13}, "Label2", this)),
+      Label3(MakeControl<QLabel>(
+          QStringLiteral("Bei UPC A geben Sie bitte in der Auswahl  11 Stellen ein"),
+          {8, 40, 266, 13}, "Label3", this)) {
   WidenToText({Label1, Label2, Label3});
-  SetTabOrder({Button1, EditEan, Button2, Edit1, Button3});
-  connect(Button2, &QPushButton::clicked, this, &TFormEan::Button2Click);
-  connect(Button3, &QPushButton::clicked, this, &TFormEan::Button3Click);
+  SetTabOrder({Button1, Display, CopyBarcodeButton, Edit1, CopyStringButton});
 }
 
 void TFormEan::Encode(std::string_view entry, bool demo, TEncodeOutcome& out) {
   EncodeEan(entry, demo, out);
 }
-
-void TFormEan::Button2Click() { CopyBarcode(); }
-void TFormEan::Button3Click() { CopyString(); }

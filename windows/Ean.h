@@ -2,7 +2,7 @@
 // labels naming the lengths.
 #pragma once
 
-#include "barcode_window.h"
+#include "windows/barcode_window.h"
 
 class QLabel;
 
@@ -10,15 +10,14 @@ class TFormEan : public TBarcodeWindow {
  public:
   explicit TFormEan(TAuswahl& auswahl);
 
-  void Button2Click();  // copy barcode
-  void Button3Click();  // copy string
+  // The frame's copy buttons and their handlers, under this window's names:
+  // Button2 copies the barcode (Button2Click), Button3 the string (Button3Click).
+  static constexpr auto Button2Click = &TBarcodeWindow::CopyBarcode;
+  static constexpr auto Button3Click = &TBarcodeWindow::CopyString;
 
   QLabel* const Label1;
   QLabel* const Label2;
   QLabel* const Label3;
-  QPushButton* const Button3;
-  QTextEdit* const EditEan;
-  QPushButton* const Button2;
 
  protected:
   void Encode(std::string_view entry, bool demo, TEncodeOutcome& out) override;

@@ -1,4 +1,4 @@
-#include "barcode_fonts.h"
+#include "windows/barcode_fonts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,25 +8,9 @@
 #include <QFontInfo>
 #include <cstdio>
 
+#include "fonts/faces.h"
+
 namespace {
-
-struct TFace {
-  const char* Family;  // the face name the encoders ask for
-  const char* File;    // as make_fonts.py names it
-};
-
-constexpr TFace kFaces[] = {
-    {"Code39", "Code39.ttf"},
-    {"Demo39", "Demo39.ttf"},
-    {"2/5 Interleaved", "Interleaved2of5.ttf"},
-    {"2/5 Demo", "Demo2of5.ttf"},
-    {"2/5 POST", "Post2of5.ttf"},
-    {"2/5 PODemo", "PostDemo2of5.ttf"},
-    {"Code128", "Code128.ttf"},
-    {"DemoCode128", "DemoCode128.ttf"},
-    {"EAN", "EAN.ttf"},
-    {"DemoEAN", "DemoEAN.ttf"},
-};
 
 // The fonts lie in share/fonts/truetype/barfont/ next to the bin/ folder
 // of the executable, in the build tree as in an installed prefix.
@@ -35,9 +19,36 @@ QString FontFolder() {
                          QStringLiteral("/../share/fonts/truetype/barfont"));
 }
 
-void Warn(const TFace& face, const QString& path, const char* what) {
-  std::fprintf(stderr, "barfont: barcode font \"%s\" %s (%s); its symbols will not scan\n",
-               face.Family, what, qUtf8Printable(QDir::toNativeSeparators(path)));
+void Warn(const TFontFile& font, const QString& path, const char* what) {
+  std::fprintf(stderr, "barfont: barcode font \"%.*s\" %s (%s); its symbols will not scan\n",
+               static_cast<int>(font.Family.size()), font.Family.data(), what,
+               qUtf8Printable(QDir::toNativeSeparators(path)));
+}
+
+QString Latin1(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Loads one face; false, with a warning, when it cannot be used.
+bool Load(const QString& folder, const TFontFile& font) {
+  const QString path = folder + QLatin1Char('/') + Latin1(font.File);
+  if (!QFileInfo::exists(path)) {
+    Warn(font, path, "is missing");
+    return false;
+  }
+  const int id = QFontDatabase::addApplicationFont(path);
+  const QString family = Latin1(font.Family);
+  if (id < 0 || !QFontDatabase::applicationFontFamilies(id).contains(family)) {
+    Warn(font, path, "could not be loaded");
+    return false;
+  }
+  // exactMatch() is false whenever a point size is set; the family that
+  // the font engine resolved is the real test.
+  if (QFontInfo(QFont(family)).family() != family) {
+    Warn(font, path, "is not used for its face name");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -45,25 +56,7 @@ void Warn(const TFace& face, const QString& path, const char* what) {
 int LoadBarcodeFonts() {
   const QString folder = FontFolder();
   int loaded = 0;
-  for (const TFace& face : kFaces) {
-    const QString path = folder + QLatin1Char('/') + QLatin1String(face.File);
-    if (!QFileInfo::exists(path)) {
-      Warn(face, path, "is missing");
-      continue;
-    }
-    const int id = QFontDatabase::addApplicationFont(path);
-    const QString family = QLatin1String(face.Family);
-    if (id < 0 || !QFontDatabase::applicationFontFamilies(id).contains(family)) {
-      Warn(face, path, "could not be loaded");
-      continue;
-    }
-    // exactMatch() is false whenever a point size is set; the family that
-    // the font engine resolved is the real test.
-    if (QFontInfo(QFont(family)).family() != family) {
-      Warn(face, path, "is not used for its face name");
-      continue;
-    }
-    ++loaded;
-  }
+  for (const TBarcodeFace* face : kBarcodeFaces)
+    for (const TFontFile& font : {face->Full, face->Demo}) loaded += Load(folder, font) ? 1 : 0;
   return loaded;
 }

@@ -1,4 +1,4 @@
-// The ten barcode faces that the program ships, loaded at start.
+// The barcode faces that the program ships (fonts/faces.py), loaded at start.
 #pragma once
 
 // Adds the faces from share/fonts/truetype/barfont/ beside the executable's

@@ -1,4 +1,4 @@
-#include "barcode_window.h"
+#include "windows/barcode_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,9 +13,8 @@
 #include <QTextEdit>
 #include <cmath>
 
-#include "display_mime.h"
-#include "qt_cp1252.h"
-#include "selection.h"
+#include "windows/qt_cp1252.h"
+#include "windows/selection.h"
 
 QString ProgramTitle(const QString& executablePath) {
   const QString name = QFileInfo(executablePath).fileName().section(u'.', 0, 0);
@@ -53,27 +52,17 @@ void SetUpDisplay(QTextEdit& display) {
   display.setPalette(palette);
 }
 
-QPushButton* MakeButton(const QString& caption, const QRect& geometry, const char* name,
-                        QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QLatin1StringView(name));
-  button->setGeometry(geometry);
-  // Enter clicks the focused button, as in the window's native toolkit.
-  button->setAutoDefault(true);
-  return button;
-}
-
 }  // namespace
 
 TBarcodeWindow::TBarcodeWindow(TAuswahl& auswahl, const TFrameLayout& layout)
-    : Button1(MakeButton(QStringLiteral("&Zurück"), layout.Back, "Button1", this)),
+    : Button1(MakeControl<QPushButton>(QStringLiteral("&Zurück"), layout.Back, "Button1", this)),
       Display(new TBarcodeDisplay(this)),
-      Edit1(new QLineEdit(QStringLiteral("Edit1"), this)),
+      Edit1(MakeControl<QLineEdit>(QStringLiteral("Edit1"), layout.StringField, "Edit1", this)),
+      CopyBarcodeButton(MakeControl<QPushButton>(QStringLiteral("&Barcode kopieren"),
+                                                 layout.CopyBarcode, layout.CopyBarcodeName, this)),
+      CopyStringButton(MakeControl<QPushButton>(QStringLiteral("&String kopieren"),
+                                                layout.CopyString, layout.CopyStringName, this)),
       Auswahl(auswahl),
-      CopyBarcodeButton(MakeButton(QStringLiteral("&Barcode kopieren"), layout.CopyBarcode,
-                                   layout.CopyBarcodeName, this)),
-      CopyStringButton(MakeButton(QStringLiteral("&String kopieren"), layout.CopyString,
-                                  layout.CopyStringName, this)),
       CentredDisplay(layout.CentredDisplay) {
   setWindowTitle(QString::fromUtf16(layout.Caption));
   setFixedSize(layout.Client);
@@ -82,11 +71,11 @@ TBarcodeWindow::TBarcodeWindow(TAuswahl& auswahl, const TFrameLayout& layout)
   Display->setGeometry(layout.Display);
   SetUpDisplay(*Display);
 
-  Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit1->setGeometry(layout.StringField);
   Edit1->setEnabled(false);
 
   connect(Button1, &QPushButton::clicked, this, &TBarcodeWindow::Button1Click);
+  connect(CopyBarcodeButton, &QPushButton::clicked, this, &TBarcodeWindow::CopyBarcode);
+  connect(CopyStringButton, &QPushButton::clicked, this, &TBarcodeWindow::CopyString);
   // The first activation puts the focus on the back button.
   Button1->setFocus();
 }

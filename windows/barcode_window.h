@@ -2,9 +2,10 @@
 // and the two copy buttons; encoding at every activation that comes from
 // another window of the program, and applying the outcome (ShowOutcome).
 //
-// Each window derives from TBarcodeWindow, gives the frame the geometry of
-// its common controls, names them, adds its own controls in its constructor
-// and supplies its encoder through Encode().
+// Each window derives from TBarcodeWindow, gives the frame the geometry and
+// names of its common controls, adds its own controls in its constructor and
+// supplies its encoder through Encode(). The frame wires the back and copy
+// buttons itself.
 #pragma once
 
 #include <QRect>
@@ -13,9 +14,9 @@
 #include <functional>
 #include <string_view>
 
-#include "display_mime.h"
 #include "encoding/outcome.h"
-#include "program_window.h"
+#include "windows/display_mime.h"
+#include "windows/program_window.h"
 
 class QLineEdit;
 class QPushButton;
@@ -59,9 +60,18 @@ class TBarcodeWindow : public TProgramWindow {
   // QMessageBox::critical; replaceable for tests.
   static std::function<void(QWidget*, const QString&, const QString&)> ShowErrorBox;
 
+  // Copy barcode: the whole display, as rich text, HTML and plain text.
+  void CopyBarcode();
+  // Copy string: the barcode string as plain text.
+  void CopyString();
+
   QPushButton* const Button1;
+  // The display, under the window's name for it (Edit39, Edit25 ...).
   TBarcodeDisplay* const Display;
   QLineEdit* const Edit1;
+  // The copy buttons, under the window's names for them.
+  QPushButton* const CopyBarcodeButton;
+  QPushButton* const CopyStringButton;
 
  protected:
   // The window's encoder, with the entry (Windows-1252) and the demo flag.
@@ -69,18 +79,12 @@ class TBarcodeWindow : public TProgramWindow {
 
   void FormActivate() override;
 
-  // Copy barcode: the whole display, as rich text, HTML and plain text.
-  void CopyBarcode();
-  // Copy string: the barcode string as plain text.
-  void CopyString();
   // An option changed: hide and show again, so that the activation encodes.
   void Reencode();
 
   void hideEvent(QHideEvent* event) override;
 
   TAuswahl& Auswahl;
-  QPushButton* const CopyBarcodeButton;
-  QPushButton* const CopyStringButton;
 
  private:
   void AddLine(const QString& text, std::string_view face, int pointSize);

@@ -1,9 +1,7 @@
-#include "c128.h"
+#include "windows/c128.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QTextEdit>
 
 namespace {
 
@@ -20,30 +18,24 @@ const TFrameLayout kLayout{
     .CopyStringName = "Button3",
 };
 
-// Siblings on the window, no frame: they exclude each other by parent.
-QRadioButton* MakeRadio(const QString& caption, const QRect& geometry, const char* name,
-                        QWidget* parent) {
-  auto* radio = new QRadioButton(caption, parent);
-  radio->setObjectName(QLatin1StringView(name));
-  radio->setGeometry(geometry);
-  return radio;
-}
-
 }  // namespace
 
 TForm128::TForm128(TAuswahl& auswahl)
     : TBarcodeWindow(auswahl, kLayout),
-      c128a(MakeRadio(QStringLiteral("Code 128 A"), {8, 24, 81, 17}, "c128a", this)),
-      c128b(MakeRadio(QStringLiteral("Code 128 B"), {104, 24, 81, 17}, "c128b", this)),
-      c128c(MakeRadio(QStringLiteral("Code 128 C"), {200, 24, 89, 17}, "c128c", this)),
-      c128ean(MakeRadio(QStringLiteral("EAN128"), {304, 24, 65, 17}, "c128ean", this)),
-      Button3(CopyStringButton),
-      Edit128(Display),
-      Button2(CopyBarcodeButton) {
+      // Siblings on the window, no frame: they exclude each other by parent.
+      c128a(
+          MakeControl<QRadioButton>(QStringLiteral("Code 128 A"), {8, 24, 81, 17}, "c128a", this)),
+      c128b(MakeControl<QRadioButton>(QStringLiteral("Code 128 B"), {104, 24, 81, 17}, "c128b",
+                                      this)),
+      c128c(MakeControl<QRadioButton>(QStringLiteral("Code 128 C"), {200, 24, 89, 17}, "c128c",
+                                      this)),
+      c128ean(
+          MakeControl<QRadioButton>(QStringLiteral("EAN128"), {304, 24, 65, 17}, "c128ean", this)) {
   c128b->setChecked(true);
   UpdateTabStops();
 
-  SetTabOrder({Button1, Edit128, c128a, c128b, c128c, Button2, Edit1, Button3, c128ean});
+  SetTabOrder(
+      {Button1, Display, c128a, c128b, c128c, CopyBarcodeButton, Edit1, CopyStringButton, c128ean});
 
   for (QRadioButton* radio : {c128a, c128b, c128c, c128ean})
     connect(radio, &QRadioButton::toggled, this, &TForm128::UpdateTabStops);
@@ -61,8 +53,6 @@ TForm128::TForm128(TAuswahl& auswahl)
   connect(c128ean, &QRadioButton::toggled, this, [this](bool on) {
     if (on) c128eanClick();
   });
-  connect(Button2, &QPushButton::clicked, this, &TForm128::Button2Click);
-  connect(Button3, &QPushButton::clicked, this, &TForm128::Button3Click);
 }
 
 // Tab reaches the group at its checked button; the arrow keys move within it.
@@ -86,5 +76,3 @@ void TForm128::c128aClick() { Reencode(); }
 void TForm128::c128bClick() { Reencode(); }
 void TForm128::c128cClick() { Reencode(); }
 void TForm128::c128eanClick() { Reencode(); }
-void TForm128::Button2Click() { CopyBarcode(); }
-void TForm128::Button3Click() { CopyString(); }

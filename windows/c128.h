@@ -1,8 +1,8 @@
 // The Code 128 window Form128: the frame and the four variant radio buttons.
 #pragma once
 
-#include "barcode_window.h"
 #include "encoding/c128.h"
+#include "windows/barcode_window.h"
 
 class QRadioButton;
 
@@ -17,16 +17,16 @@ class TForm128 : public TBarcodeWindow {
   void c128bClick();
   void c128cClick();
   void c128eanClick();
-  void Button2Click();  // copy barcode
-  void Button3Click();  // copy string
+
+  // The frame's copy buttons and their handlers, under this window's names:
+  // Button2 copies the barcode (Button2Click), Button3 the string (Button3Click).
+  static constexpr auto Button2Click = &TBarcodeWindow::CopyBarcode;
+  static constexpr auto Button3Click = &TBarcodeWindow::CopyString;
 
   QRadioButton* const c128a;
   QRadioButton* const c128b;
   QRadioButton* const c128c;
   QRadioButton* const c128ean;
-  QPushButton* const Button3;
-  QTextEdit* const Edit128;
-  QPushButton* const Button2;
 
  protected:
   void Encode(std::string_view entry, bool demo, TEncodeOutcome& out) override;

@@ -1,13 +1,11 @@
-#include "c25.h"
+#include "windows/c25.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTextEdit>
 
 #include "encoding/c25.h"
-#include "selection.h"
+#include "windows/selection.h"
 
 namespace {
 
@@ -28,30 +26,22 @@ const TFrameLayout kLayout{
 
 TForm2of5::TForm2of5(TAuswahl& auswahl)
     : TBarcodeWindow(auswahl, kLayout),
-      Label1(MakeLabel(
+      Label1(MakeControl<QLabel>(
           QStringLiteral("Wenn die umzuwandelnde Zahl eine ungerade Anzahl von Stellen hat"),
           {8, 8, 330, 13}, "Label1", this)),
-      Label2(
-          MakeLabel(QStringLiteral("so wird eine 0 angehängt"), {8, 24, 119, 13}, "Label2", this)),
-      Label3(MakeLabel(QStringLiteral("Wollen Sie die Prüfziffer, so klicken Sie hier :"),
-                       {8, 40, 210, 13}, "Label3", this)),
-      Button2(new QPushButton(QStringLiteral("&Prüfziffer"), this)),
-      Button4(CopyStringButton),
-      Edit25(Display),
-      PostFont(new QCheckBox(QStringLiteral("Post Code"), this)),
-      Button3(CopyBarcodeButton) {
-  Button2->setObjectName(QStringLiteral("Button2"));
-  Button2->setGeometry(232, 40, 75, 19);
-  Button2->setAutoDefault(true);
-  PostFont->setObjectName(QStringLiteral("PostFont"));
-  PostFont->setGeometry(8, 216, 105, 17);
+      Label2(MakeControl<QLabel>(QStringLiteral("so wird eine 0 angehängt"), {8, 24, 119, 13},
+                                 "Label2", this)),
+      Label3(MakeControl<QLabel>(QStringLiteral("Wollen Sie die Prüfziffer, so klicken Sie hier :"),
+                                 {8, 40, 210, 13}, "Label3", this)),
+      Button2(MakeControl<QPushButton>(QStringLiteral("&Prüfziffer"), {232, 40, 75, 19}, "Button2",
+                                       this)),
+      PostFont(MakeControl<QCheckBox>(QStringLiteral("Post Code"), {8, 216, 105, 17}, "PostFont",
+                                      this)) {
   WidenToText({Label1, Label2, Label3, PostFont});
 
-  SetTabOrder({Button1, Edit25, Button2, Button3, Edit1, Button4, PostFont});
+  SetTabOrder({Button1, Display, Button2, CopyBarcodeButton, Edit1, CopyStringButton, PostFont});
 
   connect(Button2, &QPushButton::clicked, this, &TForm2of5::Button2Click);
-  connect(Button3, &QPushButton::clicked, this, &TForm2of5::Button3Click);
-  connect(Button4, &QPushButton::clicked, this, &TForm2of5::Button4Click);
   connect(PostFont, &QCheckBox::clicked, this, &TForm2of5::PostFontClick);
 }
 
@@ -74,6 +64,4 @@ void TForm2of5::Button2Click() {
   }
 }
 
-void TForm2of5::Button3Click() { CopyBarcode(); }
-void TForm2of5::Button4Click() { CopyString(); }
 void TForm2of5::PostFontClick() { Reencode(); }

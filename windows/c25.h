@@ -2,7 +2,7 @@
 // and the Post Code box.
 #pragma once
 
-#include "barcode_window.h"
+#include "windows/barcode_window.h"
 
 class QCheckBox;
 class QLabel;
@@ -12,18 +12,18 @@ class TForm2of5 : public TBarcodeWindow {
   explicit TForm2of5(TAuswahl& auswahl);
 
   void Button2Click();  // check digit
-  void Button3Click();  // copy barcode
-  void Button4Click();  // copy string
   void PostFontClick();
+
+  // The frame's copy buttons and their handlers, under this window's names:
+  // Button3 copies the barcode (Button3Click), Button4 the string (Button4Click).
+  static constexpr auto Button3Click = &TBarcodeWindow::CopyBarcode;
+  static constexpr auto Button4Click = &TBarcodeWindow::CopyString;
 
   QLabel* const Label1;
   QLabel* const Label2;
   QLabel* const Label3;
   QPushButton* const Button2;
-  QPushButton* const Button4;
-  QTextEdit* const Edit25;
   QCheckBox* const PostFont;
-  QPushButton* const Button3;
 
  protected:
   void Encode(std::string_view entry, bool demo, TEncodeOutcome& out) override;

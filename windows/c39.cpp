@@ -1,8 +1,6 @@
-#include "c39.h"
+#include "windows/c39.h"
 
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTextEdit>
 
 #include "encoding/c39.h"
 
@@ -23,19 +21,10 @@ const TFrameLayout kLayout{
 
 }  // namespace
 
-TForm39::TForm39(TAuswahl& auswahl)
-    : TBarcodeWindow(auswahl, kLayout),
-      Edit39(Display),
-      Button2(CopyBarcodeButton),
-      Button3(CopyStringButton) {
-  SetTabOrder({Button1, Edit39, Button2, Edit1, Button3});
-  connect(Button2, &QPushButton::clicked, this, &TForm39::Button2Click);
-  connect(Button3, &QPushButton::clicked, this, &TForm39::Button3Click);
+TForm39::TForm39(TAuswahl& auswahl) : TBarcodeWindow(auswahl, kLayout) {
+  SetTabOrder({Button1, Display, CopyBarcodeButton, Edit1, CopyStringButton});
 }
 
 void TForm39::Encode(std::string_view entry, bool demo, TEncodeOutcome& out) {
   Encode39(entry, demo, out);
 }
-
-void TForm39::Button2Click() { CopyBarcode(); }
-void TForm39::Button3Click() { CopyString(); }

@@ -1,18 +1,16 @@
 // The Code 39 window Form39: the frame alone.
 #pragma once
 
-#include "barcode_window.h"
+#include "windows/barcode_window.h"
 
 class TForm39 : public TBarcodeWindow {
  public:
   explicit TForm39(TAuswahl& auswahl);
 
-  void Button2Click();  // copy barcode
-  void Button3Click();  // copy string
-
-  QTextEdit* const Edit39;
-  QPushButton* const Button2;
-  QPushButton* const Button3;
+  // The frame's copy buttons and their handlers, under this window's names:
+  // Button2 copies the barcode (Button2Click), Button3 the string (Button3Click).
+  static constexpr auto Button2Click = &TBarcodeWindow::CopyBarcode;
+  static constexpr auto Button3Click = &TBarcodeWindow::CopyString;
 
  protected:
   void Encode(std::string_view entry, bool demo, TEncodeOutcome& out) override;

@@ -1,4 +1,4 @@
-#include "display_mime.h"
+#include "windows/display_mime.h"
 
 #include <QMimeData>
 #include <QTextBlock>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "qt_cp1252.h"
+#include "windows/qt_cp1252.h"
 
 namespace {
 

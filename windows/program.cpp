@@ -1,5 +1,10 @@
-#include "program.h"
+#include "windows/program.h"
 
-TProgram::TProgram() { Auswahl.SetBarcodeWindows(&Form39, &Form2of5, &Form128, &FormEan); }
+TProgram::TProgram() {
+  for (const TBarcodeWindowEntry& entry : kBarcodeWindows)
+    Auswahl.SetBarcodeWindow(entry.Form, &entry.Window(*this));
+}
+
+TBarcodeWindow& TProgram::Window(TBarcodeForm form) { return kBarcodeWindows[form].Window(*this); }
 
 void TProgram::Start() { Auswahl.Open(); }

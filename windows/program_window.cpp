@@ -1,17 +1,16 @@
-#include "program_window.h"
+#include "windows/program_window.h"
 
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
 #include <vector>
 
-#include "barfont.xpm"
+#include "windows/barfont.xpm"
 
 namespace {
 
@@ -55,14 +54,6 @@ QFont TProgramWindow::WindowFont() {
     return f;
   }();
   return font;
-}
-
-QLabel* MakeLabel(const QString& caption, const QRect& geometry, const char* name,
-                  QWidget* window) {
-  auto* label = new QLabel(caption, window);
-  label->setObjectName(QLatin1StringView(name));
-  label->setGeometry(geometry);
-  return label;
 }
 
 void WidenToText(std::initializer_list<QWidget*> controls) {

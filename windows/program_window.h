@@ -11,10 +11,10 @@
 #pragma once
 
 #include <QFont>
+#include <QPushButton>
 #include <QWidget>
 #include <initializer_list>
-
-class QLabel;
+#include <type_traits>
 
 class TProgramWindow : public QWidget {
  public:
@@ -65,9 +65,19 @@ class TProgramWindow : public QWidget {
   bool CentrePending = false;
 };
 
-// A label at its laid-out place; its width is widened to its text by
-// WidenToText once the window's fonts are set.
-QLabel* MakeLabel(const QString& caption, const QRect& geometry, const char* name, QWidget* window);
+// A control with a caption (label, button, check box, radio button) at its
+// laid-out place under its name. Buttons click on Enter while they have the
+// focus, as in the window's native toolkit. Labels and check boxes are widened
+// to their text by WidenToText once the window's fonts are set.
+template <class TControl>
+TControl* MakeControl(const QString& caption, const QRect& geometry, const char* name,
+                      QWidget* window) {
+  auto* control = new TControl(caption, window);
+  control->setObjectName(QLatin1StringView(name));
+  control->setGeometry(geometry);
+  if constexpr (std::is_base_of_v<QPushButton, TControl>) control->setAutoDefault(true);
+  return control;
+}
 
 // Labels and check boxes size themselves to their text: each control gets at
 // least the width its text needs in the face that the machine has.

@@ -1,6 +1,6 @@
-#include "qt_cp1252.h"
+#include "windows/qt_cp1252.h"
 
-#include "cp1252.h"
+#include "encoding/cp1252.h"
 
 std::optional<std::string> ToCp1252(QStringView text) {
   std::string bytes;

@@ -8,10 +8,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <array>
 #include <cstdio>
 
-#include "barcode_fonts.h"
-#include "program.h"
+#include "windows/barcode_fonts.h"
+#include "windows/program.h"
 
 namespace {
 
@@ -42,28 +43,29 @@ int main(int argc, char** argv) {
   p.Start();
   bool ok = Shoot(p.Auswahl, out.filePath(QStringLiteral("auswahl.png")));
 
+  // What each barcode window shows, in the order of kBarcodeWindows.
   struct TShot {
-    QPushButton* Opener;
-    TBarcodeWindow* Window;
     const char* Entry;
     const char* File;
   };
-  const TShot shots[] = {
-      {p.Auswahl.code39, &p.Form39, "ABC-123", "code39.png"},
-      {p.Auswahl.code25, &p.Form2of5, "1234567", "2of5.png"},
-      {p.Auswahl.Code128, &p.Form128, "Barcode", "code128.png"},
-      {p.Auswahl.Button1, &p.FormEan, "400638133393", "ean.png"},
-  };
-  for (const TShot& s : shots) {
+  constexpr std::array<TShot, kBarcodeForms> shots{{
+      {"ABC-123", "code39.png"},
+      {"1234567", "2of5.png"},
+      {"Barcode", "code128.png"},
+      {"400638133393", "ean.png"},
+  }};
+  for (const TBarcodeWindowEntry& entry : kBarcodeWindows) {
+    const TShot& s = shots[entry.Form];
+    TBarcodeWindow& window = entry.Window(p);
     p.Auswahl.BcTxt->setText(QString::fromLatin1(s.Entry));
-    s.Opener->click();
-    if (s.Window == &p.Form2of5) {
+    (p.Auswahl.*entry.Button)->click();
+    if (entry.Form == bf2of5) {
       QTest::qWait(300);
       p.Form2of5.Button2->click();  // the check digit: hidden and shown again
       QTest::qWait(600);
     }
-    ok = Shoot(*s.Window, out.filePath(QString::fromLatin1(s.File))) && ok;
-    s.Window->Button1->click();
+    ok = Shoot(window, out.filePath(QString::fromLatin1(s.File))) && ok;
+    window.Button1->click();
     QTest::qWait(200);
   }
   return ok ? 0 : 1;

@@ -1,4 +1,4 @@
-#include "selection.h"
+#include "windows/selection.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -8,7 +8,8 @@
 #include <QPushButton>
 #include <limits>
 
-#include "qt_cp1252.h"
+#include "windows/program.h"
+#include "windows/qt_cp1252.h"
 
 namespace {
 
@@ -19,36 +20,33 @@ QFont ArialPixels(int pixels, bool bold = false) {
   return font;
 }
 
-QPushButton* MakeButton(const QString& caption, const QRect& geometry, const char* name,
-                        const QString& hint, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QLatin1StringView(name));
-  button->setGeometry(geometry);
-  button->setToolTip(hint);
-  button->setAutoDefault(true);
+// The button that opens a barcode window, as kBarcodeWindows lists it.
+QPushButton* MakeOpener(TBarcodeForm form, QWidget* window) {
+  const TBarcodeWindowEntry& entry = kBarcodeWindows[form];
+  auto* button = MakeControl<QPushButton>(QString::fromUtf16(entry.Caption), entry.Geometry,
+                                          entry.ButtonName, window);
+  button->setToolTip(QString::fromUtf16(entry.Hint));
   return button;
 }
 
 }  // namespace
 
 TAuswahl::TAuswahl()
-    : Label2(MakeLabel(QStringLiteral("Daten eingeben :"), {8, 16, 130, 19}, "Label2", this)),
+    : Label2(MakeControl<QLabel>(QStringLiteral("Daten eingeben :"), {8, 16, 130, 19}, "Label2",
+                                 this)),
       BcTxt(new QLineEdit(QStringLiteral("2222223"), this)),
-      Label1(MakeLabel(QStringLiteral("Wählen Sie einen Barcode aus :"), {8, 80, 242, 19}, "Label1",
-                       this)),
-      code39(MakeButton(QStringLiteral("Code &39"), {8, 104, 161, 25}, "code39",
-                        QStringLiteral("Nur Zahlen von 0-9, A-Z, - .$/+%"), this)),
-      Code128(MakeButton(QStringLiteral("Code &128"), {176, 104, 161, 25}, "Code128",
-                         QStringLiteral("Kompl. ASCII-Zeichensatz darstellbar"), this)),
-      code25(MakeButton(QStringLiteral("Code &2/5 Interleaved"), {8, 136, 161, 25}, "code25",
-                        QStringLiteral("Nur Zahlen von 0-9 verwenden"), this)),
-      Button1(MakeButton(QStringLiteral("Code &EAN/UPCA"), {176, 136, 161, 25}, "Button1",
-                         QStringLiteral("Nur Zahlen von 0 - 9 verwenden"), this)),
-      break_(MakeButton(QStringLiteral("&Ende"), {125, 168, 96, 25}, "break", QString(), this)),
-      DemoFonts(new QCheckBox(
-          QStringLiteral("Ich benutze die Demo Fonts des Font Packs zum testen"), this)),
-      Label3(MakeLabel(QStringLiteral("barfont  Version: 01.12.2003"), {8, 240, 259, 13}, "Label3",
-                       this)) {
+      Label1(MakeControl<QLabel>(QStringLiteral("Wählen Sie einen Barcode aus :"), {8, 80, 242, 19},
+                                 "Label1", this)),
+      code39(MakeOpener(bf39, this)),
+      Code128(MakeOpener(bf128, this)),
+      code25(MakeOpener(bf2of5, this)),
+      Button1(MakeOpener(bfEan, this)),
+      break_(MakeControl<QPushButton>(QStringLiteral("&Ende"), {125, 168, 96, 25}, "break", this)),
+      DemoFonts(MakeControl<QCheckBox>(
+          QStringLiteral("Ich benutze die Demo Fonts des Font Packs zum testen"),
+          {32, 208, 289, 17}, "DemoFonts", this)),
+      Label3(MakeControl<QLabel>(QStringLiteral("barfont  Version: 01.12.2003"), {8, 240, 259, 13},
+                                 "Label3", this)) {
   setWindowTitle(QStringLiteral("Auswahl"));
   resize(kSize);
 
@@ -62,8 +60,6 @@ TAuswahl::TAuswahl()
   BcTxt->setMaxLength(std::numeric_limits<int>::max());
   BcTxt->setValidator(new TCp1252Validator(BcTxt));
 
-  DemoFonts->setObjectName(QStringLiteral("DemoFonts"));
-  DemoFonts->setGeometry(32, 208, 289, 17);
   QFont demoFont = WindowFont();
   demoFont.setPixelSize(11);
   DemoFonts->setFont(demoFont);
@@ -76,10 +72,8 @@ TAuswahl::TAuswahl()
 
   SetTabOrder({code39, code25, Code128, Button1, break_, BcTxt, DemoFonts});
 
-  connect(code39, &QPushButton::clicked, this, &TAuswahl::code39Click);
-  connect(code25, &QPushButton::clicked, this, &TAuswahl::code25Click);
-  connect(Code128, &QPushButton::clicked, this, &TAuswahl::Code128Click);
-  connect(Button1, &QPushButton::clicked, this, &TAuswahl::Button1Click);
+  for (const TBarcodeWindowEntry& entry : kBarcodeWindows)
+    connect(this->*entry.Button, &QPushButton::clicked, this, entry.Click);
   connect(break_, &QPushButton::clicked, this, &TAuswahl::breakClick);
 }
 
@@ -92,12 +86,8 @@ void TAuswahl::SetEntryText(std::string_view entry) { BcTxt->setText(FromCp1252(
 
 bool TAuswahl::DemoFlag() const { return DemoFonts->isChecked(); }
 
-void TAuswahl::SetBarcodeWindows(TProgramWindow* form39, TProgramWindow* form2of5,
-                                 TProgramWindow* form128, TProgramWindow* formEan) {
-  Form39 = form39;
-  Form2of5 = form2of5;
-  Form128 = form128;
-  FormEan = formEan;
+void TAuswahl::SetBarcodeWindow(TBarcodeForm form, TProgramWindow* window) {
+  BarcodeWindows[form] = window;
 }
 
 void TAuswahl::FormActivate() {
@@ -118,10 +108,12 @@ void TAuswahl::resizeEvent(QResizeEvent* event) {
   FormResize();
 }
 
-void TAuswahl::code39Click() { Form39->Open(); }
-void TAuswahl::code25Click() { Form2of5->Open(); }
-void TAuswahl::Code128Click() { Form128->Open(); }
-void TAuswahl::Button1Click() { FormEan->Open(); }
+void TAuswahl::OpenBarcodeWindow(TBarcodeForm form) { BarcodeWindows[form]->Open(); }
+
+void TAuswahl::code39Click() { OpenBarcodeWindow(bf39); }
+void TAuswahl::code25Click() { OpenBarcodeWindow(bf2of5); }
+void TAuswahl::Code128Click() { OpenBarcodeWindow(bf128); }
+void TAuswahl::Button1Click() { OpenBarcodeWindow(bfEan); }
 void TAuswahl::breakClick() { close(); }
 
 void TAuswahl::closeEvent(QCloseEvent* event) {

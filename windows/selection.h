@@ -3,15 +3,21 @@
 // window.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
-#include "program_window.h"
+#include "windows/program_window.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+// The barcode windows, in the order of kBarcodeWindows (windows/program.h).
+enum TBarcodeForm { bf39, bf2of5, bf128, bfEan };
+inline constexpr std::size_t kBarcodeForms = 4;
 
 class TAuswahl : public TProgramWindow {
  public:
@@ -26,9 +32,8 @@ class TAuswahl : public TProgramWindow {
   // The state of DemoFonts.
   bool DemoFlag() const;
 
-  // The windows the four symbology buttons open.
-  void SetBarcodeWindows(TProgramWindow* form39, TProgramWindow* form2of5, TProgramWindow* form128,
-                         TProgramWindow* formEan);
+  // The window a symbology button opens.
+  void SetBarcodeWindow(TBarcodeForm form, TProgramWindow* window);
 
   void code39Click();
   void code25Click();
@@ -55,8 +60,7 @@ class TAuswahl : public TProgramWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  TProgramWindow* Form39 = nullptr;
-  TProgramWindow* Form2of5 = nullptr;
-  TProgramWindow* Form128 = nullptr;
-  TProgramWindow* FormEan = nullptr;
+  void OpenBarcodeWindow(TBarcodeForm form);
+
+  std::array<TProgramWindow*, kBarcodeForms> BarcodeWindows{};
 };

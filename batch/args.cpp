@@ -1,0 +1,98 @@
+#include "batch/args.h"
+
+#include <utility>
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: barfont-encode --symbology S [--demo] [--post] [--check-digit]\n"
+    "                      [--raw] [--json]\n"
+    "       barfont-encode --help | --version\n"
+    "\n"
+    "Reads entries from standard input, one per line (UTF-8, \"\\n\" or \"\\r\\n\"),\n"
+    "and writes for each entry one line: the string that the barcode font draws.\n"
+    "An entry that gives no barcode writes an empty line and says why on\n"
+    "standard error as \"line N: ...\".\n"
+    "\n"
+    "  -s, --symbology S  code39, 2of5, code128a, code128b, code128c, ean128,\n"
+    "                     ean (EAN-8, UPC-A, EAN-13 for 7, 11, 12 digits)\n"
+    "      --demo         the demo fonts (shown in the font of --json)\n"
+    "      --post         2of5 only: the post-code font\n"
+    "      --check-digit  2of5 only: append the check digit to an odd entry\n"
+    "                     before encoding it\n"
+    "      --raw          read and write Windows-1252 bytes instead of UTF-8\n"
+    "      --json         one JSON object per entry with the whole outcome\n"
+    "                     (always UTF-8; nothing on standard error per entry)\n"
+    "  -h, --help         show this text\n"
+    "      --version      show the version\n"
+    "\n"
+    "Exit status: 0 every entry gave a barcode, 1 some did not, 2 bad usage,\n"
+    "3 reading the input or writing the output failed.\n";
+
+constexpr std::string_view kVersion = "barfont-encode " BARFONT_VERSION;
+
+TBatchArgs UsageError(std::string error) {
+  TBatchArgs args;
+  args.Command = bcUsageError;
+  args.Error = std::move(error);
+  return args;
+}
+
+}  // namespace
+
+std::string_view BatchUsage() { return kUsage; }
+std::string_view BatchVersion() { return kVersion; }
+
+TBatchArgs ParseBatchArgs(int argc, const char* const* argv) {
+  TBatchArgs args;
+  args.Command = bcRun;
+  TSymbologyOptions& barcode = args.Options.Barcode;
+  bool haveSymbology = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    std::string_view value;
+    bool hasValue = false;
+    if (arg.starts_with("--symbology=")) {
+      value = arg.substr(arg.find('=') + 1);
+      hasValue = true;
+      arg = "--symbology";
+    }
+    if (arg == "--help" || arg == "-h") {
+      args.Command = bcHelp;
+      return args;
+    } else if (arg == "--version") {
+      args.Command = bcVersion;
+      return args;
+    } else if (arg == "--symbology" || arg == "-s") {
+      if (!hasValue) {
+        if (i + 1 == argc) return UsageError(std::string(arg) + " needs a symbology");
+        value = argv[++i];
+      }
+      std::optional<TSymbology> found = SymbologyByName(value);
+      if (!found) return UsageError("unknown symbology '" + std::string(value) + "'");
+      barcode.Symbology = *found;
+      haveSymbology = true;
+    } else if (arg == "--demo") {
+      barcode.Demo = true;
+    } else if (arg == "--post") {
+      barcode.Post = true;
+    } else if (arg == "--check-digit") {
+      barcode.CheckDigit = true;
+    } else if (arg == "--raw") {
+      args.Options.Raw = true;
+    } else if (arg == "--json") {
+      args.Options.Json = true;
+    } else if (arg.starts_with("-")) {
+      return UsageError("unknown option '" + std::string(arg) + "'");
+    } else {
+      return UsageError("unexpected argument '" + std::string(arg) +
+                        "': the entries come from standard input");
+    }
+  }
+  if (!haveSymbology) return UsageError("--symbology is required");
+  if (barcode.Symbology != TSymbology::Interleaved2of5) {
+    if (barcode.Post) return UsageError("--post applies to 2of5 only");
+    if (barcode.CheckDigit) return UsageError("--check-digit applies to 2of5 only");
+  }
+  return args;
+}

@@ -1,0 +1,21 @@
+// The batch command's JSON: one object per entry, built as Windows-1252
+// text that the writer converts to UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "encoding/outcome.h"
+
+void AppendNumber(std::string& out, unsigned long long n);
+
+// A JSON string (RFC 8259) of Windows-1252 text: the quote, the backslash
+// and the controls U+0000-U+001F are escaped, all ASCII and the same code in
+// both; every other character stands as it is.
+void AppendJsonString(std::string& out, std::string_view text);
+
+// The object of an entry and its outcome, "\n" included.
+void AppendJsonOutcome(std::string& out, std::string_view entry, const TEncodeOutcome& o);
+
+// The object of a line that could not be read as an entry, "\n" included.
+void AppendJsonInputError(std::string& out, std::string_view message);

@@ -1,0 +1,192 @@
+#include "batch/run.h"
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "batch/json.h"
+#include "batch/reader.h"
+#include "batch/writer.h"
+#include "encoding/cp1252.h"
+#include "encoding/outcome.h"
+#include "encoding/symbology.h"
+
+namespace {
+
+class TBatch {
+ public:
+  TBatch(const TBatchOptions& options, int out_fd, int err_fd)
+      : Opt(options), Out(out_fd, !options.Raw || options.Json), Err(err_fd, false) {}
+
+  // Whole lines of input, each ending in "\n"; false once the output has
+  // failed. In UTF-8 mode the piece is converted in one call; only a piece
+  // with a line that does not convert is taken line by line.
+  bool Lines(std::string_view text) {
+    if (Opt.Raw) return Entries(text);
+    // A byte-order mark in front of UTF-8 text, as spreadsheets write it
+    // when they save "CSV UTF-8", is no part of the first entry.
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    if (AtStart && text.starts_with(kBom)) text.remove_prefix(kBom.size());
+    AtStart = false;
+    if (Utf8ToCp1252(text, Converted).What == TUtf8Error::ueNone) return Entries(Converted);
+    while (!text.empty()) {
+      std::size_t nl = text.find('\n');
+      std::string_view line = Chomp(text.substr(0, nl));
+      text.remove_prefix(nl + 1);
+      TUtf8Error e = Utf8ToCp1252(line, Single);
+      if (e.What != TUtf8Error::ueNone)
+        InputError(e);
+      else
+        Entry(Single);
+      if (!Out.FlushIfFull()) return false;
+    }
+    return true;
+  }
+
+  bool FlushAll() {
+    bool ok = Out.Flush();
+    Err.Flush();
+    return ok;
+  }
+
+  // A line of its own on standard error, after everything else.
+  void Complain(std::string_view text) {
+    Err.Append(text);
+    Err.Flush();
+  }
+
+  bool AnyFailed() const { return Failed; }
+  int OutErrno() const { return Out.Errno(); }
+
+ private:
+  static std::string_view Chomp(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+  }
+
+  // Windows-1252 lines, each ending in "\n".
+  bool Entries(std::string_view text) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+      auto* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+      Entry(Chomp(std::string_view(p, static_cast<std::size_t>(nl - p))));
+      p = nl + 1;
+      if (!Out.FlushIfFull()) return false;
+    }
+    return true;
+  }
+
+  // One entry, Windows-1252.
+  void Entry(std::string_view entry) {
+    ++LineNo;
+    Encode(entry, Opt.Barcode, Outcome);
+    if (Outcome.Kind != eoBarcode) Failed = true;
+    if (Opt.Json) {
+      Text.clear();
+      AppendJsonOutcome(Text, entry, Outcome);
+      Out.Append(Text);
+    } else {
+      WritePlain();
+    }
+  }
+
+  // "line N: " and the reason on standard error, which is UTF-8 also with
+  // --raw: it is for people.
+  void Diagnose(std::string_view reason_cp1252) {
+    Text.assign("line ");
+    AppendNumber(Text, LineNo);
+    Text += ": ";
+    Cp1252ToUtf8(reason_cp1252, Text);
+    Text += '\n';
+    Err.Append(Text);
+    Err.FlushIfFull();
+  }
+
+  void WritePlain() {
+    if (Outcome.Kind == eoBarcode) {
+      Out.Append(Outcome.BarText);
+      Out.Put('\n');
+      return;
+    }
+    Out.Put('\n');
+    switch (Outcome.Kind) {
+      case eoMessage:
+        Diagnose(Outcome.MessageText);
+        break;
+      case eoBlank:
+        Diagnose("empty display");
+        break;
+      case eoConvertError:
+        Diagnose(ConvertErrorText(Outcome.BadChar));
+        break;
+      case eoBarcode:
+        break;
+    }
+  }
+
+  // A line that is not UTF-8 or holds a character outside Windows-1252.
+  void InputError(const TUtf8Error& e) {
+    ++LineNo;
+    Failed = true;
+    if (Opt.Json) {
+      Text.clear();
+      AppendJsonInputError(Text, DescribeUtf8Error(e));  // ASCII
+      Out.Append(Text);
+      return;
+    }
+    Out.Put('\n');
+    Diagnose(DescribeUtf8Error(e));  // ASCII
+  }
+
+  const TBatchOptions& Opt;
+  TOutput Out;            // Windows-1252, converted on writing unless --raw
+  TOutput Err;            // UTF-8
+  std::string Converted;  // a piece of input in Windows-1252
+  std::string Single;     // one line in Windows-1252
+  std::string Text;       // a JSON object or a diagnostic
+  TEncodeOutcome Outcome;
+  unsigned long long LineNo = 0;
+  bool AtStart = true;  // the next piece begins the input
+  bool Failed = false;
+};
+
+}  // namespace
+
+int RunBatch(const TBatchOptions& options, int in_fd, int out_fd, int err_fd) {
+  TBatch batch(options, out_fd, err_fd);
+  int readErrno = ForEachLines(
+      in_fd, [&](std::string_view lines) { return batch.Lines(lines); },
+      [&] { return batch.FlushAll(); });
+  bool written = batch.FlushAll();
+  if (readErrno != 0 || !written) {
+    std::string text(kBatchProgram);
+    if (readErrno != 0)
+      text += ": cannot read standard input: " + std::string(std::strerror(readErrno));
+    else
+      text += ": cannot write standard output: " + std::string(std::strerror(batch.OutErrno()));
+    text += '\n';
+    batch.Complain(text);
+    return kExitIoError;
+  }
+  return batch.AnyFailed() ? kExitSomeFailed : kExitOk;
+}
+
+int BatchMain(int argc, const char* const* argv, int in_fd, int out_fd, int err_fd) {
+  TBatchArgs args = ParseBatchArgs(argc, argv);
+  switch (args.Command) {
+    case bcRun:
+      return RunBatch(args.Options, in_fd, out_fd, err_fd);
+    case bcHelp:
+      WriteAll(out_fd, BatchUsage());
+      return kExitOk;
+    case bcVersion:
+      WriteAll(out_fd, std::string(BatchVersion()) + "\n");
+      return kExitOk;
+    case bcUsageError:
+      break;
+  }
+  WriteAll(err_fd,
+           std::string(kBatchProgram) + ": " + args.Error + "\n\n" + std::string(BatchUsage()));
+  return kExitUsage;
+}

@@ -1,0 +1,93 @@
+#include "encoding/symbology.h"
+
+#include <iterator>
+#include <utility>
+
+#include "encoding/Ean.h"
+#include "encoding/c128.h"
+#include "encoding/c25.h"
+#include "encoding/c39.h"
+
+namespace {
+
+struct TSymbologyName {
+  std::string_view Name;
+  TSymbology Symbology;
+};
+
+// One name for each symbology.
+constexpr TSymbologyName kNames[] = {
+    {"code39", TSymbology::Code39},     {"2of5", TSymbology::Interleaved2of5},
+    {"code128a", TSymbology::Code128A}, {"code128b", TSymbology::Code128B},
+    {"code128c", TSymbology::Code128C}, {"ean128", TSymbology::Ean128},
+    {"ean", TSymbology::Ean},
+};
+static_assert(std::size(kNames) == static_cast<std::size_t>(TSymbology::Ean) + 1);
+
+// The four Code 128 symbologies stand in the order of the variants.
+constexpr TCode128Variant Code128Variant(TSymbology symbology) {
+  return static_cast<TCode128Variant>(static_cast<int>(symbology) -
+                                      static_cast<int>(TSymbology::Code128A));
+}
+static_assert(Code128Variant(TSymbology::Code128A) == cvA &&
+              Code128Variant(TSymbology::Code128B) == cvB &&
+              Code128Variant(TSymbology::Code128C) == cvC &&
+              Code128Variant(TSymbology::Ean128) == cvEan128);
+
+// Out of line: inlined, its string would give every symbology's call a
+// stack frame of its own instead of a jump.
+[[gnu::noinline]] void Encode2of5WithCheckDigit(std::string_view entry,
+                                                const TSymbologyOptions& options,
+                                                TEncodeOutcome& out) {
+  TCheckDigitResult check = CheckDigit2of5(entry);
+  switch (check.What) {
+    case TCheckDigitResult::cdConvertError:
+      SetConvertError(out, check.BadChar);
+      return;
+    case TCheckDigitResult::cdNewEntry:
+      Encode2of5(check.NewEntry, options.Demo, options.Post, out);
+      out.EntryChanged = true;
+      out.NewEntry = std::move(check.NewEntry);
+      return;
+    case TCheckDigitResult::cdNoChange:
+      Encode2of5(entry, options.Demo, options.Post, out);
+      return;
+  }
+}
+
+}  // namespace
+
+void Encode(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out) {
+  const bool demo = options.Demo;
+  switch (options.Symbology) {
+    case TSymbology::Code39:
+      Encode39(entry, demo, out);
+      return;
+    case TSymbology::Interleaved2of5:
+      if (options.CheckDigit) return Encode2of5WithCheckDigit(entry, options, out);
+      Encode2of5(entry, demo, options.Post, out);
+      return;
+    case TSymbology::Code128A:
+    case TSymbology::Code128B:
+    case TSymbology::Code128C:
+    case TSymbology::Ean128:
+      Encode128(entry, demo, Code128Variant(options.Symbology), out);
+      return;
+    case TSymbology::Ean:
+      EncodeEan(entry, demo, out);
+      return;
+  }
+  SetBlank(out);
+}
+
+TEncodeOutcome Encode(std::string_view entry, const TSymbologyOptions& options) {
+  TEncodeOutcome out;
+  Encode(entry, options, out);
+  return out;
+}
+
+std::optional<TSymbology> SymbologyByName(std::string_view name) {
+  for (const TSymbologyName& s : kNames)
+    if (s.Name == name) return s.Symbology;
+  return std::nullopt;
+}

@@ -1,0 +1,133 @@
+"""The glyphs of each symbology: the bars of every symbol character, laid
+out in a face's geometry and placed at its code from the character maps in
+faces.py.
+
+A glyph is built as (advance, bars, digit): bars a list of rectangles
+(x0, y0, x1, y1), digit an optional (character, x of its cell) for the
+EAN human-readable line.
+"""
+
+import bar_patterns as bp
+import faces as fc
+
+
+class Glyph:
+    def __init__(self, advance, bars=(), digit=None):
+        self.advance = advance
+        self.bars = list(bars)
+        self.digit = digit
+
+
+def lay_out(elements, x, y0, y1, bar_first=True):
+    """Rectangles for the bars of a run of element widths starting at x.
+    Returns (bars, x after the run)."""
+    bars = []
+    is_bar = bar_first
+    for w in elements:
+        if is_bar:
+            bars.append((x, y0, x + w, y1))
+        x += w
+        is_bar = not is_bar
+    return bars, x
+
+
+def two_width(pattern, g):
+    return [g.module if c == "1" else g.wide for c in pattern]
+
+
+def modules(pattern, g):
+    return [int(c) * g.module for c in pattern]
+
+
+def code39_glyphs(g):
+    """Code 39: each character followed by its narrow gap. "*", the start
+    and stop character, carries 2X of extra space on both sides: a part of
+    the quiet zone at either end of the symbol, while the gap between "*"
+    and the data grows to 3X, the widest intercharacter gap ISO/IEC 16388
+    allows at this X (over 0.287 mm)."""
+    glyphs = {}
+    for ch in fc.CODE39_DATA + fc.CODE39_START_STOP:
+        lead = g.quiet if ch == fc.CODE39_START_STOP else 0
+        bars, x = lay_out(two_width(bp.CODE39[ch], g), lead, g.bar_bottom,
+                          g.bar_top)
+        glyphs[ord(ch)] = Glyph(x + g.module + lead, bars)
+    return glyphs
+
+
+def itf_glyphs(g):
+    """Interleaved 2 of 5: start, stop and the digit pairs. Start and stop
+    carry the quiet zones."""
+    glyphs = {}
+    bars, x = lay_out(two_width(bp.ITF_START, g), g.quiet,
+                      g.bar_bottom, g.bar_top)
+    glyphs[fc.ITF_START] = Glyph(x, bars)
+    bars, x = lay_out(two_width(bp.ITF_STOP, g), 0, g.bar_bottom, g.bar_top)
+    glyphs[fc.ITF_STOP] = Glyph(x + g.quiet, bars)
+    for v in range(fc.ITF_PAIRS):
+        first = two_width(bp.ITF_DIGITS[v // 10], g)
+        second = two_width(bp.ITF_DIGITS[v % 10], g)
+        elements = [w for pair in zip(first, second) for w in pair]
+        bars, x = lay_out(elements, 0, g.bar_bottom, g.bar_top)
+        glyphs[fc.itf_pair_code(v)] = Glyph(x, bars)
+    return glyphs
+
+
+def code128_glyphs(g):
+    """Code 128: the symbol values, start A, B, C, stop, and FNC1 (value
+    102) a second time for the GS1-128 prefix. Start and stop carry the
+    quiet zones."""
+    glyphs = {}
+
+    def symbol(value, lead=0):
+        bars, x = lay_out(modules(bp.CODE128[value], g), lead,
+                          g.bar_bottom, g.bar_top)
+        return Glyph(x, bars)
+
+    for v in range(fc.CODE128_VALUES):
+        glyphs[fc.code128_value_code(v)] = symbol(v)
+    glyphs[fc.CODE128_START_A] = symbol(bp.CODE128_START_A, g.quiet)
+    glyphs[fc.CODE128_START_B] = symbol(bp.CODE128_START_B, g.quiet)
+    glyphs[fc.CODE128_START_C] = symbol(bp.CODE128_START_C, g.quiet)
+    bars, x = lay_out(modules(bp.CODE128_STOP, g), 0, g.bar_bottom, g.bar_top)
+    glyphs[fc.CODE128_STOP] = Glyph(x + g.quiet, bars)
+    glyphs[fc.CODE128_FNC1] = symbol(bp.CODE128_FNC1)
+    return glyphs
+
+
+def ean_glyphs(g):
+    """EAN/UPC: outer and centre guards, number sets A, B and C with their
+    digit below, and the EAN-13 leading digit: the digit alone in the 11X
+    left quiet zone."""
+    x_unit = g.module
+    guard_bottom = g.bar_bottom - 5 * x_unit
+    glyphs = {}
+    bars, x = lay_out(modules(bp.EAN_NORMAL_GUARD, g), 0, guard_bottom,
+                      g.bar_top)
+    glyphs[fc.EAN_OUTER_GUARD] = Glyph(x, bars)
+    bars, x = lay_out(modules(bp.EAN_CENTRE_GUARD, g), 0, guard_bottom,
+                      g.bar_top, bar_first=False)
+    glyphs[fc.EAN_CENTRE_GUARD] = Glyph(x, bars)
+    for d in range(10):
+        for base, table, bar_first in ((fc.EAN_SET_A, bp.EAN_SET_A, False),
+                                       (fc.EAN_SET_B, bp.EAN_SET_B, False),
+                                       (fc.EAN_SET_C, bp.EAN_SET_C, True)):
+            bars, x = lay_out(modules(table[d], g), 0, g.bar_bottom,
+                              g.bar_top, bar_first)
+            glyphs[base + d] = Glyph(x, bars, (str(d), 0))
+        # The digit's 7X cell ends 1X before the start guard.
+        glyphs[fc.EAN_LEADING_DIGIT + d] = Glyph(
+            g.quiet, (), (str(d), g.quiet - 8 * x_unit))
+    return glyphs
+
+
+BUILDERS = {
+    "code39": code39_glyphs,
+    "itf": itf_glyphs,
+    "code128": code128_glyphs,
+    "ean": ean_glyphs,
+}
+
+
+def glyphs_of(pair):
+    """{code: Glyph} for the faces of a FacePair."""
+    return BUILDERS[pair.symbology](pair.geometry)

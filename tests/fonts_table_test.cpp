@@ -1,0 +1,115 @@
+// The table of faces (fonts/faces.py, as the generated "fonts/faces.h"):
+// the faces and sizes as the program names them, and the encoders' codes
+// held against the character maps the fonts are built from.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "encoding/Ean.h"
+#include "encoding/c128.h"
+#include "encoding/c25.h"
+#include "encoding/c39.h"
+#include "fonts/faces.h"
+
+namespace {
+
+using namespace charmap;
+
+std::string Codes(std::initializer_list<int> codes) {
+  std::string text;
+  for (int c : codes) text += static_cast<char>(c);
+  return text;
+}
+
+// The one place that writes the faces and sizes out: a typo in the table
+// fails here.
+TEST(FacesTable, TheTenFacesAndTheirSizes) {
+  struct TRow {
+    std::string_view Full, FullFile, Demo, DemoFile;
+    int PointSize;
+  };
+  const std::vector<TRow> expected = {
+      {"Code39", "Code39.ttf", "Demo39", "Demo39.ttf", 24},
+      {"2/5 Interleaved", "Interleaved2of5.ttf", "2/5 Demo", "Demo2of5.ttf", 30},
+      {"2/5 POST", "Post2of5.ttf", "2/5 PODemo", "PostDemo2of5.ttf", 30},
+      {"Code128", "Code128.ttf", "DemoCode128", "DemoCode128.ttf", 44},
+      {"EAN", "EAN.ttf", "DemoEAN", "DemoEAN.ttf", 34},
+  };
+  ASSERT_EQ(kBarcodeFaces.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const TBarcodeFace& face = *kBarcodeFaces[i];
+    const TRow& row = expected[i];
+    EXPECT_EQ(face.Full.Family, row.Full);
+    EXPECT_EQ(face.Full.File, row.FullFile);
+    EXPECT_EQ(face.Demo.Family, row.Demo);
+    EXPECT_EQ(face.Demo.File, row.DemoFile);
+    EXPECT_EQ(face.PointSize, row.PointSize) << row.Full;
+  }
+  EXPECT_EQ(kBarcodeFontCount, 10);
+}
+
+// Code 39: the admitted characters are those the fonts draw, each by its
+// own code, between two start/stop characters.
+TEST(FacesTable, Code39CharacterMap) {
+  for (int c = 1; c < 256; ++c) {
+    const std::string entry(1, static_cast<char>(c));
+    const TEncodeOutcome out = Encode39(entry, false);
+    const bool drawn = kCode39Data.find(static_cast<char>(c)) != std::string_view::npos;
+    ASSERT_EQ(out.Kind == eoBarcode, drawn) << "code " << c;
+    if (drawn) {
+      EXPECT_EQ(out.BarText, kCode39StartStop + entry + kCode39StartStop);
+    }
+  }
+}
+
+// Interleaved 2 of 5: every digit pair.
+TEST(FacesTable, Interleaved2of5CharacterMap) {
+  for (bool post : {false, true})
+    for (int v = 0; v < kItfPairs; ++v) {
+      const std::string entry = {static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)};
+      EXPECT_EQ(Encode2of5(entry, false, post).BarText,
+                Codes({kItfStart, CodeOf(kItfPairRuns, v), kItfStop}))
+          << entry;
+    }
+}
+
+// Code 128: values 0-99 as variant C pairs, with the check character
+// (105 + v) mod 103 (ISO/IEC 15417), which reaches 100 and 101; 102 is the
+// check character of "AB" in variant B (104 + 33 + 2 * 34 = 205 = 103 + 102),
+// and FNC1 leads an EAN128 symbol.
+TEST(FacesTable, Code128CharacterMap) {
+  auto code = [](int value) { return CodeOf(kCode128ValueRuns, value); };
+  for (int v = 0; v < 100; ++v) {
+    const std::string entry = {static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)};
+    EXPECT_EQ(Encode128(entry, false, cvC).BarText,
+              Codes({kCode128StartC, code(v), code((105 + v) % 103), kCode128Stop}))
+        << entry;
+  }
+  EXPECT_EQ(Encode128("AB", false, cvB).BarText,
+            Codes({kCode128StartB, code(33), code(34), code(102), kCode128Stop}));
+  // "A" in variant A: 103 + 33 = 136, check 33
+  EXPECT_EQ(Encode128("A", false, cvA).BarText,
+            Codes({kCode128StartA, code(33), code(33), kCode128Stop}));
+  // Start B, FNC1, "1": 104 + 102 + 17 * 2 = 240, check 34
+  EXPECT_EQ(Encode128("1", false, cvEan128).BarText,
+            Codes({kCode128StartB, kCode128Fnc1, code(17), code(34), kCode128Stop}));
+}
+
+// EAN/UPC: published symbols, their number sets written out by hand.
+TEST(FacesTable, EanCharacterMap) {
+  const int A = kEanSetA, B = kEanSetB, C = kEanSetC, G = kEanOuterGuard, M = kEanCentreGuard;
+  // EAN-13 4006381333931: leading 4, sets ABAABB
+  EXPECT_EQ(EncodeEan("400638133393", false).BarText,
+            Codes({kEanLeadingDigit + 4, G, A + 0, B + 0, A + 6, A + 3, B + 8, B + 1, M, C + 3,
+                   C + 3, C + 3, C + 9, C + 3, C + 1, G}));
+  // EAN-8 96385074
+  EXPECT_EQ(EncodeEan("9638507", false).BarText,
+            Codes({G, A + 9, A + 6, A + 3, A + 8, M, C + 5, C + 0, C + 7, C + 4, G}));
+  // UPC-A 036000291452
+  EXPECT_EQ(EncodeEan("03600029145", false).BarText,
+            Codes({G, A + 0, A + 3, A + 6, A + 0, A + 0, A + 0, M, C + 2, C + 9, C + 1, C + 4,
+                   C + 5, C + 2, G}));
+}
+
+}  // namespace
