@@ -9,7 +9,7 @@
 
 #include "encoding/cp1252.h"
 #include "encoding/outcome.h"
-#include "lib/dispatch.h"
+#include "encoding/symbology.h"
 
 struct barfont_result {
   barfont_kind Kind = BARFONT_KIND_USAGE_ERROR;
