@@ -9,8 +9,13 @@ set in the face BARFONT_FONT names and on a page of its own, are printed to
 PDF, rasterised at 300 dpi and decoded with ZXing-C++: each page must read
 as its entry.
 
-Exit status 77 (skipped) when LibreOffice, its Python bridge or pdftoppm
-is missing; scripts/install-deps --test installs them.
+The office runs with a German interface, where the functions must carry
+their German names and descriptions, and a formula typed with a German name
+must work.
+
+Exit status 77 (skipped) when LibreOffice, its German language pack, its
+Python bridge or pdftoppm is missing; scripts/install-deps --test installs
+them.
 """
 import argparse
 import glob
@@ -71,6 +76,19 @@ USAGE = [
 ]
 
 
+# The names a German interface shows.
+GERMAN_NAMES = {
+    "BARFONT_CODE39": "BARFONT_CODE39",
+    "BARFONT_ITF": "BARFONT_ITF",
+    "BARFONT_CODE128": "BARFONT_CODE128",
+    "BARFONT_EAN": "BARFONT_EAN",
+    "BARFONT_TEXT": "BARFONT_KLARTEXT",
+    "BARFONT_FONT": "BARFONT_SCHRIFT",
+    "BARFONT_MESSAGE": "BARFONT_MELDUNG",
+}
+GERMAN_LANGPACK = "/usr/lib/libreoffice/program/resource/de"
+
+
 def skip(reason):
     print(f"SKIPPED: {reason}")
     sys.exit(SKIP)
@@ -99,7 +117,7 @@ class Office:
             f.write('<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "fonts.dtd"><fontconfig>'
                     '<include ignore_missing="yes">/etc/fonts/fonts.conf</include>'
                     f'<dir>{fonts}</dir><cachedir>{work}/fc-cache</cachedir></fontconfig>')
-        env = dict(os.environ, FONTCONFIG_FILE=conf)
+        env = dict(os.environ, FONTCONFIG_FILE=conf, LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8")
         pipe = f"barfont_calc_test_{os.getpid()}"
         self.process = subprocess.Popen(
             ["soffice", "--headless", "--invisible", "--norestore", "--nologo", "--nodefault",
@@ -234,6 +252,32 @@ def check_sheet(doc, encode, failures):
     return prints
 
 
+def check_german(office, doc, failures):
+    """The function list as a German interface shows it, and a formula
+    typed there with a German name."""
+    descriptions = office.ctx.ServiceManager.createInstanceWithContext(
+        "com.sun.star.sheet.FunctionDescriptions", office.ctx)
+    shown = {}
+    for i in range(descriptions.Count):
+        d = {p.Name: p.Value for p in descriptions.getByIndex(i)}
+        if d["Name"].startswith("BARFONT_"):
+            shown[d["Name"]] = d
+    if sorted(shown) != sorted(GERMAN_NAMES.values()):
+        failures.append(f"German function names: {sorted(shown)}")
+    for d in shown.values():
+        if "Die " not in d["Description"] and "die " not in d["Description"]:
+            failures.append(f"{d['Name']}: not a German description: {d['Description']!r}")
+    itf = shown.get("BARFONT_ITF")
+    if itf and [a.Name for a in itf["Arguments"]] != ["Text", "Pr\u00fcfziffer"]:
+        failures.append(f"BARFONT_ITF arguments: {[a.Name for a in itf['Arguments']]}")
+    sheet = doc.Sheets.getByIndex(0)
+    cell = sheet.getCellByPosition(6, 0)
+    cell.FormulaLocal = '=BARFONT_KLARTEXT("ean";"400638133393")'
+    doc.calculateAll()
+    if cell_result(cell) != ("text", "4006381333931"):
+        failures.append(f"BARFONT_KLARTEXT typed in German: {cell_result(cell)}")
+
+
 def print_and_scan(office, prints, work, scan, failures):
     """Each symbol on a page of its own, in its face and size, to PDF."""
     from com.sun.star.beans import PropertyValue
@@ -288,6 +332,8 @@ def main():
     for tool in ("soffice", "unopkg", "pdftoppm"):
         if shutil.which(tool) is None:
             skip(f"needs {tool}")
+    if not os.path.isdir(GERMAN_LANGPACK):
+        skip("needs LibreOffice in German (libreoffice-l10n-de)")
 
     failures = []
     work = tempfile.mkdtemp(prefix="barfont-calc-")
@@ -298,6 +344,7 @@ def main():
         try:
             doc = office.new_sheet()
             prints = check_sheet(doc, args.encode, failures)
+            check_german(office, doc, failures)
             doc.close(True)
             print_and_scan(office, prints, work, args.scan, failures)
         finally:
