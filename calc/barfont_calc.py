@@ -26,7 +26,12 @@ NUMBER_MESSAGE = (
     "Bitte die Daten als Text angeben, zum Beispiel mit "
     'TEXT(A2;"0000000000000"): eine Zahl verliert ihre f\u00fchrenden Nullen, '
     "und eine leere Zelle z\u00e4hlt als Zahl 0")
+MISSING_MESSAGE = "Bitte die Daten angeben"
 RANGE_MESSAGE = "Bitte eine einzelne Zelle angeben, keinen Bereich"
+FLAG_MESSAGE = "Pr\u00fcfziffer: bitte WAHR oder FALSCH angeben"
+SYMBOLOGY_MESSAGE = (
+    "Die Symbologie bitte als Text angeben: code39, 2of5, code128a, code128b, "
+    "code128c, ean128 oder ean")
 VARIANT_MESSAGE = "Unbekannte Variante \u201e{}\u201c: A, B, C oder EAN128"
 OPTION_MESSAGE = "Unbekannte Option \u201e{}\u201c: demo, post oder check-digit"
 OPTIONS_TEXT_MESSAGE = "Die Optionen bitte als Text angeben, etwa \u201edemo post\u201c"
@@ -120,6 +125,8 @@ def _single(value):
 
 def _entry(value):
     value = _single(value)
+    if value is None:
+        raise Refused(MISSING_MESSAGE)
     if not isinstance(value, str):
         raise Refused(NUMBER_MESSAGE)
     return value
@@ -132,7 +139,7 @@ def _flag(value):
         return False
     if isinstance(value, (bool, int, float)):
         return bool(value)
-    raise Refused(NUMBER_MESSAGE)
+    raise Refused(FLAG_MESSAGE)
 
 
 def _options(value):
@@ -153,7 +160,7 @@ def _options(value):
 def _symbology(value):
     value = _single(value)
     if not isinstance(value, str):
-        raise Refused(OPTIONS_TEXT_MESSAGE)
+        raise Refused(SYMBOLOGY_MESSAGE)
     return value.strip().lower()
 
 

@@ -63,7 +63,11 @@ typedef struct barfont_result barfont_result;
 BARFONT_API barfont_result* barfont_encode(const char* symbology, unsigned options,
                                            const char* entry, size_t length);
 
+/* Frees a result; NULL is allowed. */
 BARFONT_API void barfont_result_free(barfont_result* result);
+
+/* The accessors below take NULL as an empty result of kind
+ * BARFONT_KIND_USAGE_ERROR. */
 
 BARFONT_API barfont_kind barfont_result_kind(const barfont_result* result);
 

@@ -54,10 +54,15 @@ std::string_view FaceOf(const TSymbologyOptions& options) {
 
 // Where the window shows an empty display, the reason in a sentence.
 std::string_view BlankMessage(const TSymbologyOptions& options) {
-  if (options.Symbology == TSymbology::Code39)
-    return "Code 39 nimmt nur Ziffern, Gro\xDF"
-           "buchstaben ohne Umlaute, das Leerzeichen und - . $ / + %";
-  return "EAN und UPC: bitte 7 Ziffern (EAN-8), 11 (UPC-A) oder 12 (EAN-13) eingeben";
+  switch (options.Symbology) {
+    case TSymbology::Code39:
+      return "Code 39 nimmt nur Ziffern, Gro\xDF"
+             "buchstaben ohne Umlaute, das Leerzeichen und - . $ / + %";
+    case TSymbology::Ean:
+      return "EAN und UPC: bitte 7 Ziffern (EAN-8), 11 (UPC-A) oder 12 (EAN-13) eingeben";
+    default:
+      return "Diese Eingabe ergibt keinen Barcode";
+  }
 }
 
 // "Das 3. Zeichen (U+0100) ...": positions counted in characters, as the
@@ -165,28 +170,42 @@ barfont_result* barfont_encode(const char* symbology, unsigned flags, const char
 
 void barfont_result_free(barfont_result* result) { delete result; }
 
-barfont_kind barfont_result_kind(const barfont_result* r) { return r->Kind; }
-
-static const char* Text(const std::string& text, size_t* length) {
-  if (length != nullptr) *length = text.size();
-  return text.c_str();
+// The accessors take NULL, what barfont_encode gives when memory runs out,
+// as a result with nothing in it.
+static const char* Text(const barfont_result* r, std::string barfont_result::*field,
+                        size_t* length) {
+  if (length != nullptr) *length = r != nullptr ? (r->*field).size() : 0;
+  return r != nullptr ? (r->*field).c_str() : "";
 }
 
+barfont_kind barfont_result_kind(const barfont_result* r) {
+  return r != nullptr ? r->Kind : BARFONT_KIND_USAGE_ERROR;
+}
 const char* barfont_result_bar_text(const barfont_result* r, size_t* length) {
-  return Text(r->BarText, length);
+  return Text(r, &barfont_result::BarText, length);
 }
-const char* barfont_result_face(const barfont_result* r) { return r->Face.c_str(); }
-int barfont_result_size(const barfont_result* r) { return r->Size; }
+const char* barfont_result_face(const barfont_result* r) {
+  return Text(r, &barfont_result::Face, nullptr);
+}
+int barfont_result_size(const barfont_result* r) { return r != nullptr ? r->Size : 0; }
 const char* barfont_result_readable(const barfont_result* r, size_t* length) {
-  return Text(r->Readable, length);
+  return Text(r, &barfont_result::Readable, length);
 }
-int barfont_result_has_plain_line(const barfont_result* r) { return r->HasPlainLine ? 1 : 0; }
-const char* barfont_result_message(const barfont_result* r) { return r->Message.c_str(); }
-int barfont_result_entry_changed(const barfont_result* r) { return r->EntryChanged ? 1 : 0; }
+int barfont_result_has_plain_line(const barfont_result* r) {
+  return r != nullptr && r->HasPlainLine ? 1 : 0;
+}
+const char* barfont_result_message(const barfont_result* r) {
+  return Text(r, &barfont_result::Message, nullptr);
+}
+int barfont_result_entry_changed(const barfont_result* r) {
+  return r != nullptr && r->EntryChanged ? 1 : 0;
+}
 const char* barfont_result_new_entry(const barfont_result* r, size_t* length) {
-  return Text(r->NewEntry, length);
+  return Text(r, &barfont_result::NewEntry, length);
 }
-int barfont_result_clear_string(const barfont_result* r) { return r->ClearString ? 1 : 0; }
+int barfont_result_clear_string(const barfont_result* r) {
+  return r != nullptr && r->ClearString ? 1 : 0;
+}
 
 const char* barfont_face(const char* symbology, unsigned flags) {
   TSymbologyOptions options;

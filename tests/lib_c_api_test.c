@@ -121,6 +121,11 @@ int main(void) {
   if (strcmp(barfont_face("ean", 0), "EAN") != 0) ++failures;
   if (barfont_face("code39", BARFONT_CHECK_DIGIT) != NULL) ++failures;
   if (barfont_face("qr", 0) != NULL) ++failures;
+  /* What a failed allocation hands on reads as an empty result. */
+  if (barfont_result_kind(NULL) != BARFONT_KIND_USAGE_ERROR ||
+      barfont_result_message(NULL)[0] != 0 || barfont_result_bar_text(NULL, NULL)[0] != 0)
+    ++failures;
+  barfont_result_free(NULL);
   if (strcmp(barfont_version(), BARFONT_EXPECTED_VERSION) != 0) ++failures;
   if (failures != 0) {
     printf("single thread: %d failures\n", failures);
