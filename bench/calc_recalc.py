@@ -24,7 +24,7 @@ def main():
     rows = int(sys.argv[2]) if len(sys.argv) > 2 else 10000
     oxt = os.path.join(build, "share", "barfont", "barfont.oxt")
     fonts = os.path.join(build, "share", "fonts", "truetype", "barfont")
-    work = tempfile.mkdtemp(prefix="barfont-bench-")
+    work = tempfile.mkdtemp(prefix="barfont-bench-", dir="/tmp" if os.geteuid() == 0 else None)
     try:
         office = Office(work, install_extension(oxt, work), os.path.abspath(fonts))
         try:

@@ -32,7 +32,8 @@ std::string ToUtf8(std::string_view cp1252) {
   return text;
 }
 
-std::string BarTextToUtf8(std::string_view cp1252) { return ToUtf8(cp1252); }
+// A barcode string in the form that other programs draw.
+std::string BarUtf8(std::string_view cp1252) { return ToUtf8(cp1252); }
 
 // The face of a symbology: the one its encoder names for an entry that it
 // always takes.
@@ -96,7 +97,7 @@ void Fill(barfont_result& r, std::string_view entry, const TSymbologyOptions& op
   switch (o.Kind) {
     case eoBarcode:
       r.Kind = BARFONT_KIND_BARCODE;
-      r.BarText = BarTextToUtf8(o.BarText);
+      r.BarText = BarUtf8(o.BarText);
       r.Face = o.FontName;
       r.Size = o.FontSize;
       r.HasPlainLine = o.HasPlainLine;

@@ -263,7 +263,8 @@ def main():
         skip("needs LibreOffice in German (libreoffice-l10n-de)")
 
     failures = []
-    work = tempfile.mkdtemp(prefix="barfont-calc-")
+    # As root, unopkg runs as nobody, who must reach the folder.
+    work = tempfile.mkdtemp(prefix="barfont-calc-", dir="/tmp" if os.geteuid() == 0 else None)
     started = time.monotonic()
     try:
         profile = install_extension(args.oxt, work)
