@@ -80,11 +80,14 @@ std::string InputErrorMessage(std::string_view entry, const TUtf8Error& e) {
          ") fehlt im Zeichensatz der Barcode-Schriften (Windows-1252)";
 }
 
-// The number an EAN or UPC symbol carries: the entry and the check digit
-// that the encoder appended (GS1 modulo 10; the rightmost data digit weighs
-// 3, so the first weighs 3 in an odd-length entry and 1 in an even one).
+// The number an EAN or UPC symbol carries: an entry of 8 or 13 digits is
+// one already, typed with its check digit; the others (7, 11, 12 digits)
+// are followed by the check digit the encoder appended (GS1 modulo 10; the
+// rightmost data digit weighs 3, so the first weighs 3 in an odd-length
+// entry and 1 in an even one).
 std::string EanNumber(std::string_view entry) {
   std::string number(entry);
+  if (entry.size() == 8 || entry.size() == 13) return number;
   const TMod10 check = Mod10CheckDigit(entry, entry.size() % 2 != 0 ? 3 : 1);
   number += static_cast<char>('0' + check.Digit);
   return number;
