@@ -75,6 +75,8 @@ USAGE = [
     ('BARFONT_TEXT("code39";"A";"fast")', 'BARFONT_MESSAGE("code39";"A";"fast")', "fast"),
     ('BARFONT_CODE128("A";"D")', None, None),
     ("BARFONT_EAN(A1:A2)", 'BARFONT_MESSAGE("ean";A1:A2)', "Bereich"),
+    # A character the fonts' code page lacks is named, never replaced.
+    ('BARFONT_CODE128("A\u0100")', 'BARFONT_MESSAGE("code128b";"A\u0100")', "2. Zeichen (U+0100)"),
 ]
 
 
