@@ -11,7 +11,7 @@ gtest_discover_tests(barfont_test_windows
   DISCOVERY_TIMEOUT 30)
 
 # The displays in our fonts, decoded.
-add_executable(barfont_test_windows_scan windows_scan_test.cpp)
+add_executable(barfont_test_windows_scan windows_scan_test.cpp windows_gs1_test.cpp)
 target_link_libraries(barfont_test_windows_scan PRIVATE barfont_windows barfont_scan
   barfont_qt_test_main)
 add_dependencies(barfont_test_windows_scan barfont_fonts)
