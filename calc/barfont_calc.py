@@ -19,7 +19,8 @@ KIND_BARCODE = 0
 OPTION_WORDS = {"demo": DEMO, "post": POST, "check-digit": CHECK_DIGIT}
 
 # BARFONT_CODE128's variants and the symbologies they stand for.
-VARIANTS = {"A": "code128a", "B": "code128b", "C": "code128c", "EAN128": "ean128"}
+VARIANTS = {"A": "code128a", "B": "code128b", "C": "code128c", "EAN128": "ean128",
+            "AUTO": "code128"}
 
 # The add-in's own messages; those about an entry come from the library.
 NUMBER_MESSAGE = (
@@ -31,8 +32,8 @@ RANGE_MESSAGE = "Bitte eine einzelne Zelle angeben, keinen Bereich"
 FLAG_MESSAGE = "Pr\u00fcfziffer: bitte WAHR oder FALSCH angeben"
 SYMBOLOGY_MESSAGE = (
     "Die Symbologie bitte als Text angeben: code39, 2of5, code128a, code128b, "
-    "code128c, ean128 oder ean")
-VARIANT_MESSAGE = "Unbekannte Variante \u201e{}\u201c: A, B, C oder EAN128"
+    "code128c, code128, ean128 oder ean")
+VARIANT_MESSAGE = "Unbekannte Variante \u201e{}\u201c: A, B, C, EAN128 oder AUTO"
 OPTION_MESSAGE = "Unbekannte Option \u201e{}\u201c: demo, post oder check-digit"
 OPTIONS_TEXT_MESSAGE = "Die Optionen bitte als Text angeben, etwa \u201edemo post\u201c"
 LIBRARY_MESSAGE = "libbarfont ist nicht zu finden: {}"
@@ -200,6 +201,11 @@ class Functions(unohelper.Base, XFunctions, XServiceInfo):
 
     def BARFONT_EAN(self, digits):
         return self._call(1, lambda: self._bar("ean", 0, _entry(digits)))
+
+    # GS1-128 is Code 128 EAN128; there an entry in brackets is an element
+    # string, and one without is the data as it follows FNC1.
+    def BARFONT_GS1(self, text):
+        return self._call(1, lambda: self._bar("ean128", 0, _entry(text)))
 
     def BARFONT_TEXT(self, symbology, text, options):
         return self._call(2, lambda: self.library.encode(

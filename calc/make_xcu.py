@@ -14,8 +14,10 @@ TEXT = ("text", "text", "Text",
         "The data as text; a number is refused, since it has lost its leading zeros",
         "Die Daten als Text; eine Zahl wird abgelehnt, weil sie ihre f\u00fchrenden Nullen verloren hat")
 SYMBOLOGY = ("symbology", "symbology", "Symbologie",
-             'As for barfont-encode: "code39", "2of5", "code128a", "code128b", "code128c", "ean128" or "ean"',
-             'Wie bei barfont-encode: "code39", "2of5", "code128a", "code128b", "code128c", "ean128" oder "ean"')
+             'As for barfont-encode: "code39", "2of5", "code128a", "code128b", "code128c", '
+             '"code128", "ean128" or "ean"',
+             'Wie bei barfont-encode: "code39", "2of5", "code128a", "code128b", "code128c", '
+             '"code128", "ean128" oder "ean"')
 OPTIONS = ("options", "options", "Optionen",
            'Optional: "demo", "post", "check-digit", separated by spaces',
            'Optional: "demo", "post", "check-digit", durch Leerzeichen getrennt')
@@ -38,13 +40,25 @@ FUNCTIONS = [
      'Code 128: die Zeichenkette f\u00fcr die Schrift \u201eCode128\u201c',
      [TEXT,
       ("variant", "variant", "Variante",
-       'Optional: "A", "B" (if left out), "C" or "EAN128"',
-       'Optional: \u201eA\u201c, \u201eB\u201c (ohne Angabe), \u201eC\u201c oder \u201eEAN128\u201c')]),
+       'Optional: "A", "B" (if left out), "C", "EAN128" or "AUTO" (the shortest symbol)',
+       'Optional: \u201eA\u201c, \u201eB\u201c (ohne Angabe), \u201eC\u201c, \u201eEAN128\u201c '
+       'oder \u201eAUTO\u201c (das k\u00fcrzeste Symbol)')]),
     ("BARFONT_EAN", "BARFONT_EAN",
-     'EAN-8, UPC-A or EAN-13 by the number of digits (7, 11, 12): the string for the font "EAN"',
-     'EAN-8, UPC-A oder EAN-13 nach der Zahl der Ziffern (7, 11, 12): die Zeichenkette f\u00fcr die Schrift \u201eEAN\u201c',
-     [("digits", "digits", "Ziffern", "The digits as text, without the check digit",
-       "Die Ziffern als Text, ohne die Pr\u00fcfziffer")]),
+     'EAN-8, UPC-A or EAN-13 by the number of digits: the string for the font "EAN"',
+     'EAN-8, UPC-A oder EAN-13 nach der Zahl der Ziffern: die Zeichenkette f\u00fcr die Schrift \u201eEAN\u201c',
+     [("digits", "digits", "Ziffern",
+       "The digits as text: 7 (EAN-8), 11 (UPC-A) or 12 (EAN-13) without the check digit, "
+       "8 or 13 with it",
+       "Die Ziffern als Text: 7 (EAN-8), 11 (UPC-A) oder 12 (EAN-13) ohne die Pr\u00fcfziffer, "
+       "8 oder 13 mit ihr")]),
+    ("BARFONT_GS1", "BARFONT_GS1",
+     'GS1-128 from the element string in brackets: the string for the font "Code128"',
+     'GS1-128 aus der Elementkette in Klammern: die Zeichenkette f\u00fcr die Schrift \u201eCode128\u201c',
+     [("text", "text", "Text",
+       'As GS1 prints it, "(01)09501101530003(10)AB-123"; without brackets, the data as '
+       'the EAN128 variant of BARFONT_CODE128 takes it',
+       'Wie GS1 sie druckt, \u201e(01)09501101530003(10)AB-123\u201c; ohne Klammern die Daten '
+       'wie bei der Variante EAN128 von BARFONT_CODE128')]),
     ("BARFONT_TEXT", "BARFONT_KLARTEXT",
      "The readable line for under the symbol, for a cell in Arial",
      "Die Klarschriftzeile unter dem Symbol, f\u00fcr eine Zelle in Arial",

@@ -57,7 +57,10 @@ typedef struct barfont_result barfont_result;
 
 /* Encodes `entry` (`length` bytes of UTF-8; NUL is a character like any
  * other) for the symbology named as barfont-encode names it: "code39",
- * "2of5", "code128a", "code128b", "code128c", "ean128", "ean". Never fails
+ * "2of5", "code128a", "code128b", "code128c", "code128" (the subsets
+ * chosen for the shortest symbol), "ean128" (GS1-128; an entry in brackets,
+ * "(01)09501101530003", is a GS1 element string), "ean" (EAN-8, UPC-A or
+ * EAN-13 by the number of digits). Never fails
  * for bad input, which the result describes; NULL only when memory runs
  * out. */
 BARFONT_API barfont_result* barfont_encode(const char* symbology, unsigned options,

@@ -60,7 +60,8 @@ std::string_view BlankMessage(const TSymbologyOptions& options) {
       return "Code 39 nimmt nur Ziffern, Gro\xDF"
              "buchstaben ohne Umlaute, das Leerzeichen und - . $ / + %";
     case TSymbology::Ean:
-      return "EAN und UPC: bitte 7 Ziffern (EAN-8), 11 (UPC-A) oder 12 (EAN-13) eingeben";
+      return "EAN und UPC: bitte 7 oder 8 Ziffern (EAN-8), 11 (UPC-A), 12 oder 13 (EAN-13) "
+             "eingeben";
     default:
       return "Diese Eingabe ergibt keinen Barcode";
   }

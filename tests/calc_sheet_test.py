@@ -55,9 +55,19 @@ CASES = [
     ('BARFONT_CODE128({};"c")', "code128c", "", "12345", "123450"),
     ('BARFONT_CODE128({};"C")', "code128c", "", "12A4", None),
     ('BARFONT_CODE128({};"EAN128")', "ean128", "", "10ABC1", "10ABC1"),
+    ('BARFONT_CODE128({};"auto")', "code128", "", "Hello123456", "Hello123456"),
+    ('BARFONT_CODE128({};"AUTO")', "code128", "", "\u00fc", None),
+    # GS1's own element strings; FNC1, read as GS, only after a field of
+    # variable length that another follows.
+    ("BARFONT_GS1({})", "ean128", "", "(01)09501101530003(10)AB-123", "010950110153000310AB-123"),
+    ("BARFONT_GS1({})", "ean128", "", "(10)AB-123(17)140704", "10AB-123\x1d17140704"),
+    ("BARFONT_GS1({})", "ean128", "", "(01)09501101530004", None),
+    ("BARFONT_GS1({})", "ean128", "", "(99", None),
     ("BARFONT_EAN({})", "ean", "", "400638133393", "4006381333931"),
     ("BARFONT_EAN({})", "ean", "", "9638507", "96385074"),
     ("BARFONT_EAN({})", "ean", "", "03600029145", "036000291452"),
+    ("BARFONT_EAN({})", "ean", "", "4006381333931", "4006381333931"),
+    ("BARFONT_EAN({})", "ean", "", "4006381333932", None),
     ("BARFONT_EAN({})", "ean", "", "12", None),
     ("BARFONT_EAN({})", "ean", "", "12345a7", None),
     # Numbers, which have lost their leading zeros, are refused.
@@ -74,6 +84,7 @@ USAGE = [
     ('BARFONT_FONT("qr")', 'BARFONT_MESSAGE("qr";"A")', "qr"),
     ('BARFONT_TEXT("code39";"A";"fast")', 'BARFONT_MESSAGE("code39";"A";"fast")', "fast"),
     ('BARFONT_CODE128("A";"D")', None, None),
+    ("BARFONT_GS1(12)", 'BARFONT_MESSAGE("ean128";12)', "TEXT("),
     ("BARFONT_EAN(A1:A2)", 'BARFONT_MESSAGE("ean";A1:A2)', "Bereich"),
     # A character the fonts' code page lacks is named, never replaced.
     ('BARFONT_CODE128("A\u0100")', 'BARFONT_MESSAGE("code128b";"A\u0100")', "2. Zeichen (U+0100)"),
@@ -86,6 +97,7 @@ GERMAN_NAMES = {
     "BARFONT_ITF": "BARFONT_ITF",
     "BARFONT_CODE128": "BARFONT_CODE128",
     "BARFONT_EAN": "BARFONT_EAN",
+    "BARFONT_GS1": "BARFONT_GS1",
     "BARFONT_TEXT": "BARFONT_KLARTEXT",
     "BARFONT_FONT": "BARFONT_SCHRIFT",
     "BARFONT_MESSAGE": "BARFONT_MELDUNG",

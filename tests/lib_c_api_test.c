@@ -5,7 +5,11 @@
  * 400638133393 is the left half in number sets A/B by the leading 4
  * (ABAABB), each digit + 10 or + 20, the right half + 30, check digit 1
  * (GS1 modulo 10); Code 128 B "ABC" is start B (162), the data, check value
- * (104 + 33 + 2*34 + 3*35) mod 103 = 1 as "!", stop (164). */
+ * (104 + 33 + 2*34 + 3*35) mod 103 = 1 as "!", stop (164); GS1's element
+ * string (01)09501101530003(10)AB-123 is start C (163), FNC1 (165), the
+ * pairs 01 09 50 11 01 53 00 03 10 as value + 32, Code B (171), "AB-123",
+ * check value 67 as "c" (105 + 1*102 + 2*1 + 3*9 + ... + 17*19, mod 103),
+ * stop. */
 #include <barfont.h>
 #include <pthread.h>
 #include <stdio.h>
@@ -52,6 +56,10 @@ static const struct Case kCases[] = {
      "\xC2\xA2"
      "ABC!\xC2\xA4",
      "Code128", 44, "ABC", 1, "", NULL},
+    {"ean128", 0, "(01)09501101530003(10)AB-123", 0, BARFONT_KIND_BARCODE,
+     "\xC2\xA3\xC2\xA5!)R+!U #*\xC2\xAB"
+     "AB-123c\xC2\xA4",
+     "Code128", 44, "(01)09501101530003(10)AB-123", 1, "", NULL},
     {"code128b", 0, "M\xC3\xBCller", 0, BARFONT_KIND_MESSAGE, "", "", 0, "", 0,
      "Das 2. Zeichen ist im Code 128 nicht darstellbar", NULL},
     {"code128c", 0, "12345", 0, BARFONT_KIND_BARCODE, NULL, "Code128", 44, "123450", 1, "",
