@@ -1,10 +1,16 @@
-# make run   - install what is missing, build, start the program
-# make test  - install what is missing, build, run every test
+# make run      - install what is missing, build, start the program
+# make test     - install what is missing, build, run every test
+# make sanitize - every test again, built with clang under AddressSanitizer
+#                 and UndefinedBehaviorSanitizer
+# make fuzz     - each fuzz target for FUZZ_SECONDS (default 180) seconds
+# make package  - build the Debian packages into build/packages/
 BUILD ?= build
 JOBS  ?= $(shell nproc)
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 180
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps test-deps configure build test run bench install clean
+.PHONY: all deps test-deps configure build test run bench install package clean fuzz-build sanitize fuzz
 
 all: build
 
@@ -35,5 +41,22 @@ bench: build
 install: build
 	@cmake --install $(BUILD)
 
+package: build
+	@cd $(BUILD) && cpack
+
+# One clang build serves both: the programs, the tests and the fuzz targets,
+# all under the sanitizers.
+fuzz-build:
+	@scripts/install-deps --test --fuzz
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DBARFONT_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+sanitize: fuzz-build
+	@UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS)
+
+fuzz: fuzz-build
+	@tests/fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 clean:
-	@rm -rf $(BUILD)
+	@rm -rf $(BUILD) $(FUZZ_BUILD)

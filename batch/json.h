@@ -9,12 +9,9 @@
 
 void AppendNumber(std::string& out, unsigned long long n);
 
-// A JSON string (RFC 8259) of Windows-1252 text: the quote, the backslash
-// and the controls U+0000-U+001F are escaped, all ASCII and the same code in
-// both; every other character stands as it is.
-void AppendJsonString(std::string& out, std::string_view text);
-
-// The object of an entry and its outcome, "\n" included.
+// The object of an entry and its outcome, "\n" included. Strings are
+// escaped as RFC 8259 has it: the quote, the backslash and the controls
+// U+0000-U+001F.
 void AppendJsonOutcome(std::string& out, std::string_view entry, const TEncodeOutcome& o);
 
 // The object of a line that could not be read as an entry, "\n" included.

@@ -13,21 +13,20 @@
 
 namespace {
 
-class TBatch {
+// kMaxLineBytes, written out.
+constexpr std::string_view kOverlong = "longer than 1048576 bytes";
+static_assert(kMaxLineBytes == 1048576);
+
+class TBatch final : public TLineSink {
  public:
-  TBatch(const TBatchOptions& options, int out_fd, int err_fd)
-      : Opt(options), Out(out_fd, !options.Raw || options.Json), Err(err_fd, false) {}
+  TBatch(const TBatchOptions& options, int out_fd, int err_fd, TBatchIo& io)
+      : Opt(options), Out(out_fd, !options.Raw || options.Json, io), Err(err_fd, false, io) {}
 
   // Whole lines of input, each ending in "\n"; false once the output has
   // failed. In UTF-8 mode the piece is converted in one call; only a piece
   // with a line that does not convert is taken line by line.
-  bool Lines(std::string_view text) {
+  bool Lines(std::string_view text) override {
     if (Opt.Raw) return Entries(text);
-    // A byte-order mark in front of UTF-8 text, as spreadsheets write it
-    // when they save "CSV UTF-8", is no part of the first entry.
-    constexpr std::string_view kBom = "\xEF\xBB\xBF";
-    if (AtStart && text.starts_with(kBom)) text.remove_prefix(kBom.size());
-    AtStart = false;
     if (Utf8ToCp1252(text, Converted).What == TUtf8Error::ueNone) return Entries(Converted);
     while (!text.empty()) {
       std::size_t nl = text.find('\n');
@@ -35,13 +34,20 @@ class TBatch {
       text.remove_prefix(nl + 1);
       TUtf8Error e = Utf8ToCp1252(line, Single);
       if (e.What != TUtf8Error::ueNone)
-        InputError(e);
+        InputError(DescribeUtf8Error(e));
       else
         Entry(Single);
       if (!Out.FlushIfFull()) return false;
     }
     return true;
   }
+
+  bool Overlong() override {
+    InputError(kOverlong);
+    return Out.FlushIfFull();
+  }
+
+  bool BeforeRead() override { return FlushAll(); }
 
   bool FlushAll() {
     bool ok = Out.Flush();
@@ -125,18 +131,19 @@ class TBatch {
     }
   }
 
-  // A line that is not UTF-8 or holds a character outside Windows-1252.
-  void InputError(const TUtf8Error& e) {
+  // A line that is not UTF-8, holds a character outside Windows-1252 or is
+  // too long; `reason` is ASCII.
+  void InputError(std::string_view reason) {
     ++LineNo;
     Failed = true;
     if (Opt.Json) {
       Text.clear();
-      AppendJsonInputError(Text, DescribeUtf8Error(e));  // ASCII
+      AppendJsonInputError(Text, reason);
       Out.Append(Text);
       return;
     }
     Out.Put('\n');
-    Diagnose(DescribeUtf8Error(e));  // ASCII
+    Diagnose(reason);
   }
 
   const TBatchOptions& Opt;
@@ -147,17 +154,14 @@ class TBatch {
   std::string Text;       // a JSON object or a diagnostic
   TEncodeOutcome Outcome;
   unsigned long long LineNo = 0;
-  bool AtStart = true;  // the next piece begins the input
   bool Failed = false;
 };
 
 }  // namespace
 
-int RunBatch(const TBatchOptions& options, int in_fd, int out_fd, int err_fd) {
-  TBatch batch(options, out_fd, err_fd);
-  int readErrno = ForEachLines(
-      in_fd, [&](std::string_view lines) { return batch.Lines(lines); },
-      [&] { return batch.FlushAll(); });
+int RunBatch(const TBatchOptions& options, int in_fd, int out_fd, int err_fd, TBatchIo& io) {
+  TBatch batch(options, out_fd, err_fd, io);
+  int readErrno = ReadLines(in_fd, !options.Raw, batch, io);
   bool written = batch.FlushAll();
   if (readErrno != 0 || !written) {
     std::string text(kBatchProgram);
@@ -172,21 +176,38 @@ int RunBatch(const TBatchOptions& options, int in_fd, int out_fd, int err_fd) {
   return batch.AnyFailed() ? kExitSomeFailed : kExitOk;
 }
 
-int BatchMain(int argc, const char* const* argv, int in_fd, int out_fd, int err_fd) {
+int RunBatch(const TBatchOptions& options, int in_fd, int out_fd, int err_fd) {
+  return RunBatch(options, in_fd, out_fd, err_fd, SystemIo());
+}
+
+int BatchMain(int argc, const char* const* argv, int in_fd, int out_fd, int err_fd, TBatchIo& io) {
   TBatchArgs args = ParseBatchArgs(argc, argv);
+  std::string text;
   switch (args.Command) {
     case bcRun:
-      return RunBatch(args.Options, in_fd, out_fd, err_fd);
+      return RunBatch(args.Options, in_fd, out_fd, err_fd, io);
     case bcHelp:
-      WriteAll(out_fd, BatchUsage());
-      return kExitOk;
-    case bcVersion:
-      WriteAll(out_fd, std::string(BatchVersion()) + "\n");
-      return kExitOk;
+    case bcVersion: {
+      if (args.Command == bcHelp)
+        text = BatchUsage();
+      else
+        text = std::string(BatchVersion()) + "\n";
+      int error = WriteAll(out_fd, text, io);
+      if (error == 0) return kExitOk;
+      WriteAll(err_fd,
+               std::string(kBatchProgram) +
+                   ": cannot write standard output: " + std::strerror(error) + "\n",
+               io);
+      return kExitIoError;
+    }
     case bcUsageError:
       break;
   }
   WriteAll(err_fd,
-           std::string(kBatchProgram) + ": " + args.Error + "\n\n" + std::string(BatchUsage()));
+           std::string(kBatchProgram) + ": " + args.Error + "\n\n" + std::string(BatchUsage()), io);
   return kExitUsage;
+}
+
+int BatchMain(int argc, const char* const* argv, int in_fd, int out_fd, int err_fd) {
+  return BatchMain(argc, argv, in_fd, out_fd, err_fd, SystemIo());
 }

@@ -1,32 +1,22 @@
 #include "batch/writer.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "encoding/cp1252.h"
 
 bool TOutput::Flush() {
   std::string_view text(Buf.get(), Used);
+  Used = 0;
+  if (Error != 0) return false;
   if (ToUtf8) {
     Utf8.clear();
     Cp1252ToUtf8(text, Utf8);
     text = Utf8;
   }
-  while (Error == 0 && !text.empty()) {
-    ssize_t n = ::write(Fd, text.data(), text.size());
-    if (n < 0) {
-      if (errno != EINTR) Error = errno;
-      continue;
-    }
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-  Used = 0;
-  return Error == 0;
+  return WriteFully(Io, Fd, text, Error);
 }
 
-void WriteAll(int fd, std::string_view text) {
-  TOutput out(fd, false);
+int WriteAll(int fd, std::string_view text, TBatchIo& io) {
+  TOutput out(fd, false, io);
   out.Append(text);
   out.Flush();
+  return out.Errno();
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "batch/block.h"
+#include "batch/io.h"
 
 // Copies n <= 32 bytes with a few overlapping moves instead of a call.
 inline void CopyShort(char* dst, const char* src, std::size_t n) {
@@ -34,8 +35,8 @@ inline void CopyShort(char* dst, const char* src, std::size_t n) {
 // nothing more.
 class TOutput {
  public:
-  TOutput(int fd, bool to_utf8)
-      : Fd(fd), ToUtf8(to_utf8), Buf(std::make_unique_for_overwrite<char[]>(kCapacity)) {}
+  TOutput(int fd, bool to_utf8, TBatchIo& io)
+      : Io(io), Fd(fd), ToUtf8(to_utf8), Buf(std::make_unique_for_overwrite<char[]>(kCapacity)) {}
 
   // Each entry appends at most one text and one character before
   // FlushIfFull, which leaves fewer than kBlockSize bytes: a short text and
@@ -68,6 +69,7 @@ class TOutput {
   static constexpr std::size_t kShort = 32;
   static constexpr std::size_t kCapacity = kBlockSize + kShort + 1;
 
+  TBatchIo& Io;
   int Fd;
   bool ToUtf8;
   int Error = 0;
@@ -76,5 +78,6 @@ class TOutput {
   std::string Utf8;
 };
 
-// A text for people, such as the usage, written at once.
-void WriteAll(int fd, std::string_view text);
+// A text for people, such as the usage, written at once; 0 or the errno of
+// the failed write.
+int WriteAll(int fd, std::string_view text, TBatchIo& io);

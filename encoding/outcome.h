@@ -4,6 +4,7 @@
 // std::string here holds those bytes, never UTF-8.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,12 +61,14 @@ struct TMod10 {
   int Digit = 0;              // when Ok
   unsigned char BadChar = 0;  // when not
 };
-// Inline: it is on the batch command's hot path.
-constexpr TMod10 Mod10CheckDigit(std::string_view digits, int oddWeight) {
+namespace mod10 {
+// The sum in TSum, which must hold 18 per digit (9, weighed 3 and 1 in turn).
+template <class TSum>
+constexpr TMod10 CheckDigit(std::string_view digits, int oddWeight) {
   TMod10 result;
-  int sum = 0;
+  TSum sum = 0;
   for (std::size_t start : {0u, 1u}) {
-    int part = 0;  // each half weighted once
+    TSum part = 0;  // each half weighted once
     for (std::size_t i = start; i < digits.size(); i += 2) {
       auto c = static_cast<unsigned char>(digits[i]);
       auto d = DigitValue(c);
@@ -73,13 +76,24 @@ constexpr TMod10 Mod10CheckDigit(std::string_view digits, int oddWeight) {
         result.BadChar = c;
         return result;
       }
-      part += *d;
+      part += static_cast<TSum>(*d);
     }
-    sum += (start == 0 ? oddWeight : 4 - oddWeight) * part;
+    sum += static_cast<TSum>(start == 0 ? oddWeight : 4 - oddWeight) * part;
   }
   result.Ok = true;
-  result.Digit = (10 - sum % 10) % 10;
+  result.Digit = static_cast<int>((10 - sum % 10) % 10);
   return result;
+}
+// An int holds the sum of 100 million digits (18 x 1e8 + 27 < 2^31).
+inline constexpr std::size_t kIntDigits = 100'000'000;
+}  // namespace mod10
+
+// Inline: it is on the batch command's hot path, where entries are short;
+// a longer text, such as a paste, sums in 64 bits.
+constexpr TMod10 Mod10CheckDigit(std::string_view digits, int oddWeight) {
+  return digits.size() <= mod10::kIntDigits
+             ? mod10::CheckDigit<int>(digits, oddWeight)
+             : mod10::CheckDigit<unsigned long long>(digits, oddWeight);
 }
 
 // Text of the conversion error box for a non-digit, full stop included:

@@ -45,16 +45,19 @@ std::vector<char*> Argv(std::vector<std::string>& strings) {
   return argv;
 }
 
-// Starts barfont-encode with `args` on the three descriptors; SIGPIPE at its
-// default action when `default_sigpipe`, else as this process has it.
-// Returns the child's pid, or -1.
+// Starts barfont-encode with `args` on the three descriptors (a negative one
+// is closed); SIGPIPE at its default action when `default_sigpipe`, else as
+// this process has it. Returns the child's pid, or -1.
 pid_t Spawn(const std::vector<std::string>& args, int in, int out, int err, bool default_sigpipe) {
   std::vector<std::string> argv_strings = ArgvStrings(args);
   std::vector<char*> argv = Argv(argv_strings);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, in, STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+  if (out >= 0)
+    posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+  else
+    posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
   posix_spawn_file_actions_adddup2(&actions, err, STDERR_FILENO);
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
@@ -93,6 +96,10 @@ TRun RunEncode(const std::vector<std::string>& args, std::string_view input,
   close(out);
   close(err);
   return run;
+}
+
+pid_t SpawnEncode(const std::vector<std::string>& args, int in, int out, int err) {
+  return Spawn(args, in, out, err, false);
 }
 
 TRun RunEncodeToFd(const std::vector<std::string>& args, std::string_view input, int stdout_fd,

@@ -1,6 +1,8 @@
 // Running the barfont-encode binary on an input, for the batch tests.
 #pragma once
 
+#include <sys/types.h>
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -23,12 +25,17 @@ TRun RunEncode(const std::vector<std::string>& args, std::string_view input,
                const char* stdout_path = nullptr, const char* stdin_path = nullptr);
 
 // Runs barfont-encode with `input` on standard input and `stdout_fd` (kept
-// open by the caller) as standard output. With `default_sigpipe` the
+// open by the caller; closed in the command when negative) as standard
+// output. With `default_sigpipe` the
 // command gets SIGPIPE's default action, otherwise the caller's (so it is
 // ignored when the caller ignores it). A command still running after
 // `timeout_ms` is killed with SIGKILL, which Signal then shows.
 TRun RunEncodeToFd(const std::vector<std::string>& args, std::string_view input, int stdout_fd,
                    bool default_sigpipe, int timeout_ms);
+
+// Starts barfont-encode with `args` on the three descriptors, which the
+// caller keeps open; the pid, or -1.
+pid_t SpawnEncode(const std::vector<std::string>& args, int in, int out, int err);
 
 // The lines of a text ending in "\n"; a last line without one counts too.
 std::vector<std::string> SplitLines(std::string_view text);

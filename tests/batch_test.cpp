@@ -1,20 +1,26 @@
 // barfont-encode run as a program: every symbology and option on real
 // input, line ends, input that is not UTF-8 or not Windows-1252, long lines,
 // --raw, --json, exit statuses and usage errors.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "encoding/c128.h"
+#include "encoding/c25.h"
 #include "encoding/cp1252.h"
 #include "tests/batch_run.h"
 #include "tests/published_examples.h"
@@ -215,10 +221,18 @@ TEST(BatchLines, LineEndsAndEmptyLines) {
       {"code128b", "ABC\r\nABC\n", abc + abc, "", "mixed"},
       {"code128b", "ABC\n\nABC", abc + "\n" + abc, "line 2: Bitte um Eingabe\n", "numbered from 1"},
       {"code128b", "ABC\n\n", abc + "\n", "line 2: Bitte um Eingabe\n", "a trailing empty line"},
-      {"code128b", "A\rB\n", "\n", "line 1: Das 2. Zeichen ist im Code 128 nicht darstellbar\n",
-       "CR inside a line"},
-      {"code128b", "ABC\r\r\n", "\n", "line 1: Das 4. Zeichen ist im Code 128 nicht darstellbar\n",
-       "one CR removed"},
+      // Start B, the data, the check character (104 + the values times
+      // their positions, mod 103, plus 32), stop: "A" is 104 + 33 = 137,
+      // check 34, code 66; "B" check 35, code 67.
+      {"code128b", "A\rB\n",
+       Utf8OfCodes({162, 65, 66, 164}) + "\n" + Utf8OfCodes({162, 66, 67, 164}) + "\n", "",
+       "a lone CR ends a line"},
+      {"code128b", "ABC\rABC\r", abc + abc, "", "old Mac line ends, the last one too"},
+      {"code128b", "\r", "\n", empty, "a CR alone: one empty entry"},
+      {"code128b", "ABC\r\r\nABC", abc + "\n" + abc, "line 2: Bitte um Eingabe\n",
+       "CR, then CR LF: an empty line between"},
+      {"code128b", "ABC\n\r\n\rABC\n", abc + "\n\n" + abc,
+       "line 2: Bitte um Eingabe\nline 3: Bitte um Eingabe\n", "LF, CR LF, CR"},
       {"code128b", "A\0B\nABC\n"s, "\n" + abc,
        "line 1: Das 2. Zeichen ist im Code 128 nicht darstellbar\n",
        "NUL inside a line: a character like any other"},
@@ -227,6 +241,9 @@ TEST(BatchLines, LineEndsAndEmptyLines) {
        "\xEF\xBB\xBF"
        "ABC\nABC\n",
        abc + abc, "", "a byte-order mark opening the input is skipped"},
+      {"code128b", "\xEF\xBB\xBF", "", "", "a byte-order mark alone is empty input"},
+      {"ean128", "\xEF\xBB\xBF", "", "", "... with every symbology"},
+      {"code128b", "\xEF\xBB\xBF\n", "\n", empty, "a mark and an empty line: one empty entry"},
       {"code128b",
        "ABC\n\xEF\xBB\xBF"
        "ABC\n",
@@ -394,7 +411,7 @@ TEST(BatchJson, EntriesRoundTripThroughEscaping) {
       "quote\"mark",
       "back\\slash",
       "\x01\x02\x1F",
-      "a\rb\f\b",
+      "a\vb\f\b",
       "bell\a",
       "del\x7F",
       "\xC3\xA4\xE2\x82\xAC \xC2\xA0\xC2\xAD",  // a umlaut, euro, no-break space, soft hyphen
@@ -437,9 +454,55 @@ TEST(BatchStream, LineLongerThanAnyBuffer) {
                                        {"clear_string", true}}));
 
   std::string mixed;
-  while (mixed.size() < (std::size_t{1} << 20)) mixed += "A\xC3\xA4\xE2\x82\xAC";
+  while (mixed.size() + 6 <= (std::size_t{1} << 20)) mixed += "A\xC3\xA4\xE2\x82\xAC";
   const TRun utf8 = RunEncode({"-s", "code39", "--json"}, mixed + "\r\n");
   EXPECT_EQ(json::parse(utf8.Out).at("entry"), mixed);
+}
+
+// A line over 1 MiB (1048576 bytes, its line end not counted) is an input
+// error of its own; the run goes on with the next line.
+TEST(BatchStream, LinesOverOneMebibyteAreRefused) {
+  const std::string abc = Utf8OfCodes({162, 65, 66, 67, 33, 164});
+  const std::string over((std::size_t{1} << 20) + 1, 'A');
+  const std::string reason = "line 1: longer than 1048576 bytes\n";
+
+  const TRun plain = RunEncode({"-s", "code128b"}, over + "\r\nABC\n");
+  EXPECT_EQ(SplitLines(plain.Out), (std::vector<std::string>{"", abc}));
+  EXPECT_EQ(plain.Err, reason);
+  EXPECT_EQ(plain.Status, 1);
+
+  const TRun raw = RunEncode({"-s", "code128b", "--raw"}, over + "\rABC");
+  EXPECT_EQ(SplitLines(raw.Out),
+            (std::vector<std::string>{"", BytesOfCodes({162, 65, 66, 67, 33, 164})}));
+  EXPECT_EQ(raw.Err, reason);
+
+  const TRun js = RunEncode({"-s", "code128b", "--json"}, over + "\nABC\n");
+  const std::vector<std::string> lines = SplitLines(js.Out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(json::parse(lines[0]),
+            (json{{"kind", "input-error"}, {"message", "longer than 1048576 bytes"}}));
+  EXPECT_EQ(json::parse(lines[1]).at("bar_text"), abc);
+  EXPECT_EQ(js.Err, "");
+}
+
+// The memory for a line stays bounded, whatever the line: 64 MiB of
+// control characters, which JSON writes six bytes each. The input is
+// written in pieces, so that this process stays small: a child's peak
+// counts what its parent held when it started.
+TEST(BatchStream, MemoryStaysBoundedOnAHugeLine) {
+  const int input = memfd_create("huge-line", 0);
+  ASSERT_GE(input, 0);
+  const std::string piece(std::size_t{1} << 16, '\x01');
+  for (int i = 0; i < 1024; ++i)
+    ASSERT_EQ(write(input, piece.data(), piece.size()), static_cast<ssize_t>(piece.size()));
+  ASSERT_EQ(write(input, "\nABC\n", 5), 5);
+  const std::string path = "/proc/self/fd/" + std::to_string(input);
+  const TRun js = RunEncode({"-s", "code128b", "--json"}, "", nullptr, path.c_str());
+  close(input);
+  EXPECT_EQ(SplitLines(js.Out).size(), 2u);
+  rusage usage = {};
+  ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
+  EXPECT_LT(usage.ru_maxrss, 48 * 1024) << "kB at the most";
 }
 
 // Many entries of every length, some not UTF-8, with both line ends: the
@@ -574,6 +637,77 @@ TEST(BatchCommand, ReadAndWriteErrorsGiveStatus3) {
   const TRun dir = RunEncode({"-s", "ean"}, "", nullptr, "/");
   EXPECT_EQ(dir.Status, 3);
   EXPECT_EQ(dir.Err, "barfont-encode: cannot read standard input: Is a directory\n");
+
+  for (const char* option : {"--version", "--help"}) {
+    SCOPED_TRACE(option);
+    const TRun run = RunEncode({option}, "", "/dev/full");
+    EXPECT_EQ(run.Status, 3);
+    EXPECT_EQ(run.Err, "barfont-encode: cannot write standard output: No space left on device\n");
+    const TRun closed = RunEncodeToFd({option}, "", -1, false, 10'000);
+    EXPECT_EQ(closed.Status, 3);
+    EXPECT_EQ(closed.Err, "barfont-encode: cannot write standard output: Bad file descriptor\n");
+  }
+}
+
+// Standard input and output handed over non-blocking, as some supervisors
+// and event loops do: the command waits for input that has not come yet and
+// for a pipe that is full, and loses nothing.
+TEST(BatchStream, NonBlockingInputAndOutputAreWaitedFor) {
+  // A command that gives up early must not take this process with it.
+  struct sigaction ignore = {}, previous = {};
+  ignore.sa_handler = SIG_IGN;
+  ASSERT_EQ(sigaction(SIGPIPE, &ignore, &previous), 0);
+  int in[2], out[2];
+  ASSERT_EQ(pipe2(in, O_CLOEXEC), 0);
+  ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
+  ASSERT_EQ(fcntl(in[0], F_SETFL, O_NONBLOCK), 0);
+  ASSERT_EQ(fcntl(out[1], F_SETFL, O_NONBLOCK), 0);
+  FILE* err = tmpfile();
+  ASSERT_NE(err, nullptr);
+  const pid_t pid = SpawnEncode({"-s", "ean"}, in[0], out[1], fileno(err));
+  ASSERT_GT(pid, 0);
+  close(in[0]);
+  close(out[1]);
+  ASSERT_EQ(fcntl(in[1], F_SETFL, O_NONBLOCK), 0);
+
+  // GS1's example 400638133393, check digit 1, in the EAN font; far more
+  // output than a pipe holds, so that writing it has to wait too.
+  constexpr int kEntries = 200'000;
+  std::string input;
+  for (int i = 0; i < kEntries; ++i) input += "400638133393\n";
+  usleep(200'000);  // the first read finds nothing yet
+  std::string output;
+  std::size_t sent = 0;
+  for (;;) {
+    pollfd fds[2] = {{out[0], POLLIN, 0}, {sent < input.size() ? in[1] : -1, POLLOUT, 0}};
+    ASSERT_GT(poll(fds, 2, 10'000), 0) << "stuck";
+    if (fds[1].revents & POLLOUT) {
+      ssize_t n =
+          write(in[1], input.data() + sent, std::min<std::size_t>(input.size() - sent, 4096));
+      if (n > 0) sent += static_cast<std::size_t>(n);
+      if (n < 0 && errno == EPIPE) sent = input.size();
+      if (sent == input.size()) close(in[1]);
+    }
+    if (fds[0].revents & (POLLIN | POLLHUP)) {
+      char buf[4096];
+      ssize_t n = read(out[0], buf, sizeof buf);
+      if (n == 0) break;
+      if (n > 0) output.append(buf, static_cast<std::size_t>(n));
+    }
+  }
+  close(out[0]);
+  sigaction(SIGPIPE, &previous, nullptr);
+  int status = -1;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  std::string expected;
+  for (int i = 0; i < kEntries; ++i) expected += "4\":D@=LE#QQQWQO\"\n";
+  EXPECT_TRUE(output == expected) << output.size() << " bytes of output";
+  std::string diagnostics(4096, '\0');
+  const ssize_t got = pread(fileno(err), diagnostics.data(), diagnostics.size(), 0);
+  diagnostics.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+  EXPECT_EQ(diagnostics, "");
+  fclose(err);
 }
 
 // Standard output a pipe whose reader has gone, as with `| head -1`: with
@@ -606,6 +740,18 @@ TEST(BatchCommand, OutputToAClosedPipeEndsTheRun) {
     }
   }
   sigaction(SIGPIPE, &previous, nullptr);
+}
+
+// The check digit of Interleaved 2 of 5 for more digits than a line of the
+// command may hold, as the window's check-digit button may get from a
+// paste: 200000001 nines weigh 3 x 9 x 100000001 + 9 x 100000000 =
+// 3600000027, so the check digit is 3.
+TEST(BatchCheckDigit, AnyLengthGetsItsCheckDigit) {
+  const std::string nines(200'000'001, '9');
+  const TCheckDigitResult check = CheckDigit2of5(nines);
+  ASSERT_EQ(check.What, TCheckDigitResult::cdNewEntry);
+  EXPECT_EQ(check.NewEntry.size(), nines.size() + 1);
+  EXPECT_EQ(check.NewEntry.back(), '3');
 }
 
 }  // namespace

@@ -1,0 +1,81 @@
+// Every symbology through the one dispatch, on any entry: a barcode only
+// for an entry that admits one, its string read back to the entry by the
+// reader of the character maps, every code drawn by the font it names, and
+// a reused outcome the same as a fresh one.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "encoding/symbology.h"
+#include "tests/fuzz/decode.h"
+#include "tests/fuzz/font_codes.h"
+#include "tests/fuzz/options.h"
+
+namespace {
+
+void Check(bool ok, const char* what, std::string_view entry) {
+  if (ok) return;
+  std::fprintf(stderr, "invariant broken: %s (entry of %zu bytes)\n", what, entry.size());
+  std::abort();
+}
+
+const auto& FontCodes() {
+  static const auto codes = ReadFontCodes(BARFONT_FONT_DIR);
+  return codes;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  if (FontCodes().size() != 10) {
+    std::fprintf(stderr, "the fonts in %s cannot be read\n", BARFONT_FONT_DIR);
+    std::abort();
+  }
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const TSymbologyOptions options = OptionsOfByte(data[0]);
+  const std::string_view entry(reinterpret_cast<const char*>(data + 1), size - 1);
+
+  static TEncodeOutcome reused;  // carries the previous input's strings
+  Encode(entry, options, reused);
+  const TEncodeOutcome fresh = Encode(entry, options);
+  Check(reused == fresh, "a reused outcome differs from a fresh one", entry);
+
+  // The entry as the window leaves it: Code 128 C pads odd digits when they
+  // give a barcode, the check digit of 2 of 5 is appended to an odd digit
+  // entry.
+  const bool digits = entry.find_first_not_of("0123456789") == std::string_view::npos;
+  const bool odd = entry.size() % 2 != 0;
+  if (options.Symbology == TSymbology::Code128C && digits) {
+    Check(fresh.EntryChanged == (odd && fresh.Kind == eoBarcode), "Code 128 C padding", entry);
+    if (fresh.EntryChanged)
+      Check(fresh.NewEntry == std::string(entry) + "0", "Code 128 C padding", entry);
+  } else if (options.Symbology == TSymbology::Interleaved2of5 && options.CheckDigit && digits) {
+    Check(fresh.EntryChanged == odd, "check digit appended", entry);
+    if (odd)
+      Check(fresh.NewEntry == std::string(entry) + Gs1CheckDigit(entry), "check digit", entry);
+  } else if (options.Symbology != TSymbology::Code128C) {
+    Check(!fresh.EntryChanged, "the entry changed", entry);
+  }
+
+  const std::optional<std::string> expected = ExpectedData(options, entry);
+  Check((fresh.Kind == eoBarcode) == expected.has_value(),
+        expected ? "no barcode for a valid entry" : "a barcode for an invalid entry", entry);
+  if (fresh.Kind != eoBarcode) {
+    Check(fresh.BarText.empty() && fresh.FontName.empty(), "a failure carries a barcode", entry);
+    return 0;
+  }
+  Check(DecodeBarText(options.Symbology, fresh.BarText) == expected,
+        "the string does not read back as the entry", entry);
+  const auto face = FontCodes().find(fresh.FontName);
+  Check(face != FontCodes().end(), "the outcome names no font of ours", entry);
+  for (char c : fresh.BarText)
+    Check(face->second[static_cast<unsigned char>(c)], "a code the font does not draw", entry);
+  Check(fresh.FontSize > 0, "no point size", entry);
+  return 0;
+}

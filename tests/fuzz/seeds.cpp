@@ -1,0 +1,102 @@
+// Writes the fuzz targets' seed corpora, made from the published examples
+// and a few lines that matter to the reader, into DIR/encode, DIR/batch and
+// DIR/args.  Usage: barfont_fuzz_seeds DIR
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/published_examples.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The option byte of tests/fuzz/options.h.
+std::uint8_t OptionByte(published::TSymbology symbology) {
+  using enum published::TSymbology;
+  switch (symbology) {
+    case Code39:
+      return 0;
+    case TwoOf5:
+      return 1;
+    case TwoOf5CheckDigit:
+      return 1 | 32;
+    case Code128A:
+      return 2;
+    case Code128B:
+      return 3;
+    case Code128C:
+      return 4;
+    case Ean:
+      return 6;
+  }
+  return 0;
+}
+
+void Write(const fs::path& dir, int& n, const std::string& bytes) {
+  std::ofstream(dir / ("seed" + std::to_string(n++)), std::ios::binary) << bytes;
+}
+
+// Arguments as fuzz_args reads them, NUL between them.
+std::string Args(std::initializer_list<std::string_view> args) {
+  std::string joined;
+  for (std::string_view a : args) {
+    if (!joined.empty()) joined += '\0';
+    joined += a;
+  }
+  return joined;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: barfont_fuzz_seeds DIR\n");
+    return 2;
+  }
+  const fs::path root = argv[1];
+  for (const char* target : {"encode", "batch", "args"}) fs::create_directories(root / target);
+
+  int n = 0;
+  std::vector<std::string> lines[7];  // the entries of each option byte's symbology
+  for (const published::TExample& e : published::Examples()) {
+    const std::uint8_t option = OptionByte(e.Symbology);
+    for (int demo : {0, 8})
+      Write(root / "encode", n, static_cast<char>(option | demo) + std::string(e.Entry));
+    lines[option & 7].emplace_back(e.Entry);
+  }
+  Write(root / "encode", n, std::string(1, 5) + "10");  // EAN128
+
+  // Option byte, a 4-byte schedule seed, the lines: every line end, a
+  // byte-order mark, an empty line, text that is not UTF-8.
+  const std::string seed = "\x01\x02\x03\x04";
+  for (int s = 0; s < 7; ++s) {
+    std::string text = "\xEF\xBB\xBF";
+    const char* ends[] = {"\n", "\r\n", "\r"};
+    int k = 0;
+    for (const std::string& line : lines[s]) text += line + ends[k++ % 3];
+    text +=
+        "\n\xFF\n\xC3\xBC"
+        "A";
+    for (int extra : {0, 64, 128})
+      Write(root / "batch", n, static_cast<char>(s | extra) + seed + text);
+  }
+
+  const std::vector<std::string> commands = {
+      Args({"-s", "ean"}),
+      Args({"--symbology=2of5", "--post", "--check-digit", "--demo"}),
+      Args({"-s", "code128c", "--raw", "--json"}),
+      Args({"--help"}),
+      Args({"--version"}),
+      Args({"-s", "qr"}),
+      Args({"-s", "ean", "--post"}),
+      Args({"entries.txt"}),
+  };
+  for (const std::string& c : commands) Write(root / "args", n, c);
+  return 0;
+}
