@@ -17,18 +17,34 @@ if(BARFONT_OXT)
       break()
     endif()
   endforeach()
+  # A library built with the sanitizers needs their runtime in the
+  # program that loads it, which LibreOffice is not built with.
+  if(BARFONT_SANITIZE OR BARFONT_FUZZ)
+    set(_sanitized --sanitized)
+  endif()
   add_test(NAME calc_sheet_test
     COMMAND ${_uno_python} ${CMAKE_CURRENT_SOURCE_DIR}/calc_sheet_test.py
             --oxt ${BARFONT_OXT} --encode $<TARGET_FILE:barfont-encode>
-            --fonts ${BARFONT_FONT_DIR} --scan $<TARGET_FILE:calc_scan>)
+            --fonts ${BARFONT_FONT_DIR} --scan $<TARGET_FILE:calc_scan> ${_sanitized})
   set_tests_properties(calc_sheet_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
     ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endif()
 
 # libbarfont installed, and a C program built on it with pkg-config and
 # with find_package.
-find_program(BARFONT_CC NAMES cc gcc)
+# The C compiler of the C++ one's family; under the sanitizers the program
+# brings their runtime, which the library expects.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  find_program(BARFONT_CC NAMES clang)
+else()
+  find_program(BARFONT_CC NAMES cc gcc)
+endif()
+set(_flags "")
+if(BARFONT_SANITIZE OR BARFONT_FUZZ)
+  set(_flags -fsanitize=address,undefined)
+endif()
 add_test(NAME lib_c_api_test
   COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DTESTS=${CMAKE_CURRENT_SOURCE_DIR}
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/lib_c_api_test -DCC=${BARFONT_CC}
-          -DVERSION=${PROJECT_VERSION} -P ${CMAKE_CURRENT_SOURCE_DIR}/lib_install_test.cmake)
+          "-DFLAGS=${_flags}" -DVERSION=${PROJECT_VERSION}
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/lib_install_test.cmake)

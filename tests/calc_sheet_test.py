@@ -265,7 +265,11 @@ def main():
     parser = argparse.ArgumentParser()
     for option in ("--oxt", "--encode", "--fonts", "--scan"):
         parser.add_argument(option, required=True)
+    parser.add_argument("--sanitized", action="store_true")
     args = parser.parse_args()
+    if args.sanitized:
+        skip("the add-in's libbarfont is built with the sanitizers, whose runtime "
+             "LibreOffice does not load; the plain build runs this test")
     try:
         import uno  # noqa: F401
     except ImportError:
