@@ -32,8 +32,13 @@ std::string ToUtf8(std::string_view cp1252) {
   return text;
 }
 
-// A barcode string in the form that other programs draw.
-std::string BarUtf8(std::string_view cp1252) { return ToUtf8(cp1252); }
+// A barcode string in the form that other programs draw (code 173 as
+// U+F0AD, which no text engine hides).
+std::string BarUtf8(std::string_view cp1252) {
+  std::string text;
+  BarTextToUtf8(cp1252, text);
+  return text;
+}
 
 // The face of a symbology: the one its encoder names for an entry that it
 // always takes.

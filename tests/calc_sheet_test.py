@@ -51,6 +51,11 @@ CASES = [
     ("BARFONT_ITF({})", "2of5", "post", "9876543210", "9876543210"),
     ('BARFONT_CODE128({};"A")', "code128a", "", "HELLO", "HELLO"),
     ("BARFONT_CODE128({})", "code128b", "", "Hello World", "Hello World"),
+    # Check value 102, code 173, which text engines hide as a soft hyphen
+    # unless it comes as U+F0AD.
+    ("BARFONT_CODE128({})", "code128b", "", "AB", "AB"),
+    # A string copied out of a document in a symbol font: U+F041 is "A".
+    ("BARFONT_CODE39({})", "code39", "", "\uf041BC", "ABC"),
     ('BARFONT_CODE128({};"B")', "code128b", "", "M\u00fcller", None),
     ('BARFONT_CODE128({};"c")', "code128c", "", "12345", "123450"),
     ('BARFONT_CODE128({};"C")', "code128c", "", "12A4", None),

@@ -36,6 +36,7 @@ QImage RenderBarText(const TEncodeOutcome& outcome, double dpi, double marginEm)
       QString::fromLatin1(outcome.FontName.data(), static_cast<qsizetype>(outcome.FontName.size()));
   QFont font(family);
   font.setPointSize(outcome.FontSize);
+  font.setHintingPreference(QFont::PreferFullHinting);  // as the displays set it
   font = QFont(font, &image);
   if (QFontInfo(font).family() != family) return {};
 
