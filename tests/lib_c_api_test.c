@@ -9,7 +9,8 @@
  * string (01)09501101530003(10)AB-123 is start C (163), FNC1 (165), the
  * pairs 01 09 50 11 01 53 00 03 10 as value + 32, Code B (171), "AB-123",
  * check value 67 as "c" (105 + 1*102 + 2*1 + 3*9 + ... + 17*19, mod 103),
- * stop. */
+ * stop; Code 128 B "AB" has check value (104 + 33 + 2*34) mod 103 = 102,
+ * code 173, which leaves as U+F0AD. */
 #include <barfont.h>
 #include <pthread.h>
 #include <stdio.h>
@@ -60,6 +61,10 @@ static const struct Case kCases[] = {
      "\xC2\xA3\xC2\xA5!)R+!U #*\xC2\xAB"
      "AB-123c\xC2\xA4",
      "Code128", 44, "(01)09501101530003(10)AB-123", 1, "", NULL},
+    {"code128b", 0, "AB", 0, BARFONT_KIND_BARCODE,
+     "\xC2\xA2"
+     "AB\xEF\x82\xAD\xC2\xA4",
+     "Code128", 44, "AB", 1, "", NULL},
     {"code128b", 0, "M\xC3\xBCller", 0, BARFONT_KIND_MESSAGE, "", "", 0, "", 0,
      "Das 2. Zeichen ist im Code 128 nicht darstellbar", NULL},
     {"code128c", 0, "12345", 0, BARFONT_KIND_BARCODE, NULL, "Code128", 44, "123450", 1, "",
