@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "windows/barcode_fonts.h"
 #include "windows/qt_cp1252.h"
 
 TScan ScanImage(const QImage& image, ZXing::BarcodeFormat format) {
@@ -81,4 +82,9 @@ ZXing::BarcodeFormat FormatOf(TSymbology symbology, std::string_view decoded) {
   return decoded.size() == 8    ? BarcodeFormat::EAN8
          : decoded.size() == 12 ? BarcodeFormat::UPCA
                                 : BarcodeFormat::EAN13;
+}
+
+int BarcodeFontsLoaded() {
+  static const int loaded = LoadBarcodeFonts();
+  return loaded;
 }
