@@ -221,7 +221,7 @@ const char* barfont_face(const char* symbology, unsigned flags) {
   TSymbologyOptions options;
   std::string why;
   if (!Options(symbology, flags, options, why)) return nullptr;
-  return FaceOf(options).data();
+  return FaceOf(options).data();  // a view of a string literal, NUL-terminated
 }
 
 const char* barfont_version(void) { return BARFONT_LIB_VERSION; }
