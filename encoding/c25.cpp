@@ -1,5 +1,7 @@
 #include "encoding/c25.h"
 
+#include <array>
+
 #include "fonts/faces.h"
 
 namespace {
@@ -14,18 +16,26 @@ static_assert(PairChar(0) == 36 && PairChar(89) == 125);
 static_assert(static_cast<unsigned char>(PairChar(90)) == 160 &&
               static_cast<unsigned char>(PairChar(99)) == 169);
 
+// PairChar of each pair, looked up: the two ranges would otherwise be a
+// branch on the data, which mispredicts for about one pair in ten.
+constexpr auto kPairChar = [] {
+  std::array<char, 100> chars{};
+  for (int v = 0; v < 100; ++v) chars[static_cast<std::size_t>(v)] = PairChar(v);
+  return chars;
+}();
+
 constexpr std::size_t kMaxLength = 25;
 constexpr const TBarcodeFace& FaceOf(bool post) { return post ? kFaces2of5Post : kFaces2of5; }
 
 // The symbol of out.PlainLine, an even count of digits, written in place.
 void Symbol(bool demo, bool post, TEncodeOutcome& out) {
-  const std::string& digits = out.PlainLine;
+  const std::string_view digits = out.PlainLine;
   out.Kind = eoBarcode;
   out.BarText.resize(digits.size() / 2 + 2);
   char* bar = out.BarText.data();
   *bar++ = kStart;
   for (std::size_t i = 0; i < digits.size(); i += 2)
-    *bar++ = PairChar((digits[i] - '0') * 10 + (digits[i + 1] - '0'));
+    *bar++ = kPairChar[static_cast<std::size_t>((digits[i] - '0') * 10 + (digits[i + 1] - '0'))];
   *bar = kStop;
   out.FontName = FaceOf(post).Family(demo);
   out.FontSize = FaceOf(post).PointSize;
