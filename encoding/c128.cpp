@@ -53,7 +53,14 @@ constexpr auto kSymbolValue = [] {
 
 // The character that draws symbol value v (0..102) in the data or as the
 // check character: v + 32 (0..94) or v + 71 (95..102).
-constexpr char ValueChar(int v) { return static_cast<char>(v <= 94 ? v + 32 : v + 71); }
+// Looked up: the two ranges would otherwise be a branch on the data.
+constexpr auto kValueChar = [] {
+  std::array<char, 103> chars{};
+  for (int v = 0; v < 103; ++v)
+    chars[static_cast<std::size_t>(v)] = static_cast<char>(v <= 94 ? v + 32 : v + 71);
+  return chars;
+}();
+constexpr char ValueChar(int v) { return kValueChar[static_cast<std::size_t>(v)]; }
 
 // The value of each code as a data character of variants A, B and EAN128,
 // -1 for a code that the font does not draw there.
@@ -116,9 +123,9 @@ void EncodeC(std::string_view entry, bool demo, TEncodeOutcome& out) {
     out.ClearString = true;
     return;
   }
-  std::string& digits = out.PlainLine;
-  digits = entry;
-  if (digits.size() % 2 != 0) digits += '0';
+  out.PlainLine = entry;
+  if (entry.size() % 2 != 0) out.PlainLine += '0';
+  const std::string_view digits = out.PlainLine;
   char* const bar = StartSymbol(out, cvC, symbols);
   int sum = kVariants[cvC].StartValue;
   for (std::size_t k = 1; k <= symbols; ++k) {
