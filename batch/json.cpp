@@ -119,15 +119,15 @@ std::string_view KindName(TEncodeKind kind) {
   return R"("blank")";
 }
 
-// Reserves `bound` bytes at the end of `out`, lets `write` fill them and
-// keeps what it wrote.
+// Lets `write` fill `room`, grown to `bound` bytes first if it is smaller,
+// and returns what it wrote. The room is kept from one object to the next,
+// so that it is neither allocated nor cleared for each.
 template <class TWrite>
-void AppendWritten(std::string& out, std::size_t bound, TWrite&& write) {
-  const std::size_t start = out.size();
-  out.resize(start + bound);
-  TWriter w(out.data() + start);
+std::string_view WriteInto(std::string& room, std::size_t bound, TWrite&& write) {
+  if (room.size() < bound) room.resize(bound);
+  TWriter w(room.data());
   write(w);
-  out.resize(static_cast<std::size_t>(w.End() - out.data()));
+  return {room.data(), static_cast<std::size_t>(w.End() - room.data())};
 }
 
 }  // namespace
@@ -138,13 +138,13 @@ void AppendNumber(std::string& out, unsigned long long n) {
   out.append(digits, end);
 }
 
-void AppendJsonOutcome(std::string& out, std::string_view entry, const TEncodeOutcome& o) {
+std::string_view JsonOutcome(std::string& room, std::string_view entry, const TEncodeOutcome& o) {
   const std::string convertError = o.Kind == eoConvertError ? ConvertErrorText(o.BadChar) : "";
   const std::size_t bound = kFixedBound + StringBound(entry) + StringBound(o.BarText) +
                             4 * o.BarText.size() + StringBound(o.FontName) +
                             StringBound(o.PlainLine) + StringBound(o.MessageText) +
                             StringBound(convertError) + StringBound(o.NewEntry);
-  AppendWritten(out, bound, [&](TWriter& w) {
+  return WriteInto(room, bound, [&](TWriter& w) {
     w.Raw(R"({"entry":)");
     w.String(entry);
     w.Raw(R"(,"kind":)");
@@ -186,8 +186,8 @@ void AppendJsonOutcome(std::string& out, std::string_view entry, const TEncodeOu
   });
 }
 
-void AppendJsonInputError(std::string& out, std::string_view message) {
-  AppendWritten(out, kFixedBound + StringBound(message), [&](TWriter& w) {
+std::string_view JsonInputError(std::string& room, std::string_view message) {
+  return WriteInto(room, kFixedBound + StringBound(message), [&](TWriter& w) {
     w.Raw(R"({"kind":"input-error","message":)");
     w.String(message);
     w.Raw("}\n");

@@ -89,9 +89,7 @@ class TBatch final : public TLineSink {
     Encode(entry, Opt.Barcode, Outcome);
     if (Outcome.Kind != eoBarcode) Failed = true;
     if (Opt.Json) {
-      Text.clear();
-      AppendJsonOutcome(Text, entry, Outcome);
-      Out.Append(Text);
+      Out.Append(JsonOutcome(Text, entry, Outcome));
     } else {
       WritePlain();
     }
@@ -137,9 +135,7 @@ class TBatch final : public TLineSink {
     ++LineNo;
     Failed = true;
     if (Opt.Json) {
-      Text.clear();
-      AppendJsonInputError(Text, reason);
-      Out.Append(Text);
+      Out.Append(JsonInputError(Text, reason));
       return;
     }
     Out.Put('\n');
