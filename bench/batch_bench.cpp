@@ -126,11 +126,15 @@ void Run(benchmark::State& state, TSymbologyOptions barcode, const TInput& input
 }
 
 void Symbology(std::string name, TSymbologyOptions barcode, TInput input) {
-  for (auto [form, suffix] : {std::pair{fmPlain, "plain"}, {fmRaw, "raw"}, {fmJson, "json"}})
-    benchmark::RegisterBenchmark((name + "/" + suffix).c_str(),
+  const std::pair<TForm, const char*> forms[] = {
+      {fmPlain, "plain"}, {fmRaw, "raw"}, {fmJson, "json"}};
+  for (const auto& f : forms) {
+    const TForm form = f.first;
+    benchmark::RegisterBenchmark((name + "/" + f.second).c_str(),
                                  [=](benchmark::State& s) { Run(s, barcode, input, form); })
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
+  }
 }
 
 }  // namespace
