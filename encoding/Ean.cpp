@@ -95,6 +95,36 @@ void ean13(std::string_view entry, bool demo, TEncodeOutcome& out) {
 
 void ErrTxt(TEncodeOutcome& out) { SetBlank(out); }
 
+namespace {
+
+// An EAN-8 or EAN-13 typed with its check digit, as printed on the pack:
+// the digits before it encode as usual once the last one is their check
+// digit (EAN-8 weighs its odd positions 3, EAN-13 its even ones). A wrong
+// one is named, and the string field emptied, so that it never holds the
+// symbol of an earlier entry.
+void WithCheckDigit(std::string_view entry, bool demo, TEncodeOutcome& out) {
+  const std::string_view body = entry.substr(0, entry.size() - 1);
+  if (body.size() == 7) {
+    ean8(body, demo, out);
+  } else {
+    ean13(body, demo, out);
+  }
+  if (out.Kind != eoBarcode) return;
+  const auto typed = static_cast<unsigned char>(entry.back());
+  const auto digit = DigitValue(typed);
+  if (!digit) return SetConvertError(out, typed);
+  const int right = Mod10CheckDigit(body, body.size() == 7 ? 3 : 1).Digit;
+  if (*digit != right) {
+    SetMessage(out,
+               "Pr\xFC"
+               "fziffer falsch, richtig ist " +
+                   std::to_string(right));
+    out.ClearString = true;
+  }
+}
+
+}  // namespace
+
 void EncodeEan(std::string_view entry, bool demo, TEncodeOutcome& out) {
   switch (entry.size()) {
     case 7:
@@ -103,6 +133,9 @@ void EncodeEan(std::string_view entry, bool demo, TEncodeOutcome& out) {
       return upca(entry, demo, out);
     case 12:
       return ean13(entry, demo, out);
+    case 8:
+    case 13:
+      return WithCheckDigit(entry, demo, out);
     default:
       return ErrTxt(out);
   }

@@ -1,4 +1,6 @@
-// EAN-8, EAN-13 and UPC-A, chosen by the entry's length (7, 12, 11).
+// EAN-8, EAN-13 and UPC-A, chosen by the entry's length: 7, 12 and 11
+// digits, the check digit appended; or EAN-8 and EAN-13 typed with their
+// check digit, 8 and 13 digits, the last one checked.
 #pragma once
 
 #include <string_view>

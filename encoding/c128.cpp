@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "encoding/c128_sets.h"
+#include "encoding/gs1.h"
 #include "fonts/faces.h"
 
 namespace {
@@ -58,6 +60,51 @@ void PackPairs(std::string_view digits, char* out) {
   }
 }
 
+std::string NotDrawable(std::size_t position) {
+  return "Das " + std::to_string(position) + ". Zeichen ist im Code 128 nicht darstellbar";
+}
+
+void SetFace(bool demo, TEncodeOutcome& out) {
+  out.Kind = eoBarcode;
+  out.FontName = kFaces128.Family(demo);
+  out.FontSize = kFaces128.PointSize;
+  out.HasPlainLine = true;
+}
+
+// Start, the values (FNC1 as kFnc1), check character and stop.
+void WriteSymbol(const TCode128Values& symbol, bool demo, TEncodeOutcome& out) {
+  out.BarText.clear();
+  out.BarText += static_cast<char>(symbol.Start == 103   ? kStartA
+                                   : symbol.Start == 104 ? kStartB
+                                                         : kStartC);
+  int sum = symbol.Start;
+  for (std::size_t i = 0; i < symbol.Values.size(); ++i) {
+    const int v = symbol.Values[i];
+    sum += static_cast<int>(i + 1) * v;
+    out.BarText += static_cast<char>(v == 102 ? kFnc1 : ValueChar128(v));
+  }
+  out.BarText += static_cast<char>(ValueChar128(sum % 103));
+  out.BarText += static_cast<char>(kStop);
+  SetFace(demo, out);
+}
+
+// An EAN128 entry in bracket form: the element string checked, FNC1 first
+// and between the fields that need it, in the shortest symbol. A refusal
+// empties the string field, so that it never holds an earlier symbol.
+void EncodeGs1(std::string_view entry, bool demo, TEncodeOutcome& out) {
+  TGs1Data gs1;
+  ParseGs1(entry, gs1);
+  if (!gs1.Ok) {
+    SetMessage(out, gs1.Message);
+    out.ClearString = true;
+    return;
+  }
+  TCode128Values symbol;
+  ShortestValues(gs1.Data, true, symbol);
+  WriteSymbol(symbol, demo, out);
+  out.PlainLine = entry;
+}
+
 }  // namespace
 
 std::optional<std::string> CodeC(std::string_view digits) {
@@ -76,6 +123,7 @@ unsigned char ValueChar128(int v) {
 
 void Encode128(std::string_view entry, bool demo, TCode128Variant variant, TEncodeOutcome& out) {
   out.Reset();
+  if (variant == cvEan128 && entry.starts_with('(')) return EncodeGs1(entry, demo, out);
   const TVariantInfo& info = kVariants[variant];
 
   // The data string: variant C packs the digits (padded to an even count)
@@ -121,8 +169,7 @@ void Encode128(std::string_view entry, bool demo, TCode128Variant variant, TEnco
     for (std::size_t i = 0; i < entry.size(); ++i) {
       const auto c = static_cast<unsigned char>(entry[i]);
       if (!Drawable(c)) {
-        return SetMessage(
-            out, "Das " + std::to_string(i + 1) + ". Zeichen ist im Code 128 nicht darstellbar");
+        return SetMessage(out, NotDrawable(i + 1));
       }
       const std::size_t position = 1 + prefix + i;
       bar[position] = static_cast<char>(c);
@@ -133,10 +180,7 @@ void Encode128(std::string_view entry, bool demo, TCode128Variant variant, TEnco
   bar[symbols + 1] = static_cast<char>(ValueChar128(sum % 103));
   bar[symbols + 2] = static_cast<char>(kStop);
 
-  out.Kind = eoBarcode;
-  out.FontName = kFaces128.Family(demo);
-  out.FontSize = kFaces128.PointSize;
-  out.HasPlainLine = true;
+  SetFace(demo, out);
   if (variant == cvC) {
     out.ClearString = true;
     if (out.PlainLine.size() != entry.size()) {
@@ -149,5 +193,24 @@ void Encode128(std::string_view entry, bool demo, TCode128Variant variant, TEnco
 TEncodeOutcome Encode128(std::string_view entry, bool demo, TCode128Variant variant) {
   TEncodeOutcome out;
   Encode128(entry, demo, variant, out);
+  return out;
+}
+
+void Encode128Auto(std::string_view entry, bool demo, TEncodeOutcome& out) {
+  out.Reset();
+  if (entry.size() > kMaxData128)
+    return SetMessage(out, "Maximal " + std::to_string(kMaxData128) + " Stellen !!");
+  if (entry.empty()) return SetMessage(out, "Bitte um Eingabe");
+  for (std::size_t i = 0; i < entry.size(); ++i)
+    if (static_cast<unsigned char>(entry[i]) > 127) return SetMessage(out, NotDrawable(i + 1));
+  TCode128Values symbol;
+  ShortestValues(entry, false, symbol);
+  WriteSymbol(symbol, demo, out);
+  out.PlainLine = entry;
+}
+
+TEncodeOutcome Encode128Auto(std::string_view entry, bool demo) {
+  TEncodeOutcome out;
+  Encode128Auto(entry, demo, out);
   return out;
 }

@@ -13,6 +13,13 @@ enum TCode128Variant : unsigned char { cvA, cvB, cvC, cvEan128 };
 TEncodeOutcome Encode128(std::string_view entry, bool demo, TCode128Variant variant);
 void Encode128(std::string_view entry, bool demo, TCode128Variant variant, TEncodeOutcome& out);
 
+// Code 128 with the subsets chosen for the shortest symbol (switching and
+// shifting between A, B and C): any ASCII entry (codes 0-127) of up to 48
+// characters. An EAN128 entry that starts with "(" takes the same way, as a
+// GS1 element string in bracket form (encoding/gs1.h).
+TEncodeOutcome Encode128Auto(std::string_view entry, bool demo);
+void Encode128Auto(std::string_view entry, bool demo, TEncodeOutcome& out);
+
 // Packs an even-length digit text two digits per character; std::nullopt
 // when a character is not a digit or the count is odd.
 std::optional<std::string> CodeC(std::string_view digits);

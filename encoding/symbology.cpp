@@ -20,9 +20,9 @@ constexpr TSymbologyName kNames[] = {
     {"code39", TSymbology::Code39},     {"2of5", TSymbology::Interleaved2of5},
     {"code128a", TSymbology::Code128A}, {"code128b", TSymbology::Code128B},
     {"code128c", TSymbology::Code128C}, {"ean128", TSymbology::Ean128},
-    {"ean", TSymbology::Ean},
+    {"ean", TSymbology::Ean},           {"code128", TSymbology::Code128},
 };
-static_assert(std::size(kNames) == static_cast<std::size_t>(TSymbology::Ean) + 1);
+static_assert(std::size(kNames) == static_cast<std::size_t>(TSymbology::Code128) + 1);
 
 // The four Code 128 symbologies stand in the order of the variants.
 constexpr TCode128Variant Code128Variant(TSymbology symbology) {
@@ -76,6 +76,9 @@ void Encode(std::string_view entry, const TSymbologyOptions& options, TEncodeOut
     case TSymbology::Ean:
       EncodeEan(entry, demo, out);
       return;
+    case TSymbology::Code128:
+      Encode128Auto(entry, demo, out);
+      return;
   }
   SetBlank(out);
 }
@@ -90,4 +93,10 @@ std::optional<TSymbology> SymbologyByName(std::string_view name) {
   for (const TSymbologyName& s : kNames)
     if (s.Name == name) return s.Symbology;
   return std::nullopt;
+}
+
+std::string_view SymbologyName(TSymbology symbology) {
+  for (const TSymbologyName& s : kNames)
+    if (s.Symbology == symbology) return s.Name;
+  return {};
 }

@@ -15,7 +15,8 @@ enum class TSymbology : unsigned char {
   Code128B,
   Code128C,
   Ean128,
-  Ean,  // EAN-8, UPC-A or EAN-13 by the entry's length
+  Ean,      // EAN-8, UPC-A or EAN-13 by the entry's length
+  Code128,  // the subsets chosen for the shortest symbol
 };
 
 struct TSymbologyOptions {
@@ -36,5 +37,8 @@ TEncodeOutcome Encode(std::string_view entry, const TSymbologyOptions& options);
 void Encode(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out);
 
 // The symbologies' names on a command line: "code39", "2of5", "code128a",
-// "code128b", "code128c", "ean128", "ean"; std::nullopt for another name.
+// "code128b", "code128c", "ean128", "ean", "code128"; std::nullopt for
+// another name.
 std::optional<TSymbology> SymbologyByName(std::string_view name);
+// The other way round: the name of a symbology.
+std::string_view SymbologyName(TSymbology symbology);

@@ -158,3 +158,11 @@ std::string BytesOfCodes(const std::vector<int>& codes) {
   for (int c : codes) text += static_cast<char>(c);
   return text;
 }
+
+std::vector<std::string> ArgsFor(const TSymbologyOptions& options) {
+  std::vector<std::string> args = {"-s", std::string(SymbologyName(options.Symbology))};
+  if (options.CheckDigit) args.push_back("--check-digit");
+  if (options.Post) args.push_back("--post");
+  if (options.Demo) args.push_back("--demo");
+  return args;
+}

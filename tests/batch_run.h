@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "encoding/symbology.h"
+
 struct TRun {
   int Status = -1;  // exit status; -1 when it did not exit normally
   int Signal = 0;   // the signal that ended it, if one did
@@ -45,3 +47,7 @@ std::string Utf8OfCodes(const std::vector<int>& codes);
 
 // The same codes as bytes, the --raw output.
 std::string BytesOfCodes(const std::vector<int>& codes);
+
+// The command line that encodes `options`: "-s" and the symbology's name,
+// then its flags.
+std::vector<std::string> ArgsFor(const TSymbologyOptions& options);

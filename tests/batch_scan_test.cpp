@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "encoding/cp1252.h"
+#include "encoding/symbology.h"
 #include "tests/batch_run.h"
+#include "tests/published_examples.h"
 #include "tests/scan.h"
 #include "windows/barcode_fonts.h"
 
@@ -30,16 +32,51 @@ class BatchScan : public ::testing::Test {
   static void SetUpTestSuite() { ASSERT_EQ(LoadBarcodeFonts(), 10); }
 };
 
+// Runs the command on one entry, renders its output line in the face its
+// JSON names and scans it.
+void ExpectScans(const TScanCase& row) {
+  SCOPED_TRACE(row.Args[1] + " " + row.Entry + " " + row.Note);
+  const TRun plain = RunEncode(row.Args, row.Entry + "\n");
+  ASSERT_EQ(plain.Status, 0) << plain.Err;
+  std::vector<std::string> args = row.Args;
+  args.push_back("--json");
+  const json described = json::parse(RunEncode(args, row.Entry + "\n").Out);
+
+  TEncodeOutcome outcome;
+  outcome.Kind = eoBarcode;
+  ASSERT_EQ(Utf8ToCp1252(plain.Out.substr(0, plain.Out.size() - 1), outcome.BarText).What,
+            TUtf8Error::ueNone);
+  const std::string font = described.at("font");
+  outcome.FontName = font;
+  outcome.FontSize = described.at("size");
+
+  const QImage image = RenderBarText(outcome, 96);
+  ASSERT_FALSE(image.isNull()) << "face " << font << " not available";
+  const TScan scan = ScanImage(image, row.Format);
+  ASSERT_TRUE(scan.Found);
+  EXPECT_EQ(scan.Text, row.Decoded);
+  if (row.Args[1] == "ean128") {
+    EXPECT_EQ(scan.SymbologyIdentifier, "]C1") << "not GS1-128";
+  }
+}
+
+// Every published example, in the full and the demo face.
+TEST_F(BatchScan, PublishedExamplesDecode) {
+  for (const published::TExample& example : published::Examples()) {
+    for (bool demo : {false, true}) {
+      TSymbologyOptions options = example.Options;
+      options.Demo = demo;
+      ExpectScans({ArgsFor(options), std::string(example.Entry),
+                   FormatOf(options.Symbology, example.Decoded), std::string(example.Decoded),
+                   example.Note.data()});
+    }
+  }
+}
+
 TEST_F(BatchScan, OutputLinesDecodeAsTheEntries) {
   const std::vector<TScanCase> rows = {
-      {{"-s", "code39"}, "ABC-12", BarcodeFormat::Code39, "ABC-12", ""},
       {{"-s", "code39", "--demo"}, "A-B.C $/+%", BarcodeFormat::Code39, "A-B.C $/+%", "demo face"},
       {{"-s", "2of5"}, "90123456", BarcodeFormat::ITF, "90123456", "pair 90 is the no-break space"},
-      {{"-s", "2of5", "--check-digit"},
-       "1234567",
-       BarcodeFormat::ITF,
-       "12345670",
-       "check digit appended"},
       {{"-s", "2of5", "--post"},
        "2468013",
        BarcodeFormat::ITF,
@@ -48,38 +85,22 @@ TEST_F(BatchScan, OutputLinesDecodeAsTheEntries) {
       {{"-s", "code128a"}, "HELLO WORLD", BarcodeFormat::Code128, "HELLO WORLD", ""},
       {{"-s", "code128b"}, "Hello, World!", BarcodeFormat::Code128, "Hello, World!", ""},
       {{"-s", "code128b"}, "AB", BarcodeFormat::Code128, "AB", "check character: soft hyphen"},
-      {{"-s", "code128c"}, "123", BarcodeFormat::Code128, "1230", "padded"},
       {{"-s", "code128c"}, "0098", BarcodeFormat::Code128, "0098", "check character 166"},
       {{"-s", "ean128"}, "0104012345678901", BarcodeFormat::Code128, "0104012345678901", "GS1-128"},
-      {{"-s", "ean"}, "400638133393", BarcodeFormat::EAN13, "4006381333931", ""},
-      {{"-s", "ean", "--demo"}, "9638507", BarcodeFormat::EAN8, "96385074", "demo face"},
-      {{"-s", "ean"}, "03600029145", BarcodeFormat::UPCA, "036000291452", ""},
+      {{"-s", "ean128"},
+       "(01)09520123456788(10)ABC123(21)12345",
+       BarcodeFormat::Code128,
+       "0109520123456788"
+       "10ABC123\x1D"
+       "2112345",
+       "GS1 data: GS at the separator"},
+      {{"-s", "code128"},
+       "Hello, World! 12345678",
+       BarcodeFormat::Code128,
+       "Hello, World! 12345678",
+       "the shortest symbol: B, then C"},
   };
-  for (const TScanCase& row : rows) {
-    SCOPED_TRACE(row.Args[1] + " " + row.Entry + " " + row.Note);
-    const TRun plain = RunEncode(row.Args, row.Entry + "\n");
-    ASSERT_EQ(plain.Status, 0) << plain.Err;
-    std::vector<std::string> args = row.Args;
-    args.push_back("--json");
-    const json described = json::parse(RunEncode(args, row.Entry + "\n").Out);
-
-    TEncodeOutcome outcome;
-    outcome.Kind = eoBarcode;
-    ASSERT_EQ(Utf8ToCp1252(plain.Out.substr(0, plain.Out.size() - 1), outcome.BarText).What,
-              TUtf8Error::ueNone);
-    const std::string font = described.at("font");
-    outcome.FontName = font;
-    outcome.FontSize = described.at("size");
-
-    const QImage image = RenderBarText(outcome, 96);
-    ASSERT_FALSE(image.isNull()) << "face " << font << " not available";
-    const TScan scan = ScanImage(image, row.Format);
-    ASSERT_TRUE(scan.Found);
-    EXPECT_EQ(scan.Text, row.Decoded);
-    if (row.Args[1] == "ean128") {
-      EXPECT_EQ(scan.SymbologyIdentifier, "]C1") << "not GS1-128";
-    }
-  }
+  for (const TScanCase& row : rows) ExpectScans(row);
 }
 
 }  // namespace

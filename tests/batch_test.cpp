@@ -23,6 +23,7 @@
 #include "encoding/c25.h"
 #include "encoding/cp1252.h"
 #include "tests/batch_run.h"
+#include "tests/published_examples.h"
 
 extern char** environ;
 
@@ -61,107 +62,108 @@ struct TPlainCase {
   const char* Note;
 };
 
+// Rows of our own, beside the published examples.
+const TPlainCase kOwnPlainCases[] = {
+    // EAN and UPC: lengths that fit nothing, a conversion error.
+    {{"-s", "ean"}, "123456", {}, "empty display", "6 digits fit nothing"},
+    {{"-s", "ean"}, "12345678901234", {}, "empty display", "14 digits fit nothing"},
+    {{"-s", "ean"}, "", {}, "empty display", "empty line"},
+    {{"-s", "ean"},
+     "12345a789012",
+     {},
+     "'a' ist kein g" + kUe + "ltiger Integerwert.",
+     "conversion error"},
+    // Code 39: the 43 characters between two "*".
+    {{"-s", "code39"}, "$/+%.", {42, 36, 47, 43, 37, 46, 42}, "", "the symbols"},
+    {{"-s", "code39"}, "abc", {}, "empty display", "lower case"},
+    {{"-s", "code39"}, "A*B", {}, "empty display", "* would end the symbol"},
+    {{"-s", "code39"}, "", {}, "Bitte um Eingabe !!", ""},
+    {{"-s", "code39"}, std::string(18, 'A'), Framed(42, Repeat(65, 18), {42}), "", "18 characters"},
+    {{"-s", "code39"}, std::string(19, 'A'), {}, "Maximal 18 Stellen !!", "19 characters"},
+    // Interleaved 2 of 5.
+    {{"-s", "2of5"}, "89", {34, 125, 35}, "", ""},
+    {{"-s", "2of5"}, "90", {34, 160, 35}, "", "no-break space"},
+    {{"-s", "2of5"}, "99", {34, 169, 35}, "", ""},
+    {{"-s", "2of5", "--post"}, "12345", {34, 48, 70, 86, 35}, "", "post-code font: same string"},
+    {{"-s", "2of5"},
+     "1234567890123456789012345",
+     {34, 48, 70, 92, 114, 160, 48, 70, 92, 114, 160, 48, 70, 86, 35},
+     "",
+     "25 digits"},
+    {{"-s", "2of5"}, "12345678901234567890123456", {}, "Maximal 25 Stellen !!", "26 digits"},
+    {{"-s", "2of5"}, "12a4", {}, "Nur Zahlen von 0 - 9 !!", ""},
+    {{"-s", "2of5"}, "", {}, "Bitte um Eingabe", ""},
+    {{"-s", "2of5", "--check-digit"}, "12", {34, 48, 35}, "", "even: unchanged"},
+    {{"-s", "2of5", "--check-digit"},
+     "1ab",
+     {},
+     "'b' ist kein g" + kUe + "ltiger Integerwert.",
+     "odd positions first"},
+    {{"-s", "2of5", "--check-digit"},
+     "1234567890123456789012345",
+     {},
+     "Maximal 25 Stellen !!",
+     "26 with the check digit"},
+    // Code 128.
+    {{"-s", "code128b"}, "AIM", {162, 65, 73, 77, 77, 164}, "", "the standard's example: check M"},
+    {{"-s", "code128b"}, "~", {162, 126, 166, 164}, "", "check value 95"},
+    {{"-s", "code128b"}, "!R", {162, 33, 82, 173, 164}, "", "check value 102: soft hyphen"},
+    {{"-s", "code128a"}, "abc", {161, 97, 98, 99, 121, 164}, "", "lower case passes in A"},
+    {{"-s", "code128c"}, "12A", {}, "Bitte beim Code 128 C nur Zahlen von 0 - 9 eingeben", ""},
+    {{"-s", "ean128"}, "", {162, 165, 32, 164}, "", "FNC1 counts 102"},
+    {{"-s", "ean128"}, "10", {162, 165, 49, 48, 114, 164}, "", ""},
+    {{"-s", "code128b"},
+     "M" + kUe + "ller",
+     {},
+     "Das 2. Zeichen ist im Code 128 nicht darstellbar",
+     "not in the font"},
+    {{"-s", "code128b"}, "", {}, "Bitte um Eingabe", ""},
+    {{"-s", "code128b"},
+     std::string(25, 'A'),
+     Framed(162, Repeat(65, 25), {46, 164}),
+     "",
+     "25 characters"},
+    {{"-s", "code128b"}, std::string(26, 'A'), {}, "Maximal 25 Stellen !!", "26 characters"},
+    // Code 128 in its shortest symbol; GS1 data and EAN with their checks.
+    {{"-s", "code128"}, "12345678", {163, 44, 66, 88, 110, 79, 164}, "", "subset C"},
+    {{"-s", "code128"},
+     "abc\x01"
+     "def",
+     {162, 97, 98, 99, 169, 97, 100, 101, 102, 166, 164},
+     "",
+     "a control character: Shift"},
+    {{"-s", "code128"},
+     "M" + kUe + "ller",
+     {},
+     "Das 2. Zeichen ist im Code 128 nicht darstellbar",
+     "not ASCII"},
+    {{"-s", "code128"}, std::string(49, 'a'), {}, "Maximal 48 Stellen !!", "49 characters"},
+    {{"-s", "code128"}, "", {}, "Bitte um Eingabe", ""},
+    {{"-s", "ean128"},
+     "(01)09501101530004",
+     {},
+     "AI (01): Pr" + kUe + "fziffer falsch, richtig ist 3",
+     "GS1: wrong check digit"},
+    {{"-s", "ean128"}, "(17)141332", {}, "AI (17): 141332 ist kein g" + kUe + "ltiges Datum", ""},
+    {{"-s", "ean"}, "4006381333930", {}, "Pr" + kUe + "fziffer falsch, richtig ist 1", ""},
+};
+
+// The published examples in the full and the demo face, then rows of our
+// own.
 const std::vector<TPlainCase>& PlainCases() {
-  static const std::vector<TPlainCase> rows = {
-      // EAN and UPC, GS1's examples; the check digit is appended.
-      {{"-s", "ean"},
-       "400638133393",
-       {52, 34, 58, 68, 64, 61, 76, 69, 35, 81, 81, 81, 87, 81, 79, 34},
-       "",
-       "EAN-13 4006381333931"},
-      {{"-s", "ean"},
-       "9638507",
-       {34, 67, 64, 61, 66, 35, 83, 78, 85, 82, 34},
-       "",
-       "EAN-8 96385074"},
-      {{"-s", "ean"},
-       "03600029145",
-       {34, 58, 61, 64, 58, 58, 58, 35, 80, 87, 79, 82, 83, 80, 34},
-       "",
-       "UPC-A 036000291452"},
-      {{"-s", "ean", "--demo"},
-       "400638133393",
-       {52, 34, 58, 68, 64, 61, 76, 69, 35, 81, 81, 81, 87, 81, 79, 34},
-       "",
-       "demo: same string"},
-      {{"-s", "ean"}, "123456", {}, "empty display", "6 digits fit nothing"},
-      {{"-s", "ean"}, "1234567890123", {}, "empty display", "13 digits fit nothing"},
-      {{"-s", "ean"}, "", {}, "empty display", "empty line"},
-      {{"-s", "ean"},
-       "12345a789012",
-       {},
-       "'a' ist kein g" + kUe + "ltiger Integerwert.",
-       "conversion error"},
-      // Code 39: the 43 characters between two "*".
-      {{"-s", "code39"}, "ABC-12", {42, 65, 66, 67, 45, 49, 50, 42}, "", ""},
-      {{"-s", "code39"}, "A B", {42, 65, 32, 66, 42}, "", "space stays"},
-      {{"-s", "code39"}, "$/+%.", {42, 36, 47, 43, 37, 46, 42}, "", "the symbols"},
-      {{"-s", "code39"}, "abc", {}, "empty display", "lower case"},
-      {{"-s", "code39"}, "A*B", {}, "empty display", "* would end the symbol"},
-      {{"-s", "code39"}, "", {}, "Bitte um Eingabe !!", ""},
-      {{"-s", "code39"},
-       std::string(18, 'A'),
-       Framed(42, Repeat(65, 18), {42}),
-       "",
-       "18 characters"},
-      {{"-s", "code39"}, std::string(19, 'A'), {}, "Maximal 18 Stellen !!", "19 characters"},
-      // Interleaved 2 of 5.
-      {{"-s", "2of5"}, "12345", {34, 48, 70, 86, 35}, "", "padded to 123450"},
-      {{"-s", "2of5"}, "89", {34, 125, 35}, "", ""},
-      {{"-s", "2of5"}, "90", {34, 160, 35}, "", "no-break space"},
-      {{"-s", "2of5"}, "99", {34, 169, 35}, "", ""},
-      {{"-s", "2of5", "--post"}, "12345", {34, 48, 70, 86, 35}, "", "post-code font: same string"},
-      {{"-s", "2of5"},
-       "1234567890123456789012345",
-       {34, 48, 70, 92, 114, 160, 48, 70, 92, 114, 160, 48, 70, 86, 35},
-       "",
-       "25 digits"},
-      {{"-s", "2of5"}, "12345678901234567890123456", {}, "Maximal 25 Stellen !!", "26 digits"},
-      {{"-s", "2of5"}, "12a4", {}, "Nur Zahlen von 0 - 9 !!", ""},
-      {{"-s", "2of5"}, "", {}, "Bitte um Eingabe", ""},
-      {{"-s", "2of5", "--check-digit"}, "2222223", {34, 58, 58, 58, 73, 35}, "", "22222237"},
-      {{"-s", "2of5", "--check-digit"}, "1234567", {34, 48, 70, 92, 106, 35}, "", "12345670"},
-      {{"-s", "2of5", "--check-digit"}, "12", {34, 48, 35}, "", "even: unchanged"},
-      {{"-s", "2of5", "--check-digit"},
-       "1ab",
-       {},
-       "'b' ist kein g" + kUe + "ltiger Integerwert.",
-       "odd positions first"},
-      {{"-s", "2of5", "--check-digit"},
-       "1234567890123456789012345",
-       {},
-       "Maximal 25 Stellen !!",
-       "26 with the check digit"},
-      // Code 128.
-      {{"-s", "code128b"}, "ABC", {162, 65, 66, 67, 33, 164}, "", ""},
-      {{"-s", "code128b"},
-       "AIM",
-       {162, 65, 73, 77, 77, 164},
-       "",
-       "the standard's example: check M"},
-      {{"-s", "code128b"}, "~", {162, 126, 166, 164}, "", "check value 95"},
-      {{"-s", "code128b"}, "!R", {162, 33, 82, 173, 164}, "", "check value 102: soft hyphen"},
-      {{"-s", "code128a"}, "ABC", {161, 65, 66, 67, 32, 164}, "", ""},
-      {{"-s", "code128a"}, "abc", {161, 97, 98, 99, 121, 164}, "", "lower case passes in A"},
-      {{"-s", "code128c"}, "1234", {163, 44, 66, 114, 164}, "", ""},
-      {{"-s", "code128c"}, "123", {163, 44, 62, 106, 164}, "", "padded to 1230"},
-      {{"-s", "code128c"}, "9999", {163, 170, 170, 125, 164}, "", ""},
-      {{"-s", "code128c"}, "12A", {}, "Bitte beim Code 128 C nur Zahlen von 0 - 9 eingeben", ""},
-      {{"-s", "ean128"}, "", {162, 165, 32, 164}, "", "FNC1 counts 102"},
-      {{"-s", "ean128"}, "10", {162, 165, 49, 48, 114, 164}, "", ""},
-      {{"-s", "code128b"},
-       "M" + kUe + "ller",
-       {},
-       "Das 2. Zeichen ist im Code 128 nicht darstellbar",
-       "not in the font"},
-      {{"-s", "code128b"}, "", {}, "Bitte um Eingabe", ""},
-      {{"-s", "code128b"},
-       std::string(25, 'A'),
-       Framed(162, Repeat(65, 25), {46, 164}),
-       "",
-       "25 characters"},
-      {{"-s", "code128b"}, std::string(26, 'A'), {}, "Maximal 25 Stellen !!", "26 characters"},
-  };
+  static const std::vector<TPlainCase> rows = [] {
+    std::vector<TPlainCase> table;
+    for (const published::TExample& example : published::Examples()) {
+      for (bool demo : {false, true}) {
+        TSymbologyOptions options = example.Options;
+        options.Demo = demo;
+        table.push_back(
+            {ArgsFor(options), std::string(example.Entry), example.Codes, "", example.Note.data()});
+      }
+    }
+    table.insert(table.end(), std::begin(kOwnPlainCases), std::end(kOwnPlainCases));
+    return table;
+  }();
   return rows;
 }
 
@@ -330,6 +332,13 @@ TEST(BatchJson, OneObjectPerEntryWithTheFieldsThatApply) {
       {{"-s", "code39"},
        "",
        R"({"entry":"","kind":"message","message":"Bitte um Eingabe !!","clear_string":false})"},
+      {{"-s", "ean128"},
+       "(10)",
+       R"j({"entry":"(10)","kind":"message","message":"AI (10) ohne Daten","clear_string":true})j"},
+      {{"-s", "code128"},
+       "abc",
+       R"({"entry":"abc","kind":"barcode","bar_text":"\u00a2abcz\u00a4","bar_codes":[162,97,98,99,122,164],
+        "font":"Code128","size":44,"has_plain_line":true,"plain_line":"abc"})"},
       {{"-s", "2of5"},
        "12345",
        R"({"entry":"12345","kind":"barcode","bar_text":"\"0FV#","bar_codes":[34,48,70,86,35],

@@ -9,6 +9,7 @@
 #include "encoding/c128.h"
 #include "encoding/c25.h"
 #include "encoding/c39.h"
+#include "encoding/symbology.h"
 #include "tests/published_examples.h"
 
 namespace {
@@ -65,50 +66,31 @@ void ExpectOutcome(const TEncodeOutcome& got, const TExpect& want) {
 
 // ----------------------------------------------------- published examples
 
-TEncodeOutcome EncodeExample(const published::TExample& example, bool demo) {
-  using enum published::TSymbology;
-  switch (example.Symbology) {
-    case Code39:
-      return Encode39(example.Entry, demo);
-    case TwoOf5:
-      return Encode2of5(example.Entry, demo, false);
-    case TwoOf5CheckDigit: {
-      const TCheckDigitResult check = CheckDigit2of5(example.Entry);
-      EXPECT_EQ(check.What, TCheckDigitResult::cdNewEntry);
-      EXPECT_EQ(check.NewEntry, example.Decoded);
-      return Encode2of5(check.NewEntry, demo, false);
-    }
-    case Code128A:
-      return Encode128(example.Entry, demo, cvA);
-    case Code128B:
-      return Encode128(example.Entry, demo, cvB);
-    case Code128C:
-      return Encode128(example.Entry, demo, cvC);
-    case Ean:
-      return EncodeEan(example.Entry, demo);
-  }
-  return {};
-}
-
 TEST(PublishedExamples, Encoders) {
   for (const published::TExample& example : published::Examples()) {
     SCOPED_TRACE(testing::Message() << example.Entry << " " << example.Note);
-    const TEncodeOutcome got = EncodeExample(example, false);
+    const TSymbology symbology = example.Options.Symbology;
+    const TEncodeOutcome got = Encode(example.Entry, example.Options);
     ASSERT_EQ(got.Kind, eoBarcode);
     EXPECT_EQ(CodesOf(got.BarText), example.Codes);
-    if (example.Symbology == published::TSymbology::Ean) {
+    if (symbology == TSymbology::Ean) {
       EXPECT_FALSE(got.HasPlainLine);
     } else {
       EXPECT_TRUE(got.HasPlainLine);
-      EXPECT_EQ(got.PlainLine, example.Decoded);  // the plain line is what the symbol holds
+      // The plain line is what the symbol holds; for GS1 data, the element
+      // string as typed, brackets and all.
+      EXPECT_EQ(got.PlainLine, symbology == TSymbology::Ean128 ? example.Entry : example.Decoded);
     }
-    // Only Code 128 C writes back, and only the padded entry.
-    const bool padded =
-        example.Symbology == published::TSymbology::Code128C && example.Entry != example.Decoded;
-    EXPECT_EQ(got.EntryChanged, padded);
-    EXPECT_EQ(got.NewEntry, padded ? example.Decoded : "");
-    EXPECT_EQ(got.ClearString, example.Symbology == published::TSymbology::Code128C);
-    EXPECT_EQ(EncodeExample(example, true).BarText, got.BarText) << "demo face, same string";
+    // Code 128 C writes the padded entry back, the check-digit button the
+    // entry with its check digit.
+    const bool written = (symbology == TSymbology::Code128C || example.Options.CheckDigit) &&
+                         example.Entry != example.Decoded;
+    EXPECT_EQ(got.EntryChanged, written);
+    EXPECT_EQ(got.NewEntry, written ? example.Decoded : "");
+    EXPECT_EQ(got.ClearString, symbology == TSymbology::Code128C);
+    TSymbologyOptions demo = example.Options;
+    demo.Demo = true;
+    EXPECT_EQ(Encode(example.Entry, demo).BarText, got.BarText) << "demo face, same string";
   }
 }
 
@@ -378,18 +360,15 @@ struct TEanRow {
 TEST(EncodeEan, Table) {
   const TEanRow rows[] = {
       {1, "123456", Blank(), "6"},
-      {2, "12345678", Blank(), "8"},
-      {3, "123456789", Blank(), "9"},
-      {4, "1234567890", Blank(), "10"},
-      {5, "1234567890123", Blank(), "13"},
-      {6, "", Blank(), "empty"},
-      {7, " 1234567", Blank(), "a blank counts"},
-      {8, "12a4567", Bad('a'), ""},
-      {9, "1x3y567", Bad('x'), "odd positions before even ones"},
-      {10, "12345678y01", Bad('y'), "UPC-A, letter at 9"},
-      {11, " 234567", Bad(' '), "blank as the first of seven"},
-      {12, "x23456789012", Bad('x'), "EAN-13 leading non-digit"},
-      {13, "1234567890x2", Bad('x'), "EAN-13 at 11"},
+      {2, "123456789", Blank(), "9"},
+      {3, "1234567890", Blank(), "10"},
+      {4, "", Blank(), "empty"},
+      {5, "12a4567", Bad('a'), ""},
+      {6, "1x3y567", Bad('x'), "odd positions before even ones"},
+      {7, "12345678y01", Bad('y'), "UPC-A, letter at 9"},
+      {8, " 234567", Bad(' '), "blank as the first of seven"},
+      {9, "x23456789012", Bad('x'), "EAN-13 leading non-digit"},
+      {10, "1234567890x2", Bad('x'), "EAN-13 at 11"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(testing::Message() << "row " << row.Id << " " << row.Note);

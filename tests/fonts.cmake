@@ -8,7 +8,8 @@ target_link_libraries(barfont_scan PUBLIC barfont_windows Qt6::Gui ZXing::ZXing)
 # text() as UTF-8 std::string, the coming ZXing API
 target_compile_definitions(barfont_scan PUBLIC ZX_USE_UTF8)
 
-add_executable(fonts_test fonts_scan_test.cpp fonts_render_test.cpp fonts_table_test.cpp)
+add_executable(fonts_test fonts_scan_test.cpp fonts_render_test.cpp fonts_table_test.cpp
+  gs1_scan_test.cpp)
 target_link_libraries(fonts_test PRIVATE barfont_scan barfont_windows barfont_qt_test_main)
 add_dependencies(fonts_test barfont_fonts)
 gtest_discover_tests(fonts_test DISCOVERY_TIMEOUT 30)

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "encoding/symbology.h"
+#include "tests/published_examples.h"
 #include "tests/scan.h"
 #include "windows/barcode_fonts.h"
 
@@ -49,25 +50,6 @@ std::vector<TEncodeOutcome> InEveryFace(const TSymbologyOptions& sy, const std::
   return outcomes;
 }
 
-BarcodeFormat FormatOf(TSymbology sy, const std::string& entry) {
-  switch (sy) {
-    case TSymbology::Code39:
-      return BarcodeFormat::Code39;
-    case TSymbology::Interleaved2of5:
-      return BarcodeFormat::ITF;
-    case TSymbology::Code128A:
-    case TSymbology::Code128B:
-    case TSymbology::Code128C:
-    case TSymbology::Ean128:
-      return BarcodeFormat::Code128;
-    case TSymbology::Ean:
-      break;
-  }
-  return entry.size() == 7    ? BarcodeFormat::EAN8
-         : entry.size() == 11 ? BarcodeFormat::UPCA
-                              : BarcodeFormat::EAN13;
-}
-
 // The digit that completes a GS1 number: weights 3, 1, 3, ... from the
 // right (GS1 General Specifications, 7.9.1).
 char Gs1CheckDigit(const std::string& digits) {
@@ -84,90 +66,91 @@ struct TCase {
   const char* Note;
 };
 
-// The table. Between them the rows use every glyph of every face (see
-// TableUsesEveryGlyph); entries are at least 6 digits for Interleaved 2 of
-// 5, the shortest symbol ZXing accepts for it.
+// Rows of our own, beside the published examples.
+const TCase kOwnRows[] = {
+    // 1. Code 39: the 43 characters; the scanner reads the entry.
+    {sy39, "0123456789", "0123456789", "digits"},
+    {sy39, "ABCDEFGHIJKLMNOPQR", "ABCDEFGHIJKLMNOPQR", "18 characters, the longest entry"},
+    {sy39, "STUVWXYZ", "STUVWXYZ", ""},
+    {sy39, "A-B.C $/+%", "A-B.C $/+%", "punctuation and a space inside"},
+    {sy39, " ", " ", "a space alone"},
+
+    // 2. Interleaved 2 of 5: the 100 digit pairs (codes 36-125 and
+    //    160-169); the scanner reads the padded digits.
+    {sy25, "00010203040506070809", "00010203040506070809", "pairs 00-09"},
+    {sy25, "10111213141516171819", "10111213141516171819", ""},
+    {sy25, "20212223242526272829", "20212223242526272829", ""},
+    {sy25, "30313233343536373839", "30313233343536373839", ""},
+    {sy25, "40414243444546474849", "40414243444546474849", ""},
+    {sy25, "50515253545556575859", "50515253545556575859", ""},
+    {sy25, "60616263646566676869", "60616263646566676869", ""},
+    {sy25, "70717273747576777879", "70717273747576777879", ""},
+    {sy25, "80818283848586878889", "80818283848586878889", "89 is code 125"},
+    {sy25, "90919293949596979899", "90919293949596979899", "90 is code 160, 99 code 169"},
+    {sy25, "1234567890123456789012345", "12345678901234567890123450", "25 digits, padded to 26"},
+    {sy25Post, "12345670", "12345670", "post-code face"},
+
+    // 3. Code 128: the 103 values, three starts, stop, FNC1. The scanner
+    //    reads the data; in set A, values 64-95 ("`" to "~" typed) are
+    //    the control characters NUL to US.
+    {sy128B, " !\"#$%&'()*+,-./012345678", " !\"#$%&'()*+,-./012345678", "values 0-24"},
+    {sy128B, "9:;<=>?@ABCDEFGHIJKLMNOPQ", "9:;<=>?@ABCDEFGHIJKLMNOPQ", "values 25-49"},
+    {sy128B, "RSTUVWXYZ[\\]^_`abcdefghij", "RSTUVWXYZ[\\]^_`abcdefghij", "values 50-74"},
+    {sy128B, "klmnopqrstuvwxyz{|}~", "klmnopqrstuvwxyz{|}~", "values 75-94"},
+    {sy128B, "ABCDEFGHIJ", "ABCDEFGHIJ", "10 characters, a common entry"},
+    {sy128B, "AA", "AA", "check value 100, code 171"},
+    {sy128B, "BA", "BA", "check value 101, code 172"},
+    {sy128B, "AB", "AB", "check value 102, code 173 (soft hyphen)"},
+    {sy128B, "a b", "a b", "spaces (value 0) inside"},
+    {sy128A, "HELLO WORLD 0123456789", "HELLO WORLD 0123456789", ""},
+    {sy128A, "abc`~", "\x01\x02\x03\x00\x1E"s, "values 65-67, 64, 94 mean controls in set A"},
+    {sy128C, "00010203040506070809101112131415161718192021222324",
+     "00010203040506070809101112131415161718192021222324", "pairs 00-24, 50 digits"},
+    {sy128C, "25262728293031323334353637383940414243444546474849",
+     "25262728293031323334353637383940414243444546474849", ""},
+    {sy128C, "50515253545556575859606162636465666768697071727374",
+     "50515253545556575859606162636465666768697071727374", ""},
+    {sy128C, "75767778798081828384858687888990919293949596979899",
+     "75767778798081828384858687888990919293949596979899", "95-99 are codes 166-170"},
+    {sy128C, "0098", "0098", "check value 95, code 166"},
+    {sy128C, "0049", "0049", "check value 100, code 171"},
+    {sy128C, "0149", "0149", "check value 101, code 172"},
+    {sy128C, "0050", "0050", "check value 102, code 173"},
+    {sy128Ean, "10", "10", "GS1-128: FNC1 (165) after start B"},
+    {sy128Ean, "0104012345678901", "0104012345678901", "AI 01, a GTIN"},
+    {sy128Ean, "26", "26", "check value 102"},
+
+    // 4. EAN-8, UPC-A, EAN-13: every digit in sets A, B and C, every
+    //    leading digit; the scanner reads the digits and the check digit.
+    {syEan, "0123456", "01234565", "EAN-8"},
+    {syEan, "7890123", "78901230", "EAN-8"},
+    {syEan, "01234567890", "012345678905", "UPC-A"},
+    {syEan, "012345678901", "0123456789012", "leading 0: AAAAAA"},
+    {syEan, "123456789012", "1234567890128", "leading 1: AABABB"},
+    {syEan, "234567890123", "2345678901234", "leading 2: AABBAB"},
+    {syEan, "345678901234", "3456789012340", "leading 3: AABBBA"},
+    {syEan, "456789012345", "4567890123456", "leading 4: ABAABB"},
+    {syEan, "567890123456", "5678901234562", "leading 5: ABBAAB"},
+    {syEan, "678901234567", "6789012345678", "leading 6: ABBBAA"},
+    {syEan, "789012345678", "7890123456784", "leading 7: ABABAB"},
+    {syEan, "890123456789", "8901234567890", "leading 8: ABABBA"},
+    {syEan, "901234567890", "9012345678906", "leading 9: ABBABA"},
+    {syEan, "998877665544", "9988776655444", ""},
+};
+
+// The table: the published examples, then rows of our own. Between them
+// the rows use every glyph of every face (see TableUsesEveryGlyph); entries
+// are at least 6 digits for Interleaved 2 of 5, the shortest symbol ZXing
+// accepts for it.
 const std::vector<TCase>& Table() {
-  static const std::vector<TCase> rows = {
-      // 1. Code 39: the 43 characters; the scanner reads the entry.
-      {sy39, "ABC-12", "ABC-12", "a common entry"},
-      {sy39, "0123456789", "0123456789", "digits"},
-      {sy39, "ABCDEFGHIJKLMNOPQR", "ABCDEFGHIJKLMNOPQR", "18 characters, the longest entry"},
-      {sy39, "STUVWXYZ", "STUVWXYZ", ""},
-      {sy39, "A-B.C $/+%", "A-B.C $/+%", "punctuation and a space inside"},
-      {sy39, " ", " ", "a space alone"},
-
-      // 2. Interleaved 2 of 5: the 100 digit pairs (codes 36-125 and
-      //    160-169); the scanner reads the padded digits.
-      {sy25, "00010203040506070809", "00010203040506070809", "pairs 00-09"},
-      {sy25, "10111213141516171819", "10111213141516171819", ""},
-      {sy25, "20212223242526272829", "20212223242526272829", ""},
-      {sy25, "30313233343536373839", "30313233343536373839", ""},
-      {sy25, "40414243444546474849", "40414243444546474849", ""},
-      {sy25, "50515253545556575859", "50515253545556575859", ""},
-      {sy25, "60616263646566676869", "60616263646566676869", ""},
-      {sy25, "70717273747576777879", "70717273747576777879", ""},
-      {sy25, "80818283848586878889", "80818283848586878889", "89 is code 125"},
-      {sy25, "90919293949596979899", "90919293949596979899", "90 is code 160, 99 code 169"},
-      {sy25, "12345", "123450", "odd: padded with 0"},
-      {sy25, "1234567890123456789012345", "12345678901234567890123450", "25 digits, padded to 26"},
-      {sy25Check, "1234567", "12345670", "check digit 0 appended"},
-      {sy25Check, "2222223", "22222237", "check digit 7 appended"},
-      {sy25Post, "12345670", "12345670", "post-code face"},
-
-      // 3. Code 128: the 103 values, three starts, stop, FNC1. The scanner
-      //    reads the data; in set A, values 64-95 ("`" to "~" typed) are
-      //    the control characters NUL to US.
-      {sy128B, " !\"#$%&'()*+,-./012345678", " !\"#$%&'()*+,-./012345678", "values 0-24"},
-      {sy128B, "9:;<=>?@ABCDEFGHIJKLMNOPQ", "9:;<=>?@ABCDEFGHIJKLMNOPQ", "values 25-49"},
-      {sy128B, "RSTUVWXYZ[\\]^_`abcdefghij", "RSTUVWXYZ[\\]^_`abcdefghij", "values 50-74"},
-      {sy128B, "klmnopqrstuvwxyz{|}~", "klmnopqrstuvwxyz{|}~", "values 75-94"},
-      {sy128B, "ABCDEFGHIJ", "ABCDEFGHIJ", "10 characters, a common entry"},
-      {sy128B, "AA", "AA", "check value 100, code 171"},
-      {sy128B, "BA", "BA", "check value 101, code 172"},
-      {sy128B, "AB", "AB", "check value 102, code 173 (soft hyphen)"},
-      {sy128B, "a b", "a b", "spaces (value 0) inside"},
-      {sy128A, "ABC", "ABC", "start A"},
-      {sy128A, "HELLO WORLD 0123456789", "HELLO WORLD 0123456789", ""},
-      {sy128A, "abc`~", "\x01\x02\x03\x00\x1E"s, "values 65-67, 64, 94 mean controls in set A"},
-      {sy128C, "00010203040506070809101112131415161718192021222324",
-       "00010203040506070809101112131415161718192021222324", "pairs 00-24, 50 digits"},
-      {sy128C, "25262728293031323334353637383940414243444546474849",
-       "25262728293031323334353637383940414243444546474849", ""},
-      {sy128C, "50515253545556575859606162636465666768697071727374",
-       "50515253545556575859606162636465666768697071727374", ""},
-      {sy128C, "75767778798081828384858687888990919293949596979899",
-       "75767778798081828384858687888990919293949596979899", "95-99 are codes 166-170"},
-      {sy128C, "123", "1230", "odd: padded with 0"},
-      {sy128C, "0098", "0098", "check value 95, code 166"},
-      {sy128C, "0049", "0049", "check value 100, code 171"},
-      {sy128C, "0149", "0149", "check value 101, code 172"},
-      {sy128C, "0050", "0050", "check value 102, code 173"},
-      {sy128Ean, "10", "10", "GS1-128: FNC1 (165) after start B"},
-      {sy128Ean, "0104012345678901", "0104012345678901", "AI 01, a GTIN"},
-      {sy128Ean, "26", "26", "check value 102"},
-
-      // 4. EAN-8, UPC-A, EAN-13: every digit in sets A, B and C, every
-      //    leading digit; the scanner reads the digits and the check digit.
-      {syEan, "9638507", "96385074", "EAN-8"},
-      {syEan, "2222223", "22222237", "EAN-8, the initial entry"},
-      {syEan, "0123456", "01234565", "EAN-8"},
-      {syEan, "7890123", "78901230", "EAN-8"},
-      {syEan, "03600029145", "036000291452", "UPC-A"},
-      {syEan, "01234567890", "012345678905", "UPC-A"},
-      {syEan, "400638133393", "4006381333931", "EAN-13, leading 4"},
-      {syEan, "012345678901", "0123456789012", "leading 0: AAAAAA"},
-      {syEan, "123456789012", "1234567890128", "leading 1: AABABB"},
-      {syEan, "234567890123", "2345678901234", "leading 2: AABBAB"},
-      {syEan, "345678901234", "3456789012340", "leading 3: AABBBA"},
-      {syEan, "456789012345", "4567890123456", "leading 4: ABAABB"},
-      {syEan, "567890123456", "5678901234562", "leading 5: ABBAAB"},
-      {syEan, "678901234567", "6789012345678", "leading 6: ABBBAA"},
-      {syEan, "789012345678", "7890123456784", "leading 7: ABABAB"},
-      {syEan, "890123456789", "8901234567890", "leading 8: ABABBA"},
-      {syEan, "901234567890", "9012345678906", "leading 9: ABBABA"},
-      {syEan, "998877665544", "9988776655444", ""},
-  };
+  static const std::vector<TCase> rows = [] {
+    std::vector<TCase> table;
+    for (const published::TExample& example : published::Examples())
+      table.push_back({example.Options, std::string(example.Entry), std::string(example.Decoded),
+                       example.Note.data()});
+    table.insert(table.end(), std::begin(kOwnRows), std::end(kOwnRows));
+    return table;
+  }();
   return rows;
 }
 
@@ -178,7 +161,7 @@ void ExpectScans(const TEncodeOutcome& outcome, TSymbology sy, const std::string
   ASSERT_EQ(outcome.Kind, eoBarcode) << entry;
   const QImage image = RenderBarText(outcome, dpi);
   ASSERT_FALSE(image.isNull()) << "face " << outcome.FontName << " not available";
-  const BarcodeFormat format = FormatOf(sy, entry);
+  const BarcodeFormat format = FormatOf(sy, expected);
   const TScan scan = ScanImage(image, format);
   ASSERT_TRUE(scan.Found) << outcome.FontName << " at " << dpi << " dpi does not scan";
   EXPECT_EQ(scan.Format, format);
@@ -285,6 +268,7 @@ TEST_F(FontsScan, SeededRandomEntries) {
     e = draw(digits, pick(1, 50));
     cases.push_back({sy128C, e, e.size() % 2 ? e + "0" : e});
     e = draw(ascii, pick(1, 24));
+    if (e.front() == '(') e.front() = ')';  // "(" opens a GS1 element string
     cases.push_back({sy128Ean, e, e});
 
     const int lengths[] = {7, 11, 12};
@@ -305,13 +289,17 @@ TEST_F(FontsScan, QuietZonesInsideTheGlyphs) {
   struct TQuiet {
     TSymbologyOptions Sy;
     std::string Entry;
+    std::string Decoded;
     bool Left;
     bool Right;
   };
   const TQuiet rows[] = {
-      {sy25, "12345670", true, true},     {sy25Post, "12345670", true, true},
-      {sy128B, "ABCDEFGHIJ", true, true}, {sy128C, "123456", true, true},
-      {sy128Ean, "10", true, true},       {syEan, "400638133393", true, false},
+      {sy25, "12345670", "12345670", true, true},
+      {sy25Post, "12345670", "12345670", true, true},
+      {sy128B, "ABCDEFGHIJ", "ABCDEFGHIJ", true, true},
+      {sy128C, "123456", "123456", true, true},
+      {sy128Ean, "10", "10", true, true},
+      {syEan, "400638133393", "4006381333931", true, false},
   };
   for (const TQuiet& row : rows) {
     SCOPED_TRACE(row.Entry);
@@ -323,7 +311,7 @@ TEST_F(FontsScan, QuietZonesInsideTheGlyphs) {
     if (row.Left) painter.fillRect(0, 0, margin, image.height(), Qt::black);
     if (row.Right) painter.fillRect(image.width() - margin, 0, margin, image.height(), Qt::black);
     painter.end();
-    EXPECT_TRUE(ScanImage(image, FormatOf(row.Sy.Symbology, row.Entry)).Found);
+    EXPECT_TRUE(ScanImage(image, FormatOf(row.Sy.Symbology, row.Decoded)).Found);
   }
 }
 

@@ -1,27 +1,21 @@
 // Published examples, the one table every suite reads: each entry with the
 // barcode string our encoder gives for it and what a scanner reads from the
 // printed symbol. The EAN/UPC rows are widely published numbers (629104150021
-// is the GS1 General Specifications' check-digit example); the others are
-// the worked cases of our character maps, their check sums written out.
+// is the GS1 General Specifications' check-digit example), the GS1-128 rows
+// GS1's own element strings; the others are the worked cases of our
+// character maps, their check sums written out.
 #pragma once
 
+#include <ostream>
 #include <string_view>
 #include <vector>
 
+#include "encoding/symbology.h"
+
 namespace published {
 
-enum class TSymbology : unsigned char {
-  Code39,
-  TwoOf5,            // as typed
-  TwoOf5CheckDigit,  // the check-digit button first, then the encoding
-  Code128A,
-  Code128B,
-  Code128C,
-  Ean,  // EAN-8, UPC-A, EAN-13 by the entry's length
-};
-
 struct TExample {
-  TSymbology Symbology;
+  TSymbologyOptions Options;  // the symbology, and the check digit for 2 of 5
   std::string_view Entry;
   std::vector<int> Codes;    // the barcode string, one code per character
   std::string_view Decoded;  // what the scanner reads
@@ -29,7 +23,15 @@ struct TExample {
 };
 
 inline const std::vector<TExample>& Examples() {
-  using enum TSymbology;
+  constexpr TSymbologyOptions Code39{.Symbology = TSymbology::Code39};
+  constexpr TSymbologyOptions TwoOf5{.Symbology = TSymbology::Interleaved2of5};
+  constexpr TSymbologyOptions TwoOf5CheckDigit{.Symbology = TSymbology::Interleaved2of5,
+                                               .CheckDigit = true};
+  constexpr TSymbologyOptions Code128A{.Symbology = TSymbology::Code128A};
+  constexpr TSymbologyOptions Code128B{.Symbology = TSymbology::Code128B};
+  constexpr TSymbologyOptions Code128C{.Symbology = TSymbology::Code128C};
+  constexpr TSymbologyOptions Ean{.Symbology = TSymbology::Ean};
+  constexpr TSymbologyOptions Gs1{.Symbology = TSymbology::Ean128};
   static const std::vector<TExample> rows = {
       {Code39, "ABC-12", {42, 65, 66, 67, 45, 49, 50, 42}, "ABC-12", "between two asterisks"},
       {Code39, "A B", {42, 65, 32, 66, 42}, "A B", "a space is data"},
@@ -79,8 +81,43 @@ inline const std::vector<TExample>& Examples() {
        {34, 58, 61, 64, 58, 58, 58, 35, 80, 87, 79, 82, 83, 80, 34},
        "036000291452",
        "UPC-A, check 2"},
+      {Ean,
+       "96385074",
+       {34, 67, 64, 61, 66, 35, 83, 78, 85, 82, 34},
+       "96385074",
+       "EAN-8 typed with its check digit"},
+      {Ean,
+       "4006381333931",
+       {52, 34, 58, 68, 64, 61, 76, 69, 35, 81, 81, 81, 87, 81, 79, 34},
+       "4006381333931",
+       "EAN-13 typed with its check digit"},
+
+      // GS1-128 in bracket form; the symbol values as Debian's zint gives them.
+      {Gs1,
+       "(00)106141412345678908",
+       {163, 165, 32, 42, 93, 73, 73, 55, 77, 99, 121, 40, 79, 164},
+       "00106141412345678908",
+       "SSCC: Start C, FNC1, 10 pairs; 3034 % 103 = 47"},
+      {Gs1,
+       "(01)09501101530003(17)140704(10)AB-123",
+       {163, 165, 33, 41,  82, 43, 33, 85, 32, 35, 49, 46,
+        39,  36,  42, 171, 65, 66, 45, 49, 50, 51, 93, 164},
+       "0109501101530003"
+       "17140704"
+       "10AB-123",
+       "GS1's example: no separator needed"},
   };
   return rows;
+}
+
+// A name for test output: the symbology's name, "check" for the check
+// digit, and the entry with every other character than a letter or digit
+// as "_" ("code39_ABC_12").
+inline void PrintTo(const TExample& example, std::ostream* os) {
+  *os << SymbologyName(example.Options.Symbology) << (example.Options.CheckDigit ? "check" : "")
+      << '_';
+  for (char c : example.Entry)
+    *os << ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ? c : '_');
 }
 
 }  // namespace published

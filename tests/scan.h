@@ -9,6 +9,7 @@
 #include <string>
 
 #include "encoding/outcome.h"
+#include "encoding/symbology.h"
 
 struct TScan {
   bool Found = false;  // a symbol of the format was read
@@ -36,3 +37,7 @@ TScan ScanImage(const QImage& image, ZXing::BarcodeFormat format);
 // null image when the face is not available (load it with
 // LoadBarcodeFonts first).
 QImage RenderBarText(const TEncodeOutcome& outcome, double dpi, double marginEm = 1.0);
+
+// The format a scanner reports for a symbol of `symbology` that reads
+// `decoded`; for EAN and UPC its length tells which.
+ZXing::BarcodeFormat FormatOf(TSymbology symbology, std::string_view decoded);

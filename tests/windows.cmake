@@ -11,7 +11,7 @@ gtest_discover_tests(barfont_test_windows
   DISCOVERY_TIMEOUT 30)
 
 # The displays in our fonts, decoded.
-add_executable(barfont_test_windows_scan windows_scan_test.cpp)
+add_executable(barfont_test_windows_scan windows_scan_test.cpp windows_gs1_test.cpp)
 target_link_libraries(barfont_test_windows_scan PRIVATE barfont_windows barfont_scan
   barfont_qt_test_main)
 add_dependencies(barfont_test_windows_scan barfont_fonts)
@@ -36,4 +36,35 @@ target_compile_definitions(barfont_test_windows_paste PRIVATE BARFONT_FONT_DIR="
 add_dependencies(barfont_test_windows_paste barfont_fonts)
 gtest_discover_tests(barfont_test_windows_paste
   PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
+  DISCOVERY_TIMEOUT 30)
+
+# The windows under a private Xvfb with openbox (x11_session.sh starts and
+# ends both for each case): minimising, first placement, activation by the
+# window manager, captions at 96 and 120 dpi. A case is a TEST in one of the
+# files of this executable.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
+add_executable(barfont_test_windows_x11 windows_x11_test.cpp)
+target_link_libraries(barfont_test_windows_x11 PRIVATE barfont_windows barfont_scan
+  barfont_qt_test_main PkgConfig::XCB)
+add_dependencies(barfont_test_windows_x11 barfont_fonts)
+set_target_properties(barfont_test_windows_x11 PROPERTIES
+  CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_SOURCE_DIR}/x11_session.sh)
+gtest_discover_tests(barfont_test_windows_x11
+  TEST_PREFIX x11.
+  PROPERTIES SKIP_RETURN_CODE 77
+  DISCOVERY_TIMEOUT 30)
+gtest_discover_tests(barfont_test_windows_x11
+  TEST_PREFIX x11.
+  TEST_SUFFIX .120dpi
+  PROPERTIES SKIP_RETURN_CODE 77 ENVIRONMENT X11_SESSION_DPI=120
+  DISCOVERY_TIMEOUT 30)
+# At 120 dpi without Qt's scaling the layouts stay in pixels and the fonts
+# grow: the captions must still fit.
+gtest_discover_tests(barfont_test_windows_x11
+  TEST_PREFIX x11.
+  TEST_SUFFIX .120dpi-unscaled
+  TEST_FILTER *Caption*
+  PROPERTIES SKIP_RETURN_CODE 77
+    ENVIRONMENT "X11_SESSION_DPI=120;QT_ENABLE_HIGHDPI_SCALING=0"
   DISCOVERY_TIMEOUT 30)

@@ -51,6 +51,50 @@ TEST_F(WindowsTest, EntryFieldRefusesAPasteOutsideWindows1252Whole) {
   }
 }
 
+// A paste enters its first line; a tab or another control character refuses
+// it whole, with a beep, as does a character outside Windows-1252.
+TEST_F(WindowsTest, EntryFieldTakesThePastedFirstLineAndBeepsAtRefusedInput) {
+  struct TRow {
+    const char* Before;
+    int Cursor;  // -1: all selected
+    const char16_t* Pasted;
+    const char* Shown;
+    int Beeps;
+  };
+  const TRow rows[] = {
+      {"2222223", -1, u"9638507\n", "9638507", 0},  // a spreadsheet cell
+      {"2222223", -1, u"9638507\r\n", "9638507", 0},
+      {"2222223", -1, u"12\n34\n", "12", 0},
+      {"AB", 1, u"x\ny", "AxB", 0},
+      {"AB", 1, u"\n", "AB", 0},
+      {"2222223", -1, u"1\t2", "2222223", 1},
+      {"2222223", -1, u"12\u0001", "2222223", 1},
+      {"2222223", -1, u"\t\n12", "2222223", 1},
+      {"2222223", -1, u"A\u03a9B", "2222223", 1},
+  };
+  QLineEdit* entry = P->Auswahl.BcTxt;
+  for (const TRow& row : rows) {
+    SCOPED_TRACE(QString::fromUtf16(row.Pasted).toStdString());
+    entry->setText(QString::fromLatin1(row.Before));
+    if (row.Cursor < 0)
+      entry->selectAll();
+    else
+      entry->setCursorPosition(row.Cursor);
+    Beeps = 0;
+    QApplication::clipboard()->setText(QString::fromUtf16(row.Pasted));
+    QTest::keySequence(entry, QKeySequence::Paste);
+    EXPECT_EQ(entry->text(), QLatin1StringView(row.Shown));
+    EXPECT_EQ(Entry(), row.Shown);
+    EXPECT_EQ(Beeps, row.Beeps);
+  }
+
+  Beeps = 0;
+  entry->setText(QStringLiteral("AB"));
+  TypeText(entry, QStringLiteral(u"\u0100"));
+  EXPECT_EQ(entry->text(), u"AB");
+  EXPECT_EQ(Beeps, 1) << "a typed character outside Windows-1252";
+}
+
 TEST_F(WindowsTest, EntryFieldTakesAHundredThousandPastedCharacters) {
   QLineEdit* entry = P->Auswahl.BcTxt;
   const QString big(100000, u'7');

@@ -85,6 +85,8 @@ class WindowsTest : public ::testing::Test {
       Boxes.push_back({parent, caption, text});
       QApplication::setActiveWindow(nullptr);
     };
+    SavedBeep = TAuswahl::Beep;
+    TAuswahl::Beep = [this] { ++Beeps; };
     P = std::make_unique<TProgram>();
     P->Start();
     Settle();
@@ -93,6 +95,7 @@ class WindowsTest : public ::testing::Test {
   void TearDown() override {
     P.reset();
     TBarcodeWindow::ShowErrorBox = SavedBox;
+    TAuswahl::Beep = SavedBeep;
     Settle();
   }
 
@@ -144,7 +147,9 @@ class WindowsTest : public ::testing::Test {
 
   std::unique_ptr<TProgram> P;
   std::vector<TErrorBox> Boxes;
+  int Beeps = 0;  // refused input in the entry field
 
  private:
   std::function<void(QWidget*, const QString&, const QString&)> SavedBox;
+  std::function<void()> SavedBeep;
 };

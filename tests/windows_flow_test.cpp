@@ -580,6 +580,25 @@ TEST_F(WindowsTest, VariantCPaddingStaysWhenGoingBackToB) {
   ExpectShown(*w.Display, Bar(Codes({162, 49, 50, 51, 48, 104, 164}), "Code128", 44, "1230"));
 }
 
+// The focus frame is drawn while the window's focus came from the keyboard;
+// the re-encoding after an arrow key keeps it.
+TEST_F(WindowsTest, ArrowKeyBetweenVariantsKeepsTheFocusFrame) {
+  TForm128& w = P->Form128;
+  OpenWith(P->Auswahl.Code128, "ABC");
+  // Back, the display, then the checked variant.
+  ASSERT_EQ(QApplication::focusWidget(), w.Button1);
+  QTest::keyClick(w.Button1, Qt::Key_Tab);
+  QTest::keyClick(w.Display, Qt::Key_Tab);
+  Settle();
+  ASSERT_EQ(QApplication::focusWidget(), w.c128b);
+  ASSERT_TRUE(w.testAttribute(Qt::WA_KeyboardFocusChange));
+  QTest::keyClick(w.c128b, Qt::Key_Right);
+  for (int i = 0; i < 5; ++i) Settle();
+  ASSERT_TRUE(w.c128c->isChecked());
+  EXPECT_EQ(QApplication::focusWidget(), w.c128c);
+  EXPECT_TRUE(w.testAttribute(Qt::WA_KeyboardFocusChange)) << "focus frame not drawn";
+}
+
 TEST_F(WindowsTest, VariantInForceClickedAgainDoesNotReencode) {
   TForm128& w = P->Form128;
   OpenWith(P->Auswahl.Code128, "ABC");
@@ -674,6 +693,18 @@ TEST_F(WindowsTest, ComingBackToTheEntrySelectsNothingAnew) {
   EXPECT_EQ(entry->cursorPosition(), 3);
 }
 
+// The string field is disabled, so it cannot be scrolled: a string longer
+// than the field shows its start.
+TEST_F(WindowsTest, StringFieldShowsTheStartOfALongString) {
+  const std::string entry(24, 'W');
+  OpenWith(P->Auswahl.Code128, entry);
+  QLineEdit& field = *P->Form128.Edit1;
+  ASSERT_GT(field.fontMetrics().horizontalAdvance(field.text()), field.width());
+  EXPECT_EQ(field.cursorPosition(), 0);
+  EXPECT_LT(field.inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 8)
+      << "the text is not scrolled";
+}
+
 TEST_F(WindowsTest, SelectionWindowKeepsItsSize) {
   TAuswahl& a = P->Auswahl;
   ASSERT_EQ(a.size(), QSize(357, 287));
@@ -707,10 +738,14 @@ TEST_F(WindowsTest, BarcodeWindowsHaveFixedSizes) {
 TEST_F(WindowsTest, WindowsOpenCentredFirstAndWhereTheyWereLast) {
   // The offscreen screen is 800 x 800 and frames each window with 2 pixels
   // all round: left = (800 - width - 4) / 2, top = (800 - height - 4) / 2,
-  // each rounded down.
-  ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
-  ASSERT_EQ(P->Auswahl.frameGeometry().size(), QSize(361, 291));
-  EXPECT_EQ(P->Auswahl.pos(), QPoint(219, 254));  // 357 x 287
+  // each rounded down. Under a window manager the X11 suite checks the
+  // first placement.
+  const bool offscreen = QGuiApplication::platformName() == u"offscreen";
+  if (offscreen) {
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
+    ASSERT_EQ(P->Auswahl.frameGeometry().size(), QSize(361, 291));
+    EXPECT_EQ(P->Auswahl.pos(), QPoint(219, 254));  // 357 x 287
+  }
   const std::array<QPoint, kBarcodeForms> centred{{
       {224, 290},  // Form39, 348 x 215
       {224, 259},  // Form2of5, 347 x 277
@@ -721,7 +756,9 @@ TEST_F(WindowsTest, WindowsOpenCentredFirstAndWhereTheyWereLast) {
   for (const TBarcodeWindowEntry& ref : kBarcodeWindows) {
     TBarcodeWindow& w = ref.Window(*P);
     OpenWith(Opener(ref), "1");
-    EXPECT_EQ(w.pos(), centred[ref.Form]) << ref.WindowName;
+    if (offscreen) {
+      EXPECT_EQ(w.pos(), centred[ref.Form]) << ref.WindowName;
+    }
     const QPoint moved = w.pos() + QPoint(-31, 23);
     w.move(moved);
     Click(w.Button1);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
+#include "tests/published_examples.h"
 #include "tests/scan.h"
 #include "tests/windows_fixture.h"
 
@@ -25,11 +26,9 @@ void PrintTo(const TScanRow& row, std::ostream* os) { *os << row.Name; }
 void NoOptions(TProgram&) {}
 
 const TScanRow kRows[] = {
-    // the initial entry in every window
+    // the initial entry in the windows where it is no published example
     {"Code39", bf39, NoOptions, "2222223", BarcodeFormat::Code39, "2222223", ""},
-    {"Interleaved2of5", bf2of5, NoOptions, "2222223", BarcodeFormat::ITF, "22222230", ""},
     {"Code128B", bf128, NoOptions, "2222223", BarcodeFormat::Code128, "2222223", "]C0"},
-    {"Ean8", bfEan, NoOptions, "2222223", BarcodeFormat::EAN8, "22222237", ""},
     // further symbologies and options
     // seven characters fill the display's width
     {"Code39Text", bf39, NoOptions, "B-2 $/%", BarcodeFormat::Code39, "B-2 $/%", ""},
@@ -43,8 +42,6 @@ const TScanRow kRows[] = {
      BarcodeFormat::Code128, "0123456789", "]C0"},
     {"Ean128", bf128, [](TProgram& p) { p.Form128.c128ean->setChecked(true); }, "10AB1",
      BarcodeFormat::Code128, "10AB1", "]C1"},
-    {"Ean13", bfEan, NoOptions, "400638133393", BarcodeFormat::EAN13, "4006381333931", ""},
-    {"UpcA", bfEan, NoOptions, "03600029145", BarcodeFormat::UPCA, "036000291452", ""},
 };
 
 class DisplayScan : public WindowsTest, public ::testing::WithParamInterface<TScanRow> {
@@ -52,11 +49,8 @@ class DisplayScan : public WindowsTest, public ::testing::WithParamInterface<TSc
   static void SetUpTestSuite() { ASSERT_EQ(LoadBarcodeFonts(), 10); }
 };
 
-TEST_P(DisplayScan, DecodesToTheEntry) {
-  const TScanRow& row = GetParam();
-  row.Options(*P);
-  OpenWith(Opener(kBarcodeWindows[row.Form]), row.Entry);
-  TBarcodeWindow& w = P->Window(row.Form);
+// Grabs the window's display and reads it back.
+void ExpectDisplayScans(TBarcodeWindow& w, const TScanRow& row) {
   // The barcode line, and the readable line beneath except for EAN and UPC.
   const std::vector<TShownLine> lines = ShownLines(*w.Display);
   ASSERT_EQ(lines.size(), row.Form == bfEan ? 1u : 2u);
@@ -74,7 +68,67 @@ TEST_P(DisplayScan, DecodesToTheEntry) {
   }
 }
 
+TEST_P(DisplayScan, DecodesToTheEntry) {
+  const TScanRow& row = GetParam();
+  row.Options(*P);
+  OpenWith(Opener(kBarcodeWindows[row.Form]), row.Entry);
+  ExpectDisplayScans(P->Window(row.Form), row);
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, DisplayScan, ::testing::ValuesIn(kRows),
                          [](const auto& p) { return std::string(p.param.Name); });
+
+// The published examples, each typed into its window: the Code 128 subset
+// chosen with its radio button, the 2 of 5 check digit with its button.
+class PublishedScan : public WindowsTest,
+                      public ::testing::WithParamInterface<published::TExample> {
+ protected:
+  static void SetUpTestSuite() { ASSERT_EQ(LoadBarcodeFonts(), 10); }
+};
+
+TBarcodeForm FormOf(TSymbology symbology) {
+  switch (symbology) {
+    case TSymbology::Code39:
+      return bf39;
+    case TSymbology::Interleaved2of5:
+      return bf2of5;
+    case TSymbology::Ean:
+      return bfEan;
+    default:
+      return bf128;
+  }
+}
+
+TEST_P(PublishedScan, DecodesToTheEntry) {
+  const published::TExample& example = GetParam();
+  const TSymbology symbology = example.Options.Symbology;
+  const std::string name = ::testing::PrintToString(example);
+  if (symbology == TSymbology::Code128A) P->Form128.c128a->setChecked(true);
+  if (symbology == TSymbology::Code128C) P->Form128.c128c->setChecked(true);
+  if (symbology == TSymbology::Ean128) P->Form128.c128ean->setChecked(true);
+  const TBarcodeForm form = FormOf(symbology);
+  OpenWith(Opener(kBarcodeWindows[form]), std::string(example.Entry));
+  if (example.Options.CheckDigit) Click(P->Form2of5.Button2);
+  const std::string identifier = symbology == TSymbology::Ean128 ? "]C1"
+                                 : form == bf128                 ? "]C0"
+                                                                 : "";
+  ExpectDisplayScans(P->Window(form), {name.c_str(), form, NoOptions, std::string(example.Entry),
+                                       FormatOf(symbology, example.Decoded),
+                                       std::string(example.Decoded), identifier});
+}
+
+// The display is 369 px wide: a Code 128 symbol of up to 14 characters at
+// 44 points fits on one line; a longer one wraps, and its grab cannot scan
+// (the copies carry it whole).
+std::vector<published::TExample> ThatFitTheDisplay() {
+  std::vector<published::TExample> fit;
+  for (const published::TExample& example : published::Examples())
+    if (FormOf(example.Options.Symbology) != bf128 || example.Codes.size() <= 14)
+      fit.push_back(example);
+  return fit;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PublishedScan, ::testing::ValuesIn(ThatFitTheDisplay()),
+                         [](const auto& p) { return ::testing::PrintToString(p.param); });
 
 }  // namespace

@@ -33,6 +33,10 @@ namespace {
 // colour, wrapping long lines, its selection visible only while it has the
 // focus, reached by Tab.
 void SetUpDisplay(QTextEdit& display) {
+  // Messages are shown, and copied, in the window's face at 8 points.
+  QFont font = TProgramWindow::WindowFont();
+  font.setPointSize(8);
+  display.setFont(font);
   display.setReadOnly(true);
   display.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   display.setFocusPolicy(Qt::StrongFocus);
@@ -122,6 +126,8 @@ void TBarcodeWindow::ShowOutcome(const TEncodeOutcome& outcome) {
     case eoBarcode: {
       const QString bar = FromCp1252(outcome.BarText);
       Edit1->setText(bar);
+      // The field is disabled and cannot be scrolled: it shows the start.
+      Edit1->setCursorPosition(0);
       AddLine(bar, outcome.FontName, outcome.FontSize);
       if (outcome.HasPlainLine)
         AddLine(FromCp1252(outcome.PlainLine), kPlainFontName, kPlainFontSize);
@@ -167,11 +173,27 @@ void TBarcodeWindow::CopyString() {
 void TBarcodeWindow::Reencode() {
   // A hidden window encodes when it is shown.
   if (!isVisible()) return;
+  RestoreKeyboardFocus = testAttribute(Qt::WA_KeyboardFocusChange);
   hide();
   // The window below has had the activation for the moment.
   TProgramWindow* const interim = LastActive() != this ? LastActive() : nullptr;
   Open();
   PassOverLateActivation(interim);
+}
+
+void TBarcodeWindow::changeEvent(QEvent* event) {
+  TProgramWindow::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !RestoreKeyboardFocus)
+    return;
+  RestoreKeyboardFocus = false;
+  // The activation gives the focus back after this event.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget* focus = focusWidget()) focus->update();
+      },
+      Qt::QueuedConnection);
 }
 
 void TBarcodeWindow::hideEvent(QHideEvent* event) {

@@ -83,6 +83,7 @@ class TBarcodeWindow : public TProgramWindow {
   void Reencode();
 
   void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
   TAuswahl& Auswahl;
 
@@ -91,4 +92,7 @@ class TBarcodeWindow : public TProgramWindow {
 
   TEncodeOutcome Outcome;
   bool CentredDisplay;
+  // Re-encoding hides and shows the window; the activation that follows
+  // would count as a mouse focus and drop the keyboard's focus frame.
+  bool RestoreKeyboardFocus = false;
 };

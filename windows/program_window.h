@@ -24,17 +24,20 @@ class TProgramWindow : public QWidget {
   TProgramWindow& operator=(const TProgramWindow&) = delete;
 
   // Shows the window (centred on the primary screen the first time, where it
-  // was last afterwards), brings it to the front and activates it; its
-  // activation handler has run when this returns.
+  // was last afterwards), restores it if it is minimised, brings it to the
+  // front and activates it; its activation handler has run when this returns.
   void Open();
 
   // The window of the program that was active last; nullptr before any.
   static TProgramWindow* LastActive();
 
-  // The font of every window: "MS Sans Serif", 8 points. Where that face is
-  // missing, "Arial" (a metric-compatible face through fontconfig) stands in:
-  // the default sans face runs about 15 % wider than the one the fixed
-  // layouts were measured with and would cut the labels' texts off.
+  // The font of every window: "MS Sans Serif" at 11 pixels, its size at
+  // 8 points and 96 dpi. Where that face is missing, "Arial" (a
+  // metric-compatible face through fontconfig) at 10 pixels stands in: at
+  // 11 pixels it runs up to 3 % wider than the face the fixed layouts were
+  // measured with, the default sans face about 15 %, and either would cut
+  // the labels' texts off. The sizes are in pixels, as the layouts are, so
+  // that the texts fit at every resolution.
   static QFont WindowFont();
 
  protected:
@@ -42,7 +45,8 @@ class TProgramWindow : public QWidget {
   virtual void FormActivate() = 0;
 
   // Passes the activation to the most recently active visible window of the
-  // program other than this one, if this window holds it.
+  // program other than this one, if this window holds it; a minimised one
+  // is restored.
   void ActivateNext();
 
   // The platform reports an activation after the event that asked for it.
@@ -59,10 +63,13 @@ class TProgramWindow : public QWidget {
 
  private:
   void Activated();
-  void Centre();
+  void Restore();
+  void Place();
+  void Centre(const QMargins& frame);
 
   bool Placed = false;
   bool CentrePending = false;
+  QPoint PlacedAt;
 };
 
 // A control with a caption (label, button, check box, radio button) at its

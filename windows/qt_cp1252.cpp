@@ -1,5 +1,7 @@
 #include "windows/qt_cp1252.h"
 
+#include <algorithm>
+
 #include "encoding/cp1252.h"
 
 std::optional<std::string> ToCp1252(QStringView text) {
@@ -25,8 +27,28 @@ QString FromCp1252(unsigned char byte) {
   return QString(QChar(static_cast<char16_t>(Cp1252ToUnicode(byte))));
 }
 
-QValidator::State TCp1252Validator::validate(QString& input, int&) const {
-  for (QChar c : input)
+namespace {
+
+bool IsLineBreak(QChar c) {
+  return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+}  // namespace
+
+QValidator::State TCp1252Validator::validate(QString& input, int& pos) const {
+  // The field held no line break before this change, so a line break came
+  // with the text just inserted, which ends at the cursor: the rest of that
+  // text, from its first line break on, is dropped.
+  const auto brk = std::find_if(input.cbegin(), input.cend(), IsLineBreak);
+  if (brk != input.cend()) {
+    const auto from = static_cast<int>(brk - input.cbegin());
+    if (from >= pos) return Invalid;
+    input.remove(from, pos - from);
+    pos = from;
+  }
+  for (QChar c : input) {
+    if (c.unicode() < 0x20 || c.unicode() == 0x7f) return Invalid;
     if (!UnicodeToCp1252(c.unicode())) return Invalid;
+  }
   return Acceptable;
 }

@@ -18,9 +18,11 @@ std::optional<std::string> ToCp1252(QStringView text);
 QString FromCp1252(std::string_view bytes);
 QString FromCp1252(unsigned char byte);
 
-// Refuses, typed or pasted, every text holding a character that
-// Windows-1252 cannot represent, so that no encoder ever sees a
-// substituted character.
+// The entry field's rule, typed or pasted: one line of Windows-1252 text
+// without control characters. A paste enters its first line, without the
+// line break; a text holding a tab, another control character or a character
+// that Windows-1252 cannot represent is refused whole, so that no encoder
+// ever sees a substituted or invisible character.
 class TCp1252Validator : public QValidator {
  public:
   using QValidator::QValidator;

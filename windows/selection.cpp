@@ -1,5 +1,6 @@
 #include "windows/selection.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -31,6 +32,8 @@ QPushButton* MakeOpener(TBarcodeForm form, QWidget* window) {
 
 }  // namespace
 
+std::function<void()> TAuswahl::Beep = [] { QApplication::beep(); };
+
 TAuswahl::TAuswahl()
     : Label2(MakeControl<QLabel>(QStringLiteral("Daten eingeben :"), {8, 16, 130, 19}, "Label2",
                                  this)),
@@ -59,6 +62,7 @@ TAuswahl::TAuswahl()
   // The entry's length is not limited here; each encoder has its own limit.
   BcTxt->setMaxLength(std::numeric_limits<int>::max());
   BcTxt->setValidator(new TCp1252Validator(BcTxt));
+  connect(BcTxt, &QLineEdit::inputRejected, this, [] { Beep(); });
 
   QFont demoFont = WindowFont();
   demoFont.setPixelSize(11);

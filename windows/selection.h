@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,10 @@ class TAuswahl : public TProgramWindow {
   void SetEntryText(std::string_view entry);
   // The state of DemoFonts.
   bool DemoFlag() const;
+
+  // The desktop's feedback for input the entry field refuses, typed or
+  // pasted. Defaults to QApplication::beep; replaceable for tests.
+  static std::function<void()> Beep;
 
   // The window a symbology button opens.
   void SetBarcodeWindow(TBarcodeForm form, TProgramWindow* window);

@@ -1,0 +1,128 @@
+#include "encoding/gs1.h"
+
+#include <algorithm>
+
+#include "encoding/c128_sets.h"
+#include "encoding/gs1_ai.h"
+#include "encoding/outcome.h"
+
+namespace {
+
+// GS1 General Specifications, figure 7.11-1: the 82 characters of CSET 82,
+// and 7.11-3 for CSET 39 and CSET 64.
+bool InSet(TGs1Part::Set set, unsigned char c) {
+  const bool digit = c >= '0' && c <= '9';
+  const bool upper = c >= 'A' && c <= 'Z';
+  const bool lower = c >= 'a' && c <= 'z';
+  switch (set) {
+    case TGs1Part::gsNumeric:
+      return digit;
+    case TGs1Part::gsCset82:
+      return digit || upper || lower ||
+             std::string_view("!\"%&'()*+,-./:;<=>?_").find(static_cast<char>(c)) !=
+                 std::string_view::npos;
+    case TGs1Part::gsCset39:
+      return digit || upper || c == '#' || c == '-' || c == '/';
+    case TGs1Part::gsCset64:
+      return digit || upper || lower || c == '-' || c == '_' || c == '=';
+  }
+  return false;
+}
+
+// YYMMDD: month 01-12, day up to the month's length; February has 29 days
+// when YY is a multiple of 4 (in the 100 years that GS1's century rule
+// picks, the only century year is 2000, a leap year). Day 00 stands for
+// the month's last day where `dayZero`.
+bool ValidDate(std::string_view d, bool dayZero) {
+  const int yy = (d[0] - '0') * 10 + (d[1] - '0');
+  const int mm = (d[2] - '0') * 10 + (d[3] - '0');
+  const int dd = (d[4] - '0') * 10 + (d[5] - '0');
+  if (mm < 1 || mm > 12) return false;
+  constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const int last = mm == 2 && yy % 4 != 0 ? 28 : kDays[mm - 1];
+  return dd <= last && (dd >= 1 || dayZero);
+}
+
+std::string Field(std::string_view ai) { return "AI (" + std::string(ai) + ")"; }
+
+// Checks `data` against the AI's parts; an empty string when it fits, the
+// message otherwise.
+std::string CheckField(std::string_view ai, const TGs1Ai& entry, std::string_view data) {
+  const std::size_t min = entry.MinLength(), max = entry.MaxLength();
+  if (data.size() < min || data.size() > max) {
+    if (min == max) return Field(ai) + " verlangt genau " + std::to_string(min) + " Stellen";
+    if (data.size() < min)
+      return Field(ai) + " verlangt mindestens " + std::to_string(min) + " Stellen";
+    return Field(ai) + " erlaubt maximal " + std::to_string(max) + " Stellen";
+  }
+  std::size_t at = 0;
+  for (std::size_t k = 0; k < entry.PartCount && at < data.size(); ++k) {
+    const TGs1Part& part = entry.Parts[k];
+    const std::size_t n = std::min<std::size_t>(part.Max, data.size() - at);
+    if (n < part.Min) return Field(ai) + ": falsche L\xE4nge";  // an optional part cut short
+    const std::string_view value = data.substr(at, n);
+    for (std::size_t i = 0; i < n; ++i)
+      if (!InSet(part.Chars, static_cast<unsigned char>(value[i])))
+        return Field(ai) + ": Das " + std::to_string(at + i + 1) + ". Zeichen ist nicht erlaubt";
+    if (part.Rule == TGs1Part::gcMod10) {
+      // Weights 3, 1, 3 ... from the digit left of the check digit.
+      const std::string_view body = value.substr(0, n - 1);
+      const int right = Mod10CheckDigit(body, body.size() % 2 == 1 ? 3 : 1).Digit;
+      if (value.back() - '0' != right)
+        return Field(ai) +
+               ": Pr\xFC"
+               "fziffer falsch, richtig ist " +
+               std::to_string(right);
+    }
+    if ((part.Rule == TGs1Part::gcDate || part.Rule == TGs1Part::gcDateOnly) &&
+        !ValidDate(value, part.Rule == TGs1Part::gcDate))
+      return Field(ai) + ": " + std::string(value) + " ist kein g\xFCltiges Datum";
+    at += n;
+  }
+  return {};
+}
+
+}  // namespace
+
+void ParseGs1(std::string_view entry, TGs1Data& out) {
+  out.Ok = false;
+  out.Data.clear();
+  out.Message.clear();
+  std::string_view rest = entry;
+  bool separator = false;  // the field before needs an FNC1 after it
+  while (!rest.empty()) {
+    // rest starts with "(": the first character of the entry, or where the
+    // data of the field before stopped.
+    const std::size_t close = rest.find(')');
+    const std::size_t next = rest.find('(', 1);
+    if (close == std::string_view::npos || close > next) {
+      out.Message =
+          "Nach \"" + std::string(rest.substr(0, std::min(next, rest.size()))) + "\" fehlt \")\"";
+      return;
+    }
+    const std::string_view ai = rest.substr(1, close - 1);
+    const std::string_view data = rest.substr(
+        close + 1, next == std::string_view::npos ? std::string_view::npos : next - close - 1);
+    rest.remove_prefix(std::min(next, rest.size()));
+    const TGs1Ai* known = FindGs1Ai(ai);
+    if (!known) {
+      out.Message = "Unbekannter " + Field(ai);
+      return;
+    }
+    if (data.empty()) {
+      out.Message = Field(ai) + " ohne Daten";
+      return;
+    }
+    out.Message = CheckField(ai, *known, data);
+    if (!out.Message.empty()) return;
+    if (separator) out.Data += static_cast<char>(kFnc1Data);
+    out.Data += ai;
+    out.Data += data;
+    separator = !Gs1PredefinedLength(ai);
+  }
+  if (out.Data.size() > kMaxData128) {
+    out.Message = "Maximal " + std::to_string(kMaxData128) + " Stellen !!";
+    return;
+  }
+  out.Ok = true;
+}

@@ -1,0 +1,19 @@
+// GS1 element strings typed in bracket form, "(01)09501101530003(10)AB-123":
+// each AI in brackets, its data after it, as GS1 prints them under a symbol.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct TGs1Data {
+  bool Ok = false;
+  // The AIs and their data as the symbol carries them, kFnc1Data after
+  // every field that needs a separator; without the leading FNC1.
+  std::string Data;
+  std::string Message;  // why the entry is refused, when !Ok
+};
+
+// Checks every field against the AI table (its length, characters, check
+// digit and date) and the GS1 limit of 48 characters; the first fault found
+// is the message.
+void ParseGs1(std::string_view entry, TGs1Data& out);

@@ -1,0 +1,344 @@
+// GS1 element strings in bracket form, the shortest Code 128 symbol, and
+// EAN typed with its check digit: tables of {entry, expected} with the
+// boundaries side by side. Check digits and sums are written out by hand.
+#include "encoding/gs1.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "encoding/Ean.h"
+#include "encoding/c128.h"
+#include "encoding/gs1_ai.h"
+#include "encoding/symbology.h"
+
+namespace {
+
+using Codes = std::vector<int>;
+
+Codes CodesOf(std::string_view s) {
+  Codes codes;
+  for (char c : s) codes.push_back(static_cast<unsigned char>(c));
+  return codes;
+}
+
+const std::string G = "\xFF";  // FNC1 between fields in TGs1Data::Data
+
+// ------------------------------------------------------- element strings
+
+struct TParseRow {
+  int Id;
+  std::string Entry;
+  std::string Data;  // the data as the symbol carries it
+  const char* Note;
+};
+
+TEST(Gs1Parse, ElementStrings) {
+  const TParseRow rows[] = {
+      {1, "(01)09501101530003(17)140704(10)AB-123",
+       "0109501101530003"
+       "17140704"
+       "10AB-123",
+       "GS1's example: 01 and 17 predefined, 10 last"},
+      {2, "(01)09520123456788(10)ABC123(21)12345",
+       "0109520123456788"
+       "10ABC123" +
+           G + "2112345",
+       "a separator after the lot number"},
+      {3, "(00)106141412345678908", "00106141412345678908", "SSCC, check 8"},
+      {4, "(10)AB-123(01)09501101530003", "10AB-123" + G + "0109501101530003",
+       "variable first: separator"},
+      {5, "(8005)000100(01)09501101530003", "8005000100" + G + "0109501101530003",
+       "fixed length, but not predefined: separator"},
+      {6, "(422)276(10)X", "422276" + G + "10X", "(422) likewise"},
+      {7, "(7003)2412311200(10)X", "70032412311200" + G + "10X", "(7003) likewise"},
+      {8, "(3103)000189(15)251231",
+       "3103000189"
+       "15251231",
+       "31nn predefined"},
+      {9, "(410)9501101530003(20)01",
+       "4109501101530003"
+       "2001",
+       "41n predefined, check 3"},
+      {10, "(253)4601234567893ABC(17)251231", "2534601234567893ABC" + G + "17251231",
+       "check digit in the first part only"},
+      {11, "(8010)ABC-#/12", "8010ABC-#/12", "CSET 39"},
+      {12, "(8030)AZaz09-_=", "8030AZaz09-_=", "CSET 64"},
+      {13, "(10)!\"%&'*+,-./:;<=>?_az", "10!\"%&'*+,-./:;<=>?_az",
+       "CSET 82's symbols but the brackets"},
+      {14, "(17)250200", "17250200", "day 00: the month's last day"},
+      {15, "(7006)240229", "7006240229", "29 February 2024"},
+      {16, "(10)12345678901234567890", "1012345678901234567890", "20: the most"},
+      {17, "(7007)240101240131", "7007240101240131", "with its optional part"},
+      {18, "(253)460123456789312345678901234567", "253460123456789312345678901234567",
+       "13 + 17: the most"},
+      {19, "(7007)240101", "7007240101", "without it"},
+      {20,
+       "(10)123456789012345678"
+       "9(21)12345678901234567890(30)1",
+       "101234567890123456789" + G + "2112345678901234567890" + G + "301",
+       "48 characters: 21 + 1 + 22 + 1 + 3"},
+  };
+  for (const TParseRow& row : rows) {
+    SCOPED_TRACE(testing::Message() << "row " << row.Id << " " << row.Note);
+    TGs1Data got;
+    ParseGs1(row.Entry, got);
+    EXPECT_TRUE(got.Ok) << got.Message;
+    EXPECT_EQ(got.Data, row.Data);
+    EXPECT_EQ(got.Message, "");
+  }
+}
+
+struct TRefusalRow {
+  int Id;
+  std::string Entry;
+  std::string Message;  // Windows-1252
+  const char* Note;
+};
+
+TEST(Gs1Parse, EveryRefusal) {
+  const std::string pz =
+      "Pr\xFC"
+      "fziffer falsch, richtig ist ";
+  const TRefusalRow rows[] = {
+      {1, "(", "Nach \"(\" fehlt \")\"", ""},
+      {2, "(01", "Nach \"(01\" fehlt \")\"", ""},
+      {3, "(01(17)140704", "Nach \"(01\" fehlt \")\"", "the next field opens first"},
+      {4, "(01)09501101530003(", "Nach \"(\" fehlt \")\"", "at the end"},
+      {5, "()1", "Unbekannter AI ()", ""},
+      {6, "(999)1", "Unbekannter AI (999)", ""},
+      {7, "(23)1", "Unbekannter AI (23)", "no AI 23"},
+      {8, "(0A)1", "Unbekannter AI (0A)", ""},
+      {9, "(12345)1", "Unbekannter AI (12345)", "five digits"},
+      {10, "(3106)000100", "Unbekannter AI (3106)", "31n0-31n5 only"},
+      {11, "(10)", "AI (10) ohne Daten", ""},
+      {12, "(10)(17)140704", "AI (10) ohne Daten", ""},
+      {13, "(01)0950110153000", "AI (01) verlangt genau 14 Stellen", "13"},
+      {14, "(01)095011015300031", "AI (01) verlangt genau 14 Stellen", "15"},
+      {15, "(10)123456789012345678901", "AI (10) erlaubt maximal 20 Stellen", "21"},
+      {16, "(253)460123456789", "AI (253) verlangt mindestens 13 Stellen", "12"},
+      {17, "(253)4601234567893123456789012345678", "AI (253) erlaubt maximal 30 Stellen",
+       "13 + 17 + 1"},
+      {18, "(7007)240101240", "AI (7007): falsche L\xE4nge", "the optional part cut short"},
+      {19, "(01)0950110153000A", "AI (01): Das 14. Zeichen ist nicht erlaubt", "numeric"},
+      {20, "(10)AB~", "AI (10): Das 3. Zeichen ist nicht erlaubt", "~ is not in CSET 82"},
+      {21, "(10)A B", "AI (10): Das 2. Zeichen ist nicht erlaubt", "nor a blank"},
+      {22, "(10)A\xE4", "AI (10): Das 2. Zeichen ist nicht erlaubt", "nor a umlaut"},
+      {23, "(8010)abc", "AI (8010): Das 1. Zeichen ist nicht erlaubt", "CSET 39: capitals"},
+      {24, "(8030)AB+", "AI (8030): Das 3. Zeichen ist nicht erlaubt", "CSET 64"},
+      {25, "(01)09501101530004", "AI (01): " + pz + "3", ""},
+      {26, "(00)106141412345678900", "AI (00): " + pz + "8", "SSCC"},
+      {27, "(253)4601234567890ABC", "AI (253): " + pz + "3", ""},
+      {28, "(17)141332", "AI (17): 141332 ist kein g\xFCltiges Datum", "month 13"},
+      {29, "(17)140032", "AI (17): 140032 ist kein g\xFCltiges Datum", "month 00"},
+      {30, "(17)140132", "AI (17): 140132 ist kein g\xFCltiges Datum", "day 32"},
+      {31, "(17)140431", "AI (17): 140431 ist kein g\xFCltiges Datum", "30 days in April"},
+      {32, "(17)230229", "AI (17): 230229 ist kein g\xFCltiges Datum", "2023 is no leap year"},
+      {33, "(7006)240200", "AI (7006): 240200 ist kein g\xFCltiges Datum", "no day 00 here"},
+      {34, "(7007)240101241301", "AI (7007): 241301 ist kein g\xFCltiges Datum", "second date"},
+      {35,
+       "(10)123456789012345678"
+       "9(21)12345678901234567890(30)12",
+       "Maximal 48 Stellen !!", "49 characters"},
+  };
+  for (const TRefusalRow& row : rows) {
+    SCOPED_TRACE(testing::Message() << "row " << row.Id << " " << row.Note);
+    TGs1Data got;
+    ParseGs1(row.Entry, got);
+    EXPECT_EQ(got.Ok, row.Message.empty());
+    EXPECT_EQ(got.Message, row.Message);
+  }
+}
+
+// The table itself, against the GS1 facts it is read for.
+TEST(Gs1Ai, Table) {
+  struct {
+    const char* Ai;
+    std::size_t Min, Max;
+    bool Predefined;
+  } rows[] = {
+      {"00", 18, 18, true},    {"01", 14, 14, true},  {"10", 1, 20, false},
+      {"17", 6, 6, true},      {"20", 2, 2, true},    {"21", 1, 20, false},
+      {"253", 13, 30, false},  {"3100", 6, 6, true},  {"3695", 6, 6, true},
+      {"3920", 1, 15, false},  {"410", 13, 13, true}, {"417", 13, 13, true},
+      {"421", 4, 12, false},   {"422", 3, 3, false},  {"7003", 10, 10, false},
+      {"8003", 14, 30, false}, {"8005", 6, 6, false}, {"8030", 1, 90, false},
+      {"91", 1, 90, false},    {"99", 1, 90, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.Ai);
+    const TGs1Ai* ai = FindGs1Ai(row.Ai);
+    ASSERT_NE(ai, nullptr);
+    EXPECT_EQ(ai->MinLength(), row.Min);
+    EXPECT_EQ(ai->MaxLength(), row.Max);
+    EXPECT_EQ(Gs1PredefinedLength(row.Ai), row.Predefined);
+  }
+  for (const char* unknown : {"", "0", "04", "14", "23", "3106", "3196", "90000", "0x"})
+    EXPECT_EQ(FindGs1Ai(unknown), nullptr) << unknown;
+}
+
+// --------------------------------------------------------------- symbols
+
+struct TSymbolRow {
+  int Id;
+  TSymbology Symbology;
+  std::string Entry;
+  Codes Bar;
+  const char* Note;
+};
+
+TEST(Code128Shortest, Symbols) {
+  const TSymbolRow rows[] = {
+      // GS1's example; codes: Debian's zint 2.11 (zint -b GS1_128 --gs1parens --verbose)
+      // gives the same symbol values 105 102 1 9 50 11 1 53 0 3 17 14 7 4 10 100 33 34 13
+      // 17 18 19 61 106.
+      {1,
+       TSymbology::Ean128,
+       "(01)09501101530003(17)140704(10)AB-123",
+       {163, 165, 33, 41,  82, 43, 33, 85, 32, 35, 49, 46,
+        39,  36,  42, 171, 65, 66, 45, 49, 50, 51, 93, 164},
+       "Start C, FNC1, 14 pairs, Code B, 6 characters"},
+      {2,
+       TSymbology::Ean128,
+       "(00)106141412345678908",
+       {163, 165, 32, 42, 93, 73, 73, 55, 77, 99, 121, 40, 79, 164},
+       "10 pairs: 105 + 2929 = 3034, % 103 = 47 (zint: the same values)"},
+      {3, TSymbology::Code128, "abc", {162, 97, 98, 99, 122, 164}, "502 % 103 = 90"},
+      {4,
+       TSymbology::Code128,
+       "12345678",
+       {163, 44, 66, 88, 110, 79, 164},
+       "four pairs: 665 % 103 = 47"},
+      {5,
+       TSymbology::Code128,
+       "123456789A",
+       {163, 44, 66, 88, 110, 171, 57, 65, 33, 164},
+       "C, then Code B for the odd digit: 1546 % 103 = 1"},
+      {6,
+       TSymbology::Code128,
+       "a123456b",
+       {162, 97, 170, 44, 66, 88, 171, 98, 59, 164},
+       "B, Code C, 3 pairs, Code B: 1881 % 103 = 27"},
+      {7,
+       TSymbology::Code128,
+       "abc\x01"
+       "def",
+       {162, 97, 98, 99, 169, 97, 100, 101, 102, 166, 164},
+       "one control character: Shift (98) and SOH in A (65)"},
+      {8,
+       TSymbology::Code128,
+       "\x01\x02"
+       "ab",
+       {161, 97, 98, 171, 97, 98, 89, 164},
+       "two lower-case letters: Code B, cheaper than two shifts"},
+      {9,
+       TSymbology::Code128,
+       "\x01"
+       "a\x02",
+       {161, 97, 169, 97, 98, 173, 164},
+       "one letter between controls: Shift; 823 % 103 = 102"},
+  };
+  for (const TSymbolRow& row : rows) {
+    SCOPED_TRACE(testing::Message() << "row " << row.Id << " " << row.Note);
+    const TEncodeOutcome got = Encode(row.Entry, {.Symbology = row.Symbology});
+    ASSERT_EQ(got.Kind, eoBarcode) << got.MessageText;
+    EXPECT_EQ(CodesOf(got.BarText), row.Bar);
+    EXPECT_EQ(got.PlainLine, row.Entry) << "the element string with its brackets";
+    EXPECT_TRUE(got.HasPlainLine);
+    EXPECT_FALSE(got.ClearString);
+    EXPECT_FALSE(got.EntryChanged);
+    EXPECT_EQ(got.FontName, "Code128");
+    EXPECT_EQ(got.FontSize, 44);
+  }
+}
+
+struct TMessageRow {
+  int Id;
+  TSymbology Symbology;
+  std::string Entry;
+  std::string Message;
+  bool ClearString;
+  const char* Note;
+};
+
+TEST(Code128Shortest, Refusals) {
+  const TMessageRow rows[] = {
+      {1, TSymbology::Ean128, "(01)09501101530004",
+       "AI (01): Pr\xFC"
+       "fziffer falsch, richtig ist 3",
+       true, "a refusal empties the string"},
+      {2, TSymbology::Ean128, "(99)", "AI (99) ohne Daten", true, ""},
+      {3, TSymbology::Code128, std::string(48, 'a').append("b"), "Maximal 48 Stellen !!", false,
+       "49"},
+      {4, TSymbology::Code128, "", "Bitte um Eingabe", false, ""},
+      {5, TSymbology::Code128, "ab\x80", "Das 3. Zeichen ist im Code 128 nicht darstellbar", false,
+       "above 127"},
+      {6, TSymbology::Code128, "a\xAD", "Das 2. Zeichen ist im Code 128 nicht darstellbar", false,
+       "a typed function character"},
+  };
+  for (const TMessageRow& row : rows) {
+    SCOPED_TRACE(testing::Message() << "row " << row.Id << " " << row.Note);
+    const TEncodeOutcome got = Encode(row.Entry, {.Symbology = row.Symbology});
+    EXPECT_EQ(got.Kind, eoMessage);
+    EXPECT_EQ(got.MessageText, row.Message);
+    EXPECT_EQ(got.ClearString, row.ClearString);
+    EXPECT_EQ(got.BarText, "");
+  }
+  // 48 pass, in A, B and C.
+  EXPECT_EQ(Encode(std::string(48, 'a'), {.Symbology = TSymbology::Code128}).Kind, eoBarcode);
+  EXPECT_EQ(Encode(std::string(48, '\t'), {.Symbology = TSymbology::Code128}).Kind, eoBarcode);
+  EXPECT_EQ(Encode(std::string(48, '7'), {.Symbology = TSymbology::Code128}).Kind, eoBarcode);
+}
+
+// ------------------------------------------------- EAN with check digit
+
+TEST(EncodeEan, TypedWithItsCheckDigit) {
+  const std::string pz =
+      "Pr\xFC"
+      "fziffer falsch, richtig ist ";
+  struct {
+    int Id;
+    std::string Entry;
+    TEncodeKind Kind;
+    std::string Text;  // message, or the bad character
+    Codes Bar;
+    const char* Note;
+  } rows[] = {
+      {1,
+       "96385074",
+       eoBarcode,
+       "",
+       {34, 67, 64, 61, 66, 35, 83, 78, 85, 82, 34},
+       "EAN-8 as 9638507"},
+      {2,
+       "4006381333931",
+       eoBarcode,
+       "",
+       {52, 34, 58, 68, 64, 61, 76, 69, 35, 81, 81, 81, 87, 81, 79, 34},
+       "EAN-13 as 400638133393"},
+      {3, "96385075", eoMessage, pz + "4", {}, ""},
+      {4, "4006381333930", eoMessage, pz + "1", {}, ""},
+      {5, "12345678", eoMessage, pz + "0", {}, "3*(1+3+5+7) + (2+4+6) = 60"},
+      {6, "1234567890123", eoMessage, pz + "8", {}, "26 + 3*22 = 92"},
+      {7, "9638507x", eoConvertError, "x", {}, "the check digit is read last"},
+      {8, "x6385074", eoConvertError, "x", {}, ""},
+      {9, " 1234567", eoConvertError, " ", {}, "a blank counts: 8 characters"},
+      {10, "12345678901234", eoBlank, "", {}, "14: nothing"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "row " << row.Id << " " << row.Note);
+    const TEncodeOutcome got = EncodeEan(row.Entry, false);
+    EXPECT_EQ(got.Kind, row.Kind);
+    EXPECT_EQ(CodesOf(got.BarText), row.Bar);
+    if (row.Kind == eoMessage) {
+      EXPECT_EQ(got.MessageText, row.Text);
+    }
+    if (row.Kind == eoConvertError) {
+      EXPECT_EQ(std::string(1, static_cast<char>(got.BadChar)), row.Text);
+    }
+    EXPECT_EQ(got.ClearString, row.Kind == eoMessage) << "a refusal empties the string field";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,240 @@
+// The windows under a real X server with a window manager (openbox), where
+// the offscreen platform cannot show a case: minimising and restoring,
+// first placement, activation by the window manager, texts at the desktop's
+// resolution. tests/x11_session.sh provides the session; a case is a TEST
+// here (or in a further file of this executable) using the WindowsTest
+// fixture, and each case runs in a session of its own.
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "tests/windows_fixture.h"
+
+namespace {
+
+class X11Test : public WindowsTest {
+ protected:
+  void SetUp() override {
+    if (QGuiApplication::platformName() != u"xcb")
+      GTEST_SKIP() << "needs an X server with a window manager (tests/x11_session.sh)";
+    WindowsTest::SetUp();
+    ASSERT_TRUE(WaitForActive(&P->Auswahl));
+  }
+
+  static bool WaitForActive(QWidget* w) {
+    return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 3000);
+  }
+
+  // Minimises as the title bar's button does: the window manager iconifies.
+  static void Minimise(QWidget* w) {
+    w->showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->isMinimized(); }, 3000));
+    Settle();
+  }
+
+  // The user restores a window from the task bar: a pager's activation
+  // request (_NET_ACTIVE_WINDOW, source 2) to the window manager.
+  static void RestoreFromTaskBar(QWidget* w) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11->connection();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const char name[] = "_NET_ACTIVE_WINDOW";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = static_cast<xcb_window_t>(w->winId());
+    event.type = atom->atom;
+    event.data.data32[0] = 2;
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    free(atom);
+    xcb_send_event(c, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
+  }
+
+  // The user clicks into a window: the window manager activates it.
+  static void ClickInto(QWidget* w) {
+    RestoreFromTaskBar(w);
+    ASSERT_TRUE(WaitForActive(w));
+    Settle();
+  }
+};
+
+// ---------------------------------------------------------------------------
+// A minimised barcode window.
+
+TEST_F(X11Test, SymbologyButtonBringsAMinimisedWindowBackEncoded) {
+  TForm39& w = P->Form39;
+  OpenWith(P->Auswahl.code39, "DEF");
+  ASSERT_TRUE(WaitForActive(&w));
+  Minimise(&w);
+
+  ClickInto(&P->Auswahl);
+  SetEntry("ABC");
+  Click(P->Auswahl.code39);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isMinimized(); }, 3000)) << "still minimised";
+  EXPECT_TRUE(WaitForActive(&w));
+  EXPECT_EQ(StringField(w), "*ABC*");
+}
+
+TEST_F(X11Test, RestoredWindowEncodesTheEntryChangedMeanwhile) {
+  TForm39& w = P->Form39;
+  OpenWith(P->Auswahl.code39, "ABC");
+  ASSERT_TRUE(WaitForActive(&w));
+  Minimise(&w);
+
+  // The button while the window is minimised: it must not leave the window
+  // recorded as active while it stays iconic. Then back to the selection
+  // window, minimised again, and the entry changed.
+  ClickInto(&P->Auswahl);
+  SetEntry("ABC");
+  Click(P->Auswahl.code39);
+  Settle();
+  Minimise(&w);
+  ClickInto(&P->Auswahl);
+  SetEntry("XYZ");
+
+  RestoreFromTaskBar(&w);
+  ASSERT_TRUE(WaitForActive(&w));
+  Settle();
+  EXPECT_EQ(StringField(w), "*XYZ*");
+  Click(w.CopyBarcodeButton);
+  EXPECT_TRUE(QApplication::clipboard()->text().startsWith(u"*XYZ*"))
+      << QApplication::clipboard()->text().toStdString();
+}
+
+TEST_F(X11Test, BackBringsAMinimisedSelectionWindowBack) {
+  TForm39& w = P->Form39;
+  OpenWith(P->Auswahl.code39, "ABC");
+  ASSERT_TRUE(WaitForActive(&w));
+  Minimise(&P->Auswahl);
+  ClickInto(&w);
+
+  Click(w.Button1);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !P->Auswahl.isMinimized(); }, 3000));
+  EXPECT_TRUE(WaitForActive(&P->Auswahl));
+}
+
+// ---------------------------------------------------------------------------
+// The re-encoding after an option change hides and shows the window: the
+// window manager's activation must not drop the keyboard's focus frame.
+
+TEST_F(X11Test, ArrowKeyBetweenVariantsKeepsTheFocusFrame) {
+  TForm128& w = P->Form128;
+  OpenWith(P->Auswahl.Code128, "ABC");
+  ASSERT_TRUE(WaitForActive(&w));
+  QTest::keyClick(w.Button1, Qt::Key_Tab);
+  QTest::keyClick(w.Display, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), w.c128b);
+  ASSERT_TRUE(w.testAttribute(Qt::WA_KeyboardFocusChange));
+
+  QTest::keyClick(w.c128b, Qt::Key_Right);
+  ASSERT_TRUE(WaitForActive(&w));
+  QTest::qWait(200);
+  EXPECT_TRUE(w.c128c->isChecked());
+  EXPECT_EQ(QApplication::focusWidget(), w.c128c);
+  EXPECT_TRUE(w.testAttribute(Qt::WA_KeyboardFocusChange)) << "focus frame not drawn";
+}
+
+// ---------------------------------------------------------------------------
+// First placement: the window's outer frame centred on the screen, and
+// nothing moves it afterwards.
+
+TEST_F(X11Test, FirstOpeningsAreCentredAndStay) {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  int openings = 0;
+  std::vector<std::string> faults;
+  auto check = [&](QWidget& w, const std::string& name, int round) {
+    ++openings;
+    // The frame is known once the window manager has framed the window.
+    (void)QTest::qWaitFor([&] { return w.frameGeometry().size() != w.size(); }, 2000);
+    QTest::qWait(150);
+    const QRect frame = w.frameGeometry();
+    const QPoint centred(screen.x() + std::max(0, (screen.width() - frame.width()) / 2),
+                         screen.y() + std::max(0, (screen.height() - frame.height()) / 2));
+    if (frame.topLeft() != centred || frame.size() == w.size())
+      faults.push_back(name + " round " + std::to_string(round) + ": frame at " +
+                       std::to_string(frame.x()) + "," + std::to_string(frame.y()) + " " +
+                       std::to_string(frame.width()) + "x" + std::to_string(frame.height()) +
+                       ", centred at " + std::to_string(centred.x()) + "," +
+                       std::to_string(centred.y()));
+  };
+  for (int round = 0; round < 20; ++round) {
+    if (round > 0) {
+      P.reset();
+      P = std::make_unique<TProgram>();
+      P->Start();
+      WaitForActive(&P->Auswahl);
+    }
+    check(P->Auswahl, "Auswahl", round);
+    for (const TBarcodeWindowEntry& entry : kBarcodeWindows) {
+      TBarcodeWindow& w = entry.Window(*P);
+      Click(Opener(entry));
+      check(w, entry.WindowName, round);
+      Click(w.Button1);
+    }
+  }
+  EXPECT_TRUE(faults.empty()) << faults.size() << " of " << openings << " first openings off:\n"
+                              << [&] {
+                                   std::string all;
+                                   for (const std::string& f : faults) all += f + "\n";
+                                   return all;
+                                 }();
+}
+
+TEST_F(X11Test, AMoveRightAfterTheFirstOpeningStays) {
+  for (const TBarcodeWindowEntry& entry : kBarcodeWindows) {
+    SCOPED_TRACE(entry.WindowName);
+    TBarcodeWindow& w = entry.Window(*P);
+    Click(Opener(entry));
+    const QPoint moved = w.pos() + QPoint(-40, 30);
+    w.move(moved);
+    QTest::qWait(400);
+    EXPECT_EQ(w.pos(), moved);
+    Click(w.Button1);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Every caption fits its control, and every control its window.
+
+QString CaptionOf(const QWidget& control) {
+  if (auto* button = qobject_cast<const QAbstractButton*>(&control)) return button->text();
+  if (auto* label = qobject_cast<const QLabel*>(&control)) return label->text();
+  return {};
+}
+
+TEST_F(X11Test, EveryCaptionFitsItsControlAndItsWindow) {
+  std::vector<QWidget*> windows{&P->Auswahl};
+  for (const TBarcodeWindowEntry& entry : kBarcodeWindows) windows.push_back(&entry.Window(*P));
+  for (QWidget* window : windows) {
+    for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      const QString caption = CaptionOf(*control);
+      if (caption.isEmpty()) continue;
+      SCOPED_TRACE((window->windowTitle() + u'.' + control->objectName()).toStdString() + " \"" +
+                   caption.toStdString() + "\"");
+      QString shown = caption;
+      shown.remove(u'&');
+      const int text = control->fontMetrics().horizontalAdvance(shown);
+      if (qobject_cast<QPushButton*>(control)) {
+        EXPECT_LE(text + 8, control->width());
+      } else {
+        EXPECT_LE(control->sizeHint().width(), control->width());
+      }
+      // The left margin of the windows' layouts is 8 pixels; the right one
+      // is at least as wide.
+      EXPECT_LE(control->geometry().right() + 1, window->width() - 8);
+    }
+  }
+}
+
+}  // namespace

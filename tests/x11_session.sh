@@ -1,0 +1,84 @@
+#!/bin/sh
+# Runs a command under a private X server with a window manager:
+#   tests/x11_session.sh COMMAND [ARG...]
+# Xvfb picks a free display number itself (-displayfd) and admits only
+# clients holding this session's cookie; openbox manages the windows; both
+# end with the command, whose exit status is the session's. QT_QPA_PLATFORM
+# is xcb inside; X11_SESSION_DPI, when set, is the desktop's font resolution
+# (Xft.dpi; 96 otherwise). A GoogleTest listing
+# (--gtest_list_tests) runs offscreen, without a session. Exits 77 (skipped)
+# when Xvfb, openbox or xauth is missing.
+set -eu
+
+for arg in "$@"; do
+  case "$arg" in
+    --gtest_list_tests) QT_QPA_PLATFORM=offscreen exec "$@" ;;
+  esac
+done
+
+for tool in Xvfb openbox xauth xprop; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "x11_session: skipped, $tool is missing (scripts/install-deps --test installs it)"
+    exit 77
+  fi
+done
+
+dir=$(mktemp -d "${TMPDIR:-/tmp}/barfont-x11.XXXXXX")
+xvfb=""
+wm=""
+cleanup() {
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null && wait "$wm" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  rm -rf "$dir"
+}
+trap cleanup EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# The server reads every cookie in its file, whatever display it names.
+cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+export XAUTHORITY="$dir/Xauthority"
+: >"$XAUTHORITY"
+xauth -q -f "$XAUTHORITY" add :0 MIT-MAGIC-COOKIE-1 "$cookie"
+
+# Waits up to 10 s until CONDITION holds while process PID runs:
+#   ready NAME PID LOG CONDITION...
+ready() {
+  name=$1 pid=$2 log=$3
+  shift 3
+  i=0
+  until "$@"; do
+    i=$((i + 1))
+    if [ $i -gt 200 ] || ! kill -0 "$pid" 2>/dev/null; then
+      echo "x11_session: $name did not start" >&2
+      cat "$log" >&2
+      exit 1
+    fi
+    sleep 0.05
+  done
+}
+has_display() { grep -q . "$dir/display" 2>/dev/null; }
+# The window manager is ready once it has announced itself on the root.
+has_wm() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -auth "$XAUTHORITY" \
+  3>"$dir/display" 2>"$dir/xvfb.log" &
+xvfb=$!
+ready Xvfb "$xvfb" "$dir/xvfb.log" has_display
+export DISPLAY=":$(head -n 1 "$dir/display")"
+xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie"
+
+openbox --sm-disable >"$dir/openbox.log" 2>&1 &
+wm=$!
+ready openbox "$wm" "$dir/openbox.log" has_wm
+
+if [ -n "${X11_SESSION_DPI:-}" ]; then
+  xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$X11_SESSION_DPI
+"
+fi
+
+export QT_QPA_PLATFORM=xcb
+status=0
+"$@" || status=$?
+exit $status
