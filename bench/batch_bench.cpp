@@ -137,13 +137,7 @@ void Run(benchmark::State& state, TSymbologyOptions barcode, const TInput& input
   close(null);
 }
 
-// Named as on the command line, with `variant` after it when given.
-void Symbology(TSymbologyOptions barcode, TInput input, std::string_view variant = {}) {
-  std::string name(SymbologyName(barcode.Symbology));
-  if (!variant.empty()) {
-    name += '/';
-    name += variant;
-  }
+void Symbology(std::string name, TSymbologyOptions barcode, TInput input) {
   const std::pair<TForm, const char*> forms[] = {
       {fmPlain, "plain"}, {fmRaw, "raw"}, {fmJson, "json"}};
   for (const auto& f : forms) {
@@ -159,16 +153,17 @@ void Symbology(TSymbologyOptions barcode, TInput input, std::string_view variant
 
 int main(int argc, char** argv) {
   using enum TSymbology;
-  Symbology({.Symbology = Ean}, {"", 12, kDigits});
-  Symbology({.Symbology = Code39}, {"", 10, kCode39});
-  Symbology({.Symbology = Interleaved2of5}, {"", 12, kDigits});
-  Symbology({.Symbology = Interleaved2of5, .CheckDigit = true}, {"", 11, kDigits}, "check-digit");
-  Symbology({.Symbology = Code128A}, {"", 10, kUpper});
-  Symbology({.Symbology = Code128B}, {"", 10, kAscii});
-  Symbology({.Symbology = Code128C}, {"", 12, kDigits});
-  Symbology({.Symbology = Ean128}, {"01", 14, kDigits});
-  Symbology({.Symbology = Ean128}, {"", 19, kDigits, true}, "gs1");
-  Symbology({.Symbology = Code128}, {"", 12, kAscii});
+  Symbology("ean", {.Symbology = Ean}, {"", 12, kDigits});
+  Symbology("code39", {.Symbology = Code39}, {"", 10, kCode39});
+  Symbology("2of5", {.Symbology = Interleaved2of5}, {"", 12, kDigits});
+  Symbology("2of5/check-digit", {.Symbology = Interleaved2of5, .CheckDigit = true},
+            {"", 11, kDigits});
+  Symbology("code128a", {.Symbology = Code128A}, {"", 10, kUpper});
+  Symbology("code128b", {.Symbology = Code128B}, {"", 10, kAscii});
+  Symbology("code128c", {.Symbology = Code128C}, {"", 12, kDigits});
+  Symbology("ean128", {.Symbology = Ean128}, {"01", 14, kDigits});
+  Symbology("ean128/gs1", {.Symbology = Ean128}, {"", 19, kDigits, true});
+  Symbology("code128", {.Symbology = Code128}, {"", 12, kAscii});
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
