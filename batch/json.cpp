@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "encoding/cp1252.h"
+
 namespace {
 
 // Writes into room that the caller has reserved, the bound computed
@@ -32,12 +34,20 @@ class TWriter {
   // A JSON string (RFC 8259) of Windows-1252 text, to be converted to UTF-8
   // afterwards: the quote, the backslash and the controls U+0000-U+001F are
   // escaped, all ASCII and the same code in both; every other character
-  // stands as it is.
-  void String(std::string_view text) {
+  // stands as it is. In a barcode string (`bar`), a code that leaves barfont
+  // as another character than its own is escaped as that character.
+  void String(std::string_view text, bool bar = false) {
     static constexpr char kHex[] = "0123456789abcdef";
     *P++ = '"';
     for (char ch : text) {
       auto c = static_cast<unsigned char>(ch);
+      if (bar && kBarEscaped[c]) {
+        const char32_t u = BarCodeToUnicode(c);
+        *P++ = '\\';
+        *P++ = 'u';
+        for (int shift = 12; shift >= 0; shift -= 4) *P++ = kHex[u >> shift & 0xF];
+        continue;
+      }
       if (c >= 0x20 && c != '"' && c != '\\') {
         *P++ = ch;
         continue;
@@ -95,6 +105,17 @@ class TWriter {
     return table;
   }();
 
+  // The codes that a barcode string hands on as another character than
+  // their own, looked up once.
+  static inline const std::array<bool, 256> kBarEscaped = [] {
+    std::array<bool, 256> escaped{};
+    for (int c = 0; c < 256; ++c) {
+      const auto code = static_cast<unsigned char>(c);
+      escaped[code] = BarCodeToUnicode(code) != Cp1252ToUnicode(code);
+    }
+    return escaped;
+  }();
+
   char* P;
 };
 
@@ -119,15 +140,15 @@ std::string_view KindName(TEncodeKind kind) {
   return R"("blank")";
 }
 
-// Lets `write` fill `room`, grown to `bound` bytes first if it is smaller,
-// and returns what it wrote. The room is kept from one object to the next,
-// so that it is neither allocated nor cleared for each.
+// Reserves `bound` bytes at the end of `out`, lets `write` fill them and
+// keeps what it wrote.
 template <class TWrite>
-std::string_view WriteInto(std::string& room, std::size_t bound, TWrite&& write) {
-  if (room.size() < bound) room.resize(bound);
-  TWriter w(room.data());
+void AppendWritten(std::string& out, std::size_t bound, TWrite&& write) {
+  const std::size_t start = out.size();
+  out.resize(start + bound);
+  TWriter w(out.data() + start);
   write(w);
-  return {room.data(), static_cast<std::size_t>(w.End() - room.data())};
+  out.resize(static_cast<std::size_t>(w.End() - out.data()));
 }
 
 }  // namespace
@@ -138,20 +159,20 @@ void AppendNumber(std::string& out, unsigned long long n) {
   out.append(digits, end);
 }
 
-std::string_view JsonOutcome(std::string& room, std::string_view entry, const TEncodeOutcome& o) {
+void AppendJsonOutcome(std::string& out, std::string_view entry, const TEncodeOutcome& o) {
   const std::string convertError = o.Kind == eoConvertError ? ConvertErrorText(o.BadChar) : "";
   const std::size_t bound = kFixedBound + StringBound(entry) + StringBound(o.BarText) +
                             4 * o.BarText.size() + StringBound(o.FontName) +
                             StringBound(o.PlainLine) + StringBound(o.MessageText) +
                             StringBound(convertError) + StringBound(o.NewEntry);
-  return WriteInto(room, bound, [&](TWriter& w) {
+  AppendWritten(out, bound, [&](TWriter& w) {
     w.Raw(R"({"entry":)");
     w.String(entry);
     w.Raw(R"(,"kind":)");
     w.Raw(KindName(o.Kind));
     if (o.Kind == eoBarcode) {
       w.Raw(R"(,"bar_text":)");
-      w.String(o.BarText);
+      w.String(o.BarText, true);
       w.Raw(R"(,"bar_codes":[)");
       for (char c : o.BarText) w.CodeAndComma(static_cast<unsigned char>(c));
       if (!o.BarText.empty()) w.DropLast();  // the comma after the last code
@@ -186,8 +207,8 @@ std::string_view JsonOutcome(std::string& room, std::string_view entry, const TE
   });
 }
 
-std::string_view JsonInputError(std::string& room, std::string_view message) {
-  return WriteInto(room, kFixedBound + StringBound(message), [&](TWriter& w) {
+void AppendJsonInputError(std::string& out, std::string_view message) {
+  AppendWritten(out, kFixedBound + StringBound(message), [&](TWriter& w) {
     w.Raw(R"({"kind":"input-error","message":)");
     w.String(message);
     w.Raw("}\n");

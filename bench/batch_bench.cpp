@@ -22,33 +22,15 @@ namespace {
 
 constexpr int kEntries = 1'000'000;
 
-// GS1 data in brackets: a GTIN (AI 01) with its check digit, GS1's weights
-// 3, 1, 3, ... from the right, and a batch number (AI 10) of six digits.
-std::string Gs1Line(const std::string& digits) {
-  const std::string gtin = digits.substr(0, 13);
-  int sum = 0, weight = 3;
-  for (auto it = gtin.rbegin(); it != gtin.rend(); ++it, weight = 4 - weight)
-    sum += weight * (*it - '0');
-  return "(01)" + gtin + static_cast<char>('0' + (10 - sum % 10) % 10) + "(10)" + digits.substr(13);
-}
-
-struct TInput {
-  std::string_view Prefix;
-  int Length;
-  std::string_view Alphabet;
-  bool Gs1 = false;  // the drawn digits made into GS1 data (19 of them)
-};
-
-// A memfd holding kEntries lines of `Length` characters drawn from
-// `Alphabet`, the same every run.
-int MakeInput(const TInput& input) {
+// A memfd holding kEntries lines of `length` characters drawn from
+// `alphabet`, the same every run.
+int MakeInput(std::string_view prefix, int length, std::string_view alphabet) {
   std::mt19937 rng(20240601);
-  std::uniform_int_distribution<std::size_t> pick(0, input.Alphabet.size() - 1);
-  std::string text, line;
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  std::string text;
   for (int i = 0; i < kEntries; ++i) {
-    line = input.Prefix;
-    for (int k = 0; k < input.Length; ++k) line += input.Alphabet[pick(rng)];
-    text += input.Gs1 ? Gs1Line(line) : line;
+    text += prefix;
+    for (int k = 0; k < length; ++k) text += alphabet[pick(rng)];
     text += '\n';
   }
   int fd = memfd_create("barfont-bench", 0);
@@ -94,6 +76,12 @@ void Frame(int in, int out) {
   benchmark::DoNotOptimize(write(out, buffer.get(), used));
 }
 
+struct TInput {
+  std::string_view Prefix;
+  int Length;
+  std::string_view Alphabet;
+};
+
 constexpr std::string_view kDigits = "0123456789";
 constexpr std::string_view kCode39 = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
 constexpr std::string_view kUpper =
@@ -106,7 +94,7 @@ enum TForm { fmPlain, fmRaw, fmJson };
 
 void Run(benchmark::State& state, TSymbologyOptions barcode, const TInput& input, TForm form) {
   TBatchOptions options{.Barcode = barcode, .Raw = form == fmRaw, .Json = form == fmJson};
-  int in = MakeInput(input);
+  int in = MakeInput(input.Prefix, input.Length, input.Alphabet);
   int null = open("/dev/null", O_WRONLY);
   if (in < 0 || null < 0) {
     state.SkipWithError("cannot set up input or /dev/null");
@@ -138,15 +126,11 @@ void Run(benchmark::State& state, TSymbologyOptions barcode, const TInput& input
 }
 
 void Symbology(std::string name, TSymbologyOptions barcode, TInput input) {
-  const std::pair<TForm, const char*> forms[] = {
-      {fmPlain, "plain"}, {fmRaw, "raw"}, {fmJson, "json"}};
-  for (const auto& f : forms) {
-    const TForm form = f.first;
-    benchmark::RegisterBenchmark((name + "/" + f.second).c_str(),
+  for (auto [form, suffix] : {std::pair{fmPlain, "plain"}, {fmRaw, "raw"}, {fmJson, "json"}})
+    benchmark::RegisterBenchmark((name + "/" + suffix).c_str(),
                                  [=](benchmark::State& s) { Run(s, barcode, input, form); })
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
-  }
 }
 
 }  // namespace
@@ -162,8 +146,6 @@ int main(int argc, char** argv) {
   Symbology("code128b", {.Symbology = Code128B}, {"", 10, kAscii});
   Symbology("code128c", {.Symbology = Code128C}, {"", 12, kDigits});
   Symbology("ean128", {.Symbology = Ean128}, {"01", 14, kDigits});
-  Symbology("ean128/gs1", {.Symbology = Ean128}, {"", 19, kDigits, true});
-  Symbology("code128", {.Symbology = Code128}, {"", 12, kAscii});
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -1,6 +1,6 @@
 // The command's output as a spreadsheet receives it, UTF-8 text, set in the
 // font that --json names and read back with ZXing-C++: the strings survive
-// the trip, the no-break space and the soft hyphen included.
+// the trip, the no-break space and code 173 (as U+F0AD) included.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +9,7 @@
 
 #include "encoding/cp1252.h"
 #include "encoding/symbology.h"
+#include "fonts/faces.h"
 #include "tests/batch_run.h"
 #include "tests/published_examples.h"
 #include "tests/scan.h"
@@ -29,7 +30,7 @@ struct TScanCase {
 
 class BatchScan : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_EQ(LoadBarcodeFonts(), 10); }
+  void SetUp() override { ASSERT_EQ(BarcodeFontsLoaded(), kBarcodeFontCount); }
 };
 
 // Runs the command on one entry, renders its output line in the face its
