@@ -1,72 +1,15 @@
-// The windows under a real X server with a window manager (openbox), where
-// the offscreen platform cannot show a case: minimising and restoring,
-// first placement, activation by the window manager, texts at the desktop's
-// resolution. tests/x11_session.sh provides the session; a case is a TEST
-// here (or in a further file of this executable) using the WindowsTest
-// fixture, and each case runs in a session of its own.
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
-
+// Under a window manager: minimising and restoring, first placement,
+// activation by the window manager, captions at the desktop's resolution,
+// and the displays as the X server shows them, decoded.
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
 #include <QRadioButton>
-#include <QScreen>
 
-#include "tests/windows_fixture.h"
+#include "tests/scan.h"
+#include "tests/windows_x11_fixture.h"
 
 namespace {
-
-class X11Test : public WindowsTest {
- protected:
-  void SetUp() override {
-    if (QGuiApplication::platformName() != u"xcb")
-      GTEST_SKIP() << "needs an X server with a window manager (tests/x11_session.sh)";
-    WindowsTest::SetUp();
-    ASSERT_TRUE(WaitForActive(&P->Auswahl));
-  }
-
-  static bool WaitForActive(QWidget* w) {
-    return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 3000);
-  }
-
-  // Minimises as the title bar's button does: the window manager iconifies.
-  static void Minimise(QWidget* w) {
-    w->showMinimized();
-    ASSERT_TRUE(QTest::qWaitFor([w] { return w->isMinimized(); }, 3000));
-    Settle();
-  }
-
-  // The user restores a window from the task bar: a pager's activation
-  // request (_NET_ACTIVE_WINDOW, source 2) to the window manager.
-  static void RestoreFromTaskBar(QWidget* w) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11->connection();
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const char name[] = "_NET_ACTIVE_WINDOW";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = static_cast<xcb_window_t>(w->winId());
-    event.type = atom->atom;
-    event.data.data32[0] = 2;
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    free(atom);
-    xcb_send_event(c, 0, screen->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(c);
-  }
-
-  // The user clicks into a window: the window manager activates it.
-  static void ClickInto(QWidget* w) {
-    RestoreFromTaskBar(w);
-    ASSERT_TRUE(WaitForActive(w));
-    Settle();
-  }
-};
 
 // ---------------------------------------------------------------------------
 // A minimised barcode window.
@@ -234,6 +177,41 @@ TEST_F(X11Test, EveryCaptionFitsItsControlAndItsWindow) {
       // is at least as wide.
       EXPECT_LE(control->geometry().right() + 1, window->width() - 8);
     }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Each display as the X server shows it, decoded: the symbol on the screen
+// carries what the user typed.
+
+TEST_F(X11Test, DisplaysOnTheScreenDecodeToTheEntry) {
+  using ZXing::BarcodeFormat;
+  struct TRow {
+    TBarcodeForm Form;
+    const char* Entry;
+    BarcodeFormat Format;
+    const char* Data;
+  };
+  const TRow rows[] = {
+      {bf39, "ABC-12", BarcodeFormat::Code39, "ABC-12"},
+      {bf2of5, "12345", BarcodeFormat::ITF, "123450"},
+      {bf128, "ABC", BarcodeFormat::Code128, "ABC"},
+      {bfEan, "9638507", BarcodeFormat::EAN8, "96385074"},
+      {bfEan, "400638133393", BarcodeFormat::EAN13, "4006381333931"},
+  };
+  for (const TRow& row : rows) {
+    const TBarcodeWindowEntry& entry = kBarcodeWindows[row.Form];
+    SCOPED_TRACE(std::string(entry.WindowName) + " " + row.Entry);
+    TBarcodeWindow& w = entry.Window(*P);
+    OpenWith(Opener(entry), row.Entry);
+    ASSERT_TRUE(WaitForActive(&w));
+    QTest::qWait(200);
+    const QImage image = GrabFromScreen(*w.Display);
+    const TScan scan = ScanImage(image, row.Format);
+    if (!scan.Found) image.save(QStringLiteral("x11_display_%1.png").arg(row.Entry));
+    EXPECT_TRUE(scan.Found) << "does not scan; its picture: x11_display_" << row.Entry << ".png";
+    EXPECT_EQ(scan.Text, row.Data);
+    Click(w.Button1);
   }
 }
 
