@@ -86,6 +86,9 @@ if [ -n "${X11_SESSION_DPI:-}" ]; then
 fi
 
 export QT_QPA_PLATFORM=xcb
+# Under the sanitizers: what libdbus keeps for Qt's xcb platform is no leak
+# of ours.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/x11_lsan.supp"
 status=0
 "$@" || status=$?
 exit $status
