@@ -3,13 +3,14 @@
 # make sanitize - every test again, built with clang under AddressSanitizer
 #                 and UndefinedBehaviorSanitizer
 # make fuzz     - each fuzz target for FUZZ_SECONDS (default 180) seconds
+# make package  - build the Debian packages into build/packages/
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 180
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps test-deps configure build test run bench install clean fuzz-build sanitize fuzz
+.PHONY: all deps test-deps configure build test run bench install package clean fuzz-build sanitize fuzz
 
 all: build
 
@@ -39,6 +40,9 @@ bench: build
 
 install: build
 	@cmake --install $(BUILD)
+
+package: build
+	@cd $(BUILD) && cpack
 
 # One clang build serves both: the programs, the tests and the fuzz targets,
 # all under the sanitizers.

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <cstdio>
 
+#include "desktop/desktop.h"
 #include "windows/barcode_fonts.h"
 #include "windows/program.h"
 
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication app(argc, argv);
+  UseDesktopConventions(app);
   TProgram program;
   TLoadFontsAfterFirstPaint fonts(program.Auswahl);
   program.Start();

@@ -1,0 +1,155 @@
+# Debian packages, one for each install component, built by `make package`
+# (CPack's DEB generator) into build/packages/:
+#
+#   component  package        contents
+#   program    barfont        the programs, desktop entry, icons, metainfo,
+#                             man pages, bash completion
+#   fonts      fonts-barfont  the barcode faces and their metainfo
+#
+# An install() names its component (the default is program). Another
+# package is one more barfont_package() call below and COMPONENT <name> on
+# its install() calls; for example, once they exist:
+#
+#   barfont_package(library NAME libbarfont1 SECTION libs
+#     SUMMARY "barcode strings for barcode fonts - C library" DESCRIPTION ...)
+#   barfont_package(calc NAME libreoffice-barfont SECTION editors
+#     DEPENDS library PACKAGE_DEPENDS "libreoffice-calc"
+#     SUMMARY "..." DESCRIPTION ...)
+#
+# with the add-in installed unpacked under
+# lib/libreoffice/share/extensions/barfont/ (COMPONENT calc), where
+# LibreOffice finds shared extensions without a registration step, and
+# CPACK_DEBIAN_LIBRARY_PACKAGE_GENERATE_SHLIBS ON for the library.
+# (GNUInstallDirs gives lib/, not Debian's lib/<triplet>/, unless configured
+# with the prefix /usr or -DCMAKE_INSTALL_LIBDIR=lib/<triplet>.)
+
+set(BARFONT_MAINTAINER "The barfont Authors <barfont@example.org>"
+    CACHE STRING "Maintainer field of the Debian packages")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME barfont)
+set(CPACK_PACKAGE_VENDOR "The barfont Authors")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SOURCE barfont)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${BARFONT_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/control_fields.cmake)
+
+# The copyright file, with the licence texts from LICENSE and fonts/OFL.txt
+# in the paragraph form that Debian's copyright format asks for.
+function(barfont_license_paragraph out file start)
+  file(READ ${file} _text)
+  string(FIND "${_text}" "${start}" _at)
+  if(_at LESS 0)
+    message(FATAL_ERROR "${file}: no \"${start}\"")
+  endif()
+  string(SUBSTRING "${_text}" ${_at} -1 _text)
+  string(STRIP "${_text}" _text)
+  string(REGEX REPLACE "\n" "\n " _text " ${_text}")
+  string(REGEX REPLACE "\n +\n" "\n .\n" _text "${_text}")
+  string(REGEX REPLACE "\n +\n" "\n .\n" _text "${_text}")
+  set(${out} "${_text}" PARENT_SCOPE)
+endfunction()
+barfont_license_paragraph(BARFONT_LICENSE_EXPAT ${PROJECT_SOURCE_DIR}/LICENSE "Permission")
+barfont_license_paragraph(BARFONT_LICENSE_OFL ${PROJECT_SOURCE_DIR}/fonts/OFL.txt
+                          "SIL OPEN FONT LICENSE")
+set(_doc ${CMAKE_BINARY_DIR}/packaging)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${_doc}/copyright @ONLY)
+
+# The changelog, dated in the form Debian's changelogs use.
+execute_process(COMMAND date -u -R -d ${BARFONT_RELEASE_DATE}
+  OUTPUT_VARIABLE BARFONT_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE
+  COMMAND_ERROR_IS_FATAL ANY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${_doc}/changelog @ONLY)
+add_custom_command(
+  OUTPUT ${_doc}/changelog.gz
+  COMMAND gzip -9nkf ${_doc}/changelog
+  DEPENDS ${_doc}/changelog
+  VERBATIM)
+add_custom_target(barfont_package_docs ALL DEPENDS ${_doc}/changelog.gz)
+
+# barfont_package(<component> NAME <package> SECTION <section>
+#   [ARCHITECTURE all] [MULTI_ARCH foreign] [DEPENDS <components>...]
+#   [PACKAGE_DEPENDS <packages>] [RECOMMENDS <packages>]
+#   SUMMARY <line> DESCRIPTION <lines>...)
+# DESCRIPTION takes the lines of the long description ("." between
+# paragraphs), with no semicolon: CMake would split the line there.
+# The package's own Depends come from its binaries (dpkg-shlibdeps) and
+# from the components it DEPENDS on, at the same version.
+macro(barfont_package component)
+  cmake_parse_arguments(_p ""
+    "NAME;SECTION;ARCHITECTURE;MULTI_ARCH;PACKAGE_DEPENDS;RECOMMENDS;SUMMARY"
+    "DEPENDS;DESCRIPTION" ${ARGN})
+  string(TOUPPER ${component} _c)
+  set(CPACK_DEBIAN_${_c}_PACKAGE_NAME ${_p_NAME})
+  set(CPACK_DEBIAN_${_c}_PACKAGE_SECTION ${_p_SECTION})
+  if(_p_ARCHITECTURE)
+    set(CPACK_DEBIAN_${_c}_PACKAGE_ARCHITECTURE ${_p_ARCHITECTURE})
+  endif()
+  if(_p_PACKAGE_DEPENDS)
+    set(CPACK_DEBIAN_${_c}_PACKAGE_DEPENDS ${_p_PACKAGE_DEPENDS})
+  endif()
+  if(_p_RECOMMENDS)
+    set(CPACK_DEBIAN_${_c}_PACKAGE_RECOMMENDS ${_p_RECOMMENDS})
+  endif()
+  set(CPACK_COMPONENT_${_c}_DEPENDS ${_p_DEPENDS})
+  list(JOIN _p_DESCRIPTION "\n" _description)
+  set(CPACK_DEBIAN_${_c}_DESCRIPTION "${_p_SUMMARY}\n${_description}")
+  list(APPEND CPACK_COMPONENTS_ALL ${component})
+  # In the package only (CPack installs component by component), not by
+  # `make install`.
+  install(FILES ${_doc}/copyright ${_doc}/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${_p_NAME} COMPONENT ${component}
+          EXCLUDE_FROM_ALL)
+  if(_p_MULTI_ARCH)
+    string(MAKE_C_IDENTIFIER ${_p_NAME} _id)
+    set(CPACK_BARFONT_MULTI_ARCH_${_id} ${_p_MULTI_ARCH})
+  endif()
+endmacro()
+
+barfont_package(program NAME barfont SECTION text
+  DEPENDS fonts
+  RECOMMENDS "qt6-wayland, qt6-translations-l10n"
+  SUMMARY "barcode strings for barcode fonts"
+  DESCRIPTION
+    "barfont turns the data you type into the exact character string that a"
+    "barcode font draws as a valid symbol: start and stop characters, guard"
+    "bars, packed digit pairs and check digits. It shows the symbol in the"
+    "font with a readable line beneath and copies it as rich text, to paste"
+    "into a word processor, or as the bare string."
+    "."
+    "Symbologies: Code 39, Interleaved 2 of 5 with check digit and a"
+    "post-code font, Code 128 A, B, C and GS1-128, EAN-8, EAN-13 and UPC-A."
+    "The program's interface is German. The batch command barfont-encode"
+    "does the same for scripts, spreadsheets and mail merges.")
+
+barfont_package(fonts NAME fonts-barfont SECTION fonts ARCHITECTURE all MULTI_ARCH foreign
+  SUMMARY "barcode fonts for Code 39, 2 of 5, Code 128 and EAN"
+  DESCRIPTION
+    "TrueType fonts that draw Code 39, Interleaved 2 of 5 (also in a taller,"
+    "wider post-code form), Code 128 and EAN-8, EAN-13 and UPC-A symbols,"
+    "each with a demo face that draws the same symbols. Set the string that"
+    "barfont or barfont-encode computes in one of these faces, in any"
+    "program, and it prints as a symbol that scans. The EAN faces draw the"
+    "human-readable digits beneath the bars in OCR-B.")
+
+# An install() whose component no package takes would be missing from all
+# of them.
+get_cmake_property(_installed COMPONENTS)
+foreach(_component IN LISTS _installed)
+  if(NOT _component IN_LIST CPACK_COMPONENTS_ALL)
+    message(FATAL_ERROR "install component \"${_component}\" is in no package: "
+                        "add COMPONENT to its install() or a barfont_package() for it")
+  endif()
+endforeach()
+
+include(CPack)

@@ -1,0 +1,6 @@
+# The Debian packages, built with CPack into a folder of the test's own,
+# checked with lintian and used unpacked.
+add_test(NAME package_test
+  COMMAND ${BARFONT_FONT_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/package_test.py
+          --build ${CMAKE_BINARY_DIR} --generator ${PROJECT_SOURCE_DIR}/fonts/make_fonts.py)
+set_tests_properties(package_test PROPERTIES TIMEOUT 600)

@@ -1,0 +1,282 @@
+"""The Debian packages, built as `make package` builds them, checked by
+lintian, unpacked into one folder and used from there: the batch command,
+the program with its fonts, the desktop files, manual pages and completion.
+
+    package_test.py --build BUILD --generator make_fonts.py
+
+Builds into a temporary folder of its own, so it leaves build/packages/
+alone.
+"""
+
+import argparse
+import glob
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ARGS = None
+WORK = None  # the temporary folder: packages/ and root/
+PACKAGES = {}  # package name -> .deb path
+FONT_SUBDIR = "usr/share/fonts/truetype/barfont"
+
+# The face names the encoders ask for.
+FACES = {"Code39", "Demo39", "2/5 Interleaved", "2/5 Demo", "2/5 POST",
+         "2/5 PODemo", "Code128", "DemoCode128", "EAN", "DemoEAN"}
+
+TOOLS = ("cpack", "dpkg-deb", "dpkg-shlibdeps", "lintian", "fc-scan", "desktop-file-validate",
+         "appstreamcli", "man", "bash")
+
+
+def run(cmd, **kwargs):
+    kwargs.setdefault("capture_output", True)
+    kwargs.setdefault("text", True)
+    kwargs.setdefault("timeout", 300)
+    return subprocess.run(cmd, **kwargs)
+
+
+def setUpModule():
+    global WORK
+    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
+    if not os.path.exists("/usr/share/bash-completion/bash_completion"):
+        missing.append("bash-completion")
+    if missing:
+        raise unittest.SkipTest("missing " + ", ".join(missing) +
+                                "; scripts/install-deps --test installs them")
+    WORK = tempfile.mkdtemp(prefix="barfont-package-test-")
+    try:
+        done = run(["cpack", "--config", os.path.join(ARGS.build, "CPackConfig.cmake"),
+                    "-B", os.path.join(WORK, "packages")])
+        if done.returncode != 0:
+            raise RuntimeError("cpack failed:\n" + done.stdout + done.stderr)
+        for deb in glob.glob(os.path.join(WORK, "packages", "*.deb")):
+            name = run(["dpkg-deb", "--field", deb, "Package"], check=True).stdout.strip()
+            PACKAGES[name] = deb
+            run(["dpkg-deb", "-x", deb, root()], check=True)
+    except BaseException:
+        tearDownModule()
+        raise
+
+
+def tearDownModule():
+    if WORK:
+        shutil.rmtree(WORK, ignore_errors=True)
+
+
+def root(*parts):
+    return os.path.join(WORK, "root", *parts)
+
+
+def contents(package):
+    """The files of a package, as paths without the leading "./"."""
+    listing = run(["dpkg-deb", "--contents", PACKAGES[package]], check=True).stdout
+    return {line.split()[-1][2:] for line in listing.splitlines()
+            if not line.startswith("d")}
+
+
+def field(package, name):
+    return run(["dpkg-deb", "--field", PACKAGES[package], name], check=True).stdout.strip()
+
+
+def encode(args, text):
+    return run([root("usr/bin/barfont-encode")] + args, input=text)
+
+
+class Packages(unittest.TestCase):
+    def test_the_two_packages_are_built(self):
+        self.assertEqual(set(PACKAGES), {"barfont", "fonts-barfont"})
+        self.assertEqual(field("barfont", "Architecture"),
+                         run(["dpkg", "--print-architecture"]).stdout.strip())
+        self.assertEqual(field("fonts-barfont", "Architecture"), "all")
+        self.assertEqual(field("fonts-barfont", "Multi-Arch"), "foreign")
+
+    def test_lintian_reports_no_error_and_no_warning(self):
+        done = run(["lintian", "--fail-on", "error,warning", "--no-tag-display-limit"]
+                   + sorted(PACKAGES.values()))
+        self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
+
+    def test_depends_come_from_the_binaries_and_name_the_fonts(self):
+        depends = field("barfont", "Depends")
+        version = field("barfont", "Version")
+        self.assertIn(f"fonts-barfont (= {version})", depends)
+        for library in ("libqt6widgets6", "libqt6gui6", "libqt6core6", "libc6"):
+            self.assertRegex(depends, rf"\b{library} \(>= ", depends)
+        self.assertIn("qt6-wayland", field("barfont", "Recommends"))
+        self.assertEqual(field("barfont", "Section"), "text")
+        self.assertEqual(field("fonts-barfont", "Section"), "fonts")
+
+    def test_the_program_package_holds_programs_and_desktop_files(self):
+        files = contents("barfont")
+        for path in ("usr/bin/barfont", "usr/bin/barfont-encode",
+                     "usr/share/man/man1/barfont.1.gz",
+                     "usr/share/man/man1/barfont-encode.1.gz",
+                     "usr/share/bash-completion/completions/barfont-encode",
+                     "usr/share/icons/hicolor/scalable/apps/barfont.svg",
+                     "usr/share/doc/barfont/copyright",
+                     "usr/share/doc/barfont/changelog.gz"):
+            self.assertIn(path, files)
+        self.assertEqual(len([f for f in files if f.startswith("usr/share/applications/")]), 1)
+        self.assertFalse([f for f in files if f.startswith("usr/share/fonts/")])
+        for size in (48, 128):
+            png = f"usr/share/icons/hicolor/{size}x{size}/apps/barfont.png"
+            self.assertIn(png, files)
+            with open(root(png), "rb") as f:
+                header = f.read(24)
+            self.assertEqual(header[:8], b"\x89PNG\r\n\x1a\n")
+            self.assertEqual(struct.unpack(">II", header[16:24]), (size, size))
+
+    def test_the_fonts_package_holds_every_face_the_generator_makes(self):
+        listed = run([sys.executable, ARGS.generator, "--list"], check=True).stdout.split()
+        files = contents("fonts-barfont")
+        faces = {os.path.basename(f) for f in files
+                 if f.startswith(FONT_SUBDIR + "/") and f.endswith(".ttf")}
+        self.assertEqual(faces, set(listed))
+        self.assertIn("usr/share/doc/fonts-barfont/copyright", files)
+        families = run(["fc-scan", "--format", "%{family[0]}\n", root(FONT_SUBDIR)],
+                       check=True).stdout.splitlines()
+        self.assertEqual(sorted(families), sorted(FACES))
+
+    def test_copyright_is_machine_readable_and_names_every_licence(self):
+        with open(root("usr/share/doc/barfont/copyright"), encoding="utf-8") as f:
+            text = f.read()
+        self.assertTrue(text.startswith(
+            "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"))
+        licences = set(re.findall(r"^License: (.+)$", text, re.M))
+        self.assertIn("Expat", licences)
+        self.assertIn("OFL-1.1", licences)
+        self.assertIn("OFL-1.1 and public-domain and permissive", licences)
+        self.assertIn("Matthew Skala", text)
+        self.assertIn("SIL OPEN FONT LICENSE", text)
+        with open(root("usr/share/doc/fonts-barfont/copyright"), encoding="utf-8") as f:
+            self.assertEqual(f.read(), text)
+
+
+class Unpacked(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.addCleanup(self.tmp.cleanup)
+        runtime = os.path.join(self.tmp.name, "runtime")
+        os.mkdir(runtime, 0o700)
+        self.env = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=runtime)
+
+    def test_batch_command_runs(self):
+        # GS1's example 400638133393(1) and Code 39 "AB-1"
+        done = encode(["-s", "ean"], "400638133393\n")
+        self.assertEqual((done.returncode, done.stdout, done.stderr),
+                         (0, '4":D@=LE#QQQWQO"\n', ""))
+        done = encode(["--symbology", "code39"], "AB-1\n")
+        self.assertEqual((done.returncode, done.stdout), (0, "*AB-1*\n"))
+        ldd = run(["ldd", root("usr/bin/barfont-encode"), root("usr/bin/barfont")]).stdout
+        self.assertNotIn("not found", ldd)
+
+    def start(self, prefix):
+        """barfont from prefix/usr/bin, offscreen for 3 s: its warnings."""
+        done = run(["timeout", "3", os.path.join(prefix, "usr/bin/barfont")], env=self.env)
+        self.assertEqual(done.returncode, 124, "ended before the timeout:\n" + done.stderr)
+        return [line for line in done.stderr.splitlines() if line.startswith("barfont:")]
+
+    def test_program_starts_with_every_face_and_german_qt(self):
+        self.assertEqual(self.start(root()), [])
+
+    def test_program_loads_its_faces_from_the_unpacked_tree(self):
+        # the same tree less one face: the program looked there for it
+        copy = os.path.join(self.tmp.name, "copy")
+        shutil.copytree(root(), copy, symlinks=True)
+        missing = os.path.join(copy, FONT_SUBDIR, "Code39.ttf")
+        os.remove(missing)
+        warnings = self.start(copy)
+        self.assertEqual(len(warnings), 1, warnings)
+        self.assertIn('"Code39" is missing', warnings[0])
+        self.assertIn(missing, warnings[0])
+
+    def test_desktop_entry_and_metainfo_validate(self):
+        entries = glob.glob(root("usr/share/applications/*.desktop"))
+        done = run(["desktop-file-validate"] + entries)
+        self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
+        self.assertEqual(done.stdout + done.stderr, "")
+        metainfo = glob.glob(root("usr/share/metainfo/*.metainfo.xml"))
+        self.assertEqual(len(metainfo), 2, metainfo)
+        for cmd in (["appstreamcli", "validate", "--no-net", "--pedantic"] + metainfo,
+                    ["appstreamcli", "validate-tree", "--no-net", root()]):
+            done = run(cmd)
+            self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
+        # the program's metainfo launches the installed entry
+        with open(next(m for m in metainfo if not m.endswith(".fonts.metainfo.xml")),
+                  encoding="utf-8") as f:
+            launchable = re.search(r"<launchable type=\"desktop-id\">([^<]+)<", f.read())
+        self.assertEqual(launchable.group(1), os.path.basename(entries[0]))
+        # the fonts' metainfo names every face
+        with open(next(m for m in metainfo if m.endswith(".fonts.metainfo.xml")),
+                  encoding="utf-8") as f:
+            self.assertEqual(set(re.findall(r"<font>([^<]+)</font>", f.read())), FACES)
+
+    def test_manual_pages_render_without_warnings(self):
+        env = dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="80", MANROFFSEQ="")
+        for page, words in (("barfont", ["barfont - prepare text for barcode fonts",
+                                         "barfont-encode(1)"]),
+                            ("barfont-encode", ["barfont-encode - compute",
+                                                "--symbology", "--check-digit", "EXAMPLES"])):
+            path = root(f"usr/share/man/man1/{page}.1.gz")
+            done = run(["man", "--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z", path], env=env)
+            self.assertEqual((done.returncode, done.stderr), (0, ""), page)
+            text = run(["man", "-l", "-P", "cat", path], env=env, check=True).stdout
+            text = " ".join(re.sub(r".\x08", "", text).split())
+            for word in words:
+                self.assertIn(word, text, page)
+
+    def complete(self, line):
+        """What the installed completion offers for line (cursor at its end)."""
+        script = r"""
+source /usr/share/bash-completion/bash_completion
+source "$1"
+complete -p barfont-encode
+COMP_LINE=$2; COMP_POINT=${#COMP_LINE}
+read -ra COMP_WORDS <<<"$COMP_LINE"
+[[ $COMP_LINE == *" " ]] && COMP_WORDS+=("")
+COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+_barfont_encode barfont-encode "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD-1]}"
+printf '%s\n' "${COMPREPLY[@]}"
+"""
+        done = run(["bash", "-c", script, "bash",
+                    root("usr/share/bash-completion/completions/barfont-encode"), line])
+        self.assertEqual(done.returncode, 0, done.stderr)
+        lines = done.stdout.splitlines()
+        self.assertEqual(lines[0], "complete -F _barfont_encode barfont-encode")
+        return lines[1:]
+
+    def test_completion_offers_the_symbologies_and_options(self):
+        # the symbologies that --help lists after "--symbology S": the
+        # names between commas, each with its note in brackets, up to ";"
+        help_text = encode(["--help"], "").stdout
+        block = re.search(r"^ +-s, --symbology S +(.*?)\n +-", help_text, re.S | re.M).group(1)
+        names = re.sub(r"\([^()]*\)", "", block).split(";")[0]
+        listed = [name.strip() for name in names.split(",")]
+        self.assertTrue(all(re.fullmatch(r"[a-z0-9]+", name) for name in listed), listed)
+        self.assertIn("ean128", listed)
+        for line in ("barfont-encode -s ", "barfont-encode --symbology=", "barfont-encode --json -s "):
+            self.assertEqual(sorted(self.complete(line)), sorted(listed), line)
+        for symbology in listed:
+            self.assertEqual(encode(["-s", symbology], "").returncode, 0, symbology)
+        self.assertEqual(sorted(self.complete("barfont-encode -s code1")),
+                         ["code128", "code128a", "code128b", "code128c"])
+        self.assertEqual(self.complete("barfont-encode --sym"), ["--symbology"])
+        options = self.complete("barfont-encode -s ean -")
+        for option in re.findall(r"(--[a-z-]+)", help_text):
+            self.assertIn(option, options)
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build", required=True)
+    parser.add_argument("--generator", required=True)
+    ARGS, rest = parser.parse_known_args()
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+
+
+if __name__ == "__main__":
+    main()
