@@ -134,16 +134,33 @@ TEST_F(X11Test, FirstOpeningsAreCentredAndStay) {
                                  }();
 }
 
+// The user drags a window the moment it appears framed; nothing puts it
+// back afterwards.
 TEST_F(X11Test, AMoveRightAfterTheFirstOpeningStays) {
-  for (const TBarcodeWindowEntry& entry : kBarcodeWindows) {
-    SCOPED_TRACE(entry.WindowName);
-    TBarcodeWindow& w = entry.Window(*P);
-    Click(Opener(entry));
-    const QPoint moved = w.pos() + QPoint(-40, 30);
-    w.move(moved);
+  // At a fractional scale Qt's coordinates round the X server's pixels.
+  const int slack = qFuzzyCompare(P->Auswahl.devicePixelRatioF(), 1.0) ? 0 : 1;
+  auto moveAtOnce = [&](QWidget& w) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.frameGeometry().size() != w.size(); }, 2000));
+    const QPoint moved = w.frameGeometry().topLeft() + QPoint(-40, 30);
+    MoveByWindowManager(&w, moved);
     QTest::qWait(400);
-    EXPECT_EQ(w.pos(), moved);
-    Click(w.Button1);
+    const QPoint now = w.frameGeometry().topLeft();
+    EXPECT_LE((now - moved).manhattanLength(), slack)
+        << now.x() << "," << now.y() << " instead of " << moved.x() << "," << moved.y();
+  };
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    P.reset();
+    P = std::make_unique<TProgram>();
+    P->Start();
+    moveAtOnce(P->Auswahl);
+    for (const TBarcodeWindowEntry& entry : kBarcodeWindows) {
+      SCOPED_TRACE(entry.WindowName);
+      TBarcodeWindow& w = entry.Window(*P);
+      Opener(entry)->click();
+      moveAtOnce(w);
+      Click(w.Button1);
+    }
   }
 }
 
