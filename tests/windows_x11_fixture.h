@@ -8,7 +8,6 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
-#include <QScreen>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -72,15 +71,6 @@ class X11Test : public WindowsTest {
     AskWindowManager(w, "_NET_MOVERESIZE_WINDOW",
                      {flags, static_cast<uint32_t>(qRound(frameCorner.x() * ratio)),
                       static_cast<uint32_t>(qRound(frameCorner.y() * ratio)), 0, 0});
-  }
-
-  // What the X server shows of a widget, at the screen's pixels: the
-  // window manager's stacking and the desktop's scaling included.
-  static QImage GrabFromScreen(const QWidget& widget) {
-    const QPoint corner = widget.mapToGlobal(QPoint(0, 0));
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, corner.x(), corner.y(), widget.width(), widget.height())
-        .toImage();
   }
 
   // The user clicks into a window: the window manager activates it.
