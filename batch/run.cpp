@@ -26,10 +26,11 @@ class TBatch final : public TLineSink {
         Err(err_fd, nullptr, io) {}
 
   // Whole lines of input, each ending in "\n"; false once the output has
-  // failed. In UTF-8 mode the piece is converted in one call; only a piece
-  // with a line that does not convert is taken line by line.
+  // failed. In UTF-8 mode a piece that is not all ASCII is converted in
+  // one call; only a piece with a line that does not convert is taken line
+  // by line.
   bool Lines(std::string_view text) override {
-    if (Opt.Raw) return Entries(text);
+    if (Opt.Raw || IsAscii(text)) return Entries(text);
     if (Utf8ToCp1252(text, Converted).What == TUtf8Error::ueNone) return Entries(Converted);
     while (!text.empty()) {
       std::size_t nl = text.find('\n');

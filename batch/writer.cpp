@@ -6,7 +6,7 @@ bool TOutput::Flush() {
   std::string_view text(Buf.get(), Used);
   Used = 0;
   if (Error != 0) return false;
-  if (ToUtf8) {
+  if (ToUtf8 && !IsAscii(text)) {
     Utf8.clear();
     ToUtf8(text, Utf8);
     text = Utf8;

@@ -31,8 +31,9 @@ inline void CopyShort(char* dst, const char* src, std::size_t n) {
 
 // The buffer holds Windows-1252 text; with `to_utf8` (Cp1252ToUtf8, or
 // BarTextToUtf8 for barcode strings) it is converted when it is written, in
-// one piece, so that no entry pays for a conversion call of its own. After the first failed write
-// it keeps the errno and writes nothing more.
+// one piece, so that no entry pays for a conversion call of its own, and
+// only when it is not all ASCII. After the first failed write it keeps the
+// errno and writes nothing more.
 class TOutput {
  public:
   using TConversion = void (*)(std::string_view, std::string&);

@@ -119,6 +119,25 @@ void AppendUtf8(const TUtf8Forms& forms, std::string_view in, std::string& out) 
 
 }  // namespace
 
+bool IsAscii(std::string_view text) {
+  // Sixty-four bytes or-ed together at a time, which the compiler does in
+  // vector registers; a piece with a high bit ends the search.
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  std::size_t i = 0;
+  for (; i + 64 <= text.size(); i += 64) {
+    std::uint64_t any = 0;
+    for (std::size_t k = 0; k < 64; k += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, text.data() + i + k, 8);
+      any |= word;
+    }
+    if ((any & kHighBits) != 0) return false;
+  }
+  for (; i < text.size(); ++i)
+    if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+  return true;
+}
+
 void Cp1252ToUtf8(std::string_view in, std::string& out) { AppendUtf8(kUtf8Form, in, out); }
 
 void BarTextToUtf8(std::string_view in, std::string& out) { AppendUtf8(kBarUtf8Form, in, out); }

@@ -19,6 +19,10 @@ char32_t Cp1252ToUnicode(unsigned char c);
 // so that a barcode string copied back out of a document converts.
 std::optional<unsigned char> UnicodeToCp1252(char32_t u);
 
+// Whether `text` is ASCII, which reads the same in Windows-1252, in UTF-8
+// and as a barcode string (BarTextToUtf8), so that it needs no conversion.
+bool IsAscii(std::string_view text);
+
 // Appends the UTF-8 form of the Windows-1252 bytes `in` to `out`.
 void Cp1252ToUtf8(std::string_view in, std::string& out);
 

@@ -123,4 +123,18 @@ TEST(Cp1252, BarcodeStringsForOtherPrograms) {
   EXPECT_EQ(UnicodeToCp1252(U'\uF100'), std::nullopt);
 }
 
+// A code above 127 anywhere, also on either side of each 64 bytes taken
+// at once, makes a text need converting.
+TEST(Cp1252, AsciiNeedsNoConversion) {
+  EXPECT_TRUE(IsAscii(""));
+  EXPECT_TRUE(IsAscii(std::string(200, '\x7F')));
+  for (std::size_t length : {1u, 63u, 64u, 65u, 130u}) {
+    for (std::size_t at : {std::size_t{0}, length / 2, length - 1}) {
+      std::string text(length, 'A');
+      text[at] = '\x80';
+      EXPECT_FALSE(IsAscii(text)) << length << " " << at;
+    }
+  }
+}
+
 }  // namespace
