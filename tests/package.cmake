@@ -2,5 +2,6 @@
 # checked with lintian and used unpacked.
 add_test(NAME package_test
   COMMAND ${BARFONT_FONT_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/package_test.py
-          --build ${CMAKE_BINARY_DIR} --generator ${PROJECT_SOURCE_DIR}/fonts/make_fonts.py)
+          --build ${CMAKE_BINARY_DIR} --generator ${PROJECT_SOURCE_DIR}/fonts/make_fonts.py
+          --x11-session ${CMAKE_CURRENT_SOURCE_DIR}/x11_session.sh)
 set_tests_properties(package_test PROPERTIES TIMEOUT 600)

@@ -2,7 +2,7 @@
 lintian, unpacked into one folder and used from there: the batch command,
 the program with its fonts, the desktop files, manual pages and completion.
 
-    package_test.py --build BUILD --generator make_fonts.py
+    package_test.py --build BUILD --generator make_fonts.py --x11-session x11_session.sh
 
 Builds into a temporary folder of its own, so it leaves build/packages/
 alone.
@@ -193,6 +193,33 @@ class Unpacked(unittest.TestCase):
         self.assertIn('"Code39" is missing', warnings[0])
         self.assertIn(missing, warnings[0])
 
+    def test_task_bar_matches_the_program_window_to_its_entry_on_x11(self):
+        # the class of the selection window's WM_CLASS is the entry's
+        # StartupWMClass, by which X11 task bars find the entry and its icon
+        script = r"""
+"$1" & program=$!
+for i in $(seq 100); do
+  for w in $(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*'); do
+    xprop -id "$w" WM_CLASS && kill $program && exit 0
+  done
+  sleep 0.1
+done
+kill $program
+exit 1
+"""
+        done = run([ARGS.x11_session, "sh", "-c", script, "sh", root("usr/bin/barfont")],
+                   env=self.env)
+        if done.returncode == 77:
+            self.skipTest(done.stdout.strip())
+        self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
+        wm_class = re.search(r'WM_CLASS\(STRING\) = "([^"]*)", "([^"]*)"', done.stdout)
+        self.assertIsNotNone(wm_class, done.stdout)
+        entry = glob.glob(root("usr/share/applications/*.desktop"))[0]
+        with open(entry, encoding="utf-8") as f:
+            startup_class = re.search(r"^StartupWMClass=(.*)$", f.read(), re.M)
+        self.assertIsNotNone(startup_class, entry)
+        self.assertEqual(wm_class.group(2), startup_class.group(1))
+
     def test_desktop_entry_and_metainfo_validate(self):
         entries = glob.glob(root("usr/share/applications/*.desktop"))
         done = run(["desktop-file-validate"] + entries)
@@ -274,6 +301,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
     parser.add_argument("--generator", required=True)
+    parser.add_argument("--x11-session", required=True)
     ARGS, rest = parser.parse_known_args()
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 
