@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "encoding/cp1252.h"
+
 namespace {
 
 // Writes into room that the caller has reserved, the bound computed
@@ -32,12 +34,20 @@ class TWriter {
   // A JSON string (RFC 8259) of Windows-1252 text, to be converted to UTF-8
   // afterwards: the quote, the backslash and the controls U+0000-U+001F are
   // escaped, all ASCII and the same code in both; every other character
-  // stands as it is.
-  void String(std::string_view text) {
+  // stands as it is. In a barcode string (`bar`), a code that leaves barfont
+  // as another character than its own is escaped as that character.
+  void String(std::string_view text, bool bar = false) {
     static constexpr char kHex[] = "0123456789abcdef";
     *P++ = '"';
     for (char ch : text) {
       auto c = static_cast<unsigned char>(ch);
+      if (bar && kBarEscaped[c]) {
+        const char32_t u = BarCodeToUnicode(c);
+        *P++ = '\\';
+        *P++ = 'u';
+        for (int shift = 12; shift >= 0; shift -= 4) *P++ = kHex[u >> shift & 0xF];
+        continue;
+      }
       if (c >= 0x20 && c != '"' && c != '\\') {
         *P++ = ch;
         continue;
@@ -93,6 +103,17 @@ class TWriter {
       d.Length = static_cast<unsigned char>(p - d.Text.data());
     }
     return table;
+  }();
+
+  // The codes that a barcode string hands on as another character than
+  // their own, looked up once.
+  static inline const std::array<bool, 256> kBarEscaped = [] {
+    std::array<bool, 256> escaped{};
+    for (int c = 0; c < 256; ++c) {
+      const auto code = static_cast<unsigned char>(c);
+      escaped[code] = BarCodeToUnicode(code) != Cp1252ToUnicode(code);
+    }
+    return escaped;
   }();
 
   char* P;
@@ -151,7 +172,7 @@ void AppendJsonOutcome(std::string& out, std::string_view entry, const TEncodeOu
     w.Raw(KindName(o.Kind));
     if (o.Kind == eoBarcode) {
       w.Raw(R"(,"bar_text":)");
-      w.String(o.BarText);
+      w.String(o.BarText, true);
       w.Raw(R"(,"bar_codes":[)");
       for (char c : o.BarText) w.CodeAndComma(static_cast<unsigned char>(c));
       if (!o.BarText.empty()) w.DropLast();  // the comma after the last code

@@ -20,7 +20,14 @@ static_assert(kMaxLineBytes == 1048576);
 class TBatch final : public TLineSink {
  public:
   TBatch(const TBatchOptions& options, int out_fd, int err_fd, TBatchIo& io)
-      : Opt(options), Out(out_fd, !options.Raw || options.Json, io), Err(err_fd, false, io) {}
+      : Opt(options),
+        // Plain output is barcode strings alone; JSON holds the other texts too.
+        Out(out_fd,
+            options.Json  ? Cp1252ToUtf8
+            : options.Raw ? nullptr
+                          : BarTextToUtf8,
+            io),
+        Err(err_fd, nullptr, io) {}
 
   // Whole lines of input, each ending in "\n"; false once the output has
   // failed. In UTF-8 mode the piece is converted in one call; only a piece

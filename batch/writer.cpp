@@ -8,14 +8,14 @@ bool TOutput::Flush() {
   if (Error != 0) return false;
   if (ToUtf8) {
     Utf8.clear();
-    Cp1252ToUtf8(text, Utf8);
+    ToUtf8(text, Utf8);
     text = Utf8;
   }
   return WriteFully(Io, Fd, text, Error);
 }
 
 int WriteAll(int fd, std::string_view text, TBatchIo& io) {
-  TOutput out(fd, false, io);
+  TOutput out(fd, nullptr, io);
   out.Append(text);
   out.Flush();
   return out.Errno();

@@ -29,13 +29,15 @@ inline void CopyShort(char* dst, const char* src, std::size_t n) {
   }
 }
 
-// The buffer holds Windows-1252 text; with `to_utf8` it is converted when
-// it is written, in one piece, so that no entry pays for a conversion call
-// of its own. After the first failed write it keeps the errno and writes
-// nothing more.
+// The buffer holds Windows-1252 text; with `to_utf8` (Cp1252ToUtf8, or
+// BarTextToUtf8 for barcode strings) it is converted when it is written, in
+// one piece, so that no entry pays for a conversion call of its own. After the first failed write
+// it keeps the errno and writes nothing more.
 class TOutput {
  public:
-  TOutput(int fd, bool to_utf8, TBatchIo& io)
+  using TConversion = void (*)(std::string_view, std::string&);
+
+  TOutput(int fd, TConversion to_utf8, TBatchIo& io)
       : Io(io), Fd(fd), ToUtf8(to_utf8), Buf(std::make_unique_for_overwrite<char[]>(kCapacity)) {}
 
   // Each entry appends at most one text and one character before
@@ -71,7 +73,7 @@ class TOutput {
 
   TBatchIo& Io;
   int Fd;
-  bool ToUtf8;
+  TConversion ToUtf8;
   int Error = 0;
   std::unique_ptr<char[]> Buf;
   std::size_t Used = 0;

@@ -20,14 +20,28 @@ constexpr std::array<char16_t, 32> kHigh = {
 };
 static_assert(kHigh.size() == 0xA0 - 0x80);
 
-// The UTF-8 form of each code, one to three bytes (every Windows-1252
-// character lies in the BMP), packed into a word that is stored as it is:
-// the bytes from the lowest up, their number in the highest byte.
+constexpr char32_t kSymbolBase = 0xF000;  // code c is also drawn at U+F000 + c
+constexpr unsigned char kSoftHyphen = 0xAD;
+
+constexpr char32_t Unicode(unsigned char c) { return c >= 0x80 && c < 0xA0 ? kHigh[c - 0x80u] : c; }
+
+constexpr char32_t BarUnicode(unsigned char c, TBarTextTarget target) {
+  if (c == kSoftHyphen || (c == ' ' && target == btMarkup)) return kSymbolBase + c;
+  return Unicode(c);
+}
+
+using TUtf8Forms = std::array<std::uint32_t, 256>;
+
+// The UTF-8 form of each code, one to three bytes (every character here
+// lies in the BMP), packed into a word that is stored as it is: the bytes
+// from the lowest up, their number in the highest byte. `bar`: the forms
+// of a barcode string for plain text.
 static_assert(std::endian::native == std::endian::little);
-constexpr std::array<std::uint32_t, 256> kUtf8Form = [] {
-  std::array<std::uint32_t, 256> forms{};
+constexpr TUtf8Forms Utf8Forms(bool bar) {
+  TUtf8Forms forms{};
   for (std::uint32_t c = 0; c < 256; ++c) {
-    std::uint32_t u = c >= 0x80 && c < 0xA0 ? kHigh[c - 0x80] : c;
+    const auto code = static_cast<unsigned char>(c);
+    const std::uint32_t u = bar ? BarUnicode(code, btPlainText) : Unicode(code);
     if (u < 0x80)
       forms[c] = u | 1u << 24;
     else if (u < 0x800)
@@ -37,12 +51,14 @@ constexpr std::array<std::uint32_t, 256> kUtf8Form = [] {
           (0xE0 | u >> 12) | (0x80 | (u >> 6 & 0x3F)) << 8 | (0x80 | (u & 0x3F)) << 16 | 3u << 24;
   }
   return forms;
-}();
+}
+constexpr TUtf8Forms kUtf8Form = Utf8Forms(false);
+constexpr TUtf8Forms kBarUtf8Form = Utf8Forms(true);
 
 // Writes the UTF-8 form of c at dst, four bytes of which those after the
 // form are scratch, and returns the position after the form.
-char* PutUtf8(char* dst, unsigned char c) {
-  const std::uint32_t form = kUtf8Form[c];
+char* PutUtf8(const TUtf8Forms& forms, char* dst, unsigned char c) {
+  const std::uint32_t form = forms[c];
   std::memcpy(dst, &form, 4);
   return dst + (form >> 24);
 }
@@ -60,19 +76,22 @@ std::size_t CopyAscii8(const void* from, char* to) {
 
 }  // namespace
 
-char32_t Cp1252ToUnicode(unsigned char c) {
-  if (c >= 0x80 && c < 0xA0) return kHigh[c - 0x80u];
-  return c;
-}
+char32_t Cp1252ToUnicode(unsigned char c) { return Unicode(c); }
 
 std::optional<unsigned char> UnicodeToCp1252(char32_t u) {
   if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<unsigned char>(u);
+  if (u >= kSymbolBase + 0x20 && u <= kSymbolBase + 0xFF)
+    return static_cast<unsigned char>(u - kSymbolBase);
   for (unsigned i = 0; i < kHigh.size(); ++i)
     if (kHigh[i] == u) return static_cast<unsigned char>(0x80 + i);
   return std::nullopt;
 }
 
-void Cp1252ToUtf8(std::string_view in, std::string& out) {
+char32_t BarCodeToUnicode(unsigned char c, TBarTextTarget target) { return BarUnicode(c, target); }
+
+namespace {
+
+void AppendUtf8(const TUtf8Forms& forms, std::string_view in, std::string& out) {
   // Through a buffer on the stack, appended a chunk at a time: at most
   // three UTF-8 bytes per character, and one of scratch. Eight ASCII bytes
   // go at once; eight others one by one, without a branch on each.
@@ -88,13 +107,19 @@ void Cp1252ToUtf8(std::string_view in, std::string& out) {
         p += 8;
         dst += 8;
       } else {
-        for (int k = 0; k < 8; ++k) dst = PutUtf8(dst, *p++);
+        for (int k = 0; k < 8; ++k) dst = PutUtf8(forms, dst, *p++);
       }
     }
-    while (p < stop) dst = PutUtf8(dst, *p++);
+    while (p < stop) dst = PutUtf8(forms, dst, *p++);
     out.append(buf, static_cast<std::size_t>(dst - buf));
   }
 }
+
+}  // namespace
+
+void Cp1252ToUtf8(std::string_view in, std::string& out) { AppendUtf8(kUtf8Form, in, out); }
+
+void BarTextToUtf8(std::string_view in, std::string& out) { AppendUtf8(kBarUtf8Form, in, out); }
 
 TUtf8Error Utf8ToCp1252(std::string_view in, std::string& out) {
   out.resize(in.size());  // never longer than its UTF-8 form

@@ -14,10 +14,27 @@
 char32_t Cp1252ToUnicode(unsigned char c);
 
 // std::nullopt for a code point that Windows-1252 cannot represent.
+// U+F020-U+F0FF, the private-use twins of the codes 0x20-0xFF at which
+// symbol fonts (ours among them) draw the same glyphs, read as those codes,
+// so that a barcode string copied back out of a document converts.
 std::optional<unsigned char> UnicodeToCp1252(char32_t u);
 
 // Appends the UTF-8 form of the Windows-1252 bytes `in` to `out`.
 void Cp1252ToUtf8(std::string_view in, std::string& out);
+
+// A barcode string handed to another program as Unicode text. Text engines
+// (LibreOffice, Pango, HarfBuzz, browsers) hide U+00AD, the soft hyphen,
+// unless a line breaks there, which would drop code 173, Code 128 value
+// 102, from the symbol; it leaves as its twin U+F0AD instead. Markup such
+// as HTML also folds runs of spaces into one, so there code 32 leaves as
+// U+F020. Every other code is its Windows-1252 character. Inside barfont,
+// and for the readable line, Cp1252ToUnicode holds.
+enum TBarTextTarget : unsigned char { btPlainText, btMarkup };
+char32_t BarCodeToUnicode(unsigned char c, TBarTextTarget target = btPlainText);
+
+// Appends the UTF-8 form of the barcode string `in`, as BarCodeToUnicode
+// has it for plain text, to `out`.
+void BarTextToUtf8(std::string_view in, std::string& out);
 
 struct TUtf8Error {
   enum Kind : unsigned char {

@@ -10,9 +10,10 @@ The faces, their sizes, geometry and character maps come from faces.py;
 
 Each font maps the Windows-1252 codes that barfont's encoders emit for its
 symbology to one symbol character each, at the Unicode code point of the
-code (U+0020-U+007E, U+00A0-U+00FF) and, in a Microsoft Symbol cmap, at
-U+F000 + code. The bar patterns come from bar_patterns.py, the glyphs are
-laid out by glyphs.py.
+code (U+0020-U+007E, U+00A0-U+00FF) and at U+F000 + code, in the Unicode
+cmap and in a Microsoft Symbol cmap that holds the second range alone. The
+bar patterns come from bar_patterns.py, the glyphs are laid out by
+glyphs.py.
 
 Output is reproducible: the same inputs give the same bytes. The time stamps
 of the head table are SOURCE_DATE_EPOCH when it is set, a fixed date
@@ -137,8 +138,12 @@ def build_font(pair, face, digits, version, epoch):
     fb.setupHorizontalMetrics(metrics)
     fb.setupHorizontalHeader(ascent=g.ascent, descent=-g.descent, lineGap=0)
 
-    unicode_map = {unicode_of_code(c): "c%03d" % c for c in codes}
+    # U+F000 + code in the Unicode map too: fontconfig lists a face's code
+    # points from that map alone, and text engines hide U+00AD, so
+    # programs get code 173 from barfont as U+F0AD and must find it here.
     symbol_map = {SYMBOL_CMAP_BASE + c: "c%03d" % c for c in codes}
+    unicode_map = {unicode_of_code(c): "c%03d" % c for c in codes}
+    unicode_map.update(symbol_map)
     fb.setupCharacterMap(unicode_map)
     cmap = fb.font["cmap"]
     cmap.tables.append(buildCmapSubTable(symbol_map, 4, 3, 0))

@@ -153,6 +153,12 @@ std::string Utf8OfCodes(const std::vector<int>& codes) {
   return text;
 }
 
+std::string BarUtf8OfCodes(const std::vector<int>& codes) {
+  std::string text;
+  for (int c : codes) text += c == 173 ? "\xEF\x82\xAD" : Utf8OfCodes({c});
+  return text;
+}
+
 std::string BytesOfCodes(const std::vector<int>& codes) {
   std::string text;
   for (int c : codes) text += static_cast<char>(c);

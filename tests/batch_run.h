@@ -45,6 +45,10 @@ std::vector<std::string> SplitLines(std::string_view text);
 // where Windows-1252 differs from Latin-1, are refused (an empty result).
 std::string Utf8OfCodes(const std::vector<int>& codes);
 
+// The UTF-8 form of a barcode string of those codes as the command writes
+// it: as Utf8OfCodes, but code 173 as U+F0AD, EF 82 AD.
+std::string BarUtf8OfCodes(const std::vector<int>& codes);
+
 // The same codes as bytes, the --raw output.
 std::string BytesOfCodes(const std::vector<int>& codes);
 

@@ -1,6 +1,6 @@
 // The command's output as a spreadsheet receives it, UTF-8 text, set in the
 // font that --json names and read back with ZXing-C++: the strings survive
-// the trip, the no-break space and the soft hyphen included.
+// the trip, the no-break space and code 173 (as U+F0AD) included.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>

@@ -107,7 +107,9 @@ const TPlainCase kOwnPlainCases[] = {
     // Code 128.
     {{"-s", "code128b"}, "AIM", {162, 65, 73, 77, 77, 164}, "", "the standard's example: check M"},
     {{"-s", "code128b"}, "~", {162, 126, 166, 164}, "", "check value 95"},
-    {{"-s", "code128b"}, "!R", {162, 33, 82, 173, 164}, "", "check value 102: soft hyphen"},
+    {{"-s", "code128b"}, "!R", {162, 33, 82, 173, 164}, "", "check value 102: U+F0AD"},
+    // U+F041 U+F042 as a string copied out of a document holds them
+    {{"-s", "code128b"}, "\xEF\x81\x81\xEF\x81\x82", {162, 65, 66, 173, 164}, "", "twins of AB"},
     {{"-s", "code128a"}, "abc", {161, 97, 98, 99, 121, 164}, "", "lower case passes in A"},
     {{"-s", "code128c"}, "12A", {}, "Bitte beim Code 128 C nur Zahlen von 0 - 9 eingeben", ""},
     {{"-s", "ean128"}, "", {162, 165, 32, 164}, "", "FNC1 counts 102"},
@@ -171,7 +173,7 @@ TEST(BatchPlain, EachEntryGivesItsStringInUtf8) {
   for (const TPlainCase& row : PlainCases()) {
     SCOPED_TRACE(row.Args[1] + " '" + row.Entry + "' " + row.Note);
     const TRun run = RunEncode(row.Args, row.Entry + "\n");
-    EXPECT_EQ(run.Out, Utf8OfCodes(row.Codes) + "\n");
+    EXPECT_EQ(run.Out, BarUtf8OfCodes(row.Codes) + "\n");
     EXPECT_EQ(run.Err, row.Diagnostic.empty() ? "" : "line 1: " + row.Diagnostic + "\n");
     EXPECT_EQ(run.Status, row.Codes.empty() ? 1 : 0);
   }
@@ -386,6 +388,11 @@ TEST(BatchJson, OneObjectPerEntryWithTheFieldsThatApply) {
        R"({"entry":"","kind":"message","message":"Bitte um Eingabe","clear_string":true})"},
       {{"-s", "ean128"}, "10", R"({"entry":"10","kind":"barcode","bar_text":"\u00a2\u00a510r\u00a4",
         "bar_codes":[162,165,49,48,114,164],"font":"Code128","size":44,"has_plain_line":true,"plain_line":"10"})"},
+      // FNC1 typed as code 173: 104 + 102 + 2*17 + 3*16 + 4*102 + 5*18 + 6*17 = 888,
+      // 888 % 103 = 64, code 96. Only the barcode string has U+F0AD.
+      {{"-s", "ean128"}, "10\u00ad21", R"({"entry":"10\u00ad21","kind":"barcode",
+        "bar_text":"\u00a2\u00a510\uf0ad21`\u00a4","bar_codes":[162,165,49,48,173,50,49,96,164],
+        "font":"Code128","size":44,"has_plain_line":true,"plain_line":"10\u00ad21"})"},
   };
   for (const TJsonCase& row : rows) {
     SCOPED_TRACE(row.Args[1] + " '" + row.Entry + "'");
@@ -532,7 +539,7 @@ TEST(BatchStream, ManyEntriesStayInStep) {
     } else {
       TEncodeOutcome o = Encode128(entry, false, cvB);
       if (o.Kind == eoBarcode)
-        Cp1252ToUtf8(o.BarText, out);
+        BarTextToUtf8(o.BarText, out);
       else
         Cp1252ToUtf8(o.MessageText, reason);
       out += "\n";

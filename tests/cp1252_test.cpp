@@ -71,3 +71,56 @@ TEST(Cp1252, Utf8Errors) {
 }
 
 }  // namespace
+
+namespace {
+
+// A barcode string leaves barfont with code 173 as U+F0AD, which text
+// engines do not hide, and in markup with code 32 as U+F020, which they do
+// not fold; every other code as its character. U+F020-U+F0FF read back as
+// the codes 0x20-0xFF.
+TEST(Cp1252, BarcodeStringsForOtherPrograms) {
+  struct {
+    unsigned char Code;
+    char32_t Plain;
+    char32_t Markup;
+  } rows[] = {
+      {0xAD, U'\uF0AD', U'\uF0AD'}, {0x20, U' ', U'\uF020'},      {0xA0, U'\u00A0', U'\u00A0'},
+      {0xAC, U'\u00AC', U'\u00AC'}, {0xAE, U'\u00AE', U'\u00AE'}, {0x80, U'\u20AC', U'\u20AC'},
+      {0x41, U'A', U'A'},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(int(row.Code));
+    EXPECT_EQ(BarCodeToUnicode(row.Code), row.Plain);
+    EXPECT_EQ(BarCodeToUnicode(row.Code, btMarkup), row.Markup);
+  }
+  // Code 128 B "AB": start, A, B, check value 102, stop.
+  std::string utf8 = "x";
+  BarTextToUtf8(
+      "\xA2"
+      "AB\xAD\xA4",
+      utf8);
+  EXPECT_EQ(utf8,
+            "x\xC2\xA2"
+            "AB\xEF\x82\xAD\xC2\xA4");
+  // the same past eight bytes, where ASCII goes eight at a time
+  utf8.clear();
+  BarTextToUtf8(std::string(9, 'A') + '\xAD' + std::string(9, ' '), utf8);
+  EXPECT_EQ(utf8, std::string(9, 'A') + "\xEF\x82\xAD" + std::string(9, ' '));
+  utf8 =
+      "x\xC2\xA2"
+      "AB\xEF\x82\xAD\xC2\xA4";
+  std::string back;
+  ASSERT_EQ(Utf8ToCp1252(utf8.substr(1), back).What, TUtf8Error::ueNone);
+  EXPECT_EQ(back,
+            "\xA2"
+            "AB\xAD\xA4");
+
+  EXPECT_EQ(UnicodeToCp1252(U'\uF020'), 0x20);
+  EXPECT_EQ(UnicodeToCp1252(U'\uF041'), 0x41);
+  EXPECT_EQ(UnicodeToCp1252(U'\uF080'), 0x80);
+  EXPECT_EQ(UnicodeToCp1252(U'\uF0FF'), 0xFF);
+  EXPECT_EQ(UnicodeToCp1252(U'\uF01F'), std::nullopt);
+  EXPECT_EQ(UnicodeToCp1252(U'\uF100'), std::nullopt);
+}
+
+}  // namespace

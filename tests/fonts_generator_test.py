@@ -84,11 +84,15 @@ class BuiltFonts(unittest.TestCase):
                 font = self.fonts[face.family]
                 codes = codes_of(pair.symbology)
                 unicode = font["cmap"].getcmap(3, 1).cmap
-                self.assertEqual(set(unicode), codes)
                 self.assertEqual(font["cmap"].getcmap(0, 3).cmap, unicode)
                 symbol = font["cmap"].getcmap(3, 0).cmap
-                self.assertEqual(symbol, {0xF000 + c: g
-                                          for c, g in unicode.items()})
+                self.assertEqual(set(symbol), {0xF000 + c for c in codes})
+                # the private-use twins in the Unicode map as well
+                self.assertEqual(set(unicode), codes | set(symbol))
+                for c in codes:
+                    self.assertEqual(unicode[c], symbol[0xF000 + c])
+                    self.assertEqual(unicode[0xF000 + c], unicode[c])
+                unicode = {c: g for c, g in unicode.items() if c < 0xF000}
                 # one glyph per code, no code between 128 and 159
                 self.assertEqual(len(set(unicode.values())), len(codes))
                 self.assertFalse(codes & set(range(128, 160)))

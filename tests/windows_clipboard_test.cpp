@@ -139,6 +139,23 @@ const TCopyRow kCopyRows[] = {
 
 void PrintTo(const TCopyRow& row, std::ostream* os) { *os << row.Name; }
 
+// A barcode string as other programs get it: code 173 as U+F0AD, which no
+// text engine hides.
+QString ForOtherPrograms(const std::string& bar) {
+  return FromCp1252(bar).replace(QChar(0x00AD), QChar(0xF0AD));
+}
+
+// The plain text of copied lines: the barcode line for other programs, the
+// others as shown.
+QString PlainText(const std::vector<TShownLine>& lines) {
+  QString plain;
+  for (const TShownLine& line : lines)
+    plain += (line.Face != u"Arial" && !line.Face.isEmpty() ? ForOtherPrograms(line.Text)
+                                                            : FromCp1252(line.Text)) +
+             u'\n';
+  return plain;
+}
+
 class CopyBarcode : public WindowsTest, public ::testing::WithParamInterface<TCopyRow> {};
 
 TEST_P(CopyBarcode, PutsRichTextHtmlAndPlainTextOnTheClipboard) {
@@ -154,9 +171,7 @@ TEST_P(CopyBarcode, PutsRichTextHtmlAndPlainTextOnTheClipboard) {
   ASSERT_TRUE(mime->hasHtml());
   ASSERT_TRUE(mime->hasText());
 
-  QString plain;
-  for (const TShownLine& line : row.Lines) plain += FromCp1252(line.Text) + u'\n';
-  EXPECT_EQ(mime->text(), plain) << "raw text, U+00A0 and U+00AD unchanged";
+  EXPECT_EQ(mime->text(), PlainText(row.Lines)) << "raw text, U+00A0 unchanged";
 
   const std::vector<TRtfLine> rtf = ReadRtf(mime->data(QStringLiteral("text/rtf")).toStdString());
   ASSERT_EQ(rtf.size(), row.Lines.size());
@@ -199,7 +214,7 @@ TEST_P(CopyBarcode, CopyStringPutsExactlyTheBarcodeString) {
   EXPECT_EQ(mime->formats(), QStringList{QStringLiteral("text/plain")});
   const std::string expected =
       std::string(row.Name) == "Message" ? std::string("Edit1") : row.Lines.front().Text;
-  EXPECT_EQ(ToCp1252(mime->text()).value_or("<not Windows-1252>"), expected);
+  EXPECT_EQ(mime->text(), ForOtherPrograms(expected));
   EXPECT_EQ(w.Edit1->selectedText(), w.Edit1->text());
 }
 
@@ -231,9 +246,7 @@ TEST_P(CopyBarcode, CopyKeyInTheDisplayCopiesAsTheButton) {
   for (qsizetype i = 0; i < formats.size(); ++i)
     EXPECT_EQ(mime->data(formats[i]), data[static_cast<std::size_t>(i)])
         << formats[i].toStdString();
-  QString plain;
-  for (const TShownLine& line : row.Lines) plain += FromCp1252(line.Text) + u'\n';
-  EXPECT_EQ(mime->text(), plain) << "raw text, U+00A0 and U+00AD unchanged";
+  EXPECT_EQ(mime->text(), PlainText(row.Lines)) << "raw text, U+00A0 unchanged";
 }
 
 // A part of the Code 128 display (entry: soft hyphen, two spaces, backslash),
@@ -283,9 +296,7 @@ TEST_P(CopySelection, CopiesTheSelectedPartLineByLine) {
   const QMimeData* mime = QApplication::clipboard()->mimeData();
   ASSERT_NE(mime, nullptr);
   EXPECT_FALSE(mime->hasFormat(QStringLiteral("application/vnd.oasis.opendocument.text")));
-  QString plain;
-  for (const TShownLine& line : row.Lines) plain += FromCp1252(line.Text) + u'\n';
-  EXPECT_EQ(mime->text(), plain);
+  EXPECT_EQ(mime->text(), PlainText(row.Lines));
 
   const std::vector<TRtfLine> rtf = ReadRtf(mime->data(QStringLiteral("text/rtf")).toStdString());
   ASSERT_EQ(rtf.size(), row.Lines.size());

@@ -71,6 +71,13 @@ TEST_F(WindowsTest, EntryFieldTakesThePastedFirstLineAndBeepsAtRefusedInput) {
       {"2222223", -1, u"12\u0001", "2222223", 1},
       {"2222223", -1, u"\t\n12", "2222223", 1},
       {"2222223", -1, u"A\u03a9B", "2222223", 1},
+      // a Code 128 B string copied out of a document, code 173 as U+F0AD:
+      // each private-use twin becomes its code's character
+      {"", 0, u"\u00a2AB\uf0ad\u00a4",
+       "\xA2"
+       "AB\xAD\xA4",
+       0},
+      {"2222223", -1, u"12\uf07f", "2222223", 1},  // the twin of DEL
   };
   QLineEdit* entry = P->Auswahl.BcTxt;
   for (const TRow& row : rows) {
@@ -123,10 +130,14 @@ TEST_F(WindowsTest, TypedCharactersReachTheEncoderAsTheirCodes) {
     const char16_t* Typed;
     std::string Bar;
     std::string Message;
+    const char16_t* Field = nullptr;  // the entry field afterwards, if not Typed
   };
   const TRow rows[] = {
       // soft hyphen, code 173 = value 102: 104 + 102 = 206, remainder 0
       {u"\u00ad", Codes({162, 173, 32, 164}), ""},
+      // its private-use twin, as a barcode string copied out of a document
+      // holds it: the same code, shown as the code's own character
+      {u"\uf0ad", Codes({162, 173, 32, 164}), "", u"\u00ad"},
       // code 166 (value 95): 104 + 95 = 199, remainder 96 -> 167
       {u"\u00a6", Codes({162, 166, 167, 164}), ""},
       // the euro sign is code 128, which no Code 128 font draws
@@ -137,6 +148,7 @@ TEST_F(WindowsTest, TypedCharactersReachTheEncoderAsTheirCodes) {
     ActivateFromUser(&P->Auswahl);
     P->Auswahl.BcTxt->clear();
     TypeText(P->Auswahl.BcTxt, QString::fromUtf16(row.Typed));
+    EXPECT_EQ(P->Auswahl.BcTxt->text(), QString::fromUtf16(row.Field ? row.Field : row.Typed));
     Click(P->Auswahl.Code128);
     const std::vector<TShownLine> lines = ShownLines(*P->Form128.Display);
     ASSERT_FALSE(lines.empty());

@@ -166,7 +166,8 @@ void TBarcodeWindow::CopyString() {
   Edit1->selectAll();
   if (Edit1->text().isEmpty()) return;
   auto* mime = new QMimeData;
-  mime->setText(Edit1->text());
+  // The field holds only Windows-1252 characters.
+  mime->setText(FromBarText(ToCp1252(Edit1->text()).value_or(std::string())));
   QApplication::clipboard()->setMimeData(mime);
 }
 

@@ -118,6 +118,14 @@ QByteArray Rtf(const std::vector<TLine>& lines) {
   return rtf;
 }
 
+// A line as another program must get it: the barcode line in the form
+// that no text engine hides or folds, the others as shown.
+QString Exported(const TLine& line, TBarTextTarget target) {
+  if (!line.Barcode) return line.Text;
+  // The display holds only Windows-1252 characters.
+  return FromBarText(ToCp1252(line.Text).value_or(std::string()), target);
+}
+
 QString HtmlEscaped(const QString& text) {
   QString out;
   out.reserve(text.size());
@@ -152,7 +160,7 @@ QString Html(const std::vector<TLine>& lines) {
             HtmlEscaped(line.Face) + QStringLiteral("'; font-size:") +
             QString::number(line.PointSize) + QStringLiteral("pt;") +
             (line.Centred ? QStringLiteral(" text-align:center;") : QString()) +
-            QStringLiteral("\">") + HtmlEscaped(line.Text) + QStringLiteral("</p>");
+            QStringLiteral("\">") + HtmlEscaped(Exported(line, btMarkup)) + QStringLiteral("</p>");
   }
   html += u"</body></html>";
   return html;
@@ -160,7 +168,7 @@ QString Html(const std::vector<TLine>& lines) {
 
 QString PlainText(const std::vector<TLine>& lines) {
   QString text;
-  for (const TLine& line : lines) text += line.Text + u'\n';
+  for (const TLine& line : lines) text += Exported(line, btPlainText) + u'\n';
   return text;
 }
 

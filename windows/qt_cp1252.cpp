@@ -27,6 +27,14 @@ QString FromCp1252(unsigned char byte) {
   return QString(QChar(static_cast<char16_t>(Cp1252ToUnicode(byte))));
 }
 
+QString FromBarText(std::string_view bytes, TBarTextTarget target) {
+  QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+  QChar* out = text.data();
+  for (char b : bytes)
+    *out++ = QChar(static_cast<char16_t>(BarCodeToUnicode(static_cast<unsigned char>(b), target)));
+  return text;
+}
+
 namespace {
 
 bool IsLineBreak(QChar c) {
@@ -46,9 +54,11 @@ QValidator::State TCp1252Validator::validate(QString& input, int& pos) const {
     input.remove(from, pos - from);
     pos = from;
   }
-  for (QChar c : input) {
-    if (c.unicode() < 0x20 || c.unicode() == 0x7f) return Invalid;
-    if (!UnicodeToCp1252(c.unicode())) return Invalid;
+  for (QChar& c : input) {
+    // A private-use twin counts as its code, control or not.
+    const std::optional<unsigned char> code = UnicodeToCp1252(c.unicode());
+    if (!code || *code < 0x20 || *code == 0x7f) return Invalid;
+    c = QChar(static_cast<char16_t>(Cp1252ToUnicode(*code)));
   }
   return Acceptable;
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "encoding/cp1252.h"
+
 // std::nullopt when a character (or an unpaired UTF-16 half) has no
 // Windows-1252 code.
 std::optional<std::string> ToCp1252(QStringView text);
@@ -18,11 +20,17 @@ std::optional<std::string> ToCp1252(QStringView text);
 QString FromCp1252(std::string_view bytes);
 QString FromCp1252(unsigned char byte);
 
+// A barcode string as it leaves barfont for another program, code 173 as
+// U+F0AD (and, for markup, code 32 as U+F020): BarCodeToUnicode.
+QString FromBarText(std::string_view bytes, TBarTextTarget target = btPlainText);
+
 // The entry field's rule, typed or pasted: one line of Windows-1252 text
 // without control characters. A paste enters its first line, without the
 // line break; a text holding a tab, another control character or a character
 // that Windows-1252 cannot represent is refused whole, so that no encoder
-// ever sees a substituted or invisible character.
+// ever sees a substituted or invisible character. A private-use twin
+// U+F020-U+F0FF, as a barcode string copied out of a document holds them,
+// becomes its code's own character.
 class TCp1252Validator : public QValidator {
  public:
   using QValidator::QValidator;

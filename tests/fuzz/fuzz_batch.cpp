@@ -159,7 +159,7 @@ void CheckWholeRun(const TBatchOptions& options, std::string_view input, const T
       if (options.Raw)
         expected = outcome.BarText;
       else
-        Cp1252ToUtf8(outcome.BarText, expected);
+        BarTextToUtf8(outcome.BarText, expected);
     }
     Check(out[i] == expected, "an output line is not the entry's barcode string");
     if (expected.empty()) {
