@@ -38,43 +38,53 @@ class FacePair:
     demo: Face
 
 
-# Each em square is chosen for the size at which barfont shows the font on a
-# 96-dpi screen. Windows and Qt round that size to whole pixels per em:
-#   Code 39 24 pt: 24 * 96 / 72 = 32 px     Interleaved 2 of 5 30 pt: 40 px
-#   Code 128 44 pt: 58.67, so 59 px          EAN/UPC 34 pt: 45.33, so 45 px
-# With ppem * 32 units per em (2048 for Code 39, a power of two already) a
-# unit is 1/32 px and the rasterizer's 16.16 scale factor is exact, so
-# advances add up without drift and X = 64 units is exactly 2 px: every bar
-# edge falls on a pixel edge.
+# Each em square is chosen for the size at which barfont shows the face on a
+# 96-dpi screen, where the module X is a whole number of pixels (see
+# hinting.py for how the bars stay on them):
+#   Code 39 24 pt: 24 * 96 / 72 = 32 px/em    Interleaved 2 of 5 30 pt: 40
+#   Code 128 44 pt: 58.67, hinted as 59        EAN/UPC 34 pt: 45.33, as 45
+# Units per em are 64 per pixel there (32 for Code 128), so that X and
+# the wide element 2.5X are whole units. On paper X is the same 1/96 inch
+# (0.265 mm) at these sizes, 2/96 inch (0.53 mm) for EAN/UPC; a symbol
+# scales with the point size. Bars stand on the baseline; the ascent and
+# descent leave the line just the room that the displays hold.
 
-# Code 39: X = 2 px, wide 3X, so a character with its gap is
-# 3 * 3 + 6 + 1 = 16X, one em.
-CODE39_GEOMETRY = Geometry(upm=2048, module=128, wide=384, quiet=2 * 128,
-                           bar_top=2048, bar_bottom=0, ascent=2150,
-                           descent=300)
+# Code 39: X = 1 px, wide 2.5X (ISO/IEC 16388 asks 2.2 to 3.0 below a
+# 0.508 mm module; 3.0 rounds to 3.3 and beyond on 300-dpi printers, 2.5
+# keeps a margin on both sides). A character is 6 + 3 * 2.5 = 13.5X, with
+# its 1X gap 14.5X; "*" adds 2X on either side, so its gap to the data is
+# 3X (at most 5.3X below 0.287 mm). 18 characters between the two "*" are
+# 18 * 14.5 + 2 * 18.5 = 298X; the bars are 44X, 15 % of that.
+CODE39_GEOMETRY = Geometry(upm=32 * 64, module=64, wide=160, quiet=2 * 64,
+                           bar_top=44 * 64, bar_bottom=0, ascent=45 * 64,
+                           descent=2 * 64)
 
-# Interleaved 2 of 5: X = 2 px, wide 3X: a digit pair is
-# 2 * (2 * 3 + 3) = 18X. Bars one em (40 px) tall.
-ITF_GEOMETRY = Geometry(upm=1280, module=64, wide=192, quiet=10 * 64,
-                        bar_top=1280, bar_bottom=0, ascent=1344, descent=192)
+# Interleaved 2 of 5: X = 1 px, wide 2.5X, a digit pair 2 * (3 + 2 * 2.5)
+# = 16X; start and stop carry the 10X quiet zones. 26 digits are
+# 14 + 13 * 16 + 14.5 = 236.5X; 15 % of that is 35.5X, the bars are 40X.
+ITF_GEOMETRY = Geometry(upm=40 * 64, module=64, wide=160, quiet=10 * 64,
+                        bar_top=40 * 64, bar_bottom=0, ascent=41 * 64,
+                        descent=2 * 64)
 
-# The post-code proportions: X = 3 px, bars half as tall again.
-ITF_POST_GEOMETRY = Geometry(upm=1280, module=96, wide=288, quiet=10 * 96,
-                             bar_top=1920, bar_bottom=0, ascent=1984,
-                             descent=128)
+# The post-code proportions: the same symbols, with bars 64X tall.
+ITF_POST_GEOMETRY = Geometry(upm=40 * 64, module=64, wide=160, quiet=10 * 64,
+                             bar_top=64 * 64, bar_bottom=0, ascent=65 * 64,
+                             descent=2 * 64)
 
-# Code 128: X = 2 px, a symbol character 11X. Bars 41 px tall, so that the
-# line and the plain line beneath fit the 73 px of the Code 128 display.
-CODE128_GEOMETRY = Geometry(upm=1888, module=64, wide=0, quiet=10 * 64,
-                            bar_top=1312, bar_bottom=0, ascent=1376,
-                            descent=96)
+# Code 128: X = 1 px, a symbol character 11X; start and stop carry the 10X
+# quiet zones. 25 data characters are 10 + 27 * 11 + 13 + 10 = 330X; the
+# bars are 44X, as tall as the Code 128 display leaves room for.
+CODE128_GEOMETRY = Geometry(upm=59 * 32, module=32, wide=0, quiet=10 * 32,
+                            bar_top=44 * 32, bar_bottom=0, ascent=45 * 32,
+                            descent=2 * 32)
 
-# EAN/UPC: X = 2 px, a symbol character 7X. The human-readable digits stand
-# on the baseline, the bars begin above them and the guard bars reach 5X
-# further down, between the digits.
-EAN_GEOMETRY = Geometry(upm=1440, module=64, wide=0, quiet=11 * 64,
-                        bar_top=2176, bar_bottom=540, ascent=2240,
-                        descent=128)
+# EAN/UPC: X = 2 px, 160 % of the nominal 0.33 mm; a symbol character 7X.
+# The human-readable digits stand on the baseline, the bars begin above
+# them and the guard bars reach 5X further down, between the digits. The
+# bars are 35.6X above the digits, as tall as the display allows.
+EAN_GEOMETRY = Geometry(upm=45 * 32, module=64, wide=0, quiet=11 * 64,
+                        bar_top=88 * 32, bar_bottom=540, ascent=90 * 32,
+                        descent=4 * 32)
 
 FACE_PAIRS = (
     FacePair("39", "code39", 24, CODE39_GEOMETRY,

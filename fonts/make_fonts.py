@@ -13,7 +13,8 @@ symbology to one symbol character each, at the Unicode code point of the
 code (U+0020-U+007E, U+00A0-U+00FF) and at U+F000 + code, in the Unicode
 cmap and in a Microsoft Symbol cmap that holds the second range alone. The
 bar patterns come from bar_patterns.py, the glyphs are laid out by
-glyphs.py.
+glyphs.py, and hinting.py adds the instructions that keep them on whole
+pixels on screen.
 
 Output is reproducible: the same inputs give the same bytes. The time stamps
 of the head table are SOURCE_DATE_EPOCH when it is set, a fixed date
@@ -30,12 +31,12 @@ from fontTools.pens.cu2quPen import Cu2QuPen
 from fontTools.pens.transformPen import TransformPen
 from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.ttLib import TTFont, newTable
-from fontTools.ttLib.tables import ttProgram
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import faces as fc  # noqa: E402
 import glyphs as gl  # noqa: E402
 import header  # noqa: E402
+import hinting  # noqa: E402
 
 # 2024-01-01 00:00:00 UTC, when SOURCE_DATE_EPOCH is not set.
 DEFAULT_EPOCH = 1704067200
@@ -198,12 +199,7 @@ def build_font(pair, face, digits, version, epoch):
     stamp = epoch - epoch_diff     # seconds since 1904-01-01
     fb.updateHead(fontRevision=major + minor / 1000, created=stamp,
                   modified=stamp, macStyle=0, lowestRecPPEM=8)
-    # A control-value program that only turns on dropout control, so that
-    # no narrow bar or space vanishes at small sizes.
-    fb.font["prep"] = prep = newTable("prep")
-    prep.program = ttProgram.Program()
-    prep.program.fromAssembly(
-        ["PUSHW[ ]", "511", "SCANCTRL[ ]", "PUSHB[ ]", "4", "SCANTYPE[ ]"])
+    hinting.add_hinting(fb.font, glyphs, {c: "c%03d" % c for c in codes}, g)
     fb.font["gasp"] = gasp = newTable("gasp")
     gasp.version = 1
     gasp.gaspRange = {0xFFFF: 0x000F}  # grid-fit and smooth at every size

@@ -9,6 +9,7 @@
 
 #include "encoding/cp1252.h"
 #include "encoding/symbology.h"
+#include "fonts/faces.h"
 #include "tests/batch_run.h"
 #include "tests/published_examples.h"
 #include "tests/scan.h"
@@ -29,7 +30,7 @@ struct TScanCase {
 
 class BatchScan : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_EQ(LoadBarcodeFonts(), 10); }
+  void SetUp() override { ASSERT_EQ(BarcodeFontsLoaded(), kBarcodeFontCount); }
 };
 
 // Runs the command on one entry, renders its output line in the face its

@@ -16,11 +16,7 @@ namespace {
 
 using Codes = std::vector<int>;
 
-Codes CodesOf(std::string_view s) {
-  Codes codes;
-  for (char c : s) codes.push_back(static_cast<unsigned char>(c));
-  return codes;
-}
+using published::CodesOf;
 
 std::string Bytes(const Codes& codes) {
   std::string s;

@@ -14,6 +14,17 @@ target_link_libraries(fonts_test PRIVATE barfont_scan barfont_windows barfont_qt
 add_dependencies(fonts_test barfont_fonts)
 gtest_discover_tests(fonts_test DISCOVERY_TIMEOUT 30)
 
+# Print: our strings set by FreeType alone at printer resolutions, read by
+# ZXing-C++ and by zbar (zbarimg, from Debian's zbar-tools).
+find_package(Freetype REQUIRED)
+add_executable(fonts_print_test fonts_print_test.cpp)
+target_link_libraries(fonts_print_test PRIVATE barfont_encoding Freetype::Freetype ZXing::ZXing
+  GTest::gtest_main)
+target_compile_definitions(fonts_print_test PRIVATE BARFONT_FONT_DIR="${BARFONT_FONT_DIR}"
+  ZX_USE_UTF8)
+add_dependencies(fonts_print_test barfont_fonts)
+gtest_discover_tests(fonts_print_test DISCOVERY_TIMEOUT 30)
+
 # LoadBarcodeFonts() alone, for the loader test to run from other folders.
 add_executable(fonts_loader_probe fonts_loader_probe.cpp)
 target_link_libraries(fonts_loader_probe PRIVATE barfont_windows)

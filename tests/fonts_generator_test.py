@@ -8,6 +8,7 @@ licence, and reproducible output.
 import argparse
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -84,18 +85,35 @@ class BuiltFonts(unittest.TestCase):
                 font = self.fonts[face.family]
                 codes = codes_of(pair.symbology)
                 unicode = font["cmap"].getcmap(3, 1).cmap
+                latin = {c: g for c, g in unicode.items() if c < 0x100}
+                self.assertEqual(set(latin), codes)
                 self.assertEqual(font["cmap"].getcmap(0, 3).cmap, unicode)
-                symbol = font["cmap"].getcmap(3, 0).cmap
-                self.assertEqual(set(symbol), {0xF000 + c for c in codes})
-                # the private-use twins in the Unicode map as well
-                self.assertEqual(set(unicode), codes | set(symbol))
-                for c in codes:
-                    self.assertEqual(unicode[c], symbol[0xF000 + c])
-                    self.assertEqual(unicode[0xF000 + c], unicode[c])
-                unicode = {c: g for c, g in unicode.items() if c < 0xF000}
+                # the private-use twins U+F000 + code, in the symbol map
+                # and in the Unicode map, with the same glyphs
+                twins = {0xF000 + c: g for c, g in latin.items()}
+                self.assertEqual(font["cmap"].getcmap(3, 0).cmap, twins)
+                self.assertEqual(unicode, {**latin, **twins})
                 # one glyph per code, no code between 128 and 159
-                self.assertEqual(len(set(unicode.values())), len(codes))
+                self.assertEqual(len(set(latin.values())), len(codes))
                 self.assertFalse(codes & set(range(128, 160)))
+
+    def test_fontconfig_lists_the_private_use_twins(self):
+        # fc-query reads the font as every fontconfig program does; it
+        # prints the charset as hexadecimal ranges, "20-7e a1-ad f020-f07e"
+        if not shutil.which("fc-query"):
+            self.skipTest("fc-query (fontconfig) is not installed")
+        for pair, face in FACES:
+            with self.subTest(face=face.family):
+                out = subprocess.run(
+                    ["fc-query", "--format=%{charset}",
+                     os.path.join(ARGS.fonts, face.ps_name + ".ttf")],
+                    check=True, capture_output=True, text=True).stdout
+                listed = set()
+                for first, _, last in (r.partition("-") for r in out.split()):
+                    listed |= set(range(int(first, 16),
+                                        int(last or first, 16) + 1))
+                codes = codes_of(pair.symbology)
+                self.assertEqual(listed, codes | {0xF000 + c for c in codes})
 
     def test_os2_code_pages_and_unicode_ranges(self):
         for name, font in self.fonts.items():
@@ -140,17 +158,19 @@ class BuiltFonts(unittest.TestCase):
                     self.assertEqual(a["hmtx"][glyph_name],
                                      b["hmtx"][glyph_name])
 
-    def test_post_faces_are_wider_and_taller(self):
+    def test_post_faces_are_taller_not_wider(self):
+        # the post-code option must fit the same display
         itf = [p.full.family for p in fc.FACE_PAIRS if p.symbology == "itf"]
         self.assertEqual(len(itf), 2)
         plain, post = (self.fonts[f] for f in itf)
         self.assertEqual(plain["head"].unitsPerEm, post["head"].unitsPerEm)
         for code, glyph_name in plain.getBestCmap().items():
             with self.subTest(code=code):
-                self.assertEqual(post["hmtx"][glyph_name][0] * 2,
-                                 plain["hmtx"][glyph_name][0] * 3)
-                self.assertGreater(post["glyf"][glyph_name].yMax,
-                                   plain["glyf"][glyph_name].yMax)
+                a, b = plain["glyf"][glyph_name], post["glyf"][glyph_name]
+                self.assertEqual(plain["hmtx"][glyph_name],
+                                 post["hmtx"][glyph_name])
+                self.assertEqual((a.xMin, a.xMax), (b.xMin, b.xMax))
+                self.assertGreaterEqual(b.yMax * 2, a.yMax * 3)
 
 
 class Reproducible(unittest.TestCase):
@@ -207,12 +227,19 @@ class Readme(unittest.TestCase):
                 if line.startswith("|") and not line.startswith("|---")]
 
     def test_face_table(self):
-        rows = [r for r in self.rows(self.fonts) if r[0].startswith('"')]
+        rows = [r for r in self.rows(self.fonts) if ".ttf" in r[1]]
         self.assertEqual(
             [(r[0], r[1], r[2]) for r in rows],
             [('"%s", "%s"' % (p.full.family, p.demo.family),
               "`%s.ttf`, `%s.ttf`" % (p.full.ps_name, p.demo.ps_name),
               "%d pt" % p.point_size) for p in fc.FACE_PAIRS])
+
+    def test_print_size_tables(self):
+        # what fonts/print_sizes.py computes from the table of faces
+        sys.path.insert(0, os.path.dirname(os.path.abspath(ARGS.generator)))
+        import print_sizes
+        self.assertIn(print_sizes.table(), self.fonts)
+        self.assertIn(print_sizes.ean_table(), self.fonts)
 
     def test_character_map_headings(self):
         headings = re.findall(r"^### .*\(fonts (.*), (\d+) pt\)$", self.maps,

@@ -7,6 +7,7 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <QRawFont>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -14,14 +15,14 @@
 #include <QTextLayout>
 #include <string>
 
-#include "windows/barcode_fonts.h"
 #include "encoding/Ean.h"
 #include "encoding/c128.h"
 #include "encoding/c25.h"
 #include "encoding/c39.h"
 #include "fonts/faces.h"
-#include "windows/qt_cp1252.h"
 #include "scan.h"
+#include "windows/barcode_fonts.h"
+#include "windows/qt_cp1252.h"
 
 namespace {
 
@@ -38,12 +39,14 @@ QString FamilyOf(const TEncodeOutcome& outcome) {
 QFont FontOf(const TEncodeOutcome& outcome, QPaintDevice* device) {
   QFont font(FamilyOf(outcome));
   font.setPointSize(outcome.FontSize);
+  font.setHintingPreference(QFont::PreferFullHinting);  // as the displays set it
   return QFont(font, device);
 }
 
 struct TDisplay {
   QImage Image;
   double ContentHeight = 0;  // of the laid-out document, margins included
+  int BarLines = 0;          // the lines the barcode takes
 };
 
 // Draws an outcome the way a barcode window's display holds it: the barcode
@@ -77,6 +80,7 @@ TDisplay RenderInDisplay(const TEncodeOutcome& outcome, QSize size, bool centred
     cursor.insertText(QString::fromLatin1(outcome.PlainLine.c_str()), plain);
   }
   display.ContentHeight = document.size().height();
+  display.BarLines = document.firstBlock().layout()->lineCount();
 
   QPainter painter(&display.Image);
   document.drawContents(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
@@ -85,7 +89,11 @@ TDisplay RenderInDisplay(const TEncodeOutcome& outcome, QSize size, bool centred
 
 class FontsRender : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_EQ(LoadBarcodeFonts(), kBarcodeFontCount); }
+  static void SetUpTestSuite() { Loaded = LoadBarcodeFonts(); }
+  // Checked for each test: a failed assertion in SetUpTestSuite only skips
+  // the tests, and a missing face would pass unnoticed.
+  void SetUp() override { ASSERT_EQ(Loaded, kBarcodeFontCount) << "faces loaded"; }
+  static inline int Loaded = 0;
 };
 
 // Qt hides U+00AD, the soft hyphen, when the font has only a Unicode cmap;
@@ -136,57 +144,46 @@ TEST_F(FontsRender, SoftHyphenAndNoBreakSpaceAreDrawn) {
   }
 }
 
-// The common symbols of each window fit its display at the window's point
-// size on a 96-dpi screen, with the plain line beneath, and scan from the
-// display's pixels.
-TEST_F(FontsRender, CommonSymbolsFitTheirDisplays) {
+// The longest symbol each window admits, and the common ones, fit its
+// display at the window's point size on a 96-dpi screen: one line, with the
+// plain line beneath, and they scan from the display's pixels. Fully hinted
+// the module is 1 px (2 px for EAN/UPC), a wide element of Code 39 and
+// 2 of 5 2 px.
+TEST_F(FontsRender, SymbolsFitTheirDisplays) {
   struct TRow {
     TEncodeOutcome Outcome;
     BarcodeFormat Format;
     QSize Display;  // the display control of the window
     bool Centred;
-    int SymbolModules;  // the symbol's width in modules, quiet zones in glyphs included
-    int ModulePx;       // X at 96 dpi
+    int WidthPx;  // quiet zones in glyphs included
     const char* Note;
   };
+  const QSize k39(329, 73), k2of5(329, 97), k128(369, 73), kEan(337, 105);
+  const std::string digits50 = "01234567890123456789012345678901234567890123456789";
   const TRow rows[] = {
-      {Encode39("ABC-12", false),
-       BarcodeFormat::Code39,
-       {329, 73},
-       false,
-       8 * 16 + 2 * 2 * 2,
-       2,
-       "Code 39, 6 characters: 8 characters of 16X, 2X beside each *"},
-      {Encode2of5("12345670", false, false),
-       BarcodeFormat::ITF,
-       {329, 97},
-       false,
-       10 + 4 + 4 * 18 + 5 + 10,
-       2,
-       "Interleaved 2 of 5, 8 digits"},
-      {Encode2of5("12345670", false, true),
-       BarcodeFormat::ITF,
-       {329, 97},
-       false,
-       10 + 4 + 4 * 18 + 5 + 10,
-       3,
-       "Interleaved 2 of 5, 8 digits, post-code face"},
-      {Encode128("ABCDEFGHIJ", false, cvB),
-       BarcodeFormat::Code128,
-       {369, 73},
-       false,
-       10 + 11 + 10 * 11 + 11 + 13 + 10,
-       2,
-       "Code 128 B, 10 characters"},
-      {EncodeEan("400638133393", false),
-       BarcodeFormat::EAN13,
-       {337, 105},
-       true,
-       11 + 95,
-       2,
-       "EAN-13"},
-      {EncodeEan("03600029145", false), BarcodeFormat::UPCA, {337, 105}, true, 95, 2, "UPC-A"},
-      {EncodeEan("9638507", false), BarcodeFormat::EAN8, {337, 105}, true, 67, 2, "EAN-8"},
+      // 18 * 13 + 2 * 17: a character 6 + 3 * 2 px and its 1 px gap, "*" 2 px more on
+      // either side
+      {Encode39("ABCDEFGHIJKLMNOPQR", false), BarcodeFormat::Code39, k39, false, 268,
+       "Code 39, 18 characters"},
+      {Encode39("+%+%+%+%+%+%+%+%+%", false), BarcodeFormat::Code39, k39, false, 268,
+       "Code 39, 18 characters with three wide spaces each"},
+      {Encode39("ABC-12", false), BarcodeFormat::Code39, k39, false, 6 * 13 + 2 * 17,
+       "Code 39, 6 characters"},
+      // (10 + 4) + 13 * (6 + 4 * 2) + (2 + 2 + 10): start, 13 pairs, stop
+      {Encode2of5("1234567890123456789012345", false, false), BarcodeFormat::ITF, k2of5, false, 210,
+       "Interleaved 2 of 5, 25 digits"},
+      {Encode2of5("1234567890123456789012345", false, true), BarcodeFormat::ITF, k2of5, false, 210,
+       "Interleaved 2 of 5, 25 digits, post-code face"},
+      // 10 + 11 + 25 * 11 + 11 + 13 + 10: start, data, check, stop
+      {Encode128("ABCDEFGHIJKLMNOPQRSTUVWXY", false, cvB), BarcodeFormat::Code128, k128, false, 330,
+       "Code 128 B, 25 characters"},
+      {Encode128("ABCDEFGHIJKLMNOPQRSTUVWXY", false, cvA), BarcodeFormat::Code128, k128, false, 330,
+       "Code 128 A, 25 characters"},
+      {Encode128(digits50, false, cvC), BarcodeFormat::Code128, k128, false, 330,
+       "Code 128 C, 50 digits"},
+      {EncodeEan("400638133393", false), BarcodeFormat::EAN13, kEan, true, (11 + 95) * 2, "EAN-13"},
+      {EncodeEan("03600029145", false), BarcodeFormat::UPCA, kEan, true, 95 * 2, "UPC-A"},
+      {EncodeEan("9638507", false), BarcodeFormat::EAN8, kEan, true, 67 * 2, "EAN-8"},
   };
   for (const TRow& row : rows) {
     SCOPED_TRACE(row.Note);
@@ -196,12 +193,11 @@ TEST_F(FontsRender, CommonSymbolsFitTheirDisplays) {
     device.setDotsPerMeterY(kDotsPerMeter96);
     const double width = QFontMetricsF(FontOf(row.Outcome, &device), &device)
                              .horizontalAdvance(FromCp1252(row.Outcome.BarText));
-    EXPECT_DOUBLE_EQ(width, row.SymbolModules * row.ModulePx)
-        << "X is not " << row.ModulePx << " px";
+    EXPECT_DOUBLE_EQ(width, row.WidthPx);
     EXPECT_LE(width, row.Display.width() - 2 * kDocumentMargin);
-    RecordProperty(std::string(row.Note) + " width px", std::to_string(width));
 
     const TDisplay display = RenderInDisplay(row.Outcome, row.Display, row.Centred);
+    EXPECT_EQ(display.BarLines, 1) << "the symbol wraps";
     EXPECT_LE(display.ContentHeight, row.Display.height())
         << "the lines do not fit the display's height";
     const TScan scan = ScanImage(display.Image, row.Format);

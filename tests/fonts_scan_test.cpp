@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "encoding/symbology.h"
+#include "fonts/faces.h"
 #include "tests/published_examples.h"
 #include "tests/scan.h"
 #include "windows/barcode_fonts.h"
@@ -175,7 +176,7 @@ void ExpectScans(const TEncodeOutcome& outcome, TSymbology sy, const std::string
 
 class FontsScan : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_EQ(LoadBarcodeFonts(), 10); }
+  void SetUp() override { ASSERT_EQ(BarcodeFontsLoaded(), kBarcodeFontCount); }
 };
 
 TEST_F(FontsScan, TableUsesEveryGlyphOfEveryFace) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "encoding/symbology.h"
+#include "fonts/faces.h"
 #include "tests/scan.h"
 #include "windows/barcode_fonts.h"
 
@@ -17,7 +18,7 @@ using ZXing::BarcodeFormat;
 
 class Code128Scan : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_EQ(LoadBarcodeFonts(), 10); }
+  void SetUp() override { ASSERT_EQ(BarcodeFontsLoaded(), kBarcodeFontCount); }
 };
 
 void ExpectScans(TSymbology symbology, const std::string& entry, const std::string& data,

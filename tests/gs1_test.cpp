@@ -12,16 +12,13 @@
 #include "encoding/c128.h"
 #include "encoding/gs1_ai.h"
 #include "encoding/symbology.h"
+#include "tests/published_examples.h"
 
 namespace {
 
 using Codes = std::vector<int>;
 
-Codes CodesOf(std::string_view s) {
-  Codes codes;
-  for (char c : s) codes.push_back(static_cast<unsigned char>(c));
-  return codes;
-}
+using published::CodesOf;
 
 const std::string G = "\xFF";  // FNC1 between fields in TGs1Data::Data
 

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <nlohmann/json.hpp>
 
+#include "fonts/faces.h"
 #include "tests/batch_run.h"
 #include "tests/scan.h"
 #include "tests/windows_fixture.h"
@@ -325,7 +326,7 @@ class OfficeScan : public WindowsTest {
  protected:
   void SetUp() override {
     WindowsTest::SetUp();
-    ASSERT_EQ(LoadBarcodeFonts(), 10);
+    ASSERT_EQ(BarcodeFontsLoaded(), kBarcodeFontCount);
   }
 
   QPushButton* Button(TBarcodeWindow& w, const char* caption) {

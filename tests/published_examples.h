@@ -14,6 +14,13 @@
 
 namespace published {
 
+// A barcode string as its codes, for comparing with the tables.
+inline std::vector<int> CodesOf(std::string_view s) {
+  std::vector<int> codes;
+  for (char c : s) codes.push_back(static_cast<unsigned char>(c));
+  return codes;
+}
+
 struct TExample {
   TSymbologyOptions Options;  // the symbology, and the check digit for 2 of 5
   std::string_view Entry;

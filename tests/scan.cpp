@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "windows/barcode_fonts.h"
 #include "windows/qt_cp1252.h"
 
 TScan ScanImage(const QImage& image, ZXing::BarcodeFormat format) {
@@ -36,6 +37,7 @@ QImage RenderBarText(const TEncodeOutcome& outcome, double dpi, double marginEm)
       QString::fromLatin1(outcome.FontName.data(), static_cast<qsizetype>(outcome.FontName.size()));
   QFont font(family);
   font.setPointSize(outcome.FontSize);
+  font.setHintingPreference(QFont::PreferFullHinting);  // as the displays set it
   font = QFont(font, &image);
   if (QFontInfo(font).family() != family) return {};
 
@@ -80,4 +82,9 @@ ZXing::BarcodeFormat FormatOf(TSymbology symbology, std::string_view decoded) {
   return decoded.size() == 8    ? BarcodeFormat::EAN8
          : decoded.size() == 12 ? BarcodeFormat::UPCA
                                 : BarcodeFormat::EAN13;
+}
+
+int BarcodeFontsLoaded() {
+  static const int loaded = LoadBarcodeFonts();
+  return loaded;
 }

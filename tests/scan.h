@@ -18,16 +18,21 @@ struct TScan {
   std::string SymbologyIdentifier;  // "]C1" for GS1-128, "]C0", "]E0"...
 };
 
+// Loads our faces on the first call and returns how many loaded, so that a
+// fixture's SetUp can assert kBarcodeFontCount for every test. (An
+// assertion in SetUpTestSuite would only mark the suite's tests skipped,
+// which CTest counts as passed.)
+int BarcodeFontsLoaded();
+
 // Decodes `image` (any QImage format; read as 8-bit grey) looking for
 // `format` alone, across the whole image, so a widget grab with the symbol
 // anywhere on a light background will do.
 //
-// At 96 dpi the fonts' modules are 2 px wide and their edges fall on pixel
-// edges when a glyph run starts on a whole pixel. A run placed at a half
-// pixel (a centred line whose free width is odd, drawn with Qt's default
-// subpixel glyph positioning) turns every edge into a 50 % grey column and
-// does not decode; QFont::PreferFullHinting makes Qt place glyphs on whole
-// pixels.
+// At 96 dpi the fonts' bar edges fall on pixel edges when a glyph run starts
+// on a whole pixel. A run placed at a half pixel (a centred line whose free
+// width is odd, drawn with Qt's default subpixel glyph positioning) turns
+// every edge into a grey column and does not decode;
+// QFont::PreferFullHinting makes Qt place glyphs on whole pixels.
 TScan ScanImage(const QImage& image, ZXing::BarcodeFormat format);
 
 // Draws `outcome.BarText` in `outcome.FontName` at `outcome.FontSize`

@@ -44,7 +44,7 @@ gtest_discover_tests(barfont_test_windows_paste
 # files of this executable.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
-add_executable(barfont_test_windows_x11 windows_x11_test.cpp)
+add_executable(barfont_test_windows_x11 windows_x11_test.cpp windows_x11_scan_test.cpp)
 target_link_libraries(barfont_test_windows_x11 PRIVATE barfont_windows barfont_scan
   barfont_qt_test_main PkgConfig::XCB)
 add_dependencies(barfont_test_windows_x11 barfont_fonts)

@@ -4,6 +4,7 @@
 // symbol of an earlier entry.
 #include <QRadioButton>
 
+#include "fonts/faces.h"
 #include "tests/scan.h"
 #include "tests/windows_fixture.h"
 
@@ -13,7 +14,10 @@ using ZXing::BarcodeFormat;
 
 class Gs1Window : public WindowsTest {
  protected:
-  static void SetUpTestSuite() { ASSERT_EQ(LoadBarcodeFonts(), 10); }
+  void SetUp() override {
+    WindowsTest::SetUp();
+    ASSERT_EQ(BarcodeFontsLoaded(), kBarcodeFontCount);
+  }
 
   // The window shows a symbol: the grab scans as `data`, with `identifier`.
   void ExpectScans(TBarcodeWindow& w, BarcodeFormat format, const std::string& data,

@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "fonts/faces.h"
 #include "tests/scan.h"
 #include "tests/windows_fixture.h"
 
@@ -46,7 +47,7 @@ TEST_F(PasteIntoWordProcessor, RichTextPrintsSymbolsThatScan) {
   const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
   const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
   if (soffice.isEmpty() || pdftoppm.isEmpty()) GTEST_SKIP() << "needs soffice and pdftoppm";
-  ASSERT_EQ(LoadBarcodeFonts(), 10);
+  ASSERT_EQ(BarcodeFontsLoaded(), kBarcodeFontCount);
 
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());

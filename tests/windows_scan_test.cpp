@@ -2,7 +2,11 @@
 // by ZXing-C++: the symbol on the screen carries what the user typed.
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
+#include "fonts/faces.h"
 #include "tests/published_examples.h"
 #include "tests/scan.h"
 #include "tests/windows_fixture.h"
@@ -42,11 +46,34 @@ const TScanRow kRows[] = {
      BarcodeFormat::Code128, "0123456789", "]C0"},
     {"Ean128", bf128, [](TProgram& p) { p.Form128.c128ean->setChecked(true); }, "10AB1",
      BarcodeFormat::Code128, "10AB1", "]C1"},
+    // the longest entry each window admits, on one line of its display
+    {"Code39Longest", bf39, NoOptions, "ABCDEFGHIJKLMNOPQR", BarcodeFormat::Code39,
+     "ABCDEFGHIJKLMNOPQR", ""},
+    {"Code39LongestWideSpaces", bf39, NoOptions, "+%+%+%+%+%+%+%+%+%", BarcodeFormat::Code39,
+     "+%+%+%+%+%+%+%+%+%", ""},
+    {"Interleaved2of5Longest", bf2of5, NoOptions, "1234567890123456789012345", BarcodeFormat::ITF,
+     "12345678901234567890123450", ""},
+    {"PostCodeLongest", bf2of5, [](TProgram& p) { p.Form2of5.PostFont->setChecked(true); },
+     "9876543210987654321098765", BarcodeFormat::ITF, "98765432109876543210987650", ""},
+    {"Code128BLongest", bf128, NoOptions, "Barcode 128 B, 25 Zeichen", BarcodeFormat::Code128,
+     "Barcode 128 B, 25 Zeichen", "]C0"},
+    {"Code128ALongest", bf128, [](TProgram& p) { p.Form128.c128a->setChecked(true); },
+     "CODE 128 A: 25 CHARACTERS", BarcodeFormat::Code128, "CODE 128 A: 25 CHARACTERS", "]C0"},
+    {"Code128CLongest", bf128, [](TProgram& p) { p.Form128.c128c->setChecked(true); },
+     "98765432109876543210987654321098765432109876543210", BarcodeFormat::Code128,
+     "98765432109876543210987654321098765432109876543210", "]C0"},
 };
 
 class DisplayScan : public WindowsTest, public ::testing::WithParamInterface<TScanRow> {
  protected:
-  static void SetUpTestSuite() { ASSERT_EQ(LoadBarcodeFonts(), 10); }
+  static void SetUpTestSuite() { Loaded = LoadBarcodeFonts(); }
+  // Checked for each test: a failed assertion in SetUpTestSuite only skips
+  // the tests, and a missing face would pass unnoticed.
+  void SetUp() override {
+    ASSERT_EQ(Loaded, kBarcodeFontCount) << "faces loaded";
+    WindowsTest::SetUp();
+  }
+  static inline int Loaded = 0;
 };
 
 // Grabs the window's display and reads it back.
@@ -55,6 +82,10 @@ void ExpectDisplayScans(TBarcodeWindow& w, const TScanRow& row) {
   const std::vector<TShownLine> lines = ShownLines(*w.Display);
   ASSERT_EQ(lines.size(), row.Form == bfEan ? 1u : 2u);
   EXPECT_FALSE(lines.front().Face.isEmpty()) << "a barcode line, not a message";
+  // The symbol on one line, and the readable line beneath it in view.
+  const QTextDocument& document = *w.Display->document();
+  EXPECT_EQ(document.firstBlock().layout()->lineCount(), 1) << "the symbol wraps";
+  EXPECT_LE(document.size().height(), w.Display->viewport()->height());
 
   const QImage image = w.Display->grab().toImage();
   const TScan scan = ScanImage(image, row.Format);
@@ -83,7 +114,14 @@ INSTANTIATE_TEST_SUITE_P(Windows, DisplayScan, ::testing::ValuesIn(kRows),
 class PublishedScan : public WindowsTest,
                       public ::testing::WithParamInterface<published::TExample> {
  protected:
-  static void SetUpTestSuite() { ASSERT_EQ(LoadBarcodeFonts(), 10); }
+  static void SetUpTestSuite() { Loaded = LoadBarcodeFonts(); }
+  // Checked for each test: a failed assertion in SetUpTestSuite only skips
+  // the tests, and a missing face would pass unnoticed.
+  void SetUp() override {
+    ASSERT_EQ(Loaded, kBarcodeFontCount) << "faces loaded";
+    WindowsTest::SetUp();
+  }
+  static inline int Loaded = 0;
 };
 
 TBarcodeForm FormOf(TSymbology symbology) {
@@ -117,18 +155,8 @@ TEST_P(PublishedScan, DecodesToTheEntry) {
                                        std::string(example.Decoded), identifier});
 }
 
-// The display is 369 px wide: a Code 128 symbol of up to 14 characters at
-// 44 points fits on one line; a longer one wraps, and its grab cannot scan
-// (the copies carry it whole).
-std::vector<published::TExample> ThatFitTheDisplay() {
-  std::vector<published::TExample> fit;
-  for (const published::TExample& example : published::Examples())
-    if (FormOf(example.Options.Symbology) != bf128 || example.Codes.size() <= 14)
-      fit.push_back(example);
-  return fit;
-}
-
-INSTANTIATE_TEST_SUITE_P(Windows, PublishedScan, ::testing::ValuesIn(ThatFitTheDisplay()),
+// Every published example fits its window's display.
+INSTANTIATE_TEST_SUITE_P(Windows, PublishedScan, ::testing::ValuesIn(published::Examples()),
                          [](const auto& p) { return ::testing::PrintToString(p.param); });
 
 }  // namespace

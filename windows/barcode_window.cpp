@@ -93,11 +93,14 @@ void TBarcodeWindow::FormActivate() {
 void TBarcodeWindow::AddLine(const QString& text, std::string_view face, int pointSize) {
   QTextCursor cursor(Display->document());
   cursor.movePosition(QTextCursor::End);
-  // Only the size and the face are set; the rest comes from the display.
+  // Only the size, the face and full hinting are set; the rest comes from
+  // the display. Fully hinted, the barcode faces put every bar edge on a
+  // pixel edge and advance by whole pixels (see fonts/hinting.py).
   const QString family = QString::fromLatin1(face.data(), qsizetype(face.size()));
   QTextCharFormat format;
   format.setFontPointSize(pointSize);
   format.setFontFamilies(QStringList{family});
+  format.setFontHintingPreference(QFont::PreferFullHinting);
   QTextBlockFormat block;
   if (CentredDisplay) {
     block.setAlignment(Qt::AlignHCenter);
@@ -106,6 +109,7 @@ void TBarcodeWindow::AddLine(const QString& text, std::string_view face, int poi
     // m = 2 * (ceil(x) - x) brings it onto the next whole pixel.
     QFont font(family);
     font.setPointSize(pointSize);
+    font.setHintingPreference(QFont::PreferFullHinting);
     const double width = QFontMetricsF(font, Display).horizontalAdvance(text);
     const double room = Display->viewport()->width() - 2 * Display->document()->documentMargin();
     const double x = (room - width) / 2;

@@ -23,10 +23,6 @@ QString FromCp1252(std::string_view bytes) {
   return text;
 }
 
-QString FromCp1252(unsigned char byte) {
-  return QString(QChar(static_cast<char16_t>(Cp1252ToUnicode(byte))));
-}
-
 QString FromBarText(std::string_view bytes, TBarTextTarget target) {
   QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
   QChar* out = text.data();

@@ -18,7 +18,6 @@ std::optional<std::string> ToCp1252(QStringView text);
 // Codes 160 to 255 become U+00A0 to U+00FF; 128 to 159 the code page's
 // typographic characters.
 QString FromCp1252(std::string_view bytes);
-QString FromCp1252(unsigned char byte);
 
 // A barcode string as it leaves barfont for another program, code 173 as
 // U+F0AD (and, for markup, code 32 as U+F020): BarCodeToUnicode.

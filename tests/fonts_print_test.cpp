@@ -1,0 +1,514 @@
+// Our strings set in our fonts by FreeType alone, as a printer driver or a
+// PDF renderer sets them (outlines unhinted, glyphs at fractional
+// positions), at 300 and 600 dpi, grey and bilevel, from the program's
+// sizes and from the smallest sizes the README calls safe, read back by
+// ZXing-C++ and by zbar; and tilted by 5 degrees.
+//
+// The entries are a seeded set that uses every glyph of every face (the
+// demo faces draw the same glyphs, see fonts_generator_test.py).
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <ZXing/ReadBarcode.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <numbers>
+#include <numeric>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "encoding/symbology.h"
+#include "fonts/faces.h"
+
+namespace {
+
+using ZXing::BarcodeFormat;
+
+struct TCase {
+  TSymbologyOptions Options;
+  std::string Entry;
+  std::string Expected;  // what a scanner reads
+};
+
+struct TFaceCases {
+  const TBarcodeFace* Face;
+  bool Post = false;
+  std::vector<TCase> Cases;
+};
+
+// The digit that completes a GS1 number: weights 3, 1, 3, ... from the
+// right (GS1 General Specifications, 7.9.1).
+char Gs1CheckDigit(const std::string& digits) {
+  int sum = 0, weight = 3;
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it, weight = 4 - weight)
+    sum += weight * (*it - '0');
+  return static_cast<char>('0' + (10 - sum % 10) % 10);
+}
+
+std::string Digits(std::mt19937& random, int n) {
+  std::string digits;
+  for (int i = 0; i < n; ++i) digits += static_cast<char>('0' + random() % 10);
+  return digits;
+}
+
+// Cuts `all` into entries of at most `size` characters.
+std::vector<std::string> Chunks(const std::string& all, std::size_t size) {
+  std::vector<std::string> chunks;
+  for (std::size_t i = 0; i < all.size(); i += size) chunks.push_back(all.substr(i, size));
+  return chunks;
+}
+
+std::string Shuffled(std::string text, std::mt19937& random) {
+  std::shuffle(text.begin(), text.end(), random);
+  return text;
+}
+
+// The digit pairs 00-99 in a seeded order, as one string of 200 digits.
+std::string ShuffledPairs(std::mt19937& random) {
+  std::vector<int> pairs(100);
+  std::iota(pairs.begin(), pairs.end(), 0);
+  std::shuffle(pairs.begin(), pairs.end(), random);
+  std::string digits;
+  for (int v : pairs) digits += {static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)};
+  return digits;
+}
+
+std::vector<TFaceCases> SeededCases() {
+  std::mt19937 random(20240101);
+  using enum TSymbology;
+  std::vector<TFaceCases> faces;
+
+  TFaceCases c39{&kFaces39, false, {}};
+  const std::string data39 = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
+  std::vector<std::string> entries = Chunks(Shuffled(data39, random), 18);
+  // "+" and "%" hold three wide spaces, the longest entries 18 characters
+  for (const char* e : {"+%+%+%+%+%+%+%+%+%", "%%%%%%%%%%", "++++++++++"}) entries.push_back(e);
+  for (int i = 0; i < 3; ++i) entries.push_back(Shuffled(data39, random).substr(0, 10));
+  for (const std::string& e : entries) c39.Cases.push_back({{Code39}, e, e});
+  faces.push_back(c39);
+
+  for (bool post : {false, true}) {
+    TFaceCases itf{post ? &kFaces2of5Post : &kFaces2of5, post, {}};
+    std::vector<std::string> digits = Chunks(ShuffledPairs(random), 24);
+    for (int i = 0; i < 2; ++i) digits.push_back(Digits(random, 25));  // the longest
+    for (const std::string& e : digits)
+      itf.Cases.push_back({{Interleaved2of5, false, post}, e, e.size() % 2 ? e + "0" : e});
+    faces.push_back(itf);
+  }
+
+  TFaceCases c128{&kFaces128, false, {}};
+  for (const std::string& e : Chunks(ShuffledPairs(random), 50))  // values 0-99, 50 digits
+    c128.Cases.push_back({{Code128C}, e, e});
+  std::string printable;
+  for (int c = 32; c < 127; ++c) printable += static_cast<char>(c);
+  for (const std::string& e : Chunks(Shuffled(printable, random), 25))  // values 0-94
+    c128.Cases.push_back({{Code128B}, e, e});
+  // check characters 100, 101, 102 (codes 171-173): 104 + 33 + 2 * 33 = 203 =
+  // 103 + 100; 104 + 33 + 2 * 85 = 307 = 2 * 103 + 101; 104 + 33 + 2 * 34 = 205
+  for (const char* e : {"AA", "Au", "AB"}) c128.Cases.push_back({{Code128B}, e, e});
+  c128.Cases.push_back({{Code128A}, "CODE 128 A", "CODE 128 A"});
+  c128.Cases.push_back({{Ean128}, "10AB1", "10AB1"});  // FNC1, code 165
+  faces.push_back(c128);
+
+  TFaceCases ean{&kFacesEan, false, {}};
+  for (char lead = '0'; lead <= '9'; ++lead) {  // every parity pattern
+    std::string e(1, lead);
+    e += Digits(random, 11);
+    ean.Cases.push_back({{Ean}, e, e + Gs1CheckDigit(e)});
+  }
+  for (int n : {7, 7, 11, 11}) {  // EAN-8, UPC-A
+    const std::string e = Digits(random, n);
+    ean.Cases.push_back({{Ean}, e, e + Gs1CheckDigit(e)});
+  }
+  faces.push_back(ean);
+  return faces;
+}
+
+BarcodeFormat FormatOf(const TCase& c) {
+  switch (c.Options.Symbology) {
+    case TSymbology::Code39:
+      return BarcodeFormat::Code39;
+    case TSymbology::Interleaved2of5:
+      return BarcodeFormat::ITF;
+    case TSymbology::Ean:
+      return c.Expected.size() == 8    ? BarcodeFormat::EAN8
+             : c.Expected.size() == 12 ? BarcodeFormat::UPCA
+                                       : BarcodeFormat::EAN13;
+    default:
+      return BarcodeFormat::Code128;
+  }
+}
+
+// --- Rendering --------------------------------------------------------------
+
+struct TRaster {
+  int Width = 0, Height = 0;
+  std::vector<unsigned char> Grey;  // 0 black .. 255 white, rows of Width
+};
+
+class TFont {
+ public:
+  explicit TFont(const std::string& path) {
+    if (FT_Init_FreeType(&Library) == 0 && FT_New_Face(Library, path.c_str(), 0, &Face) != 0)
+      Face = nullptr;
+  }
+  ~TFont() {
+    if (Face) FT_Done_Face(Face);
+    if (Library) FT_Done_FreeType(Library);
+  }
+  TFont(const TFont&) = delete;
+  TFont& operator=(const TFont&) = delete;
+
+  explicit operator bool() const { return Face != nullptr; }
+
+  // The codes below 256 that the font maps.
+  std::set<int> Codes() const {
+    std::set<int> codes;
+    FT_UInt index = 0;
+    for (FT_ULong c = FT_Get_First_Char(Face, &index); index != 0;
+         c = FT_Get_Next_Char(Face, c, &index))
+      if (c < 256) codes.insert(static_cast<int>(c));
+    return codes;
+  }
+
+  // Sets `codes` (one Windows-1252 code each, its Latin-1 code point) on a
+  // baseline turned by `degrees`.
+  // With `wholeDots` the glyphs are loaded hinted (the fonts switch grid
+  // fitting off at print sizes) and placed on whole dots, as rasterisers
+  // with a glyph cache place them.
+  TRaster Render(const std::string& codes, double points, int dpi, bool bilevel, double degrees,
+                 bool wholeDots = false) const {
+    FT_Set_Char_Size(Face, 0, std::lround(points * 64), static_cast<FT_UInt>(dpi),
+                     static_cast<FT_UInt>(dpi));
+    const double em = points * dpi / 72;
+    const double a = degrees * std::numbers::pi / 180;
+    const FT_Int32 hinting = wholeDots ? FT_LOAD_DEFAULT : FT_LOAD_NO_HINTING;
+    const FT_Int32 flags =
+        hinting | FT_LOAD_RENDER | (bilevel ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
+    double length = 0;
+    for (char code : codes) {
+      const auto c = static_cast<unsigned char>(code);
+      FT_Set_Transform(Face, nullptr, nullptr);
+      FT_Load_Char(Face, c, hinting);
+      length += static_cast<double>(Face->glyph->advance.x) / 64;
+    }
+    // half an em of white beside the line and a quarter above and beneath
+    const double ascent = static_cast<double>(Face->size->metrics.ascender) / 64;
+    const double descent = -static_cast<double>(Face->size->metrics.descender) / 64;
+    const double rise = length * std::sin(a);
+    TRaster r;
+    r.Width = static_cast<int>(std::ceil(length * std::cos(a) + em));
+    const double baseline = std::ceil(0.25 * em + ascent + std::max(0.0, rise));
+    r.Height = static_cast<int>(std::ceil(baseline + descent + 0.25 * em + std::max(0.0, -rise)));
+    std::vector<int> ink(static_cast<std::size_t>(r.Width * r.Height), 0);
+
+    FT_Matrix matrix{std::lround(std::cos(a) * 65536), std::lround(-std::sin(a) * 65536),
+                     std::lround(std::sin(a) * 65536), std::lround(std::cos(a) * 65536)};
+    FT_Vector pen{0, 0};  // 26.6, from the origin at (em / 2, baseline), y up
+    for (char code : codes) {
+      const auto c = static_cast<unsigned char>(code);
+      if (wholeDots) pen.x = (pen.x + 32) & -64;
+      FT_Set_Transform(Face, &matrix, &pen);
+      if (FT_Load_Char(Face, c, flags) != 0) continue;
+      const FT_GlyphSlot g = Face->glyph;
+      const FT_Bitmap& b = g->bitmap;
+      const int left = static_cast<int>(std::lround(em / 2)) + g->bitmap_left;
+      const int top = static_cast<int>(std::lround(baseline)) - g->bitmap_top;
+      for (unsigned row = 0; row < b.rows; ++row)
+        for (unsigned col = 0; col < b.width; ++col) {
+          const unsigned char* line = b.buffer + static_cast<std::ptrdiff_t>(row) * b.pitch;
+          const int value = b.pixel_mode == FT_PIXEL_MODE_MONO
+                                ? ((line[col / 8] >> (7 - col % 8)) & 1) * 255
+                                : line[col];
+          const int x = left + static_cast<int>(col), y = top + static_cast<int>(row);
+          if (x >= 0 && x < r.Width && y >= 0 && y < r.Height)
+            ink[static_cast<std::size_t>(y * r.Width + x)] += value;
+        }
+      pen.x += g->advance.x;
+      pen.y += g->advance.y;
+    }
+    r.Grey.resize(ink.size());
+    for (std::size_t i = 0; i < ink.size(); ++i)
+      r.Grey[i] = static_cast<unsigned char>(255 - std::min(ink[i], 255));
+    return r;
+  }
+
+ private:
+  FT_Library Library = nullptr;
+  FT_Face Face = nullptr;
+};
+
+std::string FontPath(const TBarcodeFace& face) {
+  const char* dir = std::getenv("BARFONT_TEST_FONT_DIR");  // to measure other fonts
+  return std::string(dir && *dir ? dir : BARFONT_FONT_DIR) + "/" + std::string(face.Full.File);
+}
+
+// --- Decoding ---------------------------------------------------------------
+
+std::string ReadWithZXing(const TRaster& r, BarcodeFormat format) {
+  const ZXing::ImageView view(r.Grey.data(), r.Width, r.Height, ZXing::ImageFormat::Lum);
+  ZXing::DecodeHints hints;
+  hints.setFormats(format);
+  const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+  return result.isValid() ? result.text() : std::string("<none>");
+}
+
+// zbar, through zbarimg: every raster written to a folder of its own, read
+// in one run, the results by file.
+class TZbar {
+ public:
+  static bool Available() { return std::system("command -v zbarimg >/dev/null 2>&1") == 0; }
+
+  TZbar() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "barfont-zbar-XXXXXX").string();
+    if (mkdtemp(pattern.data())) Folder = pattern;
+  }
+  ~TZbar() {
+    std::error_code ignored;
+    if (!Folder.empty()) std::filesystem::remove_all(Folder, ignored);
+  }
+  TZbar(const TZbar&) = delete;
+  TZbar& operator=(const TZbar&) = delete;
+
+  // Queues a raster; returns its number.
+  int Add(const TRaster& r) {
+    const std::string path = Folder + "/" + std::to_string(Paths.size()) + ".pgm";
+    std::ofstream out(path, std::ios::binary);
+    out << "P5\n" << r.Width << " " << r.Height << "\n255\n";
+    out.write(reinterpret_cast<const char*>(r.Grey.data()),
+              static_cast<std::streamsize>(r.Grey.size()));
+    Paths.push_back(path);
+    return static_cast<int>(Paths.size()) - 1;
+  }
+
+  // The data zbar reads from each queued raster ("<none>" where it reads
+  // nothing, the first symbol where it reads several). UPC-A comes as the
+  // EAN-13 it is part of, with a leading 0. `itfLength`, when set, is the
+  // length of Interleaved 2 of 5 that zbar accepts, as ITF readers are set
+  // up: the symbology cannot tell a partial scan from a shorter symbol.
+  std::vector<std::string> Read(int itfLength = 0) const {
+    std::vector<std::string> results(Paths.size(), "<none>");
+    if (Paths.empty()) return results;
+    // the folder is ours (mkdtemp) and the names are numbers: nothing to quote
+    std::string command = "cd '" + Folder + "' && zbarimg --xml -q";
+    if (itfLength > 0) command.append(" -Si25.min-length=").append(std::to_string(itfLength));
+    for (std::size_t i = 0; i < Paths.size(); ++i)
+      command.append(" ").append(std::to_string(i)).append(".pgm");
+    command += " 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return results;
+    std::string xml;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
+      xml.append(buffer, n);
+    // <source href='N.pgm'> ... <data><![CDATA[...]]></data>; data holding
+    // "]]>" is split into several CDATA sections
+    for (std::size_t at = xml.find("<source href='"); at != std::string::npos;
+         at = xml.find("<source href='", at + 1)) {
+      const std::size_t name = at + 14;
+      const int index = std::atoi(xml.c_str() + name);
+      const std::size_t end = xml.find("</source>", name);
+      const std::size_t data = xml.find("<data>", name);
+      if (data == std::string::npos || data > end || index < 0 ||
+          static_cast<std::size_t>(index) >= results.size())
+        continue;
+      const std::size_t close = xml.find("</data>", data);
+      std::string text;
+      for (std::size_t cd = xml.find("<![CDATA[", data); cd < close;
+           cd = xml.find("<![CDATA[", cd + 1)) {
+        const std::size_t start = cd + 9;
+        text += xml.substr(start, xml.find("]]>", start) - start);
+      }
+      results[static_cast<std::size_t>(index)] = text;
+    }
+    return results;
+  }
+
+ private:
+  std::string Folder;
+  std::vector<std::string> Paths;
+};
+
+std::string ZbarExpected(const TCase& c) {
+  return FormatOf(c) == BarcodeFormat::UPCA ? "0" + c.Expected : c.Expected;
+}
+
+struct TPrint {
+  int Dpi;
+  double Points;
+  bool Bilevel;
+  bool WholeDots = false;
+  std::string Name;
+};
+
+// The program's size and the safe size, at 300 and 600 dpi, grey and
+// bilevel; and the program's size at 300 dpi with glyphs on whole dots.
+std::vector<TPrint> PrintsOf(const TBarcodeFace& face) {
+  std::vector<TPrint> prints;
+  for (const TPrintSize& safe : face.SafeSizes) {
+    if (safe.Dpi != 300 && safe.Dpi != 600) continue;
+    for (double points : {static_cast<double>(face.PointSize), safe.PointSize})
+      for (bool bilevel : {false, true}) {
+        char name[64];
+        std::snprintf(name, sizeof name, "%d dpi %.2f pt %s", safe.Dpi, points,
+                      bilevel ? "bilevel" : "grey");
+        prints.push_back({safe.Dpi, points, bilevel, false, name});
+      }
+  }
+  for (bool bilevel : {false, true})
+    prints.push_back({300, static_cast<double>(face.PointSize), bilevel, true,
+                      "300 dpi " + std::to_string(face.PointSize) + " pt whole dots " +
+                          (bilevel ? "bilevel" : "grey")});
+  return prints;
+}
+
+// One line per face and tilt for the log: "Code39 300 dpi +5 degrees:
+// ZXing 8/8, zbar 8/8".
+void Report(const std::string& name, int zxing, int zbar, int total) {
+  std::cout << name << ": ZXing " << zxing << "/" << total;
+  if (zbar >= 0) std::cout << ", zbar " << zbar << "/" << total;
+  std::cout << "\n";
+}
+
+TEST(FontsPrint, SeededSetUsesEveryGlyph) {
+  for (const TFaceCases& face : SeededCases()) {
+    const TFont font(FontPath(*face.Face));
+    ASSERT_TRUE(font) << FontPath(*face.Face);
+    std::set<int> used;
+    for (const TCase& c : face.Cases)
+      for (char code : Encode(c.Entry, c.Options).BarText)
+        used.insert(static_cast<unsigned char>(code));
+    EXPECT_EQ(used, font.Codes()) << face.Face->Full.Family;
+  }
+}
+
+// Renders every case of every face in every print and has ZXing-C++ or zbar
+// read them: all of them, reported per face and print.
+void ExpectEveryPrintReads(bool withZbar) {
+  for (const TFaceCases& face : SeededCases()) {
+    const TFont font(FontPath(*face.Face));
+    ASSERT_TRUE(font) << FontPath(*face.Face);
+    const std::string family(face.Face->Full.Family);
+    const std::vector<TPrint> prints = PrintsOf(*face.Face);
+    std::vector<std::string> read;
+    TZbar zbar;  // one run for the face
+    for (const TPrint& print : prints)
+      for (const TCase& c : face.Cases) {
+        const TRaster raster = font.Render(Encode(c.Entry, c.Options).BarText, print.Points,
+                                           print.Dpi, print.Bilevel, 0, print.WholeDots);
+        if (withZbar)
+          zbar.Add(raster);
+        else
+          read.push_back(ReadWithZXing(raster, FormatOf(c)));
+      }
+    if (withZbar) read = zbar.Read();
+    const char* reader = withZbar ? "zbar" : "ZXing";
+    std::size_t i = 0;
+    for (const TPrint& print : prints) {
+      int ok = 0;
+      for (const TCase& c : face.Cases) {
+        const std::string expected = withZbar ? ZbarExpected(c) : c.Expected;
+        EXPECT_EQ(read[i], expected) << family << " " << print.Name << ", " << reader;
+        ok += read[i++] == expected;
+      }
+      std::cout << family << " " << print.Name << ": " << reader << " " << ok << "/"
+                << face.Cases.size() << "\n";
+    }
+  }
+}
+
+TEST(FontsPrint, EverySymbolReadsWithZXing) { ExpectEveryPrintReads(false); }
+
+TEST(FontsPrint, EverySymbolReadsWithZbar) {
+  if (!TZbar::Available())
+    GTEST_SKIP() << "zbarimg is not installed (Debian's zbar-tools; scripts/install-deps --test)";
+  ExpectEveryPrintReads(true);
+}
+
+// Symbols of 10 characters at the program's size and 300 dpi, turned by 5
+// degrees either way, still read.
+TEST(FontsPrint, TiltedByFiveDegrees) {
+  const bool withZbar = TZbar::Available();
+  if (!withZbar) std::cout << "zbarimg is not installed: the tilted symbols read by ZXing only\n";
+  std::mt19937 random(5);
+  const std::string data39 = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
+  std::string printable;
+  for (int c = 32; c < 127; ++c) printable += static_cast<char>(c);
+  using enum TSymbology;
+  struct TTilt {
+    const TBarcodeFace* Face;
+    TSymbologyOptions Options;
+    std::vector<TCase> Cases;
+  };
+  std::vector<TTilt> tilts = {{&kFaces39, {Code39}, {}},
+                              {&kFaces2of5, {Interleaved2of5}, {}},
+                              {&kFaces2of5Post, {Interleaved2of5, false, true}, {}},
+                              {&kFaces128, {Code128B}, {}},
+                              {&kFacesEan, {Ean}, {}}};
+  for (TTilt& t : tilts)
+    for (int i = 0; i < 8; ++i) {
+      std::string e;
+      switch (t.Options.Symbology) {
+        case Code39:
+          e = Shuffled(data39, random).substr(0, 10);
+          break;
+        case Code128B:
+          e = Shuffled(printable, random).substr(0, 10);
+          break;
+        case Ean:
+          e = Digits(random, 12);
+          break;
+        default:
+          e = Digits(random, 10);
+      }
+      t.Cases.push_back({t.Options, e, t.Options.Symbology == Ean ? e + Gs1CheckDigit(e) : e});
+    }
+  struct TRead {
+    std::string Name, Expected, ZXing;
+    int Zbar;  // its number in the zbar run
+  };
+  std::vector<TRead> reads;
+  TZbar zbar;  // one run for all
+  for (const TTilt& t : tilts) {
+    const TFont font(FontPath(*t.Face));
+    ASSERT_TRUE(font) << FontPath(*t.Face);
+    for (double degrees : {5.0, -5.0})
+      for (const TCase& c : t.Cases) {
+        const TRaster raster =
+            font.Render(Encode(c.Entry, c.Options).BarText, t.Face->PointSize, 300, false, degrees);
+        char name[80];
+        std::snprintf(name, sizeof name, "%.*s 300 dpi %+.0f degrees",
+                      static_cast<int>(t.Face->Full.Family.size()), t.Face->Full.Family.data(),
+                      degrees);
+        reads.push_back({name, c.Expected, ReadWithZXing(raster, FormatOf(c)),
+                         withZbar ? zbar.Add(raster) : -1});
+      }
+  }
+  const std::vector<std::string> zbarRead = withZbar ? zbar.Read(10) : std::vector<std::string>{};
+  std::map<std::string, std::array<int, 3>> tally;  // ZXing, zbar, of
+  for (const TRead& r : reads) {
+    EXPECT_EQ(r.ZXing, r.Expected) << r.Name << ", ZXing";
+    std::array<int, 3>& t = tally[r.Name];
+    t[0] += r.ZXing == r.Expected;
+    if (withZbar) {
+      EXPECT_EQ(zbarRead[static_cast<std::size_t>(r.Zbar)], r.Expected) << r.Name << ", zbar";
+      t[1] += zbarRead[static_cast<std::size_t>(r.Zbar)] == r.Expected;
+    }
+    ++t[2];
+  }
+  for (const auto& [name, t] : tally) Report(name, t[0], withZbar ? t[1] : -1, t[2]);
+}
+
+}  // namespace
