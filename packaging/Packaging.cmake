@@ -142,11 +142,16 @@ barfont_package(fonts NAME fonts-barfont SECTION fonts ARCHITECTURE all MULTI_AR
     "program, and it prints as a symbol that scans. The EAN faces draw the"
     "human-readable digits beneath the bars in OCR-B.")
 
+# Components that `make install` installs and no package takes yet: the C
+# library (lib, dev) and the Calc add-in (calc).
+set(BARFONT_UNPACKAGED_COMPONENTS lib dev calc)
+
 # An install() whose component no package takes would be missing from all
 # of them.
 get_cmake_property(_installed COMPONENTS)
 foreach(_component IN LISTS _installed)
-  if(NOT _component IN_LIST CPACK_COMPONENTS_ALL)
+  if(NOT _component IN_LIST CPACK_COMPONENTS_ALL
+     AND NOT _component IN_LIST BARFONT_UNPACKAGED_COMPONENTS)
     message(FATAL_ERROR "install component \"${_component}\" is in no package: "
                         "add COMPONENT to its install() or a barfont_package() for it")
   endif()

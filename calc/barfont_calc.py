@@ -1,0 +1,236 @@
+# barfont's cell functions for LibreOffice Calc. Each formula hands its
+# entry to libbarfont and returns the string for the barcode font; input
+# that gives no barcode raises IllegalArgumentException, which Calc shows as
+# its error value for an invalid argument (Err:502), and BARFONT_MESSAGE
+# says why.
+import ctypes
+import os
+
+import unohelper
+from barfont.calc import XFunctions
+from com.sun.star.lang import IllegalArgumentException, XServiceInfo
+
+IMPLEMENTATION = "barfont.calc.Functions"
+SERVICES = ("com.sun.star.sheet.AddIn",)
+
+# Option bits and result kinds of barfont.h.
+DEMO, POST, CHECK_DIGIT = 0x1, 0x2, 0x4
+KIND_BARCODE = 0
+OPTION_WORDS = {"demo": DEMO, "post": POST, "check-digit": CHECK_DIGIT}
+
+# BARFONT_CODE128's variants and the symbologies they stand for.
+VARIANTS = {"A": "code128a", "B": "code128b", "C": "code128c", "EAN128": "ean128",
+            "AUTO": "code128"}
+
+# The add-in's own messages; those about an entry come from the library.
+NUMBER_MESSAGE = (
+    "Bitte die Daten als Text angeben, zum Beispiel mit "
+    'TEXT(A2;"0000000000000"): eine Zahl verliert ihre f\u00fchrenden Nullen, '
+    "und eine leere Zelle z\u00e4hlt als Zahl 0")
+MISSING_MESSAGE = "Bitte die Daten angeben"
+RANGE_MESSAGE = "Bitte eine einzelne Zelle angeben, keinen Bereich"
+FLAG_MESSAGE = "Pr\u00fcfziffer: bitte WAHR oder FALSCH angeben"
+SYMBOLOGY_MESSAGE = (
+    "Die Symbologie bitte als Text angeben: code39, 2of5, code128a, code128b, "
+    "code128c, code128, ean128 oder ean")
+VARIANT_MESSAGE = "Unbekannte Variante \u201e{}\u201c: A, B, C, EAN128 oder AUTO"
+OPTION_MESSAGE = "Unbekannte Option \u201e{}\u201c: demo, post oder check-digit"
+OPTIONS_TEXT_MESSAGE = "Die Optionen bitte als Text angeben, etwa \u201edemo post\u201c"
+LIBRARY_MESSAGE = "libbarfont ist nicht zu finden: {}"
+
+
+class Refused(Exception):
+    """An argument that gives no barcode; the text says why."""
+
+
+def _library_paths():
+    # The copy inside the extension first, then the system's.
+    here = os.path.dirname(os.path.abspath(__file__))
+    return (os.path.join(here, "libbarfont.so.1"), "libbarfont.so.1")
+
+
+def _load():
+    errors = []
+    for path in _library_paths():
+        try:
+            lib = ctypes.CDLL(path)
+            break
+        except OSError as e:
+            errors.append(str(e))
+    else:
+        raise Refused(LIBRARY_MESSAGE.format("; ".join(errors)))
+    p, size = ctypes.c_void_p, ctypes.POINTER(ctypes.c_size_t)
+    lib.barfont_encode.restype = p
+    lib.barfont_encode.argtypes = (ctypes.c_char_p, ctypes.c_uint, ctypes.c_char_p, ctypes.c_size_t)
+    lib.barfont_result_free.argtypes = (p,)
+    lib.barfont_result_kind.argtypes = (p,)
+    for name in ("bar_text", "readable"):
+        f = getattr(lib, "barfont_result_" + name)
+        f.restype, f.argtypes = p, (p, size)
+    lib.barfont_result_message.restype = ctypes.c_char_p
+    lib.barfont_result_message.argtypes = (p,)
+    lib.barfont_face.restype = ctypes.c_char_p
+    lib.barfont_face.argtypes = (ctypes.c_char_p, ctypes.c_uint)
+    return lib
+
+
+class Library:
+    """libbarfont through ctypes, loaded on the first call."""
+
+    def __init__(self):
+        self._lib = None
+
+    def lib(self):
+        if self._lib is None:
+            self._lib = _load()
+        return self._lib
+
+    def encode(self, symbology, options, entry):
+        """(barcode string, readable text), or Refused with the reason."""
+        lib = self.lib()
+        data = entry.encode("utf-8", "surrogatepass")
+        r = lib.barfont_encode(symbology.encode(), options, data, len(data))
+        if not r:
+            raise MemoryError()
+        try:
+            if lib.barfont_result_kind(r) != KIND_BARCODE:
+                raise Refused(lib.barfont_result_message(r).decode("utf-8"))
+            return self._text(lib.barfont_result_bar_text, r), self._text(
+                lib.barfont_result_readable, r)
+        finally:
+            lib.barfont_result_free(r)
+
+    def face(self, symbology, options):
+        face = self.lib().barfont_face(symbology.encode(), options)
+        if face is None:
+            # An encoding with the same arguments says why.
+            self.encode(symbology, options, "")
+            raise Refused(OPTION_MESSAGE.format(options))
+        return face.decode("utf-8")
+
+    @staticmethod
+    def _text(accessor, r):
+        n = ctypes.c_size_t()
+        data = accessor(r, ctypes.byref(n))
+        return ctypes.string_at(data, n.value).decode("utf-8")
+
+
+def _single(value):
+    # A one-cell range may come as a 1x1 array.
+    if isinstance(value, tuple):
+        if len(value) == 1 and isinstance(value[0], tuple) and len(value[0]) == 1:
+            return value[0][0]
+        raise Refused(RANGE_MESSAGE)
+    return value
+
+
+def _entry(value):
+    value = _single(value)
+    if value is None:
+        raise Refused(MISSING_MESSAGE)
+    if not isinstance(value, str):
+        raise Refused(NUMBER_MESSAGE)
+    return value
+
+
+def _flag(value):
+    """An optional TRUE/FALSE argument: left out, empty, or a number."""
+    value = _single(value)
+    if value is None or value == "":
+        return False
+    if isinstance(value, (bool, int, float)):
+        return bool(value)
+    raise Refused(FLAG_MESSAGE)
+
+
+def _options(value):
+    value = _single(value)
+    if value is None:
+        return 0
+    if not isinstance(value, str):
+        raise Refused(OPTIONS_TEXT_MESSAGE)
+    bits = 0
+    for word in value.split():
+        bit = OPTION_WORDS.get(word.lower().lstrip("-"))
+        if bit is None:
+            raise Refused(OPTION_MESSAGE.format(word))
+        bits |= bit
+    return bits
+
+
+def _symbology(value):
+    value = _single(value)
+    if not isinstance(value, str):
+        raise Refused(SYMBOLOGY_MESSAGE)
+    return value.strip().lower()
+
+
+def _variant(value):
+    value = _single(value)
+    if value is None or value == "":
+        return VARIANTS["B"]
+    if isinstance(value, str) and value.strip().upper() in VARIANTS:
+        return VARIANTS[value.strip().upper()]
+    raise Refused(VARIANT_MESSAGE.format(value))
+
+
+class Functions(unohelper.Base, XFunctions, XServiceInfo):
+    def __init__(self, ctx):
+        self.ctx = ctx
+        self.library = Library()
+
+    # Every function: a result, or the error value.
+    def _call(self, position, compute):
+        try:
+            return compute()
+        except Refused as e:
+            raise IllegalArgumentException(str(e), self, position)
+
+    def _bar(self, symbology, options, entry):
+        return self.library.encode(symbology, options, entry)[0]
+
+    def BARFONT_CODE39(self, text):
+        return self._call(1, lambda: self._bar("code39", 0, _entry(text)))
+
+    def BARFONT_ITF(self, text, checkDigit):
+        return self._call(1, lambda: self._bar(
+            "2of5", CHECK_DIGIT if _flag(checkDigit) else 0, _entry(text)))
+
+    def BARFONT_CODE128(self, text, variant):
+        return self._call(1, lambda: self._bar(_variant(variant), 0, _entry(text)))
+
+    def BARFONT_EAN(self, digits):
+        return self._call(1, lambda: self._bar("ean", 0, _entry(digits)))
+
+    # GS1-128 is Code 128 EAN128; there an entry in brackets is an element
+    # string, and one without is the data as it follows FNC1.
+    def BARFONT_GS1(self, text):
+        return self._call(1, lambda: self._bar("ean128", 0, _entry(text)))
+
+    def BARFONT_TEXT(self, symbology, text, options):
+        return self._call(2, lambda: self.library.encode(
+            _symbology(symbology), _options(options), _entry(text))[1])
+
+    def BARFONT_FONT(self, symbology, options):
+        return self._call(1, lambda: self.library.face(_symbology(symbology), _options(options)))
+
+    def BARFONT_MESSAGE(self, symbology, text, options):
+        try:
+            self.library.encode(_symbology(symbology), _options(options), _entry(text))
+            return ""
+        except Refused as e:
+            return str(e)
+
+    # XServiceInfo
+    def getImplementationName(self):
+        return IMPLEMENTATION
+
+    def supportsService(self, name):
+        return name in SERVICES
+
+    def getSupportedServiceNames(self):
+        return SERVICES
+
+
+g_ImplementationHelper = unohelper.ImplementationHelper()
+g_ImplementationHelper.addImplementation(Functions, IMPLEMENTATION, SERVICES)

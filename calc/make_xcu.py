@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""Writes CalcAddIns.xcu: the names and descriptions that Calc shows for the
+add-in's functions and their arguments, in English and German.
+
+Usage: make_xcu.py OUTPUT
+"""
+import sys
+from xml.sax.saxutils import escape
+
+IMPLEMENTATION = "barfont.calc.Functions"
+
+# Arguments: (IDL name, English name, German name, English, German).
+TEXT = ("text", "text", "Text",
+        "The data as text; a number is refused, since it has lost its leading zeros",
+        "Die Daten als Text; eine Zahl wird abgelehnt, weil sie ihre f\u00fchrenden Nullen verloren hat")
+SYMBOLOGY = ("symbology", "symbology", "Symbologie",
+             'As for barfont-encode: "code39", "2of5", "code128a", "code128b", "code128c", '
+             '"code128", "ean128" or "ean"',
+             'Wie bei barfont-encode: "code39", "2of5", "code128a", "code128b", "code128c", '
+             '"code128", "ean128" oder "ean"')
+OPTIONS = ("options", "options", "Optionen",
+           'Optional: "demo", "post", "check-digit", separated by spaces',
+           'Optional: "demo", "post", "check-digit", durch Leerzeichen getrennt')
+
+# Functions: (name, German name, English, German, arguments).
+FUNCTIONS = [
+    ("BARFONT_CODE39", "BARFONT_CODE39",
+     'Code 39: the string for the font "Code39"',
+     'Code 39: die Zeichenkette f\u00fcr die Schrift \u201eCode39\u201c',
+     [TEXT]),
+    ("BARFONT_ITF", "BARFONT_ITF",
+     'Interleaved 2 of 5: the string for the font "2/5 Interleaved"',
+     'Code 2/5 Interleaved: die Zeichenkette f\u00fcr die Schrift \u201e2/5 Interleaved\u201c',
+     [("text", "text", "Text", "The digits as text", "Die Ziffern als Text"),
+      ("checkDigit", "check_digit", "Pr\u00fcfziffer",
+       "Optional: TRUE appends the check digit to an odd number of digits",
+       "Optional: WAHR h\u00e4ngt an eine ungerade Zahl von Ziffern die Pr\u00fcfziffer an")]),
+    ("BARFONT_CODE128", "BARFONT_CODE128",
+     'Code 128: the string for the font "Code128"',
+     'Code 128: die Zeichenkette f\u00fcr die Schrift \u201eCode128\u201c',
+     [TEXT,
+      ("variant", "variant", "Variante",
+       'Optional: "A", "B" (if left out), "C", "EAN128" or "AUTO" (the shortest symbol)',
+       'Optional: \u201eA\u201c, \u201eB\u201c (ohne Angabe), \u201eC\u201c, \u201eEAN128\u201c '
+       'oder \u201eAUTO\u201c (das k\u00fcrzeste Symbol)')]),
+    ("BARFONT_EAN", "BARFONT_EAN",
+     'EAN-8, UPC-A or EAN-13 by the number of digits: the string for the font "EAN"',
+     'EAN-8, UPC-A oder EAN-13 nach der Zahl der Ziffern: die Zeichenkette f\u00fcr die Schrift \u201eEAN\u201c',
+     [("digits", "digits", "Ziffern",
+       "The digits as text: 7 (EAN-8), 11 (UPC-A) or 12 (EAN-13) without the check digit, "
+       "8 or 13 with it",
+       "Die Ziffern als Text: 7 (EAN-8), 11 (UPC-A) oder 12 (EAN-13) ohne die Pr\u00fcfziffer, "
+       "8 oder 13 mit ihr")]),
+    ("BARFONT_GS1", "BARFONT_GS1",
+     'GS1-128 from the element string in brackets: the string for the font "Code128"',
+     'GS1-128 aus der Elementkette in Klammern: die Zeichenkette f\u00fcr die Schrift \u201eCode128\u201c',
+     [("text", "text", "Text",
+       'As GS1 prints it, "(01)09501101530003(10)AB-123"; without brackets, the data as '
+       'the EAN128 variant of BARFONT_CODE128 takes it',
+       'Wie GS1 sie druckt, \u201e(01)09501101530003(10)AB-123\u201c; ohne Klammern die Daten '
+       'wie bei der Variante EAN128 von BARFONT_CODE128')]),
+    ("BARFONT_TEXT", "BARFONT_KLARTEXT",
+     "The readable line for under the symbol, for a cell in Arial",
+     "Die Klarschriftzeile unter dem Symbol, f\u00fcr eine Zelle in Arial",
+     [SYMBOLOGY, TEXT, OPTIONS]),
+    ("BARFONT_FONT", "BARFONT_SCHRIFT",
+     "The name of the font to set the symbols in",
+     "Der Name der Schrift, in der die Symbole zu setzen sind",
+     [SYMBOLOGY, OPTIONS]),
+    ("BARFONT_MESSAGE", "BARFONT_MELDUNG",
+     "Empty when the entry gives a barcode, otherwise why not",
+     "Leer, wenn die Eingabe einen Barcode ergibt, sonst der Grund",
+     [SYMBOLOGY, TEXT, OPTIONS]),
+]
+
+
+def localized(name, english, german):
+    return (f'<prop oor:name="{name}">'
+            f'<value xml:lang="en-US">{escape(english)}</value>'
+            f'<value xml:lang="de">{escape(german)}</value></prop>')
+
+
+def xcu():
+    out = ['<?xml version="1.0" encoding="UTF-8"?>',
+           '<oor:component-data xmlns:oor="http://openoffice.org/2001/registry"'
+           ' xmlns:xs="http://www.w3.org/2001/XMLSchema"'
+           ' oor:name="CalcAddIns" oor:package="org.openoffice.Office">',
+           '<node oor:name="AddInInfo">',
+           f'<node oor:name="{IMPLEMENTATION}" oor:op="replace">',
+           '<node oor:name="AddInFunctions">']
+    for name, german, en, de, arguments in FUNCTIONS:
+        out.append(f'<node oor:name="{name}" oor:op="replace">')
+        out.append(localized("DisplayName", name, german))
+        out.append(localized("Description", en, de))
+        out.append('<prop oor:name="Category"><value>Add-In</value></prop>')
+        out.append('<prop oor:name="CompatibilityName">'
+                   f'<value xml:lang="en-US">{name}</value></prop>')
+        out.append('<node oor:name="Parameters">')
+        for idl, arg_en, arg_de, desc_en, desc_de in arguments:
+            out.append(f'<node oor:name="{idl}" oor:op="replace">')
+            out.append(localized("DisplayName", arg_en, arg_de))
+            out.append(localized("Description", desc_en, desc_de))
+            out.append('</node>')
+        out.append('</node></node>')
+    out.append('</node></node></node></oor:component-data>')
+    return "\n".join(out) + "\n"
+
+
+if __name__ == "__main__":
+    with open(sys.argv[1], "w", encoding="utf-8") as f:
+        f.write(xcu())

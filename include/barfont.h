@@ -1,0 +1,123 @@
+/* libbarfont: the strings that barfont's barcode fonts draw as symbols,
+ * for programs written in C or anything that can call C.
+ *
+ *   barfont_result* r = barfont_encode("ean", 0, "400638133393", 12);
+ *   if (r && barfont_result_kind(r) == BARFONT_KIND_BARCODE)
+ *     printf("%s in \"%s\"\n", barfont_result_bar_text(r, NULL), barfont_result_face(r));
+ *   barfont_result_free(r);
+ *
+ * Every text going in and out is UTF-8. Results are owned by the caller
+ * and freed with barfont_result_free. The library keeps no state: every
+ * function may be called from any number of threads at once, and a result
+ * may be read from any thread while no one frees it.
+ */
+#ifndef BARFONT_H
+#define BARFONT_H
+
+#include <stddef.h>
+
+#if defined(__GNUC__) && defined(BARFONT_BUILDING)
+#define BARFONT_API __attribute__((visibility("default")))
+#else
+#define BARFONT_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The version of this interface; it grows only when functions are added. */
+#define BARFONT_API_VERSION 1
+
+/* Options, or-ed together. */
+#define BARFONT_DEMO 0x1u        /* the demo faces; the strings stay the same */
+#define BARFONT_POST 0x2u        /* "2of5" only: the post-code faces */
+#define BARFONT_CHECK_DIGIT 0x4u /* "2of5" only: an odd entry gets its check digit first */
+
+typedef enum barfont_kind {
+  /* A barcode string, to be set in barfont_result_face. */
+  BARFONT_KIND_BARCODE = 0,
+  /* The entry is refused; barfont_result_message says why, as the barcode
+   * window does ("Maximal 25 Stellen !!"). */
+  BARFONT_KIND_MESSAGE = 1,
+  /* The window would show an empty display (a Code 39 character outside its
+   * set, an EAN length that fits no symbology); the message says why. */
+  BARFONT_KIND_BLANK = 2,
+  /* A character is not a digit; the message is the window's error box
+   * text: "'x' ist kein gültiger Integerwert." */
+  BARFONT_KIND_CONVERT_ERROR = 3,
+  /* The entry is not UTF-8, or holds a character that the fonts' code page
+   * (Windows-1252) lacks; the message names it. */
+  BARFONT_KIND_INPUT_ERROR = 4,
+  /* Unknown symbology, or an option the symbology does not take. */
+  BARFONT_KIND_USAGE_ERROR = 5
+} barfont_kind;
+
+typedef struct barfont_result barfont_result;
+
+/* Encodes `entry` (`length` bytes of UTF-8; NUL is a character like any
+ * other) for the symbology named as barfont-encode names it: "code39",
+ * "2of5", "code128a", "code128b", "code128c", "code128" (the subsets
+ * chosen for the shortest symbol), "ean128" (GS1-128; an entry in brackets,
+ * "(01)09501101530003", is a GS1 element string), "ean" (EAN-8, UPC-A or
+ * EAN-13 by the number of digits). Never fails
+ * for bad input, which the result describes; NULL only when memory runs
+ * out. */
+BARFONT_API barfont_result* barfont_encode(const char* symbology, unsigned options,
+                                           const char* entry, size_t length);
+
+/* Frees a result; NULL is allowed. */
+BARFONT_API void barfont_result_free(barfont_result* result);
+
+/* The accessors below take NULL as an empty result of kind
+ * BARFONT_KIND_USAGE_ERROR. */
+
+BARFONT_API barfont_kind barfont_result_kind(const barfont_result* result);
+
+/* The texts below are never NULL and always end in a NUL byte; where
+ * `length` is not NULL it receives the length in bytes without it (a text
+ * may hold NUL bytes of its own). Each is empty where it does not apply. */
+
+/* BARFONT_KIND_BARCODE: the string for the barcode font, in the Unicode
+ * form that other programs draw. */
+BARFONT_API const char* barfont_result_bar_text(const barfont_result* result, size_t* length);
+
+/* BARFONT_KIND_BARCODE: the face name ("EAN", "Code128" ...) and the point
+ * size the symbol is made for (0 otherwise). */
+BARFONT_API const char* barfont_result_face(const barfont_result* result);
+BARFONT_API int barfont_result_size(const barfont_result* result);
+
+/* BARFONT_KIND_BARCODE: the readable text for under the symbol: the line
+ * that the window shows in Arial 10 pt, or for EAN and UPC, whose faces
+ * draw their digits themselves, the number the symbol carries, its check
+ * digit included. barfont_result_has_plain_line tells which: 1 when the
+ * window shows the text as a line of its own, 0 for EAN and UPC. */
+BARFONT_API const char* barfont_result_readable(const barfont_result* result, size_t* length);
+BARFONT_API int barfont_result_has_plain_line(const barfont_result* result);
+
+/* Every kind but BARFONT_KIND_BARCODE: why there is no barcode, in
+ * German. */
+BARFONT_API const char* barfont_result_message(const barfont_result* result);
+
+/* 1 when the window would change the entry (Code 128 C pads an odd entry
+ * with "0"; BARFONT_CHECK_DIGIT appends the check digit), which is then
+ * barfont_result_new_entry. */
+BARFONT_API int barfont_result_entry_changed(const barfont_result* result);
+BARFONT_API const char* barfont_result_new_entry(const barfont_result* result, size_t* length);
+
+/* 1 when the window would also empty its string field (Code 128 C). */
+BARFONT_API int barfont_result_clear_string(const barfont_result* result);
+
+/* The face a symbology's symbols are set in with these options, without
+ * an entry; NULL for an unknown symbology or an option it does not take.
+ * The string is static. */
+BARFONT_API const char* barfont_face(const char* symbology, unsigned options);
+
+/* The library's version, "1.0.0". */
+BARFONT_API const char* barfont_version(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* BARFONT_H */

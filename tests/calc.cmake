@@ -1,0 +1,50 @@
+# The Calc add-in in the real LibreOffice, and the C interface of libbarfont
+# as another program sees it after installing.
+
+# Reads the symbols back from the printed pages.
+add_executable(calc_scan calc_scan.cpp)
+target_link_libraries(calc_scan PRIVATE Qt6::Gui ZXing::ZXing)
+target_compile_definitions(calc_scan PRIVATE ZX_USE_UTF8)
+
+if(BARFONT_OXT)
+  # LibreOffice's own Python, the one that imports uno.
+  set(_uno_python /usr/bin/python3)
+  foreach(_candidate /usr/bin/python3 ${BARFONT_FONT_PYTHON})
+    execute_process(COMMAND ${_candidate} -c "import uno" RESULT_VARIABLE _rc
+      OUTPUT_QUIET ERROR_QUIET)
+    if(_rc EQUAL 0)
+      set(_uno_python ${_candidate})
+      break()
+    endif()
+  endforeach()
+  # A library built with the sanitizers needs their runtime in the
+  # program that loads it, which LibreOffice is not built with.
+  if(BARFONT_SANITIZE OR BARFONT_FUZZ)
+    set(_sanitized --sanitized)
+  endif()
+  add_test(NAME calc_sheet_test
+    COMMAND ${_uno_python} ${CMAKE_CURRENT_SOURCE_DIR}/calc_sheet_test.py
+            --oxt ${BARFONT_OXT} --encode $<TARGET_FILE:barfont-encode>
+            --fonts ${BARFONT_FONT_DIR} --scan $<TARGET_FILE:calc_scan> ${_sanitized})
+  set_tests_properties(calc_sheet_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
+    ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+endif()
+
+# libbarfont installed, and a C program built on it with pkg-config and
+# with find_package.
+# The C compiler of the C++ one's family; under the sanitizers the program
+# brings their runtime, which the library expects.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  find_program(BARFONT_CC NAMES clang)
+else()
+  find_program(BARFONT_CC NAMES cc gcc)
+endif()
+set(_flags "")
+if(BARFONT_SANITIZE OR BARFONT_FUZZ)
+  set(_flags -fsanitize=address,undefined)
+endif()
+add_test(NAME lib_c_api_test
+  COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DTESTS=${CMAKE_CURRENT_SOURCE_DIR}
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/lib_c_api_test -DCC=${BARFONT_CC}
+          "-DFLAGS=${_flags}" -DVERSION=${PROJECT_VERSION}
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/lib_install_test.cmake)

@@ -1,0 +1,82 @@
+"""LibreOffice for the add-in's tests and benchmark: barfont.oxt installed
+with unopkg into a private profile, and soffice on that profile, headless,
+driven through UNO."""
+import os
+import shutil
+import subprocess
+import time
+
+
+class Office:
+    """soffice with a private profile, reached through a named pipe."""
+
+    def __init__(self, work, profile, fonts):
+        import uno
+
+        # Our fonts through fontconfig, as after installing them.
+        conf = os.path.join(work, "fonts.conf")
+        with open(conf, "w") as f:
+            f.write('<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "fonts.dtd"><fontconfig>'
+                    '<include ignore_missing="yes">/etc/fonts/fonts.conf</include>'
+                    f'<dir>{fonts}</dir><cachedir>{work}/fc-cache</cachedir></fontconfig>')
+        env = dict(os.environ, FONTCONFIG_FILE=conf, LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8")
+        pipe = f"barfont_calc_test_{os.getpid()}"
+        self.process = subprocess.Popen(
+            ["soffice", "--headless", "--invisible", "--norestore", "--nologo", "--nodefault",
+             "-env:UserInstallation=" + uno.systemPathToFileUrl(profile),
+             f"--accept=pipe,name={pipe};urp;"],
+            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        local = uno.getComponentContext()
+        resolver = local.ServiceManager.createInstanceWithContext(
+            "com.sun.star.bridge.UnoUrlResolver", local)
+        deadline = time.monotonic() + 120
+        while True:
+            try:
+                self.ctx = resolver.resolve(
+                    f"uno:pipe,name={pipe};urp;StarOffice.ComponentContext")
+                break
+            except Exception:
+                if time.monotonic() > deadline or self.process.poll() is not None:
+                    raise RuntimeError("soffice did not answer")
+                time.sleep(0.1)
+        self.desktop = self.ctx.ServiceManager.createInstanceWithContext(
+            "com.sun.star.frame.Desktop", self.ctx)
+
+    def new_sheet(self):
+        from com.sun.star.beans import PropertyValue
+
+        hidden = PropertyValue(Name="Hidden", Value=True)
+        return self.desktop.loadComponentFromURL("private:factory/scalc", "_blank", 0, (hidden,))
+
+    def close(self):
+        try:
+            self.desktop.terminate()
+        except Exception:
+            pass  # the bridge goes down with the office
+        try:
+            self.process.wait(30)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+
+
+def install_extension(oxt, work):
+    """unopkg add into a private profile; returns the profile's folder.
+
+    unopkg refuses to install for a user as root, so as root it runs as
+    nobody, in folders that nobody may write."""
+    profile = os.path.join(work, "profile")
+    os.mkdir(profile)
+    copy = os.path.join(work, "barfont.oxt")
+    shutil.copy(oxt, copy)
+    command = ["unopkg", "add", "--suppress-license",
+               "-env:UserInstallation=file://" + profile, copy]
+    env = dict(os.environ, HOME=work)
+    if os.geteuid() == 0:
+        os.chmod(work, 0o755)
+        os.chmod(copy, 0o644)
+        os.chown(profile, 65534, 65534)
+        command = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"] + command
+    run = subprocess.run(command, env=env, capture_output=True, text=True, check=False)
+    if run.returncode != 0:
+        raise RuntimeError(f"unopkg add failed: {run.stdout}{run.stderr}")
+    return profile

@@ -1,0 +1,57 @@
+// Decodes the barcode on each page image given: one line per file,
+// "<format> <symbology identifier> <text>", or "none" where nothing reads.
+// The texts are printed as JSON strings, so that any byte survives.
+#include <ZXing/ReadBarcode.h>
+
+#include <QImage>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::string JsonString(const std::string& text) {
+  std::string out = "\"";
+  for (char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += ch;
+    } else if (c < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", c);
+      out += escape;
+    } else {
+      out += ch;
+    }
+  }
+  return out + '"';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const QImage image =
+        QImage(QString::fromLocal8Bit(argv[i])).convertToFormat(QImage::Format_Grayscale8);
+    if (image.isNull()) {
+      std::fprintf(stderr, "cannot read %s\n", argv[i]);
+      return 2;
+    }
+    const ZXing::ImageView view(image.constBits(), image.width(), image.height(),
+                                ZXing::ImageFormat::Lum, static_cast<int>(image.bytesPerLine()));
+    ZXing::DecodeHints hints;
+    hints
+        .setFormats(ZXing::BarcodeFormat::Code39 | ZXing::BarcodeFormat::ITF |
+                    ZXing::BarcodeFormat::Code128 | ZXing::BarcodeFormat::EAN8 |
+                    ZXing::BarcodeFormat::EAN13 | ZXing::BarcodeFormat::UPCA)
+        .setTryRotate(false);
+    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+    if (!result.isValid()) {
+      std::printf("none\n");
+      continue;
+    }
+    std::printf("%s %s %s\n", ZXing::ToString(result.format()),
+                result.symbologyIdentifier().c_str(), JsonString(result.text()).c_str());
+  }
+  return 0;
+}

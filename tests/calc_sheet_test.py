@@ -1,0 +1,312 @@
+#!/usr/bin/env python3
+"""barfont.oxt in the real LibreOffice Calc, headless, in a private profile.
+
+The extension is installed with unopkg; a sheet built through UNO holds a
+column of entries and a column of each function. Every result must equal
+what barfont-encode gives for the same entry, every refusal must be Calc's
+error value with BARFONT_MESSAGE saying why. Then the barcode cells, each
+set in the face BARFONT_FONT names and on a page of its own, are printed to
+PDF, rasterised at 300 dpi and decoded with ZXing-C++: each page must read
+as its entry.
+
+The office runs with a German interface, where the functions must carry
+their German names and descriptions, and a formula typed with a German name
+must work.
+
+Exit status 77 (skipped) when LibreOffice, its German language pack, its
+Python bridge or pdftoppm is missing; scripts/install-deps --test installs
+them.
+"""
+import argparse
+import glob
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from calc_office import Office, install_extension
+
+SKIP = 77
+ERR_ILLEGAL_ARGUMENT = 502  # Calc's "Err:502", invalid argument
+
+# (formula with {} for the entry, symbology and options as the batch command
+# takes them, entry, what the printed symbol reads as: None for no print;
+# for EAN and UPC also the number BARFONT_TEXT gives). A float entry is a
+# number cell. The EAN numbers are the published examples of GS1 (EAN-13),
+# and of the EAN-8 and UPC-A articles everyone cites.
+CASES = [
+    ("BARFONT_CODE39({})", "code39", "", "ABC-123", "ABC-123"),
+    ("BARFONT_CODE39({})", "code39", "", "", None),
+    ("BARFONT_CODE39({})", "code39", "", "abc", None),
+    ("BARFONT_CODE39({})", "code39", "", "ABCDEFGHIJKLMNOPQRS", None),
+    ("BARFONT_CODE39({})", "code39", "demo", "DEMO 39", "DEMO 39"),
+    ("BARFONT_ITF({})", "2of5", "", "123456", "123456"),
+    ("BARFONT_ITF({})", "2of5", "", "12345", "123450"),
+    ("BARFONT_ITF({};TRUE())", "2of5", "check-digit", "1234567", "12345670"),
+    ("BARFONT_ITF({};1)", "2of5", "check-digit", "1a3", None),
+    ("BARFONT_ITF({})", "2of5", "", "12a4", None),
+    ("BARFONT_ITF({})", "2of5", "post", "9876543210", "9876543210"),
+    ('BARFONT_CODE128({};"A")', "code128a", "", "HELLO", "HELLO"),
+    ("BARFONT_CODE128({})", "code128b", "", "Hello World", "Hello World"),
+    # Check value 102, code 173, which text engines hide as a soft hyphen
+    # unless it comes as U+F0AD.
+    ("BARFONT_CODE128({})", "code128b", "", "AB", "AB"),
+    # A string copied out of a document in a symbol font: U+F041 is "A".
+    ("BARFONT_CODE39({})", "code39", "", "\uf041BC", "ABC"),
+    ('BARFONT_CODE128({};"B")', "code128b", "", "M\u00fcller", None),
+    ('BARFONT_CODE128({};"c")', "code128c", "", "12345", "123450"),
+    ('BARFONT_CODE128({};"C")', "code128c", "", "12A4", None),
+    ('BARFONT_CODE128({};"EAN128")', "ean128", "", "10ABC1", "10ABC1"),
+    ('BARFONT_CODE128({};"auto")', "code128", "", "Hello123456", "Hello123456"),
+    ('BARFONT_CODE128({};"AUTO")', "code128", "", "\u00fc", None),
+    # GS1's own element strings; FNC1, read as GS, only after a field of
+    # variable length that another follows.
+    ("BARFONT_GS1({})", "ean128", "", "(01)09501101530003(10)AB-123", "010950110153000310AB-123"),
+    ("BARFONT_GS1({})", "ean128", "", "(10)AB-123(17)140704", "10AB-123\x1d17140704"),
+    ("BARFONT_GS1({})", "ean128", "", "(01)09501101530004", None),
+    ("BARFONT_GS1({})", "ean128", "", "(99", None),
+    ("BARFONT_EAN({})", "ean", "", "400638133393", "4006381333931"),
+    ("BARFONT_EAN({})", "ean", "", "9638507", "96385074"),
+    ("BARFONT_EAN({})", "ean", "", "03600029145", "036000291452"),
+    ("BARFONT_EAN({})", "ean", "", "4006381333931", "4006381333931"),
+    ("BARFONT_EAN({})", "ean", "", "4006381333932", None),
+    ("BARFONT_EAN({})", "ean", "", "12", None),
+    ("BARFONT_EAN({})", "ean", "", "12345a7", None),
+    # Numbers, which have lost their leading zeros, are refused.
+    ("BARFONT_EAN({})", "ean", "", 36000291452.0, None),
+    ("BARFONT_CODE39({})", "code39", "", 123.0, None),
+    ("BARFONT_ITF({})", "2of5", "", 123456.0, None),
+    ('BARFONT_CODE128({};"C")', "code128c", "", 1234.0, None),
+]
+
+# Formulas whose arguments are wrong in themselves: each must be the error
+# value, and BARFONT_MESSAGE with the same arguments must hold the text.
+USAGE = [
+    ('BARFONT_FONT("code39";"post")', 'BARFONT_MESSAGE("code39";"A";"post")', "2of5"),
+    ('BARFONT_FONT("qr")', 'BARFONT_MESSAGE("qr";"A")', "qr"),
+    ('BARFONT_TEXT("code39";"A";"fast")', 'BARFONT_MESSAGE("code39";"A";"fast")', "fast"),
+    ('BARFONT_CODE128("A";"D")', None, None),
+    ("BARFONT_GS1(12)", 'BARFONT_MESSAGE("ean128";12)', "TEXT("),
+    ("BARFONT_EAN(A1:A2)", 'BARFONT_MESSAGE("ean";A1:A2)', "Bereich"),
+    # A character the fonts' code page lacks is named, never replaced.
+    ('BARFONT_CODE128("A\u0100")', 'BARFONT_MESSAGE("code128b";"A\u0100")', "2. Zeichen (U+0100)"),
+]
+
+
+# The names a German interface shows.
+GERMAN_NAMES = {
+    "BARFONT_CODE39": "BARFONT_CODE39",
+    "BARFONT_ITF": "BARFONT_ITF",
+    "BARFONT_CODE128": "BARFONT_CODE128",
+    "BARFONT_EAN": "BARFONT_EAN",
+    "BARFONT_GS1": "BARFONT_GS1",
+    "BARFONT_TEXT": "BARFONT_KLARTEXT",
+    "BARFONT_FONT": "BARFONT_SCHRIFT",
+    "BARFONT_MESSAGE": "BARFONT_MELDUNG",
+}
+GERMAN_LANGPACK = "/usr/lib/libreoffice/program/resource/de"
+
+
+def skip(reason):
+    print(f"SKIPPED: {reason}")
+    sys.exit(SKIP)
+
+
+def batch(encode, symbology, options, entries):
+    args = [encode, "--json", "-s", symbology] + ["--" + w for w in options.split()]
+    text = "".join(e + "\n" for e in entries)
+    run = subprocess.run(args, input=text.encode(), capture_output=True, check=False)
+    return [json.loads(line) for line in run.stdout.decode().splitlines()]
+
+
+def quoted(text):
+    return '"' + text.replace('"', '""') + '"'
+
+
+def cell_result(cell):
+    return ("error", cell.getError()) if cell.getError() else ("text", cell.getString())
+
+
+def check_sheet(doc, encode, failures):
+    """Returns the rows to print: (formula, face, size, what it reads as)."""
+    sheet = doc.Sheets.getByIndex(0)
+    expected = {}
+    for _, symbology, options, entry, _ in CASES:
+        if isinstance(entry, str):
+            expected.setdefault((symbology, options), []).append(entry)
+    outcomes = {}
+    for (symbology, options), entries in expected.items():
+        for entry, outcome in zip(entries, batch(encode, symbology, options, entries)):
+            outcomes[(symbology, options, entry)] = outcome
+
+    # Column A the entries; B the symbology's function, C to E the others.
+    for row, (formula, symbology, options, entry, _) in enumerate(CASES):
+        a = sheet.getCellByPosition(0, row)
+        if entry == "":
+            a.setFormula('=""')  # an empty cell would count as the number 0
+        elif isinstance(entry, str):
+            a.setString(entry)
+        else:
+            a.setValue(entry)
+        ref = f"A{row + 1}"
+        args = f"{quoted(symbology)};{ref};{quoted(options)}"
+        sheet.getCellByPosition(1, row).setFormula("=" + formula.format(ref))
+        sheet.getCellByPosition(2, row).setFormula(f"=BARFONT_TEXT({args})")
+        sheet.getCellByPosition(3, row).setFormula(f"=BARFONT_MESSAGE({args})")
+        sheet.getCellByPosition(4, row).setFormula(
+            f"=BARFONT_FONT({quoted(symbology)};{quoted(options)})")
+    for row, (formula, message, _) in enumerate(USAGE, start=len(CASES)):
+        sheet.getCellByPosition(1, row).setFormula("=" + formula)
+        if message:
+            sheet.getCellByPosition(3, row).setFormula("=" + message)
+    doc.calculateAll()
+
+    prints = []
+    for row, (formula, symbology, options, entry, reads) in enumerate(CASES):
+        got = [cell_result(sheet.getCellByPosition(col, row)) for col in range(1, 5)]
+        name = f"row {row + 1} {formula.format(repr(entry))} [{options}]"
+        if not isinstance(entry, str):
+            want_message = got[2][0] == "text" and "TEXT(" in got[2][1]
+            if got[0] != ("error", ERR_ILLEGAL_ARGUMENT) or got[1][0] != "error" or not want_message:
+                failures.append(f"{name}: a number must be refused, got {got}")
+            continue
+        o = outcomes[(symbology, options, entry)]
+        if o["kind"] == "barcode":
+            readable = o["plain_line"] if o["has_plain_line"] else reads
+            want = [("text", o["bar_text"]), ("text", readable), ("text", ""), ("text", o["font"])]
+            if reads is not None:
+                prints.append((formula.format(quoted(entry)), o["font"], o["size"], symbology, reads))
+        else:
+            want = [("error", ERR_ILLEGAL_ARGUMENT), ("error", ERR_ILLEGAL_ARGUMENT),
+                    ("text", o.get("message", got[2][1]))]
+            got = got[:3]
+            if got[2] == ("text", ""):
+                failures.append(f"{name}: BARFONT_MESSAGE is empty for a refusal")
+        if got != want:
+            failures.append(f"{name}: got {got}, barfont-encode gives {want}")
+    for row, (formula, message, says) in enumerate(USAGE, start=len(CASES)):
+        got = cell_result(sheet.getCellByPosition(1, row))
+        if got != ("error", ERR_ILLEGAL_ARGUMENT):
+            failures.append(f"{formula}: got {got}, want the error value")
+        if message:
+            text = cell_result(sheet.getCellByPosition(3, row))
+            if text[0] != "text" or says not in text[1]:
+                failures.append(f"{message}: got {text}, want a text naming {says!r}")
+    return prints
+
+
+def check_german(office, doc, failures):
+    """The function list as a German interface shows it, and a formula
+    typed there with a German name."""
+    descriptions = office.ctx.ServiceManager.createInstanceWithContext(
+        "com.sun.star.sheet.FunctionDescriptions", office.ctx)
+    shown = {}
+    for i in range(descriptions.Count):
+        d = {p.Name: p.Value for p in descriptions.getByIndex(i)}
+        if d["Name"].startswith("BARFONT_"):
+            shown[d["Name"]] = d
+    if sorted(shown) != sorted(GERMAN_NAMES.values()):
+        failures.append(f"German function names: {sorted(shown)}")
+    for d in shown.values():
+        if "Die " not in d["Description"] and "die " not in d["Description"]:
+            failures.append(f"{d['Name']}: not a German description: {d['Description']!r}")
+    itf = shown.get("BARFONT_ITF")
+    if itf and [a.Name for a in itf["Arguments"]] != ["Text", "Pr\u00fcfziffer"]:
+        failures.append(f"BARFONT_ITF arguments: {[a.Name for a in itf['Arguments']]}")
+    sheet = doc.Sheets.getByIndex(0)
+    cell = sheet.getCellByPosition(6, 0)
+    cell.FormulaLocal = '=BARFONT_KLARTEXT("ean";"400638133393")'
+    doc.calculateAll()
+    if cell_result(cell) != ("text", "4006381333931"):
+        failures.append(f"BARFONT_KLARTEXT typed in German: {cell_result(cell)}")
+
+
+def print_and_scan(office, prints, work, scan, failures):
+    """Each symbol on a page of its own, in its face and size, to PDF."""
+    from com.sun.star.beans import PropertyValue
+
+    doc = office.new_sheet()
+    sheet = doc.Sheets.getByIndex(0)
+    sheet.Columns.getByIndex(0).Width = 18000  # 1/100 mm
+    for row, (formula, face, size, _, _) in enumerate(prints):
+        cell = sheet.getCellByPosition(0, row)
+        cell.setFormula("=" + formula)
+        cell.CharFontName = face
+        cell.CharHeight = size
+        if row > 0:
+            sheet.Rows.getByIndex(row).IsStartOfNewPage = True
+    doc.calculateAll()
+    pdf = os.path.join(work, "sheet.pdf")
+    import uno
+
+    doc.storeToURL(uno.systemPathToFileUrl(pdf),
+                   (PropertyValue(Name="FilterName", Value="calc_pdf_Export"),))
+    doc.close(True)
+
+    # The top of each page, where its one symbol stands.
+    subprocess.run(["pdftoppm", "-r", "300", "-png", "-x", "0", "-y", "0", "-W", "2480",
+                    "-H", "900", pdf, os.path.join(work, "page")], check=True)
+    pages = sorted(glob.glob(os.path.join(work, "page-*.png")))
+    if len(pages) != len(prints):
+        failures.append(f"{len(pages)} pages printed for {len(prints)} symbols")
+        return
+    lines = subprocess.run([scan] + pages, capture_output=True, text=True,
+                           check=True).stdout.splitlines()
+    for (formula, face, _, symbology, reads), line in zip(prints, lines):
+        parts = line.split(" ", 2)
+        if len(parts) < 3:
+            failures.append(f"{formula} in {face!r}: nothing decodes from its page")
+            continue
+        text = json.loads(parts[2])
+        gs1 = symbology == "ean128"
+        if text != reads or (parts[1] == "]C1") != gs1:
+            failures.append(f"{formula} in {face!r}: decodes as {parts[1]} {text!r}")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    for option in ("--oxt", "--encode", "--fonts", "--scan"):
+        parser.add_argument(option, required=True)
+    parser.add_argument("--sanitized", action="store_true")
+    args = parser.parse_args()
+    if args.sanitized:
+        skip("the add-in's libbarfont is built with the sanitizers, whose runtime "
+             "LibreOffice does not load; the plain build runs this test")
+    try:
+        import uno  # noqa: F401
+    except ImportError:
+        skip("needs LibreOffice's Python bridge (python3-uno)")
+    for tool in ("soffice", "unopkg", "pdftoppm"):
+        if shutil.which(tool) is None:
+            skip(f"needs {tool}")
+    if not os.path.isdir(GERMAN_LANGPACK):
+        skip("needs LibreOffice in German (libreoffice-l10n-de)")
+
+    failures = []
+    # As root, unopkg runs as nobody, who must reach the folder.
+    work = tempfile.mkdtemp(prefix="barfont-calc-", dir="/tmp" if os.geteuid() == 0 else None)
+    started = time.monotonic()
+    try:
+        profile = install_extension(args.oxt, work)
+        office = Office(work, profile, args.fonts)
+        try:
+            doc = office.new_sheet()
+            prints = check_sheet(doc, args.encode, failures)
+            check_german(office, doc, failures)
+            doc.close(True)
+            print_and_scan(office, prints, work, args.scan, failures)
+        finally:
+            office.close()
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    print(f"LibreOffice part: {time.monotonic() - started:.1f} s")
+    for failure in failures:
+        print("FAIL:", failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

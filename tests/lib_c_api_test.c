@@ -1,0 +1,162 @@
+/* libbarfont as a C program sees it: a table of cases, then the same table
+ * from several threads at once. Built as C against the installed library.
+ *
+ * The expected strings come from the fonts' character maps by hand: EAN-13
+ * 400638133393 is the left half in number sets A/B by the leading 4
+ * (ABAABB), each digit + 10 or + 20, the right half + 30, check digit 1
+ * (GS1 modulo 10); Code 128 B "ABC" is start B (162), the data, check value
+ * (104 + 33 + 2*34 + 3*35) mod 103 = 1 as "!", stop (164); GS1's element
+ * string (01)09501101530003(10)AB-123 is start C (163), FNC1 (165), the
+ * pairs 01 09 50 11 01 53 00 03 10 as value + 32, Code B (171), "AB-123",
+ * check value 67 as "c" (105 + 1*102 + 2*1 + 3*9 + ... + 17*19, mod 103),
+ * stop; Code 128 B "AB" has check value (104 + 33 + 2*34) mod 103 = 102,
+ * code 173, which leaves as U+F0AD. */
+#include <barfont.h>
+#include <pthread.h>
+#include <stdio.h>
+#include <string.h>
+
+struct Case {
+  const char* symbology;
+  unsigned options;
+  const char* entry;
+  size_t length; /* 0: strlen(entry) */
+  barfont_kind kind;
+  const char* bar_text; /* BARFONT_KIND_BARCODE */
+  const char* face;
+  int size;
+  const char* readable;
+  int has_plain_line;
+  const char* message;   /* other kinds; NULL: any non-empty text */
+  const char* new_entry; /* NULL: the entry is not changed */
+};
+
+static const struct Case kCases[] = {
+    {"ean", 0, "400638133393", 0, BARFONT_KIND_BARCODE, "4\":D@=LE#QQQWQO\"", "EAN", 34,
+     "4006381333931", 0, "", NULL},
+    {"ean", BARFONT_DEMO, "9638507", 0, BARFONT_KIND_BARCODE, "\"C@=B#SNUR\"", "DemoEAN", 34,
+     "96385074", 0, "", NULL},
+    {"ean", 0, "03600029145", 0, BARFONT_KIND_BARCODE, "\":=@:::#PWORSP\"", "EAN", 34,
+     "036000291452", 0, "", NULL},
+    {"ean", 0, "12", 0, BARFONT_KIND_BLANK, "", "", 0, "", 0, NULL, NULL},
+    {"ean", 0, "12345a7", 0, BARFONT_KIND_CONVERT_ERROR, "", "", 0, "", 0,
+     "'a' ist kein g\xC3\xBCltiger Integerwert.", NULL},
+    {"code39", 0, "ABC-123", 0, BARFONT_KIND_BARCODE, "*ABC-123*", "Code39", 24, "ABC-123", 1, "",
+     NULL},
+    {"code39", 0, "", 0, BARFONT_KIND_MESSAGE, "", "", 0, "", 0, "Bitte um Eingabe !!", NULL},
+    {"code39", 0, "ABCDEFGHIJKLMNOPQRS", 0, BARFONT_KIND_MESSAGE, "", "", 0, "", 0,
+     "Maximal 18 Stellen !!", NULL},
+    {"code39", 0, "abc", 0, BARFONT_KIND_BLANK, "", "", 0, "", 0, NULL, NULL},
+    {"2of5", BARFONT_CHECK_DIGIT, "1234567", 0, BARFONT_KIND_BARCODE, "\"0F\\j#", "2/5 Interleaved",
+     30, "12345670", 1, "", "12345670"},
+    {"2of5", BARFONT_CHECK_DIGIT, "1a3", 0, BARFONT_KIND_CONVERT_ERROR, "", "", 0, "", 0,
+     "'a' ist kein g\xC3\xBCltiger Integerwert.", NULL},
+    {"2of5", BARFONT_POST | BARFONT_DEMO, "00", 0, BARFONT_KIND_BARCODE, NULL, "2/5 PODemo", 30,
+     "00", 1, "", NULL},
+    {"code128b", 0, "ABC", 0, BARFONT_KIND_BARCODE,
+     "\xC2\xA2"
+     "ABC!\xC2\xA4",
+     "Code128", 44, "ABC", 1, "", NULL},
+    {"ean128", 0, "(01)09501101530003(10)AB-123", 0, BARFONT_KIND_BARCODE,
+     "\xC2\xA3\xC2\xA5!)R+!U #*\xC2\xAB"
+     "AB-123c\xC2\xA4",
+     "Code128", 44, "(01)09501101530003(10)AB-123", 1, "", NULL},
+    {"code128b", 0, "AB", 0, BARFONT_KIND_BARCODE,
+     "\xC2\xA2"
+     "AB\xEF\x82\xAD\xC2\xA4",
+     "Code128", 44, "AB", 1, "", NULL},
+    {"code128b", 0, "M\xC3\xBCller", 0, BARFONT_KIND_MESSAGE, "", "", 0, "", 0,
+     "Das 2. Zeichen ist im Code 128 nicht darstellbar", NULL},
+    {"code128c", 0, "12345", 0, BARFONT_KIND_BARCODE, NULL, "Code128", 44, "123450", 1, "",
+     "123450"},
+    /* Not UTF-8, or outside the fonts' code page: named, never replaced. */
+    {"code39", 0, "A\xFF", 0, BARFONT_KIND_INPUT_ERROR, "", "", 0, "", 0, NULL, NULL},
+    {"code128b", 0, "A\xC4\x80", 0, BARFONT_KIND_INPUT_ERROR, "", "", 0, "", 0, NULL, NULL},
+    /* A NUL byte is a character of the entry, not its end. */
+    {"code39", 0, "A\0B", 3, BARFONT_KIND_BLANK, "", "", 0, "", 0, NULL, NULL},
+    {"qr", 0, "A", 0, BARFONT_KIND_USAGE_ERROR, "", "", 0, "", 0, NULL, NULL},
+    {"code39", BARFONT_POST, "A", 0, BARFONT_KIND_USAGE_ERROR, "", "", 0, "", 0, NULL, NULL},
+};
+#define CASE_COUNT (sizeof kCases / sizeof kCases[0])
+
+/* 0 when the result is the case's; otherwise prints why. */
+static int Check(const struct Case* c, int quiet) {
+  size_t length = c->length != 0 ? c->length : strlen(c->entry);
+  barfont_result* r = barfont_encode(c->symbology, c->options, c->entry, length);
+  int bad = 0;
+  size_t n;
+  const char* text;
+  if (r == NULL) return 1;
+#define EXPECT(cond, what)                                                 \
+  do {                                                                     \
+    if (!(cond)) {                                                         \
+      if (!quiet) printf("%s \"%s\": %s\n", c->symbology, c->entry, what); \
+      bad = 1;                                                             \
+    }                                                                      \
+  } while (0)
+  EXPECT(barfont_result_kind(r) == c->kind, "kind");
+  text = barfont_result_bar_text(r, &n);
+  if (c->bar_text != NULL) EXPECT(n == strlen(c->bar_text) && strcmp(text, c->bar_text) == 0, text);
+  EXPECT(strcmp(barfont_result_face(r), c->face) == 0, barfont_result_face(r));
+  EXPECT(barfont_result_size(r) == c->size, "size");
+  EXPECT(strcmp(barfont_result_readable(r, NULL), c->readable) == 0,
+         barfont_result_readable(r, NULL));
+  EXPECT(barfont_result_has_plain_line(r) == c->has_plain_line, "has_plain_line");
+  text = barfont_result_message(r);
+  if (c->message != NULL) {
+    EXPECT(strcmp(text, c->message) == 0, text);
+  } else {
+    EXPECT(text[0] != '\0', "an empty message");
+  }
+  EXPECT(barfont_result_entry_changed(r) == (c->new_entry != NULL), "entry_changed");
+  if (c->new_entry != NULL)
+    EXPECT(strcmp(barfont_result_new_entry(r, NULL), c->new_entry) == 0, "new_entry");
+#undef EXPECT
+  barfont_result_free(r);
+  return bad;
+}
+
+enum { kThreads = 8, kRounds = 2000 };
+
+static void* Worker(void* arg) {
+  int* failures = arg;
+  for (int round = 0; round < kRounds; ++round)
+    for (size_t i = 0; i < CASE_COUNT; ++i)
+      *failures += Check(&kCases[(i + (size_t)round) % CASE_COUNT], 1);
+  return NULL;
+}
+
+int main(void) {
+  int failures = 0;
+  for (size_t i = 0; i < CASE_COUNT; ++i) failures += Check(&kCases[i], 0);
+
+  if (strcmp(barfont_face("2of5", BARFONT_POST), "2/5 POST") != 0) ++failures;
+  if (strcmp(barfont_face("ean", 0), "EAN") != 0) ++failures;
+  if (barfont_face("code39", BARFONT_CHECK_DIGIT) != NULL) ++failures;
+  if (barfont_face("qr", 0) != NULL) ++failures;
+  /* What a failed allocation hands on reads as an empty result. */
+  if (barfont_result_kind(NULL) != BARFONT_KIND_USAGE_ERROR ||
+      barfont_result_message(NULL)[0] != 0 || barfont_result_bar_text(NULL, NULL)[0] != 0)
+    ++failures;
+  barfont_result_free(NULL);
+  if (strcmp(barfont_version(), BARFONT_EXPECTED_VERSION) != 0) ++failures;
+  if (failures != 0) {
+    printf("single thread: %d failures\n", failures);
+    return 1;
+  }
+
+  pthread_t threads[kThreads];
+  int counts[kThreads] = {0};
+  for (int t = 0; t < kThreads; ++t)
+    if (pthread_create(&threads[t], NULL, Worker, &counts[t]) != 0) return 1;
+  for (int t = 0; t < kThreads; ++t) {
+    pthread_join(threads[t], NULL);
+    failures += counts[t];
+  }
+  if (failures != 0) {
+    printf("%d threads: %d results differ from the single-threaded ones\n", kThreads, failures);
+    return 1;
+  }
+  printf("ok\n");
+  return 0;
+}
