@@ -161,7 +161,7 @@ barfont_package(dev NAME libbarfont-dev SECTION libdevel
 if(TARGET barfont_oxt)
   barfont_package(calc NAME libreoffice-barfont SECTION editors
     DEPENDS lib
-    PACKAGE_DEPENDS "libreoffice-calc, python3-uno"
+    PACKAGE_DEPENDS "libreoffice-calc | libreoffice-calc-nogui, python3-uno"
     RECOMMENDS "fonts-barfont"
     SUMMARY "barcode strings for barcode fonts - LibreOffice Calc functions"
     DESCRIPTION
