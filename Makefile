@@ -53,7 +53,8 @@ fuzz-build:
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
 sanitize: fuzz-build
-	@UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS)
+	@UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/fuzz/lsan.supp \
+		ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS)
 
 fuzz: fuzz-build
 	@tests/fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)

@@ -28,7 +28,6 @@ using ZXing::BarcodeFormat;
 constexpr TSymbologyOptions sy39{.Symbology = TSymbology::Code39};
 constexpr TSymbologyOptions sy25{.Symbology = TSymbology::Interleaved2of5};
 constexpr TSymbologyOptions sy25Post{.Symbology = TSymbology::Interleaved2of5, .Post = true};
-constexpr TSymbologyOptions sy25Check{.Symbology = TSymbology::Interleaved2of5, .CheckDigit = true};
 constexpr TSymbologyOptions sy128A{.Symbology = TSymbology::Code128A};
 constexpr TSymbologyOptions sy128B{.Symbology = TSymbology::Code128B};
 constexpr TSymbologyOptions sy128C{.Symbology = TSymbology::Code128C};

@@ -862,13 +862,11 @@ void PressAccessKey(Qt::Key key) {
 TEST_F(WindowsTest, AccessKeysOpenTheWindowsAndWorkTheirButtons) {
   struct TRow {
     Qt::Key Key;
-    TBarcodeWindow* (*Window)(TProgram&);
+    TBarcodeForm Form;
   };
-  for (const TRow& row :
-       {TRow{Qt::Key_3, [](TProgram& p) -> TBarcodeWindow* { return &p.Form39; }},
-        TRow{Qt::Key_2, [](TProgram& p) -> TBarcodeWindow* { return &p.Form2of5; }},
-        TRow{Qt::Key_1, [](TProgram& p) -> TBarcodeWindow* { return &p.Form128; }}}) {
-    TBarcodeWindow* w = row.Window(*P);
+  // Alt+E is shared with "Ende": the next test.
+  for (const TRow& row : {TRow{Qt::Key_3, bf39}, TRow{Qt::Key_2, bf2of5}, TRow{Qt::Key_1, bf128}}) {
+    TBarcodeWindow* w = &P->Window(row.Form);
     ActivateFromUser(&P->Auswahl);
     PressAccessKey(row.Key);
     EXPECT_TRUE(w->isVisible()) << w->windowTitle().toStdString();

@@ -1,72 +1,13 @@
-// The windows under a real X server with a window manager (openbox), where
-// the offscreen platform cannot show a case: minimising and restoring,
-// first placement, activation by the window manager, texts at the desktop's
-// resolution. tests/x11_session.sh provides the session; a case is a TEST
-// here (or in a further file of this executable) using the WindowsTest
-// fixture, and each case runs in a session of its own.
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
-
+// Under a window manager: minimising and restoring, first placement,
+// activation by the window manager, captions at the desktop's resolution.
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
 #include <QRadioButton>
-#include <QScreen>
 
-#include "tests/windows_fixture.h"
+#include "tests/windows_x11_fixture.h"
 
 namespace {
-
-class X11Test : public WindowsTest {
- protected:
-  void SetUp() override {
-    if (QGuiApplication::platformName() != u"xcb")
-      GTEST_SKIP() << "needs an X server with a window manager (tests/x11_session.sh)";
-    WindowsTest::SetUp();
-    ASSERT_TRUE(WaitForActive(&P->Auswahl));
-  }
-
-  static bool WaitForActive(QWidget* w) {
-    return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 3000);
-  }
-
-  // Minimises as the title bar's button does: the window manager iconifies.
-  static void Minimise(QWidget* w) {
-    w->showMinimized();
-    ASSERT_TRUE(QTest::qWaitFor([w] { return w->isMinimized(); }, 3000));
-    Settle();
-  }
-
-  // The user restores a window from the task bar: a pager's activation
-  // request (_NET_ACTIVE_WINDOW, source 2) to the window manager.
-  static void RestoreFromTaskBar(QWidget* w) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11->connection();
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const char name[] = "_NET_ACTIVE_WINDOW";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = static_cast<xcb_window_t>(w->winId());
-    event.type = atom->atom;
-    event.data.data32[0] = 2;
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    free(atom);
-    xcb_send_event(c, 0, screen->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(c);
-  }
-
-  // The user clicks into a window: the window manager activates it.
-  static void ClickInto(QWidget* w) {
-    RestoreFromTaskBar(w);
-    ASSERT_TRUE(WaitForActive(w));
-    Settle();
-  }
-};
 
 // ---------------------------------------------------------------------------
 // A minimised barcode window.
@@ -191,16 +132,38 @@ TEST_F(X11Test, FirstOpeningsAreCentredAndStay) {
                                  }();
 }
 
+// The user drags a window as soon as it appears framed; nothing puts it back
+// afterwards. The first window of each kind the program frames (the
+// selection window, the first barcode window) may be placed again within a
+// round trip of its framing, once its own frame is known: in the first round
+// the move comes after a hand's reaction time, in the later ones at once.
 TEST_F(X11Test, AMoveRightAfterTheFirstOpeningStays) {
-  for (const TBarcodeWindowEntry& entry : kBarcodeWindows) {
-    SCOPED_TRACE(entry.WindowName);
-    TBarcodeWindow& w = entry.Window(*P);
-    Click(Opener(entry));
-    const QPoint moved = w.pos() + QPoint(-40, 30);
-    w.move(moved);
+  // At a fractional scale Qt's coordinates round the X server's pixels.
+  const int slack = qFuzzyCompare(P->Auswahl.devicePixelRatioF(), 1.0) ? 0 : 1;
+  auto moveAtOnce = [&](QWidget& w, int reaction) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.frameGeometry().size() != w.size(); }, 2000));
+    QTest::qWait(reaction);
+    const QPoint moved = w.frameGeometry().topLeft() + QPoint(-40, 30);
+    MoveByWindowManager(&w, moved);
     QTest::qWait(400);
-    EXPECT_EQ(w.pos(), moved);
-    Click(w.Button1);
+    const QPoint now = w.frameGeometry().topLeft();
+    EXPECT_LE((now - moved).manhattanLength(), slack)
+        << now.x() << "," << now.y() << " instead of " << moved.x() << "," << moved.y();
+  };
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const int reaction = round == 0 ? 150 : 0;
+    P.reset();
+    P = std::make_unique<TProgram>();
+    P->Start();
+    moveAtOnce(P->Auswahl, reaction);
+    for (const TBarcodeWindowEntry& entry : kBarcodeWindows) {
+      SCOPED_TRACE(entry.WindowName);
+      TBarcodeWindow& w = entry.Window(*P);
+      Opener(entry)->click();
+      moveAtOnce(w, reaction);
+      Click(w.Button1);
+    }
   }
 }
 

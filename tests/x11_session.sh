@@ -7,7 +7,7 @@
 # is xcb inside; X11_SESSION_DPI, when set, is the desktop's font resolution
 # (Xft.dpi; 96 otherwise). A GoogleTest listing
 # (--gtest_list_tests) runs offscreen, without a session. Exits 77 (skipped)
-# when Xvfb, openbox or xauth is missing.
+# when Xvfb, openbox, xauth or xprop is missing.
 set -eu
 
 for arg in "$@"; do
@@ -15,6 +15,13 @@ for arg in "$@"; do
     --gtest_list_tests) QT_QPA_PLATFORM=offscreen exec "$@" ;;
   esac
 done
+
+case "${X11_SESSION_DPI:-}" in
+  *[!0-9]*)
+    echo "x11_session: X11_SESSION_DPI must be a number of dots per inch" >&2
+    exit 2
+    ;;
+esac
 
 for tool in Xvfb openbox xauth xprop; do
   if ! command -v "$tool" >/dev/null 2>&1; then
@@ -79,6 +86,9 @@ if [ -n "${X11_SESSION_DPI:-}" ]; then
 fi
 
 export QT_QPA_PLATFORM=xcb
+# Under the sanitizers: what libdbus keeps for Qt's xcb platform is no leak
+# of ours.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/x11_lsan.supp"
 status=0
 "$@" || status=$?
 exit $status

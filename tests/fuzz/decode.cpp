@@ -1,6 +1,7 @@
 #include "tests/fuzz/decode.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -78,6 +79,59 @@ std::optional<std::string> Decode128(TSymbology symbology, std::string_view bar)
   return digits;
 }
 
+// Code 128 read as a scanner reads it (ISO/IEC 15417): the start chooses
+// subset A, B or C; in A values 0-63 are ASCII 32-95 and 64-95 the controls
+// 0-31, in B values 0-95 are ASCII 32-127, in C values 0-99 digit pairs;
+// 98 shifts the next character between A and B, 99, 100 and 101 switch to
+// C, B and A (100 in B and 101 in A being FNC4, which our strings never
+// hold), 102 is FNC1: the GS1 mark right after the start, a field separator
+// (GS, 29) elsewhere. FNC2 and FNC3 are not data.
+std::optional<std::string> Interpret128(std::string_view bar, bool gs1) {
+  if (bar.size() < 4 || Code(bar.back()) != 164) return std::nullopt;
+  const int start = Code(bar.front());
+  if (start < 161 || start > 163) return std::nullopt;
+  std::string_view data = bar.substr(1, bar.size() - 3);
+  std::vector<int> values;
+  int sum = start - 161 + 103;
+  for (std::size_t i = 0; i < data.size(); ++i) {
+    const auto v = Value128(Code(data[i]));
+    if (!v) return std::nullopt;
+    values.push_back(*v);
+    sum += static_cast<int>(i + 1) * *v;
+  }
+  const auto check = Value128(Code(bar[bar.size() - 2]));
+  if (!check || *check != sum % 103 || Code(bar[bar.size() - 2]) == 165) return std::nullopt;
+  if (gs1 != (!values.empty() && values.front() == 102)) return std::nullopt;
+  char set = static_cast<char>('A' + start - 161);
+  bool shift = false;
+  std::string text;
+  for (std::size_t i = gs1 ? 1 : 0; i < values.size(); ++i) {
+    const int v = values[i];
+    const char current = shift ? (set == 'A' ? 'B' : 'A') : set;
+    shift = false;
+    if (v == 102) {
+      text += '\x1D';
+    } else if (current == 'C') {
+      if (v < 100)
+        text += TwoDigits(v);
+      else
+        set = v == 100 ? 'B' : 'A';
+    } else if (v < 96) {
+      text += static_cast<char>(current == 'A' && v >= 64 ? v - 64 : v + 32);
+    } else if (v == 98 && set != 'C') {
+      shift = true;
+    } else if (v == 99) {
+      set = 'C';
+    } else if ((v == 100 && current == 'A') || (v == 101 && current == 'B')) {
+      set = v == 100 ? 'B' : 'A';
+    } else {
+      return std::nullopt;  // FNC2, FNC3, FNC4
+    }
+  }
+  if (shift) return std::nullopt;
+  return text;
+}
+
 // Guards 34 at both ends and 35 in the centre. Left digits in set A are
 // codes 58-67, in set B 68-77; right digits (set C) 78-87; the EAN-13
 // first digit stands as itself (48-57) and chooses the sets of digits 2-7.
@@ -144,9 +198,13 @@ std::optional<std::string> DecodeBarText(TSymbology symbology, std::string_view 
       return Decode128(symbology, bar);
     case TSymbology::Ean:
       return DecodeEan(bar);
+    case TSymbology::Code128:
+      return Interpret128(bar, false);
   }
   return std::nullopt;
 }
+
+std::optional<std::string> DecodeGs1(std::string_view bar) { return Interpret128(bar, true); }
 
 std::optional<std::string> ExpectedData(const TSymbologyOptions& options, std::string_view entry) {
   const auto digitsUpTo = [](std::string digits, std::size_t most) -> std::optional<std::string> {
@@ -182,10 +240,21 @@ std::optional<std::string> ExpectedData(const TSymbologyOptions& options, std::s
       return std::string(entry);
     case TSymbology::Code128C:
       return digitsUpTo(std::string(entry), 25);
-    case TSymbology::Ean:
-      if ((entry.size() != 7 && entry.size() != 11 && entry.size() != 12) || !OnlyDigits(entry))
+    case TSymbology::Ean: {
+      if (!OnlyDigits(entry)) return std::nullopt;
+      if (entry.size() == 7 || entry.size() == 11 || entry.size() == 12)
+        return std::string(entry) + Gs1CheckDigit(entry);
+      // EAN-8 and EAN-13 typed with their check digit: it must be right.
+      const std::string_view body = entry.substr(0, entry.size() - 1);
+      if ((entry.size() == 8 || entry.size() == 13) && Gs1CheckDigit(body) == entry.back())
+        return std::string(entry);
+      return std::nullopt;
+    }
+    case TSymbology::Code128:
+      if (entry.empty() || entry.size() > 48 ||
+          !std::all_of(entry.begin(), entry.end(), [](char c) { return Code(c) <= 127; }))
         return std::nullopt;
-      return std::string(entry) + Gs1CheckDigit(entry);
+      return std::string(entry);
   }
   return std::nullopt;
 }

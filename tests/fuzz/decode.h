@@ -13,11 +13,17 @@
 // in their places, each code one the symbology has; std::nullopt when the
 // string is not such a symbol. Code 128 A, B and EAN128 give the data codes
 // as they stand (FNC1 dropped), Code 128 C, Interleaved 2 of 5 and EAN the
-// digits (EAN and UPC with their check digit).
+// digits (EAN and UPC with their check digit), Code 128 with its subsets
+// chosen the text a scanner reads.
 std::optional<std::string> DecodeBarText(TSymbology symbology, std::string_view bar);
 
+// A GS1-128 symbol: FNC1 after the start, the fields with GS (29) where
+// FNC1 separates them.
+std::optional<std::string> DecodeGs1(std::string_view bar);
+
 // What a symbol for `entry` must decode to, or std::nullopt when the entry
-// must give no barcode at all.
+// must give no barcode at all. Not for EAN128 entries in GS1's bracket
+// form (starting with "("), whose rules are GS1's table of AIs.
 std::optional<std::string> ExpectedData(const TSymbologyOptions& options, std::string_view entry);
 
 // The GS1 modulo-10 check digit of a digit string: weights 3, 1, 3, ...

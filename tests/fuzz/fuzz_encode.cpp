@@ -26,6 +26,33 @@ const auto& FontCodes() {
   return codes;
 }
 
+void CheckDrawn(const TEncodeOutcome& outcome, std::string_view entry) {
+  const auto face = FontCodes().find(outcome.FontName);
+  Check(face != FontCodes().end(), "the outcome names no font of ours", entry);
+  for (char c : outcome.BarText)
+    Check(face->second[static_cast<unsigned char>(c)], "a code the font does not draw", entry);
+  Check(outcome.FontSize > 0, "no point size", entry);
+}
+
+std::string Without(std::string_view text, std::string_view drop) {
+  std::string kept;
+  for (char c : text)
+    if (drop.find(c) == std::string_view::npos) kept += c;
+  return kept;
+}
+
+// GS1 data in brackets: which entries the AI table admits is its own
+// matter, but a symbol must be GS1-128 and carry the fields as typed, the
+// brackets dropped and GS between fields, never at the end.
+void CheckGs1(std::string_view entry, const TEncodeOutcome& outcome) {
+  if (outcome.Kind != eoBarcode) return;
+  const std::optional<std::string> data = DecodeGs1(outcome.BarText);
+  Check(data.has_value(), "not a GS1-128 symbol", entry);
+  Check(Without(*data, "\x1D()") == Without(entry, "()"), "GS1 fields other than typed", entry);
+  Check(!data->ends_with('\x1D'), "a separator at the end", entry);
+  CheckDrawn(outcome, entry);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -63,6 +90,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(!fresh.EntryChanged, "the entry changed", entry);
   }
 
+  if (options.Symbology == TSymbology::Ean128 && entry.starts_with('(')) {
+    CheckGs1(entry, fresh);
+    return 0;
+  }
+
   const std::optional<std::string> expected = ExpectedData(options, entry);
   Check((fresh.Kind == eoBarcode) == expected.has_value(),
         expected ? "no barcode for a valid entry" : "a barcode for an invalid entry", entry);
@@ -72,10 +104,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   Check(DecodeBarText(options.Symbology, fresh.BarText) == expected,
         "the string does not read back as the entry", entry);
-  const auto face = FontCodes().find(fresh.FontName);
-  Check(face != FontCodes().end(), "the outcome names no font of ours", entry);
-  for (char c : fresh.BarText)
-    Check(face->second[static_cast<unsigned char>(c)], "a code the font does not draw", entry);
-  Check(fresh.FontSize > 0, "no point size", entry);
+  CheckDrawn(fresh, entry);
   return 0;
 }

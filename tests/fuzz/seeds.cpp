@@ -10,33 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/fuzz/options.h"
 #include "tests/published_examples.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The option byte of tests/fuzz/options.h.
-std::uint8_t OptionByte(published::TSymbology symbology) {
-  using enum published::TSymbology;
-  switch (symbology) {
-    case Code39:
-      return 0;
-    case TwoOf5:
-      return 1;
-    case TwoOf5CheckDigit:
-      return 1 | 32;
-    case Code128A:
-      return 2;
-    case Code128B:
-      return 3;
-    case Code128C:
-      return 4;
-    case Ean:
-      return 6;
-  }
-  return 0;
-}
 
 void Write(const fs::path& dir, int& n, const std::string& bytes) {
   std::ofstream(dir / ("seed" + std::to_string(n++)), std::ios::binary) << bytes;
@@ -63,19 +42,25 @@ int main(int argc, char** argv) {
   for (const char* target : {"encode", "batch", "args"}) fs::create_directories(root / target);
 
   int n = 0;
-  std::vector<std::string> lines[7];  // the entries of each option byte's symbology
+  std::vector<std::string> lines[8];  // the entries of each symbology
   for (const published::TExample& e : published::Examples()) {
-    const std::uint8_t option = OptionByte(e.Symbology);
+    const std::uint8_t option = ByteOfOptions(e.Options);
     for (int demo : {0, 8})
       Write(root / "encode", n, static_cast<char>(option | demo) + std::string(e.Entry));
     lines[option & 7].emplace_back(e.Entry);
   }
-  Write(root / "encode", n, std::string(1, 5) + "10");  // EAN128
+  // Code 128 with the subsets chosen, and EAN128 typed plainly.
+  Write(root / "encode", n,
+        static_cast<char>(ByteOfOptions({.Symbology = TSymbology::Code128})) +
+            std::string("AB12345678cd\t"));
+  Write(root / "encode", n,
+        static_cast<char>(ByteOfOptions({.Symbology = TSymbology::Ean128})) + std::string("10"));
+  lines[static_cast<int>(TSymbology::Code128)] = {"HELLO 1234567890", "a\x01b"};
 
   // Option byte, a 4-byte schedule seed, the lines: every line end, a
   // byte-order mark, an empty line, text that is not UTF-8.
   const std::string seed = "\x01\x02\x03\x04";
-  for (int s = 0; s < 7; ++s) {
+  for (int s = 0; s < 8; ++s) {
     std::string text = "\xEF\xBB\xBF";
     const char* ends[] = {"\n", "\r\n", "\r"};
     int k = 0;
