@@ -5,23 +5,14 @@
 #   program    barfont        the programs, desktop entry, icons, metainfo,
 #                             man pages, bash completion
 #   fonts      fonts-barfont  the barcode faces and their metainfo
+#   lib        libbarfont1    the C library
+#   dev        libbarfont-dev its header, pkg-config file and CMake package
+#   calc       libreoffice-barfont  the Calc add-in, unpacked as a shared
+#                             extension (when the LibreOffice SDK is there)
 #
 # An install() names its component (the default is program). Another
 # package is one more barfont_package() call below and COMPONENT <name> on
-# its install() calls; for example, once they exist:
-#
-#   barfont_package(library NAME libbarfont1 SECTION libs
-#     SUMMARY "barcode strings for barcode fonts - C library" DESCRIPTION ...)
-#   barfont_package(calc NAME libreoffice-barfont SECTION editors
-#     DEPENDS library PACKAGE_DEPENDS "libreoffice-calc"
-#     SUMMARY "..." DESCRIPTION ...)
-#
-# with the add-in installed unpacked under
-# lib/libreoffice/share/extensions/barfont/ (COMPONENT calc), where
-# LibreOffice finds shared extensions without a registration step, and
-# CPACK_DEBIAN_LIBRARY_PACKAGE_GENERATE_SHLIBS ON for the library.
-# (GNUInstallDirs gives lib/, not Debian's lib/<triplet>/, unless configured
-# with the prefix /usr or -DCMAKE_INSTALL_LIBDIR=lib/<triplet>.)
+# its install() calls.
 
 set(BARFONT_MAINTAINER "The barfont Authors <barfont@example.org>"
     CACHE STRING "Maintainer field of the Debian packages")
@@ -142,9 +133,47 @@ barfont_package(fonts NAME fonts-barfont SECTION fonts ARCHITECTURE all MULTI_AR
     "program, and it prints as a symbol that scans. The EAN faces draw the"
     "human-readable digits beneath the bars in OCR-B.")
 
-# Components that `make install` installs and no package takes yet: the C
-# library (lib, dev) and the Calc add-in (calc).
-set(BARFONT_UNPACKAGED_COMPONENTS lib dev calc)
+barfont_package(lib NAME libbarfont1 SECTION libs MULTI_ARCH same
+  SUMMARY "barcode strings for barcode fonts - C library"
+  DESCRIPTION
+    "libbarfont computes the exact character string that barfont's barcode"
+    "fonts draw as a valid symbol, for programs written in C or anything"
+    "that can call C: Code 39, Interleaved 2 of 5, Code 128 and GS1-128,"
+    "EAN-8, EAN-13 and UPC-A, the same strings as barfont and"
+    "barfont-encode."
+    "."
+    "This package holds the shared library.")
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_BARFONT_LDCONFIG_libbarfont1 ON)
+
+barfont_package(dev NAME libbarfont-dev SECTION libdevel
+  DEPENDS lib
+  SUMMARY "barcode strings for barcode fonts - development files"
+  DESCRIPTION
+    "libbarfont computes the exact character string that barfont's barcode"
+    "fonts draw as a valid symbol, for programs written in C or anything"
+    "that can call C."
+    "."
+    "This package holds the header, the pkg-config file and the CMake"
+    "package (find_package(barfont), target barfont::barfont).")
+
+# The Calc add-in, when the LibreOffice SDK was there to build it.
+if(TARGET barfont_oxt)
+  barfont_package(calc NAME libreoffice-barfont SECTION editors
+    DEPENDS lib
+    PACKAGE_DEPENDS "libreoffice-calc | libreoffice-calc-nogui, python3-uno"
+    RECOMMENDS "fonts-barfont"
+    SUMMARY "barcode strings for barcode fonts - LibreOffice Calc functions"
+    DESCRIPTION
+      "Spreadsheet functions for LibreOffice Calc that turn a cell's data"
+      "into the string that barfont's barcode fonts draw as a symbol, with"
+      "German and English names: Code 39, Interleaved 2 of 5, Code 128 and"
+      "GS1-128, EAN-8, EAN-13 and UPC-A. Set the result in the face that the"
+      "functions name and the sheet prints symbols that scan."
+      "."
+      "The add-in is installed as a shared extension, so its functions are"
+      "there for every user with no step of their own.")
+endif()
 
 # An install() whose component no package takes would be missing from all
 # of them.

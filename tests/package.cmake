@@ -1,6 +1,11 @@
 # The Debian packages, built with CPack into a folder of the test's own,
 # checked with lintian and used unpacked.
+set(_calc "")
+if(TARGET barfont_oxt)
+  set(_calc --calc)
+endif()
 add_test(NAME package_test
   COMMAND ${BARFONT_FONT_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/package_test.py
-          --build ${CMAKE_BINARY_DIR} --generator ${PROJECT_SOURCE_DIR}/fonts/make_fonts.py)
+          --build ${CMAKE_BINARY_DIR} --generator ${PROJECT_SOURCE_DIR}/fonts/make_fonts.py
+          --x11-session ${CMAKE_CURRENT_SOURCE_DIR}/x11_session.sh ${_calc})
 set_tests_properties(package_test PROPERTIES TIMEOUT 600)

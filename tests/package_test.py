@@ -1,8 +1,10 @@
 """The Debian packages, built as `make package` builds them, checked by
 lintian, unpacked into one folder and used from there: the batch command,
-the program with its fonts, the desktop files, manual pages and completion.
+the program with its fonts, the desktop files, manual pages, completion,
+and a C program on the library.
 
     package_test.py --build BUILD --generator make_fonts.py
+                    --x11-session x11_session.sh [--calc]
 
 Builds into a temporary folder of its own, so it leaves build/packages/
 alone.
@@ -29,7 +31,22 @@ FACES = {"Code39", "Demo39", "2/5 Interleaved", "2/5 Demo", "2/5 POST",
          "2/5 PODemo", "Code128", "DemoCode128", "EAN", "DemoEAN"}
 
 TOOLS = ("cpack", "dpkg-deb", "dpkg-shlibdeps", "lintian", "fc-scan", "desktop-file-validate",
-         "appstreamcli", "man", "bash")
+         "appstreamcli", "man", "bash", "cc", "pkg-config")
+
+
+# A program of a user of libbarfont-dev.
+C_PROGRAM = r"""
+#include <barfont.h>
+#include <stdio.h>
+
+int main(void) {
+  barfont_result* r = barfont_encode("ean", 0, "400638133393", 12);
+  if (!r || barfont_result_kind(r) != BARFONT_KIND_BARCODE) return 1;
+  printf("%s %s\n", barfont_result_bar_text(r, NULL), barfont_result_face(r));
+  barfont_result_free(r);
+  return 0;
+}
+"""
 
 
 def run(cmd, **kwargs):
@@ -74,8 +91,12 @@ def root(*parts):
 def contents(package):
     """The files of a package, as paths without the leading "./"."""
     listing = run(["dpkg-deb", "--contents", PACKAGES[package]], check=True).stdout
-    return {line.split()[-1][2:] for line in listing.splitlines()
-            if not line.startswith("d")}
+    paths = set()
+    for line in listing.splitlines():
+        fields = line.split()
+        if not line.startswith("d"):  # "./path", or "./path -> target"
+            paths.add(fields[fields.index("->") - 1 if "->" in fields else -1][2:])
+    return paths
 
 
 def field(package, name):
@@ -87,8 +108,11 @@ def encode(args, text):
 
 
 class Packages(unittest.TestCase):
-    def test_the_two_packages_are_built(self):
-        self.assertEqual(set(PACKAGES), {"barfont", "fonts-barfont"})
+    def test_every_package_is_built(self):
+        expected = {"barfont", "fonts-barfont", "libbarfont1", "libbarfont-dev"}
+        if ARGS.calc:
+            expected.add("libreoffice-barfont")
+        self.assertEqual(set(PACKAGES), expected)
         self.assertEqual(field("barfont", "Architecture"),
                          run(["dpkg", "--print-architecture"]).stdout.strip())
         self.assertEqual(field("fonts-barfont", "Architecture"), "all")
@@ -108,6 +132,30 @@ class Packages(unittest.TestCase):
         self.assertIn("qt6-wayland", field("barfont", "Recommends"))
         self.assertEqual(field("barfont", "Section"), "text")
         self.assertEqual(field("fonts-barfont", "Section"), "fonts")
+
+    def test_library_packages_hold_the_library_and_what_builds_on_it(self):
+        version = field("libbarfont1", "Version")
+        self.assertEqual(field("libbarfont1", "Multi-Arch"), "same")
+        self.assertIn(f"libbarfont1 (= {version})", field("libbarfont-dev", "Depends"))
+        control = run(["dpkg-deb", "--info", PACKAGES["libbarfont1"], "shlibs"], check=True)
+        self.assertEqual(control.stdout.strip(), f"libbarfont 1 libbarfont1 (= {version})")
+        triggers = run(["dpkg-deb", "--info", PACKAGES["libbarfont1"], "triggers"], check=True)
+        self.assertEqual(triggers.stdout.strip(), "activate-noawait ldconfig")
+        self.assertTrue(any(f.endswith("/libbarfont.so.1") for f in contents("libbarfont1")))
+        self.assertIn("usr/include/barfont.h", contents("libbarfont-dev"))
+
+    def test_add_in_package_holds_the_unpacked_extension(self):
+        if not ARGS.calc:
+            self.skipTest("the Calc add-in was not built (no LibreOffice SDK)")
+        files = contents("libreoffice-barfont")
+        extension = "usr/lib/libreoffice/share/extensions/barfont/"
+        for name in ("description.xml", "META-INF/manifest.xml", "CalcAddIns.xcu"):
+            self.assertIn(extension + name, files)
+        # the library comes from its own package, not from a copy
+        self.assertFalse([f for f in files if ".so" in f], files)
+        depends = field("libreoffice-barfont", "Depends")
+        self.assertIn(f"libbarfont1 (= {field('libbarfont1', 'Version')})", depends)
+        self.assertIn("libreoffice-calc", depends)
 
     def test_the_program_package_holds_programs_and_desktop_files(self):
         files = contents("barfont")
@@ -173,6 +221,23 @@ class Unpacked(unittest.TestCase):
         ldd = run(["ldd", root("usr/bin/barfont-encode"), root("usr/bin/barfont")]).stdout
         self.assertNotIn("not found", ldd)
 
+    def test_a_c_program_builds_and_runs_on_the_unpacked_library(self):
+        pc = glob.glob(root("usr/lib/*/pkgconfig/barfont.pc"))
+        self.assertEqual(len(pc), 1, pc)
+        source = os.path.join(self.tmp.name, "ean.c")
+        with open(source, "w") as f:
+            f.write(C_PROGRAM)
+        env = dict(os.environ, PKG_CONFIG_PATH=os.path.dirname(pc[0]),
+                   PKG_CONFIG_SYSROOT_DIR=root())
+        flags = run(["pkg-config", "--cflags", "--libs", "barfont"], env=env, check=True)
+        program = os.path.join(self.tmp.name, "ean")
+        done = run(["cc", source, "-o", program] + flags.stdout.split())
+        self.assertEqual(done.returncode, 0, done.stderr)
+        env = dict(os.environ, LD_LIBRARY_PATH=os.path.dirname(os.path.dirname(pc[0])))
+        done = run([program], env=env)
+        # GS1's example 400638133393(1)
+        self.assertEqual((done.returncode, done.stdout), (0, '4":D@=LE#QQQWQO" EAN\n'))
+
     def start(self, prefix):
         """barfont from prefix/usr/bin, offscreen for 3 s: its warnings."""
         done = run(["timeout", "3", os.path.join(prefix, "usr/bin/barfont")], env=self.env)
@@ -192,6 +257,33 @@ class Unpacked(unittest.TestCase):
         self.assertEqual(len(warnings), 1, warnings)
         self.assertIn('"Code39" is missing', warnings[0])
         self.assertIn(missing, warnings[0])
+
+    def test_task_bar_matches_the_program_window_to_its_entry_on_x11(self):
+        # the class of the selection window's WM_CLASS is the entry's
+        # StartupWMClass, by which X11 task bars find the entry and its icon
+        script = r"""
+"$1" & program=$!
+for i in $(seq 100); do
+  for w in $(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*'); do
+    xprop -id "$w" WM_CLASS && kill $program && exit 0
+  done
+  sleep 0.1
+done
+kill $program
+exit 1
+"""
+        done = run([ARGS.x11_session, "sh", "-c", script, "sh", root("usr/bin/barfont")],
+                   env=self.env)
+        if done.returncode == 77:
+            self.skipTest(done.stdout.strip())
+        self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
+        wm_class = re.search(r'WM_CLASS\(STRING\) = "([^"]*)", "([^"]*)"', done.stdout)
+        self.assertIsNotNone(wm_class, done.stdout)
+        entry = glob.glob(root("usr/share/applications/*.desktop"))[0]
+        with open(entry, encoding="utf-8") as f:
+            startup_class = re.search(r"^StartupWMClass=(.*)$", f.read(), re.M)
+        self.assertIsNotNone(startup_class, entry)
+        self.assertEqual(wm_class.group(2), startup_class.group(1))
 
     def test_desktop_entry_and_metainfo_validate(self):
         entries = glob.glob(root("usr/share/applications/*.desktop"))
@@ -274,6 +366,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
     parser.add_argument("--generator", required=True)
+    parser.add_argument("--x11-session", required=True)
+    parser.add_argument("--calc", action="store_true", help="the Calc add-in was built")
     ARGS, rest = parser.parse_known_args()
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 
