@@ -32,19 +32,8 @@ endif()
 
 # libbarfont installed, and a C program built on it with pkg-config and
 # with find_package.
-# The C compiler of the C++ one's family; under the sanitizers the program
-# brings their runtime, which the library expects.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  find_program(BARFONT_CC NAMES clang)
-else()
-  find_program(BARFONT_CC NAMES cc gcc)
-endif()
-set(_flags "")
-if(BARFONT_SANITIZE OR BARFONT_FUZZ)
-  set(_flags -fsanitize=address,undefined)
-endif()
 add_test(NAME lib_c_api_test
   COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DTESTS=${CMAKE_CURRENT_SOURCE_DIR}
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/lib_c_api_test -DCC=${BARFONT_CC}
-          "-DFLAGS=${_flags}" -DVERSION=${PROJECT_VERSION}
+          "-DFLAGS=${BARFONT_C_FLAGS}" -DVERSION=${PROJECT_VERSION}
           -P ${CMAKE_CURRENT_SOURCE_DIR}/lib_install_test.cmake)

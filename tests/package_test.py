@@ -231,7 +231,8 @@ class Unpacked(unittest.TestCase):
                    PKG_CONFIG_SYSROOT_DIR=root())
         flags = run(["pkg-config", "--cflags", "--libs", "barfont"], env=env, check=True)
         program = os.path.join(self.tmp.name, "ean")
-        done = run(["cc", source, "-o", program] + flags.stdout.split())
+        done = run([ARGS.cc, source, "-o", program] + ARGS.cc_flags.split()
+                   + flags.stdout.split())
         self.assertEqual(done.returncode, 0, done.stderr)
         env = dict(os.environ, LD_LIBRARY_PATH=os.path.dirname(os.path.dirname(pc[0])))
         done = run([program], env=env)
@@ -368,6 +369,8 @@ def main():
     parser.add_argument("--generator", required=True)
     parser.add_argument("--x11-session", required=True)
     parser.add_argument("--calc", action="store_true", help="the Calc add-in was built")
+    parser.add_argument("--cc", default="cc", help="the C compiler for programs on the library")
+    parser.add_argument("--cc-flags", default="", help="its flags, the sanitizers' under them")
     ARGS, rest = parser.parse_known_args()
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 
