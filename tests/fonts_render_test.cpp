@@ -89,11 +89,7 @@ TDisplay RenderInDisplay(const TEncodeOutcome& outcome, QSize size, bool centred
 
 class FontsRender : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { Loaded = LoadBarcodeFonts(); }
-  // Checked for each test: a failed assertion in SetUpTestSuite only skips
-  // the tests, and a missing face would pass unnoticed.
-  void SetUp() override { ASSERT_EQ(Loaded, kBarcodeFontCount) << "faces loaded"; }
-  static inline int Loaded = 0;
+  void SetUp() override { ASSERT_EQ(BarcodeFontsLoaded(), kBarcodeFontCount) << "faces loaded"; }
 };
 
 // Qt hides U+00AD, the soft hyphen, when the font has only a Unicode cmap;

@@ -66,14 +66,10 @@ const TScanRow kRows[] = {
 
 class DisplayScan : public WindowsTest, public ::testing::WithParamInterface<TScanRow> {
  protected:
-  static void SetUpTestSuite() { Loaded = LoadBarcodeFonts(); }
-  // Checked for each test: a failed assertion in SetUpTestSuite only skips
-  // the tests, and a missing face would pass unnoticed.
   void SetUp() override {
-    ASSERT_EQ(Loaded, kBarcodeFontCount) << "faces loaded";
+    ASSERT_EQ(BarcodeFontsLoaded(), kBarcodeFontCount) << "faces loaded";
     WindowsTest::SetUp();
   }
-  static inline int Loaded = 0;
 };
 
 // Grabs the window's display and reads it back.
@@ -114,14 +110,10 @@ INSTANTIATE_TEST_SUITE_P(Windows, DisplayScan, ::testing::ValuesIn(kRows),
 class PublishedScan : public WindowsTest,
                       public ::testing::WithParamInterface<published::TExample> {
  protected:
-  static void SetUpTestSuite() { Loaded = LoadBarcodeFonts(); }
-  // Checked for each test: a failed assertion in SetUpTestSuite only skips
-  // the tests, and a missing face would pass unnoticed.
   void SetUp() override {
-    ASSERT_EQ(Loaded, kBarcodeFontCount) << "faces loaded";
+    ASSERT_EQ(BarcodeFontsLoaded(), kBarcodeFontCount) << "faces loaded";
     WindowsTest::SetUp();
   }
-  static inline int Loaded = 0;
 };
 
 TBarcodeForm FormOf(TSymbology symbology) {
