@@ -93,10 +93,10 @@ def main():
     parser.add_argument("--fonts", required=True)
     parser.add_argument("--table", required=True)
     ARGS, rest = parser.parse_known_args()
-    spec = importlib.util.spec_from_file_location("faces", ARGS.table)
-    faces = importlib.util.module_from_spec(spec)
+    table = importlib.util.spec_from_file_location("faces", ARGS.table)
+    faces = importlib.util.module_from_spec(table)
     sys.modules["faces"] = faces
-    spec.loader.exec_module(faces)
+    table.loader.exec_module(faces)
     FACES = faces.FACES
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 

@@ -10,26 +10,13 @@
 #include "tests/published_examples.h"
 #include "tests/scan.h"
 #include "tests/windows_fixture.h"
+#include "tests/windows_scan_rows.h"
 
 namespace {
 
 using ZXing::BarcodeFormat;
 
-struct TScanRow {
-  const char* Name;
-  TBarcodeForm Form;
-  void (*Options)(TProgram&);  // set before opening
-  std::string Entry;
-  BarcodeFormat Format;
-  std::string Data;
-  std::string SymbologyIdentifier;  // empty: not checked
-};
-
-void PrintTo(const TScanRow& row, std::ostream* os) { *os << row.Name; }
-
-void NoOptions(TProgram&) {}
-
-const TScanRow kRows[] = {
+const TScanRow kShortRows[] = {
     // the initial entry in the windows where it is no published example
     {"Code39", bf39, NoOptions, "2222223", BarcodeFormat::Code39, "2222223", ""},
     {"Code128B", bf128, NoOptions, "2222223", BarcodeFormat::Code128, "2222223", "]C0"},
@@ -46,23 +33,13 @@ const TScanRow kRows[] = {
      BarcodeFormat::Code128, "0123456789", "]C0"},
     {"Ean128", bf128, [](TProgram& p) { p.Form128.c128ean->setChecked(true); }, "10AB1",
      BarcodeFormat::Code128, "10AB1", "]C1"},
-    // the longest entry each window admits, on one line of its display
-    {"Code39Longest", bf39, NoOptions, "ABCDEFGHIJKLMNOPQR", BarcodeFormat::Code39,
-     "ABCDEFGHIJKLMNOPQR", ""},
-    {"Code39LongestWideSpaces", bf39, NoOptions, "+%+%+%+%+%+%+%+%+%", BarcodeFormat::Code39,
-     "+%+%+%+%+%+%+%+%+%", ""},
-    {"Interleaved2of5Longest", bf2of5, NoOptions, "1234567890123456789012345", BarcodeFormat::ITF,
-     "12345678901234567890123450", ""},
-    {"PostCodeLongest", bf2of5, [](TProgram& p) { p.Form2of5.PostFont->setChecked(true); },
-     "9876543210987654321098765", BarcodeFormat::ITF, "98765432109876543210987650", ""},
-    {"Code128BLongest", bf128, NoOptions, "Barcode 128 B, 25 Zeichen", BarcodeFormat::Code128,
-     "Barcode 128 B, 25 Zeichen", "]C0"},
-    {"Code128ALongest", bf128, [](TProgram& p) { p.Form128.c128a->setChecked(true); },
-     "CODE 128 A: 25 CHARACTERS", BarcodeFormat::Code128, "CODE 128 A: 25 CHARACTERS", "]C0"},
-    {"Code128CLongest", bf128, [](TProgram& p) { p.Form128.c128c->setChecked(true); },
-     "98765432109876543210987654321098765432109876543210", BarcodeFormat::Code128,
-     "98765432109876543210987654321098765432109876543210", "]C0"},
 };
+
+std::vector<TScanRow> Rows() {
+  std::vector<TScanRow> rows(std::begin(kShortRows), std::end(kShortRows));
+  rows.insert(rows.end(), LongestEntries().begin(), LongestEntries().end());
+  return rows;
+}
 
 class DisplayScan : public WindowsTest, public ::testing::WithParamInterface<TScanRow> {
  protected:
@@ -102,7 +79,7 @@ TEST_P(DisplayScan, DecodesToTheEntry) {
   ExpectDisplayScans(P->Window(row.Form), row);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, DisplayScan, ::testing::ValuesIn(kRows),
+INSTANTIATE_TEST_SUITE_P(Windows, DisplayScan, ::testing::ValuesIn(Rows()),
                          [](const auto& p) { return std::string(p.param.Name); });
 
 // The published examples, each typed into its window: the Code 128 subset
