@@ -49,36 +49,48 @@ export XAUTHORITY="$dir/Xauthority"
 : >"$XAUTHORITY"
 xauth -q -f "$XAUTHORITY" add :0 MIT-MAGIC-COOKIE-1 "$cookie"
 
-# Waits up to 10 s until CONDITION holds while process PID runs:
-#   ready NAME PID LOG CONDITION...
+# Waits up to 10 s until CONDITION holds while process PID runs; fails
+# when the process ends first or the time is up:
+#   ready PID CONDITION...
 ready() {
-  name=$1 pid=$2 log=$3
-  shift 3
+  pid=$1
+  shift
   i=0
   until "$@"; do
     i=$((i + 1))
-    if [ $i -gt 200 ] || ! kill -0 "$pid" 2>/dev/null; then
-      echo "x11_session: $name did not start" >&2
-      cat "$log" >&2
-      exit 1
-    fi
+    if [ $i -gt 200 ] || ! kill -0 "$pid" 2>/dev/null; then return 1; fi
     sleep 0.05
   done
+}
+failed() {
+  echo "x11_session: $1 did not start" >&2
+  cat "$2" >&2
+  exit 1
 }
 has_display() { grep -q . "$dir/display" 2>/dev/null; }
 # The window manager is ready once it has announced itself on the root.
 has_wm() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -auth "$XAUTHORITY" \
+# -noreset: the server keeps running between clients, so no client meets it
+# in the middle of a reset.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset -auth "$XAUTHORITY" \
   3>"$dir/display" 2>"$dir/xvfb.log" &
 xvfb=$!
-ready Xvfb "$xvfb" "$dir/xvfb.log" has_display
+ready "$xvfb" has_display || failed Xvfb "$dir/xvfb.log"
 export DISPLAY=":$(head -n 1 "$dir/display")"
 xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie"
 
-openbox --sm-disable >"$dir/openbox.log" 2>&1 &
-wm=$!
-ready openbox "$wm" "$dir/openbox.log" has_wm
+# On a loaded machine the window manager's first connection can fail while
+# the new server settles; it gets three tries.
+for try in 1 2 3; do
+  openbox --sm-disable >"$dir/openbox.log" 2>&1 &
+  wm=$!
+  ready "$wm" has_wm && break
+  { kill "$wm" && wait "$wm"; } 2>/dev/null || true
+  wm=""
+  [ "$try" -lt 3 ] || failed openbox "$dir/openbox.log"
+  sleep 0.2
+done
 
 if [ -n "${X11_SESSION_DPI:-}" ]; then
   xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$X11_SESSION_DPI
