@@ -14,6 +14,15 @@
   // The query's names of the options.
   var QUERY = { demo: 'demo', post: 'post', checkDigit: 'check-digit' };
   var DEFAULT_DPI = 300;
+  // On screen the symbol stands at a whole multiple of its face's size
+  // that makes the module (1 pixel at the face's size, EAN 2) at least 3
+  // device pixels: browsers place glyphs at fractions of a pixel and
+  // without the faces' hinting, which greys every edge, and at 2 pixels
+  // the bars of Code 128 come out too thin for ZXing. Printing uses the
+  // size chosen from the print-size table.
+  function screenScale() {
+    return Math.max(1, Math.ceil(3 / (window.devicePixelRatio || 1)));
+  }
   var api = null;
   var current = null; // the last outcome
   var shown = 0; // counts the renderings, for whoever waits for one
@@ -48,7 +57,7 @@
     var select = $('print-size');
     select.textContent = '';
     if (!face) return;
-    var choices = [{ label: 'wie am Bildschirm: ' + face.size + ' pt', size: face.size, dpi: 'screen' }];
+    var choices = [{ label: 'Schriftgröße des Programms: ' + face.size + ' pt', size: face.size, dpi: 'program' }];
     face.printSizes.forEach(function (p) {
       choices.push({ label: p.dpi + ' dpi: ab ' + p.size.toFixed(2) + ' pt', size: p.size, dpi: String(p.dpi) });
     });
@@ -80,7 +89,7 @@
     var plain = $('plain');
     if (r.kind === 'barcode') {
       bar.style.fontFamily = '"' + r.font + '"';
-      bar.style.fontSize = r.size + 'pt';
+      bar.style.fontSize = screenScale() * r.size + 'pt';
       bar.textContent = r.barText;
       plain.textContent = r.plainLine;
       $('message').textContent = '';
@@ -102,12 +111,16 @@
     } catch (e) {
       // some browsers keep a file:// address as it is
     }
+    // Once the face has loaded: the preview says what it shows, for
+    // whoever waits for it.
     var number = ++shown;
+    var typed = entry.value;
     var done = function () {
       if (number !== shown) return;
       var preview = $('preview');
-      preview.dataset.shown = String(number);
+      preview.dataset.entry = typed;
       preview.dataset.kind = r.kind;
+      preview.dataset.shown = String(number);
     };
     if (r.kind === 'barcode' && document.fonts)
       document.fonts.load(bar.style.fontSize + ' ' + bar.style.fontFamily, r.barText).then(done, done);

@@ -26,7 +26,7 @@ export class Browser {
       '--headless', '--disable-gpu', '--remote-debugging-pipe', `--user-data-dir=${profile}`,
       '--no-first-run', '--no-default-browser-check', '--disable-background-networking',
       '--disable-component-update', '--disable-sync', '--disable-quic',
-      '--disable-extensions', '--hide-scrollbars', '--font-render-hinting=none',
+      '--disable-extensions', '--hide-scrollbars',
       'about:blank',
     ];
     // Chromium's sandbox refuses to run as root, as CI does; users are not.

@@ -93,14 +93,24 @@ export function zbar(file) {
 
 // zbar's names of ZXing's formats; UPC-A comes as the EAN-13 it is part
 // of, with a leading 0.
-const ZBAR_TYPES = { Code39: 'CODE-39', ITF: 'I2/5', Code128: 'CODE-128', EAN8: 'EAN-8',
-                     EAN13: 'EAN-13', UPCA: 'EAN-13' };
+const ZBAR_TYPES = { Code39: 'CODE-39', ITF: 'I2/5', Code128: 'CODE-128', 'EAN-8': 'EAN-8',
+                     'EAN-13': 'EAN-13', 'UPC-A': 'EAN-13' };
 export function zbarExpected(format, decoded) {
-  return { type: ZBAR_TYPES[format], text: format === 'UPCA' ? '0' + decoded : decoded };
+  if (!ZBAR_TYPES[format]) throw new Error(`zbar's name of ${format}?`);
+  return { type: ZBAR_TYPES[format], text: format === 'UPC-A' ? '0' + decoded : decoded };
 }
 
-// A PDF's first page as a grey PNG at `dpi`.
+// A UPC-A symbol read as EAN-13 is the same symbol: the EAN-13 of a
+// leading 0.
+export function sameRead(read, format, decoded) {
+  if (read.format === format && read.text === decoded) return true;
+  return format === 'UPC-A' && read.format === 'EAN-13' && read.text === '0' + decoded;
+}
+
+// The top of a PDF's first page, 8.27 x 3 inches (A4's width), as a grey
+// PNG at `dpi`.
 export function rasterise(pdf, png, dpi) {
   execFileSync('pdftoppm', ['-r', String(dpi), '-gray', '-png', '-f', '1', '-l', '1',
-                            '-singlefile', pdf, png.replace(/\.png$/, '')]);
+                            '-x', '0', '-y', '0', '-W', String(Math.round(8.27 * dpi)),
+                            '-H', String(3 * dpi), '-singlefile', pdf, png.replace(/\.png$/, '')]);
 }

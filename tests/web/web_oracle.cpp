@@ -51,13 +51,22 @@ int Decode(int argc, char** argv) {
     if (!image.isNull()) {
       const ZXing::ImageView view(image.constBits(), image.width(), image.height(),
                                   ZXing::ImageFormat::Lum, static_cast<int>(image.bytesPerLine()));
-      ZXing::DecodeHints hints;
-      hints.setFormats(ZXing::BarcodeFormat::LinearCodes).setTryRotate(false);
-      for (const ZXing::Result& r : ZXing::ReadBarcodes(view, hints))
+      // One format at a time: this ZXing-C++ asserts when ReadBarcodes
+      // finds several linear symbols at once.
+      using ZXing::BarcodeFormat;
+      for (BarcodeFormat format :
+           {BarcodeFormat::Codabar, BarcodeFormat::Code39, BarcodeFormat::Code93,
+            BarcodeFormat::Code128, BarcodeFormat::EAN8, BarcodeFormat::EAN13, BarcodeFormat::ITF,
+            BarcodeFormat::UPCA, BarcodeFormat::UPCE, BarcodeFormat::DataBar,
+            BarcodeFormat::DataBarExpanded}) {
+        ZXing::DecodeHints hints;
+        hints.setFormats(format).setTryRotate(false);
+        const ZXing::Result r = ZXing::ReadBarcode(view, hints);
         if (r.isValid())
           symbols.push_back({{"format", ZXing::ToString(r.format())},
                              {"text", r.text()},
                              {"symbologyIdentifier", r.symbologyIdentifier()}});
+      }
     }
     std::cout << nlohmann::json{{"file", argv[i]},
                                 {"loaded", !image.isNull()},
