@@ -176,9 +176,10 @@ class Packages(unittest.TestCase):
         self.assertEqual(field("libbarfont1", "Multi-Arch"), "same")
         self.assertEqual(field("libbarfont-dev", "Multi-Arch"), "same")
         self.assertIn(f"libbarfont1 (= {version})", field("libbarfont-dev", "Depends"))
-        # a program built on 1.0.0 runs on every later 1.x
+        # a program built on this version runs on every later 1.x; the
+        # symbols file narrows it down to the functions it calls
         control = run(["dpkg-deb", "--info", PACKAGES["libbarfont1"], "shlibs"], check=True)
-        self.assertEqual(control.stdout.strip(), "libbarfont 1 libbarfont1 (>= 1.0.0)")
+        self.assertEqual(control.stdout.strip(), f"libbarfont 1 libbarfont1 (>= {version})")
         triggers = run(["dpkg-deb", "--info", PACKAGES["libbarfont1"], "triggers"], check=True)
         self.assertEqual(triggers.stdout.strip(), "activate-noawait ldconfig")
         self.assertTrue(any(f.endswith("/libbarfont.so.1") for f in contents("libbarfont1")))
@@ -221,7 +222,7 @@ class Packages(unittest.TestCase):
             self.skipTest("the sanitizers' build is not hardened; the plain build runs this test")
         found = elf_files()
         self.assertIn("usr/bin/barfont-encode", found)
-        self.assertTrue(any(f.endswith("libbarfont.so.1.0.0") for f in found), found)
+        self.assertTrue(any(os.path.basename(f).startswith("libbarfont.so.1.") for f in found), found)
         for path in found:
             with self.subTest(path):
                 full = root(path)
