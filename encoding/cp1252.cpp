@@ -142,6 +142,54 @@ void Cp1252ToUtf8(std::string_view in, std::string& out) { AppendUtf8(kUtf8Form,
 
 void BarTextToUtf8(std::string_view in, std::string& out) { AppendUtf8(kBarUtf8Form, in, out); }
 
+std::size_t Utf8Sequence(std::string_view text, std::size_t at, char32_t& u) {
+  // Well-formed sequences (Unicode 15, table 3-7): no overlong forms, no
+  // surrogates, nothing above U+10FFFF.
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data()) + at;
+  const std::size_t left = text.size() - at;
+  const unsigned char b = p[0];
+  if (b < 0x80) {
+    u = b;
+    return 1;
+  }
+  std::size_t len;
+  unsigned char lo = 0x80, hi = 0xBF;
+  if (b >= 0xC2 && b <= 0xDF) {
+    len = 2;
+    u = b & 0x1Fu;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    len = 3;
+    u = b & 0x0Fu;
+    if (b == 0xE0) lo = 0xA0;
+    if (b == 0xED) hi = 0x9F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    len = 4;
+    u = b & 0x07u;
+    if (b == 0xF0) lo = 0x90;
+    if (b == 0xF4) hi = 0x8F;
+  } else {
+    return 0;
+  }
+  if (left < len) return 0;
+  for (std::size_t i = 1; i < len; ++i) {
+    if (p[i] < lo || p[i] > hi) return 0;
+    lo = 0x80;
+    hi = 0xBF;
+    u = (u << 6) | (p[i] & 0x3Fu);
+  }
+  return len;
+}
+
+bool IsUtf8(std::string_view text) {
+  char32_t u;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t n = Utf8Sequence(text, at, u);
+    if (n == 0) return false;
+    at += n;
+  }
+  return true;
+}
+
 TUtf8Error Utf8ToCp1252(std::string_view in, std::string& out) {
   out.resize(in.size());  // never longer than its UTF-8 form
   char* dst = out.data();
@@ -164,35 +212,11 @@ TUtf8Error Utf8ToCp1252(std::string_view in, std::string& out) {
       ++p;
       continue;
     }
-    // Well-formed sequences (Unicode 15, table 3-7): no overlong forms,
-    // no surrogates, nothing above U+10FFFF.
-    const unsigned char* start = p;
-    int len;
     char32_t u;
-    unsigned char lo = 0x80, hi = 0xBF;
-    if (b >= 0xC2 && b <= 0xDF) {
-      len = 2;
-      u = b & 0x1Fu;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      len = 3;
-      u = b & 0x0Fu;
-      if (b == 0xE0) lo = 0xA0;
-      if (b == 0xED) hi = 0x9F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      len = 4;
-      u = b & 0x07u;
-      if (b == 0xF0) lo = 0x90;
-      if (b == 0xF4) hi = 0x8F;
-    } else {
-      return fail(TUtf8Error::ueInvalidUtf8, start, 0);
-    }
-    ++p;
-    for (int i = 1; i < len; ++i, ++p) {
-      if (p == end || *p < lo || *p > hi) return fail(TUtf8Error::ueInvalidUtf8, start, 0);
-      lo = 0x80;
-      hi = 0xBF;
-      u = (u << 6) | (*p & 0x3Fu);
-    }
+    const std::size_t len = Utf8Sequence(in, static_cast<std::size_t>(p - begin), u);
+    if (len == 0) return fail(TUtf8Error::ueInvalidUtf8, p, 0);
+    const unsigned char* start = p;
+    p += len;
     auto c = UnicodeToCp1252(u);
     if (!c) return fail(TUtf8Error::ueNotInCp1252, start, u);
     *dst++ = static_cast<char>(*c);

@@ -51,6 +51,13 @@ struct TUtf8Error {
   char32_t CodePoint = 0;  // for ueNotInCp1252
 };
 
+// The length of the well-formed UTF-8 sequence that starts at text[at],
+// 1 to 4 bytes, with its code point in `u`; 0 where none starts there.
+std::size_t Utf8Sequence(std::string_view text, std::size_t at, char32_t& u);
+
+// Whether `text` is well-formed UTF-8.
+bool IsUtf8(std::string_view text);
+
 // Replaces `out` with the Windows-1252 form of the UTF-8 text `in`.
 // Nothing is substituted or dropped: on the first character that fails,
 // returns its error and `out` is unspecified.

@@ -473,6 +473,27 @@ TEST(BatchStream, LineLongerThanAnyBuffer) {
   EXPECT_EQ(json::parse(utf8.Out).at("entry"), mixed);
 }
 
+// A message quotes 24 characters of a long entry or argument, then "…";
+// what it quotes of an argument that is not UTF-8 is U+FFFD.
+TEST(BatchStream, MessagesQuoteAShortPartOfTheEntry) {
+  const std::string dots = "\xE2\x80\xA6";
+  const std::string unclosed = "(" + std::string(1'000'000, '1');
+  const TRun plain = RunEncode({"-s", "ean128"}, unclosed + "\n");
+  EXPECT_EQ(plain.Err, "line 1: Nach \"(" + std::string(23, '1') + dots + "\" fehlt \")\"\n");
+
+  const TRun js = RunEncode({"-s", "ean128", "--json"}, "(" + std::string(1'000'000, '9') + ")1\n");
+  EXPECT_EQ(json::parse(js.Out).at("message"),
+            "Unbekannter AI (" + std::string(24, '9') + dots + ")");
+
+  const TRun arg = RunEncode({"-s", std::string(100'000, 'q') + "\xFF"}, "");
+  EXPECT_EQ(arg.Status, 2);
+  EXPECT_EQ(arg.Err.substr(0, arg.Err.find('\n')),
+            "barfont-encode: unknown symbology '" + std::string(24, 'q') + dots + "'");
+  const TRun bad = RunEncode({"-s", "ean", "--\xFF"}, "");
+  EXPECT_EQ(bad.Err.substr(0, bad.Err.find('\n')),
+            "barfont-encode: unknown option '--\xEF\xBF\xBD'");
+}
+
 // A line over 1 MiB (1048576 bytes, its line end not counted) is an input
 // error of its own; the run goes on with the next line.
 TEST(BatchStream, LinesOverOneMebibyteAreRefused) {
