@@ -215,7 +215,7 @@ class Unpacked(unittest.TestCase):
         # GS1's example 400638133393(1) and Code 39 "AB-1"
         done = encode(["-s", "ean"], "400638133393\n")
         self.assertEqual((done.returncode, done.stdout, done.stderr),
-                         (0, '4":D@=LE#QQQWQO"\n', ""))
+                         (0, '4\uf022:D@=LE#QQQWQO\uf022\n', ""))
         done = encode(["--symbology", "code39"], "AB-1\n")
         self.assertEqual((done.returncode, done.stdout), (0, "*AB-1*\n"))
         ldd = run(["ldd", root("usr/bin/barfont-encode"), root("usr/bin/barfont")]).stdout
@@ -237,7 +237,7 @@ class Unpacked(unittest.TestCase):
         env = dict(os.environ, LD_LIBRARY_PATH=os.path.dirname(os.path.dirname(pc[0])))
         done = run([program], env=env)
         # GS1's example 400638133393(1)
-        self.assertEqual((done.returncode, done.stdout), (0, '4":D@=LE#QQQWQO" EAN\n'))
+        self.assertEqual((done.returncode, done.stdout), (0, '4\uf022:D@=LE#QQQWQO\uf022 EAN\n'))
 
     def start(self, prefix):
         """barfont from prefix/usr/bin, offscreen for 3 s: its warnings."""
