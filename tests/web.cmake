@@ -17,7 +17,7 @@ set(_web_env
   BARFONT_ENCODE=$<TARGET_FILE:barfont-encode>
   BARFONT_WEB_ORACLE=$<TARGET_FILE:web_oracle>
   QT_QPA_PLATFORM=offscreen)
-foreach(_test encode types page)
+foreach(_test encode types page css)
   add_test(NAME web_${_test}
     COMMAND ${BARFONT_TEST_NODE} --test ${CMAKE_CURRENT_SOURCE_DIR}/web/${_test}_test.mjs)
   set_tests_properties(web_${_test} PROPERTIES ENVIRONMENT "${_web_env}" TIMEOUT 300)

@@ -48,7 +48,8 @@ export async function importPackage() {
 export function batchJson(symbology, entries, flags = []) {
   const run = spawnSync(required('BARFONT_ENCODE'), ['-s', symbology, '--json', ...flags],
                         { input: entries.map((e) => e + '\n').join(''), encoding: 'utf8' });
-  if (run.error) throw run.error;
+  // A usage error ends it before it reads its input.
+  if (run.error && !(run.error.code === 'EPIPE' && run.status !== null)) throw run.error;
   const lines = run.stdout.split('\n').filter((l) => l !== '');
   return { status: run.status, stderr: run.stderr, objects: lines.map((l) => JSON.parse(l)) };
 }
