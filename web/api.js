@@ -17,15 +17,27 @@ Module['makeBarfont'] = function () {
   var entrySize = 0;
   var length = 0; // a size_t that the accessors write the length into
 
-  function text(ptr) {
-    var n = HEAPU32[length >> 2];
-    return n === 0 ? '' : decoder.decode(HEAPU8.subarray(ptr, ptr + n));
+  // UTF-8 from `n` bytes at `ptr`; short ASCII, the common case, without
+  // the decoder's call.
+  function utf8(ptr, n) {
+    if (n <= 32) {
+      var s = '';
+      for (var i = 0; i < n; ++i) {
+        var c = HEAPU8[ptr + i];
+        if (c >= 0x80) return decoder.decode(HEAPU8.subarray(ptr, ptr + n));
+        s += String.fromCharCode(c);
+      }
+      return s;
+    }
+    return decoder.decode(HEAPU8.subarray(ptr, ptr + n));
   }
+
+  function text(ptr) { return utf8(ptr, HEAPU32[length >> 2]); }
 
   function cString(ptr) {
     var end = ptr;
     while (HEAPU8[end] !== 0) ++end;
-    return decoder.decode(HEAPU8.subarray(ptr, end));
+    return utf8(ptr, end - ptr);
   }
 
   // Writes `s` NUL-terminated into the entry buffer and returns its UTF-8
@@ -90,7 +102,7 @@ Module['makeBarfont'] = function () {
         plainLine: barcode && _barfont_result_has_plain_line(r)
           ? text(_barfont_result_readable(r, length)) : '',
         newEntry: _barfont_result_entry_changed(r) ? text(_barfont_result_new_entry(r, length)) : '',
-        message: cString(_barfont_result_message(r)),
+        message: barcode ? '' : cString(_barfont_result_message(r)),
         kind: KINDS[kind]
       };
     } finally {
@@ -98,8 +110,12 @@ Module['makeBarfont'] = function () {
     }
   }
 
-  // Symbology names are short ASCII: they go on the stack.
+  // The names of the registry, each copied once into the module's memory
+  // when it first works; any other name goes on the stack for its call.
+  var names = new Map();
   function withName(name, call) {
+    var known = names.get(name);
+    if (known !== undefined) return call(known);
     var stack = stackSave();
     try {
       var bytes = encoder.encode(name);
@@ -123,6 +139,16 @@ Module['makeBarfont'] = function () {
       throw new RangeError('barfont: ' + name);
     }
     return cString(ptr);
+  }
+
+  function remember(name) {
+    if (names.has(name)) return;
+    var bytes = encoder.encode(name);
+    var ptr = _malloc(bytes.length + 1);
+    if (!ptr) return;
+    HEAPU8.set(bytes, ptr);
+    HEAPU8[ptr + bytes.length] = 0;
+    names.set(name, ptr);
   }
 
   var symbologiesJson = null;
@@ -159,5 +185,6 @@ Module['makeBarfont'] = function () {
   function version() { return cString(_barfont_version()); }
 
   length = _malloc(4);
+  symbologies().forEach(function (s) { remember(s.name); });
   return { encode: encode, face: face, symbologies: symbologies, faces: faces, version: version };
 };
