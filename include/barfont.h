@@ -27,7 +27,7 @@ extern "C" {
 #endif
 
 /* The version of this interface; it grows only when functions are added. */
-#define BARFONT_API_VERSION 1
+#define BARFONT_API_VERSION 2
 
 /* Options, or-ed together. */
 #define BARFONT_DEMO 0x1u        /* the demo faces; the strings stay the same */
@@ -112,6 +112,20 @@ BARFONT_API int barfont_result_clear_string(const barfont_result* result);
  * an entry; NULL for an unknown symbology or an option it does not take.
  * The string is static. */
 BARFONT_API const char* barfont_face(const char* symbology, unsigned options);
+
+/* Since BARFONT_API_VERSION 2: what the library offers, for listing it.
+ * The name of the symbology number `index`, counted from 0 in the order
+ * listed above; NULL past the last. The string is static. */
+BARFONT_API const char* barfont_symbology_name(size_t index);
+
+/* The options a symbology takes, or-ed (BARFONT_DEMO always); 0 for an
+ * unknown name or NULL. */
+BARFONT_API unsigned barfont_symbology_options(const char* symbology);
+
+/* The word for one option (BARFONT_POST: "post"), as barfont-encode spells
+ * it after "--"; NULL for anything but a single option. The string is
+ * static. */
+BARFONT_API const char* barfont_option_name(unsigned option);
 
 /* The library's version, "1.0.0". */
 BARFONT_API const char* barfont_version(void);

@@ -11,6 +11,9 @@
 #include "encoding/outcome.h"
 #include "encoding/symbology.h"
 
+static_assert(BARFONT_DEMO == soDemo && BARFONT_POST == soPost &&
+              BARFONT_CHECK_DIGIT == soCheckDigit);
+
 struct barfont_result {
   barfont_kind Kind = BARFONT_KIND_USAGE_ERROR;
   std::string BarText;  // UTF-8, as the texts below
@@ -40,38 +43,6 @@ std::string BarUtf8(std::string_view cp1252) {
   return text;
 }
 
-// The face of a symbology: the one its encoder names for an entry that it
-// always takes.
-std::string_view FaceOf(const TSymbologyOptions& options) {
-  std::string_view sample = "0";
-  switch (options.Symbology) {
-    case TSymbology::Interleaved2of5:
-    case TSymbology::Code128C:
-      sample = "00";
-      break;
-    case TSymbology::Ean:
-      sample = "0000000";
-      break;
-    default:
-      break;
-  }
-  return Encode(sample, options).FontName;
-}
-
-// Where the window shows an empty display, the reason in a sentence.
-std::string_view BlankMessage(const TSymbologyOptions& options) {
-  switch (options.Symbology) {
-    case TSymbology::Code39:
-      return "Code 39 nimmt nur Ziffern, Gro\xDF"
-             "buchstaben ohne Umlaute, das Leerzeichen und - . $ / + %";
-    case TSymbology::Ean:
-      return "EAN und UPC: bitte 7 oder 8 Ziffern (EAN-8), 11 (UPC-A), 12 oder 13 (EAN-13) "
-             "eingeben";
-    default:
-      return "Diese Eingabe ergibt keinen Barcode";
-  }
-}
-
 // "Das 3. Zeichen (U+0100) ...": positions counted in characters, as the
 // encoders' own messages count them.
 std::string InputErrorMessage(std::string_view entry, const TUtf8Error& e) {
@@ -86,21 +57,7 @@ std::string InputErrorMessage(std::string_view entry, const TUtf8Error& e) {
          ") fehlt im Zeichensatz der Barcode-Schriften (Windows-1252)";
 }
 
-// The number an EAN or UPC symbol carries: an entry of 8 or 13 digits is
-// one already, typed with its check digit; the others (7, 11, 12 digits)
-// are followed by the check digit the encoder appended (GS1 modulo 10; the
-// rightmost data digit weighs 3, so the first weighs 3 in an odd-length
-// entry and 1 in an even one).
-std::string EanNumber(std::string_view entry) {
-  std::string number(entry);
-  if (entry.size() == 8 || entry.size() == 13) return number;
-  const TMod10 check = Mod10CheckDigit(entry, entry.size() % 2 != 0 ? 3 : 1);
-  number += static_cast<char>('0' + check.Digit);
-  return number;
-}
-
-void Fill(barfont_result& r, std::string_view entry, const TSymbologyOptions& options,
-          const TEncodeOutcome& o) {
+void Fill(barfont_result& r, const TSymbologyOptions& options, const TEncodeOutcome& o) {
   r.EntryChanged = o.EntryChanged;
   if (o.EntryChanged) r.NewEntry = ToUtf8(o.NewEntry);
   switch (o.Kind) {
@@ -110,7 +67,7 @@ void Fill(barfont_result& r, std::string_view entry, const TSymbologyOptions& op
       r.Face = o.FontName;
       r.Size = o.FontSize;
       r.HasPlainLine = o.HasPlainLine;
-      r.Readable = ToUtf8(o.HasPlainLine ? std::string_view(o.PlainLine) : EanNumber(entry));
+      r.Readable = ToUtf8(ReadableText(options.Symbology, o));
       return;
     case eoMessage:
       r.Kind = BARFONT_KIND_MESSAGE;
@@ -118,7 +75,7 @@ void Fill(barfont_result& r, std::string_view entry, const TSymbologyOptions& op
       break;
     case eoBlank:
       r.Kind = BARFONT_KIND_BLANK;
-      r.Message = ToUtf8(BlankMessage(options));
+      r.Message = ToUtf8(RowOf(options.Symbology).BlankMessage);
       break;
     case eoConvertError:
       r.Kind = BARFONT_KIND_CONVERT_ERROR;
@@ -137,14 +94,14 @@ bool Options(const char* symbology, unsigned flags, TSymbologyOptions& options, 
     return false;
   }
   options.Symbology = *found;
-  options.Demo = (flags & BARFONT_DEMO) != 0;
-  options.Post = (flags & BARFONT_POST) != 0;
-  options.CheckDigit = (flags & BARFONT_CHECK_DIGIT) != 0;
-  if (*found != TSymbology::Interleaved2of5 && (options.Post || options.CheckDigit)) {
-    why = std::string(options.Post ? "post" : "check-digit") + " gilt nur f\xC3\xBCr 2of5";
+  SetOptionBits(options, flags);
+  const unsigned taken = RowOf(*found).Options;
+  for (const TOptionName& o : kOptionNames) {
+    if ((flags & o.Option) == 0 || (taken & o.Option) != 0) continue;
+    why = std::string(o.Name) + " gilt nur f\xC3\xBCr " + NamesTaking(o.Option);
     return false;
   }
-  if ((flags & ~(BARFONT_DEMO | BARFONT_POST | BARFONT_CHECK_DIGIT)) != 0) {
+  if ((flags & ~kAllOptions) != 0) {
     why = "Unbekannte Option";
     return false;
   }
@@ -170,7 +127,7 @@ barfont_result* barfont_encode(const char* symbology, unsigned flags, const char
       r->Message = InputErrorMessage(utf8, e);
       return r;
     }
-    Fill(*r, cp1252, options, Encode(cp1252, options));
+    Fill(*r, options, Encode(cp1252, options));
     return r;
   } catch (const std::bad_alloc&) {
     delete r;
@@ -222,6 +179,22 @@ const char* barfont_face(const char* symbology, unsigned flags) {
   std::string why;
   if (!Options(symbology, flags, options, why)) return nullptr;
   return FaceOf(options).data();  // a view of a string literal, NUL-terminated
+}
+
+const char* barfont_symbology_name(size_t index) {
+  return index < kSymbologyCount ? kSymbologies[index].Name.data() : nullptr;
+}
+
+unsigned barfont_symbology_options(const char* symbology) {
+  if (symbology == nullptr) return 0;
+  const auto found = SymbologyByName(symbology);
+  return found ? RowOf(*found).Options : 0;
+}
+
+const char* barfont_option_name(unsigned option) {
+  for (const TOptionName& o : kOptionNames)
+    if (o.Option == option) return o.Name.data();
+  return nullptr;
 }
 
 const char* barfont_version(void) { return BARFONT_LIB_VERSION; }
