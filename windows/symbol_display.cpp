@@ -78,7 +78,7 @@ void TSymbolDisplay::SetSymbol(std::string_view barText, const QString& face, in
                                bool centred) {
   Reset();
   // The private-use twins of the codes that text engines hide or fold.
-  Mask = LineAt96Dpi(FromBarText(barText, btMarkup), face, pointSize);
+  Mask = LineAt96Dpi(FromBarText(barText), face, pointSize);
   HasSymbol = true;
   Centred = centred;
   SetHoldsBarcode(true);
