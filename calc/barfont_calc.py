@@ -2,9 +2,11 @@
 # entry to libbarfont and returns the string for the barcode font; input
 # that gives no barcode raises IllegalArgumentException, which Calc shows as
 # its error value for an invalid argument (Err:502), and BARFONT_MESSAGE
-# says why.
+# says why. Over a range, in an array formula, each cell gives its own
+# result, a refused one the same error value, as Calc's own functions do.
 import ctypes
 import os
+import struct
 
 import unohelper
 from barfont.calc import XFunctions
@@ -14,9 +16,7 @@ IMPLEMENTATION = "barfont.calc.Functions"
 SERVICES = ("com.sun.star.sheet.AddIn",)
 
 # Option bits and result kinds of barfont.h.
-DEMO, POST, CHECK_DIGIT = 0x1, 0x2, 0x4
 KIND_BARCODE = 0
-OPTION_WORDS = {"demo": DEMO, "post": POST, "check-digit": CHECK_DIGIT}
 
 # BARFONT_CODE128's variants and the symbologies they stand for.
 VARIANTS = {"A": "code128a", "B": "code128b", "C": "code128c", "EAN128": "ean128",
@@ -28,19 +28,28 @@ NUMBER_MESSAGE = (
     'TEXT(A2;"0000000000000"): eine Zahl verliert ihre f\u00fchrenden Nullen, '
     "und eine leere Zelle z\u00e4hlt als Zahl 0")
 MISSING_MESSAGE = "Bitte die Daten angeben"
-RANGE_MESSAGE = "Bitte eine einzelne Zelle angeben, keinen Bereich"
 FLAG_MESSAGE = "Pr\u00fcfziffer: bitte WAHR oder FALSCH angeben"
 SYMBOLOGY_MESSAGE = (
     "Die Symbologie bitte als Text angeben: code39, 2of5, code128a, code128b, "
     "code128c, code128, ean128 oder ean")
-VARIANT_MESSAGE = "Unbekannte Variante \u201e{}\u201c: A, B, C, EAN128 oder AUTO"
-OPTION_MESSAGE = "Unbekannte Option \u201e{}\u201c: demo, post oder check-digit"
+# Names the variants, not what was typed, which may be a whole paragraph.
+VARIANT_MESSAGE = "Unbekannte Variante: bitte A, B, C, EAN128 oder AUTO"
 OPTIONS_TEXT_MESSAGE = "Die Optionen bitte als Text angeben, etwa \u201edemo post\u201c"
 LIBRARY_MESSAGE = "libbarfont ist nicht zu finden: {}"
 
 
 class Refused(Exception):
     """An argument that gives no barcode; the text says why."""
+
+
+def _error_value(code):
+    # Calc's error values inside an array are quiet NaNs that carry the
+    # error's number in the low 32 bits of the fraction.
+    return struct.unpack("<d", struct.pack("<Q", 0x7FF8000000000000 | code))[0]
+
+
+ERR_ILLEGAL_ARGUMENT = _error_value(502)  # Err:502, as a refused single cell gives
+ERR_NOT_AVAILABLE = _error_value(32767)  # #N/A: past the end of a shorter range
 
 
 def _library_paths():
@@ -60,8 +69,11 @@ def _load():
     else:
         raise Refused(LIBRARY_MESSAGE.format("; ".join(errors)))
     p, size = ctypes.c_void_p, ctypes.POINTER(ctypes.c_size_t)
-    lib.barfont_encode.restype = p
-    lib.barfont_encode.argtypes = (ctypes.c_char_p, ctypes.c_uint, ctypes.c_char_p, ctypes.c_size_t)
+    # The names and option texts go with their lengths, so that a NUL in a
+    # cell is refused by the library instead of ending the name.
+    text, length = ctypes.c_char_p, ctypes.c_size_t
+    lib.barfont_encode_n.restype = p
+    lib.barfont_encode_n.argtypes = (text, length, text, length, text, length)
     lib.barfont_result_free.argtypes = (p,)
     lib.barfont_result_kind.argtypes = (p,)
     for name in ("bar_text", "readable"):
@@ -69,8 +81,8 @@ def _load():
         f.restype, f.argtypes = p, (p, size)
     lib.barfont_result_message.restype = ctypes.c_char_p
     lib.barfont_result_message.argtypes = (p,)
-    lib.barfont_face.restype = ctypes.c_char_p
-    lib.barfont_face.argtypes = (ctypes.c_char_p, ctypes.c_uint)
+    lib.barfont_face_n.restype = ctypes.c_char_p
+    lib.barfont_face_n.argtypes = (text, length, text, length)
     return lib
 
 
@@ -86,10 +98,11 @@ class Library:
         return self._lib
 
     def encode(self, symbology, options, entry):
-        """(barcode string, readable text), or Refused with the reason."""
+        """(barcode string, readable text), or Refused with the reason;
+        `options` is the library's option text ("demo post")."""
         lib = self.lib()
-        data = entry.encode("utf-8", "surrogatepass")
-        r = lib.barfont_encode(symbology.encode(), options, data, len(data))
+        data = _utf8(entry)
+        r = lib.barfont_encode_n(*_counted(symbology), *_counted(options), data, len(data))
         if not r:
             raise MemoryError()
         try:
@@ -101,11 +114,11 @@ class Library:
             lib.barfont_result_free(r)
 
     def face(self, symbology, options):
-        face = self.lib().barfont_face(symbology.encode(), options)
+        face = self.lib().barfont_face_n(*_counted(symbology), *_counted(options))
         if face is None:
             # An encoding with the same arguments says why.
             self.encode(symbology, options, "")
-            raise Refused(OPTION_MESSAGE.format(options))
+            raise Refused(SYMBOLOGY_MESSAGE)
         return face.decode("utf-8")
 
     @staticmethod
@@ -115,17 +128,38 @@ class Library:
         return ctypes.string_at(data, n.value).decode("utf-8")
 
 
-def _single(value):
-    # A one-cell range may come as a 1x1 array.
-    if isinstance(value, tuple):
-        if len(value) == 1 and isinstance(value[0], tuple) and len(value[0]) == 1:
-            return value[0][0]
-        raise Refused(RANGE_MESSAGE)
-    return value
+def _utf8(text):
+    # A lone surrogate passes as the bytes it would be, which the library
+    # refuses as text that is not UTF-8.
+    return text.encode("utf-8", "surrogatepass")
+
+
+def _counted(text):
+    data = _utf8(text)
+    return data, len(data)
+
+
+def _grid(value):
+    """An argument as rows of cells: a range as Calc passes it, a single
+    value as one cell."""
+    if isinstance(value, tuple) and value and all(isinstance(row, tuple) and row
+                                                  for row in value):
+        return value
+    return ((value,),)
+
+
+def _cell(grid, row, col):
+    """The cell of `grid` for the result at (row, col): a single row or
+    column stands for every row or column, as in Calc's own array formulas;
+    past the end of a shorter range there is none."""
+    r = 0 if len(grid) == 1 else row
+    c = 0 if len(grid[0]) == 1 else col
+    if r >= len(grid) or c >= len(grid[r]):
+        raise IndexError
+    return grid[r][c]
 
 
 def _entry(value):
-    value = _single(value)
     if value is None:
         raise Refused(MISSING_MESSAGE)
     if not isinstance(value, str):
@@ -135,7 +169,6 @@ def _entry(value):
 
 def _flag(value):
     """An optional TRUE/FALSE argument: left out, empty, or a number."""
-    value = _single(value)
     if value is None or value == "":
         return False
     if isinstance(value, (bool, int, float)):
@@ -144,29 +177,21 @@ def _flag(value):
 
 
 def _options(value):
-    value = _single(value)
+    """The option text as the library reads it: "demo post"."""
     if value is None:
-        return 0
+        return ""
     if not isinstance(value, str):
         raise Refused(OPTIONS_TEXT_MESSAGE)
-    bits = 0
-    for word in value.split():
-        bit = OPTION_WORDS.get(word.lower().lstrip("-"))
-        if bit is None:
-            raise Refused(OPTION_MESSAGE.format(word))
-        bits |= bit
-    return bits
+    return value
 
 
 def _symbology(value):
-    value = _single(value)
     if not isinstance(value, str):
         raise Refused(SYMBOLOGY_MESSAGE)
     return value.strip().lower()
 
 
 def _variant(value):
-    value = _single(value)
     if value is None or value == "":
         return VARIANTS["B"]
     if isinstance(value, str) and value.strip().upper() in VARIANTS:
@@ -179,47 +204,69 @@ class Functions(unohelper.Base, XFunctions, XServiceInfo):
         self.ctx = ctx
         self.library = Library()
 
-    # Every function: a result, or the error value.
-    def _call(self, position, compute):
-        try:
-            return compute()
-        except Refused as e:
-            raise IllegalArgumentException(str(e), self, position)
+    # Every function: compute(*cells) for each cell of its arguments. One
+    # cell gives one result, or raises the error value with its reason;
+    # ranges give an array of results, as many as the longest range has,
+    # with a refused cell's error value in its place.
+    def _call(self, position, compute, *args):
+        grids = [_grid(a) for a in args]
+        rows = max(len(g) for g in grids)
+        cols = max(len(row) for g in grids for row in g)
+        if rows == cols == 1:
+            try:
+                return ((compute(*(g[0][0] for g in grids)),),)
+            except Refused as e:
+                raise IllegalArgumentException(str(e), self, position)
+        results = []
+        for row in range(rows):
+            line = []
+            for col in range(cols):
+                try:
+                    line.append(compute(*(_cell(g, row, col) for g in grids)))
+                except IndexError:
+                    line.append(ERR_NOT_AVAILABLE)
+                except Refused:
+                    line.append(ERR_ILLEGAL_ARGUMENT)
+            results.append(tuple(line))
+        return tuple(results)
 
     def _bar(self, symbology, options, entry):
-        return self.library.encode(symbology, options, entry)[0]
+        return self.library.encode(symbology, options, _entry(entry))[0]
 
     def BARFONT_CODE39(self, text):
-        return self._call(1, lambda: self._bar("code39", 0, _entry(text)))
+        return self._call(1, lambda t: self._bar("code39", "", t), text)
 
     def BARFONT_ITF(self, text, checkDigit):
-        return self._call(1, lambda: self._bar(
-            "2of5", CHECK_DIGIT if _flag(checkDigit) else 0, _entry(text)))
+        return self._call(1, lambda t, c: self._bar(
+            "2of5", "check-digit" if _flag(c) else "", t), text, checkDigit)
 
     def BARFONT_CODE128(self, text, variant):
-        return self._call(1, lambda: self._bar(_variant(variant), 0, _entry(text)))
+        return self._call(1, lambda t, v: self._bar(_variant(v), "", t), text, variant)
 
     def BARFONT_EAN(self, digits):
-        return self._call(1, lambda: self._bar("ean", 0, _entry(digits)))
+        return self._call(1, lambda t: self._bar("ean", "", t), digits)
 
     # GS1-128 is Code 128 EAN128; there an entry in brackets is an element
     # string, and one without is the data as it follows FNC1.
     def BARFONT_GS1(self, text):
-        return self._call(1, lambda: self._bar("ean128", 0, _entry(text)))
+        return self._call(1, lambda t: self._bar("ean128", "", t), text)
 
     def BARFONT_TEXT(self, symbology, text, options):
-        return self._call(2, lambda: self.library.encode(
-            _symbology(symbology), _options(options), _entry(text))[1])
+        return self._call(2, lambda s, t, o: self.library.encode(
+            _symbology(s), _options(o), _entry(t))[1], symbology, text, options)
 
     def BARFONT_FONT(self, symbology, options):
-        return self._call(1, lambda: self.library.face(_symbology(symbology), _options(options)))
+        return self._call(1, lambda s, o: self.library.face(_symbology(s), _options(o)),
+                          symbology, options)
 
     def BARFONT_MESSAGE(self, symbology, text, options):
-        try:
-            self.library.encode(_symbology(symbology), _options(options), _entry(text))
-            return ""
-        except Refused as e:
-            return str(e)
+        def message(s, t, o):
+            try:
+                self.library.encode(_symbology(s), _options(o), _entry(t))
+                return ""
+            except Refused as e:
+                return str(e)
+        return self._call(2, message, symbology, text, options)
 
     # XServiceInfo
     def getImplementationName(self):
