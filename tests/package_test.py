@@ -350,6 +350,9 @@ class Unpacked(unittest.TestCase):
     def test_the_python_module_loads_the_unpacked_library_by_its_soname(self):
         self.assertEqual(field("python3-barfont", "Architecture"), "all")
         self.assertIn("libbarfont1 (>= ", field("python3-barfont", "Depends"))
+        if ARGS.sanitized:
+            self.skipTest("the library is built with the sanitizers, whose runtime the "
+                          "interpreter does not load; the plain build runs this test")
         script = (
             "import barfont\n"
             "r = barfont.encode('ean', '400638133393')\n"
