@@ -154,15 +154,15 @@ Module['makeBarfont'] = function () {
   var symbologiesJson = null;
   var facesJson = null;
 
-  // Every symbology of the registry, in its order, with the options it
-  // takes besides demo.
+  // Every symbology of the registry, in its order: its name, its line of
+  // barfont-encode --help and the options it takes.
   function symbologies() {
     if (symbologiesJson === null) symbologiesJson = cString(_barfont_web_symbologies());
     return JSON.parse(symbologiesJson).map(function (s) {
       var taken = ['demo'];
       if (s.post) taken.push('post');
       if (s.checkDigit) taken.push('checkDigit');
-      return { name: s.name, options: taken };
+      return { name: s.name, help: s.help, options: taken };
     });
   }
 

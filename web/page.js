@@ -155,6 +155,7 @@
       var option = document.createElement('option');
       option.value = s.name;
       option.textContent = s.name;
+      option.title = s.help;
       symbology.appendChild(option);
     });
     var params = new URLSearchParams(location.search);

@@ -32,6 +32,8 @@ export interface Encoded {
 export interface SymbologyInfo {
   /** The name encode() and barfont-encode take: "code39", "ean" ... */
   name: string;
+  /** Its line of barfont-encode --help, in English. */
+  help: string;
   /** The options it takes. */
   options: Array<keyof EncodeOptions>;
 }

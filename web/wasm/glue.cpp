@@ -1,11 +1,10 @@
-// What the JavaScript side reads besides the C interface: the symbologies
-// of the registry with the options each takes, and the faces with their
+// What the JavaScript side reads besides the C interface: the rows of the
+// symbology registry with the options each takes, and the faces with their
 // sizes, each as one JSON text, written once and kept for the module's
 // life.
 #include <string>
 #include <string_view>
 
-#include "barfont.h"
 #include "encoding/symbology.h"
 #include "fonts/faces.h"
 
@@ -32,24 +31,21 @@ void AppendString(std::string& out, std::string_view text) {
 
 void AppendBool(std::string& out, bool b) { out += b ? "true" : "false"; }
 
-// [{"name":"code39","post":false,"checkDigit":false}, ...]: every name of
-// the registry in its order; an option counts as taken where the library
-// names a face for it.
+// [{"name":"code39","help":"Code 39: ...","post":false,"checkDigit":false},
+// ...]: the rows of the registry in their order, with the options each
+// takes besides demo, which all take.
 std::string SymbologiesJson() {
   std::string out = "[";
-  for (int i = 0;; ++i) {
-    const std::string_view name = SymbologyName(static_cast<TSymbology>(i));
-    if (name.empty()) break;
-    const std::string n(name);
-    if (i > 0) out += ',';
+  for (const TSymbologyRow& row : kSymbologies) {
+    if (out.size() > 1) out += ',';
     out += R"({"name":)";
-    AppendString(out, name);
-    out += R"(,"demo":)";
-    AppendBool(out, barfont_face(n.c_str(), BARFONT_DEMO) != nullptr);
+    AppendString(out, row.Name);
+    out += R"(,"help":)";
+    AppendString(out, row.Help);
     out += R"(,"post":)";
-    AppendBool(out, barfont_face(n.c_str(), BARFONT_POST) != nullptr);
+    AppendBool(out, (row.Options & soPost) != 0);
     out += R"(,"checkDigit":)";
-    AppendBool(out, barfont_face(n.c_str(), BARFONT_CHECK_DIGIT) != nullptr);
+    AppendBool(out, (row.Options & soCheckDigit) != 0);
     out += '}';
   }
   out += ']';
