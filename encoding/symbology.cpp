@@ -33,9 +33,25 @@ static_assert(Code128Variant(TSymbology::Code128A) == cvA &&
               Code128Variant(TSymbology::Code128C) == cvC &&
               Code128Variant(TSymbology::Ean128) == cvEan128);
 
-}  // namespace
+// Whether the window pads `entry` with a 0 for the symbol.
+bool Padded(std::string_view entry, const TSymbologyOptions& options) {
+  const bool pads = options.Symbology == TSymbology::Code128C ||
+                    (options.Symbology == TSymbology::Interleaved2of5 && !options.CheckDigit);
+  return pads && entry.size() % 2 != 0;
+}
 
-void Encode(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out) {
+// The refusal of an odd entry, naming what gives the symbol the user means.
+std::string_view OddEntryMessage(TSymbology symbology) {
+  if (symbology == TSymbology::Code128C)
+    return "Code 128 C braucht eine gerade Anzahl von Ziffern: bitte eine 0 voranstellen "
+           "oder Code 128 AUTO w\xE4hlen";
+  return "2 aus 5 braucht eine gerade Anzahl von Ziffern: bitte eine 0 voranstellen oder "
+         "die Pr\xFC"
+         "fziffer anh\xE4ngen";
+}
+
+// The outcome of the symbology's window.
+void EncodeAsWindow(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out) {
   const bool demo = options.Demo;
   switch (options.Symbology) {
     case TSymbology::Code39:
@@ -61,6 +77,21 @@ void Encode(std::string_view entry, const TSymbologyOptions& options, TEncodeOut
       return;
   }
   SetBlank(out);
+}
+
+}  // namespace
+
+void Encode(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out) {
+  EncodeAsWindow(entry, options, out);
+  if (out.Kind != eoBarcode || !Padded(entry, options)) return;
+  if (options.KeepEntry) {
+    SetMessage(out, OddEntryMessage(options.Symbology));
+    out.ClearString = options.Symbology == TSymbology::Code128C;  // as its other refusals
+    return;
+  }
+  out.EntryChanged = true;
+  out.NewEntry = entry;
+  out.NewEntry += '0';
 }
 
 TEncodeOutcome Encode(std::string_view entry, const TSymbologyOptions& options) {

@@ -25,6 +25,9 @@ struct TSymbologyOptions {
   bool Post = false;        // Interleaved 2 of 5 only: the post-code faces
   bool CheckDigit = false;  // Interleaved 2 of 5 only: an odd entry gets its
                             // check digit before it is encoded
+  bool KeepEntry = false;   // an entry that the window pads with a 0 (an odd
+                            // one in Code 128 C, or in Interleaved 2 of 5
+                            // without CheckDigit) is refused instead
 
   bool operator==(const TSymbologyOptions&) const = default;
 };
@@ -32,7 +35,11 @@ struct TSymbologyOptions {
 // With CheckDigit an odd entry is encoded with its check digit and the
 // outcome carries the longer entry as NewEntry; a non-digit is the
 // conversion error. Post and CheckDigit are ignored by the other
-// symbologies.
+// symbologies. Outside the windows a changed entry is never silent: an odd
+// entry that Code 128 C or Interleaved 2 of 5 pads with a 0 carries the
+// padded entry as NewEntry too (the window of 2 of 5 shows the 0 in its
+// readable line alone), or with KeepEntry is refused with a message that
+// names the ways out.
 TEncodeOutcome Encode(std::string_view entry, const TSymbologyOptions& options);
 void Encode(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out);
 

@@ -148,7 +148,7 @@ std::string Unreadable(std::string_view text, std::string_view what) {
 
 constexpr std::string_view kSymbologyText = "Der Name der Symbologie";
 constexpr std::string_view kOptionsText = "Der Text der Optionen";
-constexpr unsigned kAllFlags = BARFONT_DEMO | BARFONT_POST | BARFONT_CHECK_DIGIT;
+constexpr unsigned kAllFlags = BARFONT_DEMO | BARFONT_POST | BARFONT_CHECK_DIGIT | BARFONT_PAD;
 
 // The options' words in an option text, as barfont-encode spells its flags
 // and with or without their dashes, in any case: "demo post", "--demo".
@@ -156,8 +156,10 @@ struct TOptionWord {
   std::string_view Word;
   unsigned Flag;
 };
-constexpr TOptionWord kOptionWords[] = {
-    {"demo", BARFONT_DEMO}, {"post", BARFONT_POST}, {"check-digit", BARFONT_CHECK_DIGIT}};
+constexpr TOptionWord kOptionWords[] = {{"demo", BARFONT_DEMO},
+                                        {"post", BARFONT_POST},
+                                        {"check-digit", BARFONT_CHECK_DIGIT},
+                                        {"pad", BARFONT_PAD}};
 
 // The flags of an option text (UTF-8, words between blanks), or the German
 // reason why there are none.
@@ -179,7 +181,7 @@ bool FlagsOf(std::string_view text, unsigned& flags, std::string& why) {
         found = &w;
     if (found == nullptr) {
       why = "Unbekannte Option \xE2\x80\x9E" + QuoteUtf8(word) +
-            "\xE2\x80\x9C: demo, post oder check-digit";
+            "\xE2\x80\x9C: demo, post, check-digit oder pad";
       return false;
     }
     flags |= found->Flag;
@@ -203,6 +205,13 @@ bool Options(std::string_view name, unsigned flags, TSymbologyOptions& options, 
   options.CheckDigit = (flags & BARFONT_CHECK_DIGIT) != 0;
   if (*found != TSymbology::Interleaved2of5 && (options.Post || options.CheckDigit)) {
     why = std::string(options.Post ? "post" : "check-digit") + " gilt nur f\xC3\xBCr 2of5";
+    return false;
+  }
+  // Outside the windows an entry is not changed unasked.
+  options.KeepEntry = (flags & BARFONT_PAD) == 0;
+  if (!options.KeepEntry && *found != TSymbology::Interleaved2of5 &&
+      *found != TSymbology::Code128C) {
+    why = "pad gilt nur f\xC3\xBCr 2of5 und code128c";
     return false;
   }
   if ((flags & ~kAllFlags) != 0) {
