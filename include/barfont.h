@@ -138,7 +138,7 @@ BARFONT_API const char* barfont_face(const char* symbology, unsigned options);
 BARFONT_API const char* barfont_face_n(const char* symbology, size_t symbology_length,
                                        const char* options, size_t options_length);
 
-/* The library's version, "1.0.0". */
+/* The library's version, "1.1.0". */
 BARFONT_API const char* barfont_version(void);
 
 #ifdef __cplusplus
