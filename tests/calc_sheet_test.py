@@ -292,7 +292,8 @@ def check_arrays(office, encode, failures):
         outcomes = batch(encode, symbology, options, ARRAY_ENTRIES)
         for row, (entry, o) in enumerate(zip(ARRAY_ENTRIES, outcomes)):
             got = cell_result(sheet.getCellByPosition(col, row))
-            barcode = o["kind"] == "barcode"
+            # An odd entry that barfont-encode pads, Calc refuses.
+            barcode = o["kind"] == "barcode" and ("new_entry" not in o or "check-digit" in options)
             if what == "message":
                 want = ("text", "") if barcode else ("text", o.get("message", got[1]))
                 if not barcode and got in (("text", ""), ("error", ERR_ILLEGAL_ARGUMENT)):
@@ -310,8 +311,8 @@ def check_arrays(office, encode, failures):
         failures.append(f"{{=BARFONT_FONT({{...}})}}: got {fonts}")
     itf = [cell_result(sheet.getCellByPosition(7, row)) for row in range(3)]
     check = batch(encode, "2of5", "check-digit", ["123"])[0]
-    plain = batch(encode, "2of5", "", ["12345"])[0]
-    want = [("text", check["bar_text"]), ("text", plain["bar_text"]), ("error", ERR_NOT_AVAILABLE)]
+    # "12345" without its check digit is odd: refused
+    want = [("text", check["bar_text"]), ("error", ERR_ILLEGAL_ARGUMENT), ("error", ERR_NOT_AVAILABLE)]
     if itf != want:
         failures.append(f"{{=BARFONT_ITF({{...}};{{1;0}})}}: got {itf}, want {want}")
     # In a plain formula Calc keeps the first value of an array, so a range
