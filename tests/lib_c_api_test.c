@@ -102,7 +102,7 @@ static const struct Case kCases[] = {
     {"2of5", 0, "12345", 0, BARFONT_KIND_BARCODE, NULL, "2/5 Interleaved", 30, "123450", 1, "",
      "123450", 0, "pad"},
     {"code128b", BARFONT_PAD, "1", 0, BARFONT_KIND_USAGE_ERROR, "", "", 0, "", 0,
-     "pad gilt nur f\xC3\xBCr 2of5 und code128c", NULL, 0, NULL},
+     "pad gilt nur f\xC3\xBCr 2of5, code128c", NULL, 0, NULL},
     /* Not UTF-8, or outside the fonts' code page: named, never replaced. */
     {"code39", 0, "A\xFF", 0, BARFONT_KIND_INPUT_ERROR, "", "", 0, "", 0, NULL, NULL, 0, NULL},
     {"code128b", 0, "A\xC4\x80", 0, BARFONT_KIND_INPUT_ERROR, "", "", 0, "", 0, NULL, NULL, 0,

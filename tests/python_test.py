@@ -112,7 +112,7 @@ class Encode(unittest.TestCase):
              "Code 128 C braucht eine gerade Anzahl von Ziffern: bitte eine 0 voranstellen oder "
              "Code 128 AUTO w\u00e4hlen"),
             ("code39", "A", {"pad": True}, "usage-error",
-             "pad gilt nur f\u00fcr 2of5 und code128c"),
+             "pad gilt nur f\u00fcr 2of5, code128c"),
         ]
         for symbology, entry, options, kind, message in cases:
             with self.subTest(symbology=symbology, entry=entry):
