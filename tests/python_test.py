@@ -140,6 +140,32 @@ class Encode(unittest.TestCase):
         self.assertIn('version = {attr = "barfont.__version__"}', pyproject)
         self.assertTrue(re.match(r"^\d+\.\d+\.\d+$", barfont.__version__))
 
+    def test_pip_installs_the_module_from_the_source_tree(self):
+        for module in ("pip", "setuptools"):
+            if subprocess.run([sys.executable, "-c", f"import {module}"],
+                              capture_output=True).returncode != 0:
+                self.skipTest(f"needs {module}; scripts/install-deps --test installs it")
+        with tempfile.TemporaryDirectory() as work:
+            # a copy, so that the build leaves nothing in the source tree
+            source = os.path.join(work, "python")
+            shutil.copytree(ARGS.module_dir, source, ignore=shutil.ignore_patterns("__pycache__"))
+            target = os.path.join(work, "site")
+            done = subprocess.run([sys.executable, "-m", "pip", "install", "--no-build-isolation",
+                                   "--no-deps", "--no-index", "--target", target, source],
+                                  capture_output=True, text=True, check=False)
+            self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
+            script = ("import barfont, importlib.metadata as m\n"
+                      "print(barfont.__file__, m.version('barfont'), "
+                      "barfont.encode('code39', 'AB-1').bar_text)\n")
+            done = subprocess.run([sys.executable, "-c", script], cwd=work, capture_output=True,
+                                  text=True, env=dict(os.environ, PYTHONPATH=target), check=False)
+            self.assertEqual(done.returncode, 0, done.stderr)
+            path, version, bars = done.stdout.split()
+            self.assertTrue(path.startswith(target + os.sep), path)
+            self.assertEqual(version, barfont.__version__)
+            self.assertTrue(os.path.exists(os.path.join(target, "barfont", "py.typed")))
+            self.assertEqual(bars, "*AB-1*")
+
     def test_a_missing_library_is_named(self):
         env = dict(os.environ, BARFONT_LIBRARY="/nonexistent/libbarfont.so.1",
                    PYTHONPATH=ARGS.module_dir)
