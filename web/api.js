@@ -9,13 +9,19 @@ Module['makeBarfont'] = function () {
   // barfont-encode's in --json.
   var KINDS = ['barcode', 'message', 'blank', 'convert-error', 'input-error', 'usage-error'];
   var USAGE_ERROR = 5;
-  // The options object's names and the library's flags.
-  var OPTIONS = { demo: 1, post: 2, checkDigit: 4 };
   var encoder = new TextEncoder();
   var decoder = new TextDecoder();
   var entry = 0; // a buffer for the entry, grown as needed
   var entrySize = 0;
   var length = 0; // a size_t that the accessors write the length into
+  // The registry: its options by their names in an options object (the
+  // command line's in camel case, "check-digit" as checkDigit) with the
+  // library's bits, and its symbologies.
+  var registry = JSON.parse(cString(_barfont_web_symbologies()));
+  var OPTIONS = {};
+  registry.options.forEach(function (o) {
+    OPTIONS[o.name.replace(/-([a-z])/g, function (m, c) { return c.toUpperCase(); })] = o.bit;
+  });
 
   // UTF-8 from `n` bytes at `ptr`; short ASCII, the common case, without
   // the decoder's call.
@@ -151,18 +157,17 @@ Module['makeBarfont'] = function () {
     names.set(name, ptr);
   }
 
-  var symbologiesJson = null;
   var facesJson = null;
 
   // Every symbology of the registry, in its order: its name, its line of
   // barfont-encode --help and the options it takes.
   function symbologies() {
-    if (symbologiesJson === null) symbologiesJson = cString(_barfont_web_symbologies());
-    return JSON.parse(symbologiesJson).map(function (s) {
-      var taken = ['demo'];
-      if (s.post) taken.push('post');
-      if (s.checkDigit) taken.push('checkDigit');
-      return { name: s.name, help: s.help, options: taken };
+    return registry.symbologies.map(function (s) {
+      return {
+        name: s.name,
+        help: s.help,
+        options: Object.keys(OPTIONS).filter(function (key) { return (s.options & OPTIONS[key]) !== 0; })
+      };
     });
   }
 

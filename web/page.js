@@ -33,7 +33,8 @@
     return found;
   }
 
-  // The options the chosen symbology takes, as the boxes say.
+  // The options the chosen symbology takes, as the boxes say; an odd entry
+  // is padded as the windows pad it (the note under the symbol says so).
   function options(info) {
     var result = {};
     Object.keys(boxes).forEach(function (key) {
@@ -41,6 +42,7 @@
       boxes[key].disabled = !takes;
       if (takes) result[key] = boxes[key].checked;
     });
+    if (info.options.indexOf('pad') >= 0) result.pad = true;
     return result;
   }
 
@@ -75,7 +77,7 @@
     var params = new URLSearchParams();
     params.set('s', info.name);
     params.set('d', entry.value);
-    Object.keys(opts).forEach(function (key) { if (opts[key]) params.set(QUERY[key], '1'); });
+    Object.keys(QUERY).forEach(function (key) { if (opts[key]) params.set(QUERY[key], '1'); });
     return '?' + params.toString();
   }
 

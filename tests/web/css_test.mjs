@@ -23,7 +23,7 @@ const CASES = [
   { symbology: 'code39', entry: 'A  B', format: 'Code39', decoded: 'A  B' },
   { symbology: 'ean', entry: '9638507', format: 'EAN-8', decoded: '96385074' },
   { symbology: 'ean', entry: '03600029145', format: 'UPC-A', decoded: '036000291452' },
-  { symbology: '2of5', entry: '12345', format: 'ITF', decoded: '123450' },
+  { symbology: '2of5', entry: '12345', options: { pad: true }, format: 'ITF', decoded: '123450' },
   { symbology: 'ean128', entry: '(01)09501101530003', format: 'Code128',
     decoded: '0109501101530003' },
 ];
@@ -47,7 +47,7 @@ test('barfont.css in a plain page: the printed symbols scan to the data', async 
   let n = 0;
   for (const c of CASES) {
     await t.test(`${c.symbology} ${JSON.stringify(c.entry)}`, async () => {
-      const r = barfont.encode(c.symbology, c.entry);
+      const r = barfont.encode(c.symbology, c.entry, c.options);
       assert.equal(r.kind, 'barcode', r.message);
       const name = String(++n);
       const file = join(app, `${name}.html`);

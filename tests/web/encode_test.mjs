@@ -56,12 +56,17 @@ function entries(seed) {
   return list;
 }
 
-// Every combination of the options a symbology takes.
+// Every combination of the options a symbology takes that barfont-encode
+// has too; it pads an odd entry as the windows do, which encode() does with
+// pad.
 function combinations(options) {
   let all = [{}];
-  for (const key of options) all = all.flatMap((o) => [o, { ...o, [key]: true }]);
+  for (const key of options.filter((k) => k !== 'pad'))
+    all = all.flatMap((o) => [o, { ...o, [key]: true }]);
   return all;
 }
+const withPad = (options, combination) =>
+  options.includes('pad') ? { ...combination, pad: true } : combination;
 
 test('encode() gives what barfont-encode --json gives, every field', () => {
   const symbologies = barfont.symbologies();
@@ -75,8 +80,17 @@ test('encode() gives what barfont-encode --json gives, every field', () => {
       assert.equal(batch.objects.length, list.length, `${name}: one object per entry`);
       list.forEach((entry, i) => {
         const b = batch.objects[i];
-        const r = barfont.encode(name, entry, combination);
+        const r = barfont.encode(name, entry, withPad(options, combination));
         const where = `${name} ${JSON.stringify(combination)} ${JSON.stringify(entry)}`;
+        // Without pad the entry is kept: where padding changed it, refused
+        // with the reason; else the same.
+        const kept = barfont.encode(name, entry, combination);
+        if (r.newEntry !== '' && !combination.checkDigit) {
+          assert.equal(kept.kind, 'message', where);
+          assert.match(kept.message, /gerade Anzahl von Ziffern/, where);
+        } else {
+          assert.deepEqual(kept, r, where);
+        }
         assert.equal(r.kind, b.kind, where);
         if (b.kind === 'barcode') {
           assert.equal(r.barText, b.bar_text, where);
@@ -109,8 +123,9 @@ test('published strings, from the library as the batch writes them', () => {
   assert.deepEqual(barfont.encode('code128b', 'ABC'),
     { barText: '\u00A2ABC!\u00A4', font: 'Code128', size: 44, plainLine: 'ABC', newEntry: '',
       message: '', kind: 'barcode' });
-  // An odd Code 128 C entry is padded, and says so.
-  assert.equal(barfont.encode('code128c', '123').newEntry, '1230');
+  // An odd Code 128 C entry is padded where asked, and says so.
+  assert.equal(barfont.encode('code128c', '123', { pad: true }).newEntry, '1230');
+  assert.equal(barfont.encode('code128c', '123').kind, 'message');
   assert.equal(barfont.encode('2of5', '2222223', { checkDigit: true }).newEntry, '22222237');
   assert.equal(barfont.encode('ean', '400638133393').font, 'EAN');
   assert.equal(barfont.encode('ean', '400638133393', { demo: true }).font, 'DemoEAN');
@@ -125,6 +140,7 @@ test('refusals: wrong arguments throw, as barfont-encode stops with status 2', (
     ['CODE39', {}, RangeError, ['-s', 'CODE39']],
     ['code39', { post: true }, RangeError, ['-s', 'code39', '--post']],
     ['ean', { checkDigit: true }, RangeError, ['-s', 'ean', '--check-digit']],
+    ['code128b', { pad: true }, RangeError, ['-s', 'code128b', '--pad']],
   ];
   for (const [symbology, options, error, args] of cases) {
     assert.throws(() => barfont.encode(symbology, '1', options), error, symbology);
@@ -155,7 +171,8 @@ test('faces(): every face a symbology names, its WOFF2 file in the package', () 
   }
   for (const { name, options } of barfont.symbologies())
     for (const combination of combinations(options))
-      assert.ok(families.has(barfont.face(name, combination)), `${name} ${JSON.stringify(combination)}`);
+      assert.ok(families.has(barfont.face(name, withPad(options, combination))),
+                `${name} ${JSON.stringify(combination)}`);
   assert.ok(existsSync(fileURLToPath(barfont.cssUrl)));
   const manifest = join(fileURLToPath(barfont.cssUrl), '..', 'package.json');
   assert.equal(barfont.version(), JSON.parse(readFileSync(manifest, 'utf8')).version);

@@ -1,6 +1,6 @@
 // Types of the barfont package.
 
-/** Options as barfont-encode takes them: --demo, --post, --check-digit. */
+/** Options as barfont-encode takes them (--demo, --post, --check-digit), and pad. */
 export interface EncodeOptions {
   /** The demo faces; the strings stay the same. */
   demo?: boolean;
@@ -8,6 +8,12 @@ export interface EncodeOptions {
   post?: boolean;
   /** "2of5" only: an odd entry gets its check digit before it is encoded. */
   checkDigit?: boolean;
+  /**
+   * "2of5" and "code128c": an odd entry is padded with "0", as barfont's
+   * windows and barfont-encode pad it, and newEntry says so; without it
+   * such an entry is refused.
+   */
+  pad?: boolean;
 }
 
 /** barfont-encode's kinds in --json. */

@@ -31,24 +31,34 @@ void AppendString(std::string& out, std::string_view text) {
 
 void AppendBool(std::string& out, bool b) { out += b ? "true" : "false"; }
 
-// [{"name":"code39","help":"Code 39: ...","post":false,"checkDigit":false},
-// ...]: the rows of the registry in their order, with the options each
-// takes besides demo, which all take.
+// {"options":[{"name":"demo","bit":1}, ...],
+//  "symbologies":[{"name":"code39","help":"Code 39: ...","options":1}, ...]}:
+// the options by their command-line names and the library's bits, and the
+// rows of the registry in their order with the bits of the options each
+// takes.
 std::string SymbologiesJson() {
-  std::string out = "[";
-  for (const TSymbologyRow& row : kSymbologies) {
-    if (out.size() > 1) out += ',';
+  std::string out = R"({"options":[)";
+  for (std::size_t i = 0; i < kOptionNames.size(); ++i) {
+    if (i > 0) out += ',';
+    out += R"({"name":)";
+    AppendString(out, kOptionNames[i].Name);
+    out += R"(,"bit":)";
+    out += std::to_string(static_cast<unsigned>(kOptionNames[i].Option));
+    out += '}';
+  }
+  out += R"(],"symbologies":[)";
+  for (std::size_t i = 0; i < kSymbologies.size(); ++i) {
+    const TSymbologyRow& row = kSymbologies[i];
+    if (i > 0) out += ',';
     out += R"({"name":)";
     AppendString(out, row.Name);
     out += R"(,"help":)";
     AppendString(out, row.Help);
-    out += R"(,"post":)";
-    AppendBool(out, (row.Options & soPost) != 0);
-    out += R"(,"checkDigit":)";
-    AppendBool(out, (row.Options & soCheckDigit) != 0);
+    out += R"(,"options":)";
+    out += std::to_string(row.Options);
     out += '}';
   }
-  out += ']';
+  out += "]}";
   return out;
 }
 
