@@ -78,10 +78,11 @@ TEST(PublishedExamples, Encoders) {
       EXPECT_EQ(got.PlainLine, example.Readable);
     }
     EXPECT_EQ(ReadableText(symbology, got), example.Readable);
-    // Code 128 C writes the padded entry back, the check-digit button the
-    // entry with its check digit.
-    const bool written = (symbology == TSymbology::Code128C || example.Options.CheckDigit) &&
-                         example.Entry != example.Readable;
+    // A padded entry or one with its check digit is the new entry (of the
+    // windows, Code 128 C writes it back, the check-digit button too).
+    const bool written =
+        (symbology == TSymbology::Code128C || symbology == TSymbology::Interleaved2of5) &&
+        example.Entry != example.Readable;
     EXPECT_EQ(got.EntryChanged, written);
     EXPECT_EQ(got.NewEntry, written ? example.Readable : "");
     // A row's window is its symbology's, or none.
