@@ -314,12 +314,23 @@ def check_german(office, doc, failures):
     itf = shown.get("BARFONT_ITF")
     if itf and [a.Name for a in itf["Arguments"]] != ["Text", "Pr\u00fcfziffer"]:
         failures.append(f"BARFONT_ITF arguments: {[a.Name for a in itf['Arguments']]}")
+    # the user guide's formulas as typed in a German Calc
     sheet = doc.Sheets.getByIndex(0)
-    cell = sheet.getCellByPosition(6, 0)
-    cell.FormulaLocal = '=BARFONT_KLARTEXT("ean";"400638133393")'
+    typed = [
+        ('=BARFONT_KLARTEXT("ean";"400638133393")', ("text", "4006381333931")),
+        ('=BARFONT_SCHRIFT("ean")', ("text", "EAN")),
+        ('=BARFONT_MELDUNG("ean";"4006381333932")', ("text", "Pr\u00fcfziffer falsch, richtig ist 1")),
+        ('=BARFONT_MELDUNG("ean";"400638133393")', ("text", "")),
+        # 12345670: start, four pairs, stop
+        ('=L\u00c4NGE(BARFONT_ITF("1234567";WAHR()))', ("text", "6")),
+    ]
+    for row, (formula, _) in enumerate(typed):
+        sheet.getCellByPosition(6, row).FormulaLocal = formula
     doc.calculateAll()
-    if cell_result(cell) != ("text", "4006381333931"):
-        failures.append(f"BARFONT_KLARTEXT typed in German: {cell_result(cell)}")
+    for row, (formula, want) in enumerate(typed):
+        got = cell_result(sheet.getCellByPosition(6, row))
+        if got != want:
+            failures.append(f"{formula} typed in German: got {got}, want {want}")
 
 
 def print_and_scan(office, prints, work, scan, failures):

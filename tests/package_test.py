@@ -350,6 +350,9 @@ class Unpacked(unittest.TestCase):
     def test_the_python_module_loads_the_unpacked_library_by_its_soname(self):
         self.assertEqual(field("python3-barfont", "Architecture"), "all")
         self.assertIn("libbarfont1 (>= ", field("python3-barfont", "Depends"))
+        if ARGS.sanitized:
+            self.skipTest("the library is built with the sanitizers, whose runtime the "
+                          "interpreter does not load; the plain build runs this test")
         script = (
             "import barfont\n"
             "r = barfont.encode('ean', '400638133393')\n"
@@ -469,12 +472,11 @@ printf '%s\n' "${COMPREPLY[@]}"
         return lines[1:]
 
     def test_completion_offers_the_symbologies_and_options(self):
-        # the symbologies that --help lists after "--symbology S": the
-        # names between commas, each with its note in brackets, up to ";"
+        # the symbologies that --help lists under "--symbology S": the
+        # first word of each line up to the next option
         help_text = encode(["--help"], "").stdout
-        block = re.search(r"^ +-s, --symbology S +(.*?)\n +-", help_text, re.S | re.M).group(1)
-        names = re.sub(r"\([^()]*\)", "", block).split(";")[0]
-        listed = [name.strip() for name in names.split(",")]
+        block = re.search(r"^ +-s, --symbology S .*?\n(.*?)\n +-", help_text, re.S | re.M).group(1)
+        listed = [line.split()[0] for line in block.splitlines()]
         self.assertTrue(all(re.fullmatch(r"[a-z0-9]+", name) for name in listed), listed)
         self.assertIn("ean128", listed)
         for line in ("barfont-encode -s ", "barfont-encode --symbology=", "barfont-encode --json -s "):

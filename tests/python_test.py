@@ -2,16 +2,20 @@
 """The Python module barfont over the built libbarfont, compared entry by
 entry with what barfont-encode --json writes for the same input.
 
-    python_test.py --encode BARFONT_ENCODE --module-dir python/
+    python_test.py --encode BARFONT_ENCODE --module-dir python/ --fonts FONT_DIR
 
-with BARFONT_LIBRARY naming the built library. Exit status 77 (skipped)
+with BARFONT_LIBRARY naming the built library. The user guide's example,
+a CSV column to an HTML page, is run too, the page shown by Chromium and
+its symbols read back by zbar. Exit status 77 (skipped)
 under the sanitizers, whose runtime the interpreter does not load.
 """
 import argparse
 import json
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import unittest
 
 ARGS = None
@@ -146,11 +150,67 @@ class Encode(unittest.TestCase):
         self.assertIn("BARFONT_LIBRARY", done.stderr)
 
 
+# The example's CSV file: a column of GS1's and the usual EAN-8 and UPC-A
+# examples with one entry that gives no symbol, and a column for Code 128
+# with a space, which the page must keep.
+CSV = ("Artikel,GTIN,Los\n"
+       "Schrauben,400638133393,LOT 93\n"
+       "Muttern,9638507,A-1\n"
+       "D\u00fcbel,12345,B-2\n"
+       "Scheiben,03600029145,C 3\n")
+# What zbar reads from each page, in any order: UPC-A reads as EAN-13
+# with a leading 0.
+SCANS = {
+    ("GTIN", "ean"): ["EAN-13:4006381333931", "EAN-8:96385074", "EAN-13:0036000291452"],
+    ("Los", "code128b"): ["CODE-128:LOT 93", "CODE-128:A-1", "CODE-128:B-2", "CODE-128:C 3"],
+}
+
+
+class Example(unittest.TestCase):
+    def test_csv_column_to_a_page_whose_symbols_scan(self):
+        for tool in ("chromium", "zbarimg"):
+            if shutil.which(tool) is None:
+                self.skipTest(f"needs {tool}; scripts/install-deps --test installs it")
+        example = os.path.join(ARGS.module_dir, "examples", "csv_to_html.py")
+        with tempfile.TemporaryDirectory() as work:
+            with open(os.path.join(work, "labels.csv"), "w", encoding="utf-8") as f:
+                f.write(CSV)
+            conf = os.path.join(work, "fonts.conf")
+            with open(conf, "w") as f:
+                f.write('<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "fonts.dtd">'
+                        '<fontconfig><include ignore_missing="yes">/etc/fonts/fonts.conf</include>'
+                        f'<dir>{ARGS.fonts}</dir><cachedir>{work}/fc</cachedir></fontconfig>')
+            env = dict(os.environ, PYTHONPATH=ARGS.module_dir, FONTCONFIG_FILE=conf, HOME=work)
+            for (column, symbology), scans in SCANS.items():
+                with self.subTest(column):
+                    page = os.path.join(work, column + ".html")
+                    with open(page, "w", encoding="utf-8") as out:
+                        done = subprocess.run([sys.executable, example, "labels.csv", column,
+                                               symbology], cwd=work, env=env, stdout=out,
+                                              stderr=subprocess.PIPE, text=True, check=False)
+                    self.assertEqual(done.returncode, 0, done.stderr)
+                    with open(page, encoding="utf-8") as f:
+                        text = f.read()
+                    if symbology == "ean":
+                        self.assertIn("12345: EAN und UPC: bitte 7 oder 8 Ziffern", text)
+                    png = os.path.join(work, column + ".png")
+                    subprocess.run(["chromium", "--headless", "--no-sandbox", "--disable-gpu",
+                                    "--hide-scrollbars", "--force-device-scale-factor=3",
+                                    "--window-size=600,1000", "--screenshot=" + png,
+                                    "file://" + page], env=env, capture_output=True,
+                                   timeout=120, check=False)
+                    self.assertTrue(os.path.exists(png), "Chromium made no screenshot")
+                    read = subprocess.run(["zbarimg", "-q", png], capture_output=True,
+                                          text=True, check=False).stdout.splitlines()
+                    self.assertEqual(sorted(read), sorted(scans))
+
+
 def main():
     global ARGS, barfont
     parser = argparse.ArgumentParser()
     parser.add_argument("--encode", required=True)
     parser.add_argument("--module-dir", required=True)
+    parser.add_argument("--fonts", required=True, help="the built fonts' folder")
     parser.add_argument("--sanitized", action="store_true")
     ARGS, rest = parser.parse_known_args()
     if ARGS.sanitized:

@@ -36,10 +36,6 @@ SONAME = "libbarfont.so.1"
 _KINDS = ("barcode", "message", "blank", "convert-error", "input-error", "usage-error")
 _BARCODE = 0
 
-# The symbologies of libbarfont 1.1.0, for a library that cannot list them.
-_KNOWN_SYMBOLOGIES = ("code39", "2of5", "code128a", "code128b", "code128c", "code128",
-                      "ean128", "ean")
-
 
 class EncodeError(ValueError):
     """An entry, symbology or option that gives no barcode.
@@ -105,7 +101,7 @@ class _Library:
         except OSError as e:
             raise OSError(f"libbarfont not found ({e}): install libbarfont1, or name the "
                           f"library in {LIBRARY_ENV}") from None
-        if not hasattr(lib, "barfont_encode_n"):
+        if not all(hasattr(lib, f) for f in ("barfont_encode_n", "barfont_symbology_name")):
             raise OSError(f"{path} is older than libbarfont 1.1.0, which this module needs")
         p, size, text = ctypes.c_void_p, ctypes.c_size_t, ctypes.c_char_p
         counted = (p, ctypes.POINTER(size))
@@ -126,9 +122,8 @@ class _Library:
         lib.barfont_face_n.argtypes = (text, size, text, size)
         lib.barfont_version.restype = text
         lib.barfont_version.argtypes = ()
-        if hasattr(lib, "barfont_symbology_name"):
-            lib.barfont_symbology_name.restype = text
-            lib.barfont_symbology_name.argtypes = (size,)
+        lib.barfont_symbology_name.restype = text
+        lib.barfont_symbology_name.argtypes = (size,)
         return lib
 
 
@@ -217,8 +212,6 @@ def symbologies() -> tuple[str, ...]:
     """The names :func:`encode` takes, in the order barfont-encode lists
     them."""
     lib = _library.get()
-    if not hasattr(lib, "barfont_symbology_name"):
-        return _KNOWN_SYMBOLOGIES
     names = []
     while (name := lib.barfont_symbology_name(len(names))) is not None:
         names.append(name.decode("utf-8"))
