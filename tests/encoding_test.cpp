@@ -77,10 +77,11 @@ TEST(PublishedExamples, Encoders) {
       // string as typed, brackets and all.
       EXPECT_EQ(got.PlainLine, symbology == TSymbology::Ean128 ? example.Entry : example.Decoded);
     }
-    // Code 128 C writes the padded entry back, the check-digit button the
-    // entry with its check digit.
-    const bool written = (symbology == TSymbology::Code128C || example.Options.CheckDigit) &&
-                         example.Entry != example.Decoded;
+    // A padded entry or one with its check digit is the new entry (of the
+    // windows, Code 128 C writes it back, the check-digit button too).
+    const bool written =
+        (symbology == TSymbology::Code128C || symbology == TSymbology::Interleaved2of5) &&
+        example.Entry != example.Decoded;
     EXPECT_EQ(got.EntryChanged, written);
     EXPECT_EQ(got.NewEntry, written ? example.Decoded : "");
     EXPECT_EQ(got.ClearString, symbology == TSymbology::Code128C);

@@ -372,6 +372,59 @@ class Unpacked(unittest.TestCase):
         self.assertEqual(line, f"{batch['bar_text']}|EAN|4006381333931")
         self.assertEqual(os.path.realpath(loaded), os.path.realpath(library_path()))
 
+    def test_the_packaged_add_in_runs_in_calc_on_the_packaged_library(self):
+        if not ARGS.calc:
+            self.skipTest("the Calc add-in was not built (no LibreOffice SDK)")
+        if ARGS.sanitized:
+            self.skipTest("the library is built with the sanitizers, whose runtime LibreOffice "
+                          "does not load; the plain build runs this test")
+        try:
+            import uno  # noqa: F401
+        except ImportError:
+            self.skipTest("needs LibreOffice's Python bridge (python3-uno)")
+        for tool in ("soffice", "unopkg"):
+            if shutil.which(tool) is None:
+                self.skipTest(f"needs {tool}")
+        from calc_office import Office, install_extension
+
+        # The unpacked extension as the package installs it, zipped for
+        # unopkg into a private profile; the library found by its soname,
+        # the unpacked one first.
+        work = tempfile.mkdtemp(prefix="barfont-package-calc-",
+                                dir="/tmp" if os.geteuid() == 0 else None)
+        self.addCleanup(shutil.rmtree, work, True)
+        archive = shutil.make_archive(os.path.join(work, "packaged"), "zip",
+                                      root("usr/lib/libreoffice/share/extensions/barfont"))
+        profile = install_extension(archive, work)
+        saved = os.environ.get("LD_LIBRARY_PATH")
+        os.environ["LD_LIBRARY_PATH"] = os.path.dirname(library_path())
+        try:
+            office = Office(work, profile, root(FONT_SUBDIR))
+        finally:
+            if saved is None:
+                del os.environ["LD_LIBRARY_PATH"]
+            else:
+                os.environ["LD_LIBRARY_PATH"] = saved
+        try:
+            doc = office.new_sheet()
+            cell = doc.Sheets.getByIndex(0).getCellByPosition(0, 0)
+            cell.setFormula('=BARFONT_EAN("400638133393")')
+            doc.calculateAll()
+            got = (cell.getError(), cell.getString())
+            loaded = set()
+            for maps in glob.glob("/proc/[0-9]*/maps"):
+                try:
+                    with open(maps) as f:
+                        loaded |= {line.split()[-1] for line in f if "libbarfont.so" in line}
+                except OSError:
+                    pass  # a process that ended meanwhile
+            doc.close(True)
+        finally:
+            office.close()
+        batch = json.loads(encode(["--json", "-s", "ean"], "400638133393\n").stdout)
+        self.assertEqual(got, (0, batch["bar_text"]))
+        self.assertIn(os.path.realpath(library_path()), {os.path.realpath(p) for p in loaded})
+
     def start(self, prefix):
         """barfont from prefix/usr/bin, offscreen for 3 s: its warnings."""
         done = run(["timeout", "3", os.path.join(prefix, "usr/bin/barfont")], env=self.env)
