@@ -270,6 +270,25 @@ class Packages(unittest.TestCase):
         self.assertIn(f"libbarfont1 (= {field('libbarfont1', 'Version')})", depends)
         self.assertIn("libreoffice-calc", depends)
 
+    def test_the_stand_alone_extension_carries_a_stripped_library(self):
+        if not ARGS.calc:
+            self.skipTest("the Calc add-in was not built (no LibreOffice SDK)")
+        oxt = os.path.join(ARGS.build, "share", "barfont", "barfont.oxt")
+        with zipfile.ZipFile(oxt) as z:
+            if "libbarfont.so.1" not in z.namelist():
+                self.skipTest("built with BARFONT_OXT_BUNDLE_LIBRARY=OFF")
+            library = os.path.join(WORK, "oxt-libbarfont.so.1")
+            with open(library, "wb") as f:
+                f.write(z.read("libbarfont.so.1"))
+            description = z.read("description.xml").decode("utf-8")
+        machine = run(["uname", "-m"], check=True).stdout.strip()
+        self.assertIn(f'<platform value="linux_{machine}"/>', description)
+        sections = run(["readelf", "-SW", library], check=True).stdout
+        for section in (".comment", ".symtab", ".debug_info"):
+            self.assertNotRegex(sections, rf"\] \{section}\s", section)
+        exported = run(["nm", "-D", "--defined-only", library], check=True).stdout
+        self.assertIn("barfont_encode@@BARFONT_1.0.0", exported)
+
     def test_the_program_package_holds_programs_and_desktop_files(self):
         files = contents("barfont")
         for path in ("usr/bin/barfont",
