@@ -14,7 +14,7 @@
 
 #include "encoding/cp1252.h"
 #include "tests/published_examples.h"
-#include "tests/scan.h"
+#include "tests/formats.h"
 
 namespace {
 
@@ -34,8 +34,8 @@ int Cases() {
         {"symbology", std::string(SymbologyName(e.Options.Symbology))},
         {"options", options},
         {"entry", Utf8(e.Entry)},
-        {"decoded", Utf8(e.Decoded)},
-        {"format", ZXing::ToString(FormatOf(e.Options.Symbology, e.Decoded))},
+        {"decoded", Utf8(e.Scanned)},
+        {"format", ZXing::ToString(FormatOf(e.Options.Symbology, e.Scanned))},
         {"note", Utf8(e.Note)},
     };
     std::cout << row.dump() << '\n';
