@@ -246,6 +246,11 @@ class Functions(unohelper.Base, XFunctions, XServiceInfo):
     def BARFONT_EAN(self, digits):
         return self._call(1, lambda t: self._bar("ean", "", t), digits)
 
+    # UPC-A alone: 12 digits are a UPC-A with its check digit, where
+    # BARFONT_EAN takes them for the first twelve of an EAN-13.
+    def BARFONT_UPCA(self, digits):
+        return self._call(1, lambda t: self._bar("upca", "", t), digits)
+
     # GS1-128 is Code 128 EAN128; there an entry in brackets is an element
     # string, and one without is the data as it follows FNC1.
     def BARFONT_GS1(self, text):

@@ -15,12 +15,14 @@ TEXT = ("text", "text", "Text",
         "Die Daten als Text; eine Zahl wird abgelehnt, weil sie ihre f\u00fchrenden Nullen verloren hat")
 SYMBOLOGY = ("symbology", "symbology", "Symbologie",
              'As for barfont-encode: "code39", "2of5", "code128a", "code128b", "code128c", '
-             '"code128", "ean128" or "ean"',
+             '"code128", "ean128", "ean" or "upca"',
              'Wie bei barfont-encode: "code39", "2of5", "code128a", "code128b", "code128c", '
-             '"code128", "ean128" oder "ean"')
+             '"code128", "ean128", "ean" oder "upca"')
 OPTIONS = ("options", "options", "Optionen",
-           'Optional: "demo", "post", "check-digit", separated by spaces',
-           'Optional: "demo", "post", "check-digit", durch Leerzeichen getrennt')
+           'Optional: "demo", "post", "check-digit", "pad" (an odd number of digits '
+           'padded with 0 in "2of5" and "code128c"), separated by spaces',
+           'Optional: "demo", "post", "check-digit", "pad" (eine ungerade Zahl von Ziffern '
+           'in "2of5" und "code128c" mit 0 aufgef\u00fcllt), durch Leerzeichen getrennt')
 
 # Functions: (name, German name, English, German, arguments).
 FUNCTIONS = [
@@ -51,6 +53,12 @@ FUNCTIONS = [
        "8 or 13 with it",
        "Die Ziffern als Text: 7 (EAN-8), 11 (UPC-A) oder 12 (EAN-13) ohne die Pr\u00fcfziffer, "
        "8 oder 13 mit ihr")]),
+    ("BARFONT_UPCA", "BARFONT_UPCA",
+     'UPC-A: the string for the font "EAN"',
+     'UPC-A: die Zeichenkette f\u00fcr die Schrift \u201eEAN\u201c',
+     [("digits", "digits", "Ziffern",
+       "The digits as text: 11 without the check digit, or 12 with it, which must be right",
+       "Die Ziffern als Text: 11 ohne die Pr\u00fcfziffer, oder 12 mit ihr, die stimmen muss")]),
     ("BARFONT_GS1", "BARFONT_GS1",
      'GS1-128 from the element string in brackets: the string for the font "Code128"',
      'GS1-128 aus der Elementkette in Klammern: die Zeichenkette f\u00fcr die Schrift \u201eCode128\u201c',

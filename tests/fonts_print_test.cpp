@@ -142,6 +142,8 @@ BarcodeFormat FormatOf(const TCase& c) {
       return BarcodeFormat::Code39;
     case TSymbology::Interleaved2of5:
       return BarcodeFormat::ITF;
+    case TSymbology::UpcA:
+      return BarcodeFormat::UPCA;
     case TSymbology::Ean:
       return c.Expected.size() == 8    ? BarcodeFormat::EAN8
              : c.Expected.size() == 12 ? BarcodeFormat::UPCA

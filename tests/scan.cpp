@@ -76,6 +76,8 @@ ZXing::BarcodeFormat FormatOf(TSymbology symbology, std::string_view decoded) {
     case TSymbology::Ean128:
     case TSymbology::Code128:
       return BarcodeFormat::Code128;
+    case TSymbology::UpcA:
+      return BarcodeFormat::UPCA;
     case TSymbology::Ean:
       break;
   }
