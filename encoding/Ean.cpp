@@ -19,11 +19,9 @@ static_assert(charmap::kEanSetA + 9 < 256 && charmap::kEanSetB + 9 < 256 &&
               charmap::kEanSetC + 9 < 256 && charmap::kEanLeadingDigit + 9 < 256);
 
 // Number sets of the EAN-13 left half by the leading digit (ISO/IEC 15420,
-// table 3): one letter per position 2..7.
-constexpr std::array<std::string_view, 10> kLeftPattern = {
-    "AAAAAA", "AABABB", "AABBAB", "AABBBA", "ABAABB",
-    "ABBAAB", "ABBBAA", "ABABAB", "ABABBA", "ABBABA",
-};
+// table 3): one letter per position 2..7, from the table that the typed
+// faces' rules are generated from too.
+constexpr const auto& kLeftPattern = charmap::kEan13LeftParity;
 static_assert(kLeftPattern.size() == 10);
 
 // Writes the symbol straight into BarText, sized first for the longest

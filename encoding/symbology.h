@@ -189,7 +189,7 @@ inline constexpr std::array kSymbologies = {
     TSymbologyRow{TSymbology::Code128, "code128",
         "any ASCII, in the shortest Code 128 symbol",
         registry::Encode128Auto, soDemo, &kFaces128, nullptr,
-        kNoBarcode, "0", "Code-128", TSymbologyWindow::sw128, nullptr},
+        kNoBarcode, "0", "Code-128", TSymbologyWindow::swNone, nullptr},
 };
 // clang-format on
 

@@ -166,10 +166,10 @@ const std::vector<TPlainCase>& PlainCases() {
         options.Demo = demo;
         const bool changed = (options.Symbology == TSymbology::Code128C ||
                               options.Symbology == TSymbology::Interleaved2of5) &&
-                             example.Entry != example.Decoded;
+                             example.Entry != example.Readable;
         table.push_back(
             {ArgsFor(options), std::string(example.Entry), example.Codes,
-             changed ? std::string(example.Entry) + " encoded as " + std::string(example.Decoded)
+             changed ? std::string(example.Entry) + " encoded as " + std::string(example.Readable)
                      : "",
              example.Note.data()});
       }

@@ -75,15 +75,19 @@ TEST(PublishedExamples, Encoders) {
       EXPECT_TRUE(got.HasPlainLine);
       // The plain line is what the symbol holds; for GS1 data, the element
       // string as typed, brackets and all.
-      EXPECT_EQ(got.PlainLine, symbology == TSymbology::Ean128 ? example.Entry : example.Decoded);
+      EXPECT_EQ(got.PlainLine, example.Readable);
     }
+    EXPECT_EQ(ReadableText(symbology, got), example.Readable);
     // A padded entry or one with its check digit is the new entry (of the
     // windows, Code 128 C writes it back, the check-digit button too).
     const bool written =
         (symbology == TSymbology::Code128C || symbology == TSymbology::Interleaved2of5) &&
-        example.Entry != example.Decoded;
+        example.Entry != example.Readable;
     EXPECT_EQ(got.EntryChanged, written);
-    EXPECT_EQ(got.NewEntry, written ? example.Decoded : "");
+    EXPECT_EQ(got.NewEntry, written ? example.Readable : "");
+    // A row's window is its symbology's, or none.
+    EXPECT_TRUE(example.Window == RowOf(symbology).Window ||
+                example.Window == TSymbologyWindow::swNone);
     EXPECT_EQ(got.ClearString, symbology == TSymbology::Code128C);
     TSymbologyOptions demo = example.Options;
     demo.Demo = true;

@@ -29,9 +29,12 @@ WORK = None  # the temporary folder: packages/ and root/
 PACKAGES = {}  # package name -> .deb path
 FONT_SUBDIR = "usr/share/fonts/truetype/barfont"
 
-# The face names the encoders ask for.
-FACES = {"Code39", "Demo39", "2/5 Interleaved", "2/5 Demo", "2/5 POST",
-         "2/5 PODemo", "Code128", "DemoCode128", "EAN", "DemoEAN"}
+# Every face of the table of faces: those the encoders ask for and the
+# typed EAN faces.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fonts"))
+import faces  # noqa: E402
+
+FACES = {f.family for f in faces.ALL_FACES}
 
 TOOLS = ("cpack", "dpkg-deb", "dpkg-shlibdeps", "lintian", "fc-scan", "desktop-file-validate",
          "appstreamcli", "man", "bash", "cc", "pkg-config", "readelf", "nm", "hardening-check")
