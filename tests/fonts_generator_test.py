@@ -239,7 +239,7 @@ class FontsPage(unittest.TestCase):
             [(r[0], r[1], r[2]) for r in rows],
             [('"%s", "%s"' % (p.full.family, p.demo.family),
               "`%s.ttf`, `%s.ttf`" % (p.full.ps_name, p.demo.ps_name),
-              "%d pt" % p.point_size) for p in fc.FACE_PAIRS])
+              "%d pt" % p.point_size) for p in fc.ALL_FACE_PAIRS])
 
     def test_print_size_tables(self):
         # what fonts/print_sizes.py computes from the table of faces
