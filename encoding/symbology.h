@@ -31,6 +31,7 @@ enum class TSymbology : unsigned char {
   Ean128,
   Ean,      // EAN-8, UPC-A or EAN-13 by the entry's length
   Code128,  // the subsets chosen for the shortest symbol
+  UpcA,     // UPC-A alone, 11 digits or 12 with the check digit
 };
 
 struct TSymbologyOptions {
@@ -152,6 +153,9 @@ inline void EncodeEan(std::string_view entry, const TSymbologyOptions& o, TEncod
 inline void Encode128Auto(std::string_view entry, const TSymbologyOptions& o, TEncodeOutcome& out) {
   ::Encode128Auto(entry, o.Demo, out);
 }
+inline void EncodeUpcA(std::string_view entry, const TSymbologyOptions& o, TEncodeOutcome& out) {
+  ::EncodeUpcA(entry, o.Demo, out);
+}
 }  // namespace registry
 
 // clang-format off
@@ -190,6 +194,11 @@ inline constexpr std::array kSymbologies = {
         "any ASCII, in the shortest Code 128 symbol",
         registry::Encode128Auto, soDemo, &kFaces128, nullptr,
         kNoBarcode, "0", "Code-128", TSymbologyWindow::swNone, nullptr},
+    TSymbologyRow{TSymbology::UpcA, "upca",
+        "UPC-A: 11 digits, or 12 with their check digit",
+        registry::EncodeUpcA, soDemo, &kFacesEan, nullptr,
+        "UPC-A: bitte 11 Ziffern eingeben, oder 12 mit der Pr\xFC" "fziffer",
+        "00000000000", "UPC-A", TSymbologyWindow::swNone, EanNumber},
 };
 // clang-format on
 

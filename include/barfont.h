@@ -68,9 +68,11 @@ typedef struct barfont_result barfont_result;
  * "2of5", "code128a", "code128b", "code128c", "code128" (the subsets
  * chosen for the shortest symbol), "ean128" (GS1-128; an entry in brackets,
  * "(01)09501101530003", is a GS1 element string), "ean" (EAN-8, UPC-A or
- * EAN-13 by the number of digits). Never fails
- * for bad input, which the result describes; NULL only when memory runs
- * out. */
+ * EAN-13 by the number of digits), "upca" (UPC-A: 11 digits, or 12 with
+ * the check digit). Never fails for bad input, which the result describes;
+ * NULL only when memory runs out. An odd entry for "code128c", or for
+ * "2of5" without BARFONT_CHECK_DIGIT, is refused unless BARFONT_PAD asks
+ * for the 0 that the windows append. */
 BARFONT_API barfont_result* barfont_encode(const char* symbology, unsigned options,
                                            const char* entry, size_t length);
 

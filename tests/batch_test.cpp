@@ -152,6 +152,19 @@ const TPlainCase kOwnPlainCases[] = {
      "GS1: wrong check digit"},
     {{"-s", "ean128"}, "(17)141332", {}, "AI (17): 141332 ist kein g" + kUe + "ltiges Datum", ""},
     {{"-s", "ean"}, "4006381333930", {}, "Pr" + kUe + "fziffer falsch, richtig ist 1", ""},
+    // UPC-A alone: 12 digits with their check digit (03600029145, check 2)
+    {{"-s", "upca"},
+     "036000291452",
+     {34, 58, 61, 64, 58, 58, 58, 35, 80, 87, 79, 82, 83, 80, 34},
+     "",
+     "UPC-A typed with its check digit"},
+    {{"-s", "upca"}, "036000291453", {}, "Pr" + kUe + "fziffer falsch, richtig ist 2", ""},
+    {{"-s", "upca", "--demo"},
+     "03600029145",
+     {34, 58, 61, 64, 58, 58, 58, 35, 80, 87, 79, 82, 83, 80, 34},
+     "",
+     "11 digits"},
+    {{"-s", "upca"}, "0360002914522", {}, "empty display", "13 digits"},
 };
 
 // The published examples in the full and the demo face, then rows of our

@@ -82,6 +82,11 @@ CASES = [
     ("BARFONT_EAN({})", "ean", "", "4006381333932", None),
     ("BARFONT_EAN({})", "ean", "", "12", None),
     ("BARFONT_EAN({})", "ean", "", "12345a7", None),
+    # UPC-A alone: 12 digits are a UPC-A with its check digit, which must be
+    # right, where BARFONT_EAN takes them for an EAN-13.
+    ("BARFONT_UPCA({})", "upca", "", "036000291452", "036000291452"),
+    ("BARFONT_UPCA({})", "upca", "", "03600029145", "036000291452"),
+    ("BARFONT_UPCA({})", "upca", "", "036000291455", None),
     # Numbers, which have lost their leading zeros, are refused.
     ("BARFONT_EAN({})", "ean", "", 36000291452.0, None),
     ("BARFONT_CODE39({})", "code39", "", 123.0, None),
@@ -150,6 +155,7 @@ GERMAN_NAMES = {
     "BARFONT_ITF": "BARFONT_ITF",
     "BARFONT_CODE128": "BARFONT_CODE128",
     "BARFONT_EAN": "BARFONT_EAN",
+    "BARFONT_UPCA": "BARFONT_UPCA",
     "BARFONT_GS1": "BARFONT_GS1",
     "BARFONT_TEXT": "BARFONT_KLARTEXT",
     "BARFONT_FONT": "BARFONT_SCHRIFT",

@@ -465,6 +465,7 @@ TEST(FontsPrint, TiltedByFiveDegrees) {
         case Code128C:
         case Ean128:
         case Code128:
+        case UpcA:
           ADD_FAILURE() << "no tilted symbols of " << SymbologyName(t.Options.Symbology);
       }
       t.Cases.push_back({t.Options, e, t.Options.Symbology == Ean ? e + Gs1CheckDigit(e) : e});

@@ -101,6 +101,19 @@ static const struct Case kCases[] = {
      NULL, 0, NULL},
     {"2of5", 0, "12345", 0, BARFONT_KIND_BARCODE, NULL, "2/5 Interleaved", 30, "123450", 1, "",
      "123450", 0, "pad"},
+    /* UPC-A alone: 12 digits are a UPC-A with its check digit. */
+    {"upca", 0, "036000291452", 0, BARFONT_KIND_BARCODE,
+     "\xEF\x80\xA2"
+     ":=@:::#PWORSP\xEF\x80\xA2",
+     "EAN", 34, "036000291452", 0, "", NULL, 0, NULL},
+    {"upca", 0, "036000291451", 0, BARFONT_KIND_MESSAGE, "", "", 0, "", 0,
+     "Pr\xC3\xBC"
+     "fziffer falsch, richtig ist 2",
+     NULL, 0, NULL},
+    {"upca", 0, "12", 0, BARFONT_KIND_BLANK, "", "", 0, "", 0,
+     "UPC-A: bitte 11 Ziffern eingeben, oder 12 mit der Pr\xC3\xBC"
+     "fziffer",
+     NULL, 0, NULL},
     {"code128b", BARFONT_PAD, "1", 0, BARFONT_KIND_USAGE_ERROR, "", "", 0, "", 0,
      "pad gilt nur f\xC3\xBCr 2of5, code128c", NULL, 0, NULL},
     /* Not UTF-8, or outside the fonts' code page: named, never replaced. */

@@ -127,6 +127,7 @@ QRadioButton* VariantButton(TProgram& p, TSymbology symbology) {
     case TSymbology::Interleaved2of5:
     case TSymbology::Ean:
     case TSymbology::Code128:
+    case TSymbology::UpcA:
       return nullptr;
   }
   return nullptr;
