@@ -39,7 +39,59 @@ void AppendStep(std::string_view data, std::size_t i, TSet set, TCode128Values& 
   }
 }
 
+// The common entries, whose shortest symbol is known without the search:
+// digit pairs in subset C at the start (none, the whole data, or four and
+// more digits) and at the end (none, or four and more), and the middle in
+// one of A or B. That is shortest when both runs are even, and the middle
+// fits one subset and holds no four digits in a row:
+// - inside the middle, digits in C cost a switch there and one back: two
+//   pairs for four digits as much as four characters, fewer digits more;
+// - at the end four digits take 3 values in C (a switch, two pairs)
+//   against 4, and two or three digits as much as in A or B;
+// - two digits at the start cost 2 in C (a pair and a switch) as in B.
+// The search decides those ties, preferring B to C to A: so A is the
+// subset only for a middle with a control character and no lower case,
+// and then the data ends in at most one digit or a run of four; and two
+// leading digits before more data are left to the search. False for
+// anything else (FNC1, codes above 127, odd runs), for the search to take.
+bool FastValues(std::string_view data, bool fnc1First, TCode128Values& out) {
+  const std::size_t n = data.size();
+  std::size_t lead = 0;
+  while (lead < n && Digit(data[lead])) ++lead;
+  if (lead % 2 != 0 || (lead == 2 && n > 2)) return false;
+  std::size_t tail = 0;
+  while (tail < n - lead && Digit(data[n - 1 - tail])) ++tail;
+  if (tail < 4 || tail % 2 != 0) tail = 0;  // then the middle's own digits
+  const std::size_t middle = n - tail;
+  bool control = false, lower = false;
+  std::size_t run = 0;  // digits in a row
+  for (std::size_t i = lead; i < middle; ++i) {
+    const auto c = static_cast<unsigned char>(data[i]);
+    if (c >= 0x80) return false;
+    run = Digit(data[i]) ? run + 1 : 0;
+    if (run == 4) return false;
+    control |= c < 0x20;
+    lower |= c >= 0x60;
+  }
+  if (control && (lower || run >= 2)) return false;
+  const TSet set = control ? sA : sB;
+  out.Start = kStartValue[lead > 0 ? sC : set];
+  out.Count = 0;
+  if (fnc1First) Append(out, kFnc1);
+  for (std::size_t i = 0; i < lead; i += 2) AppendStep(data, i, sC, out);
+  if (lead > 0 && lead < n) Append(out, kCodeTo[set]);
+  for (std::size_t i = lead; i < middle; ++i)
+    Append(out, ValueIn(set, static_cast<unsigned char>(data[i])));
+  if (tail > 0) Append(out, kCodeTo[sC]);
+  for (std::size_t i = middle; i < n; i += 2) AppendStep(data, i, sC, out);
+  return true;
+}
+
 }  // namespace
+
+void ShortestValues(std::string_view data, bool fnc1First, TCode128Values& out) {
+  if (!FastValues(data, fnc1First, out)) SearchValues(data, fnc1First, out);
+}
 
 // Shortest path over (position, subset). Arrive[i][s]: the fewest
 // characters that encode data[0, i) and end in subset s; at i a switch may
@@ -48,7 +100,7 @@ void AppendStep(std::string_view data, std::size_t i, TSet set, TCode128Values& 
 // Arrive[i][s] and the cheapest arrival plus one, and From[i][s] the subset
 // it comes from. Ties go to the subset first in kSets, and to the earliest
 // step.
-void ShortestValues(std::string_view data, bool fnc1First, TCode128Values& out) {
+void SearchValues(std::string_view data, bool fnc1First, TCode128Values& out) {
   const std::size_t n = data.size();
   struct TArrive {
     int Cost;
