@@ -85,21 +85,21 @@ int main(int argc, char** argv) {
   };
   for (const std::string& c : commands) Write(root / "args", n, c);
 
-  // Code 128 data, FNC1 first or not, 0xFF for FNC1: each short way and
-  // its edges, where the search decides.
+  // Code 128 data after a byte for FNC1 first (odd) or not, 0xFF for
+  // FNC1: each short way and its edges, where the search decides.
   const std::vector<std::string> data = {
-      "\x00"
+      "\x02"
       "12345678",
-      "\x00"
+      "\x02"
       "HELLO world 123",
-      "\x00"
+      "\x02"
       "AB\x01"
       "CD",
-      "\x00"
+      "\x02"
       "1234ab",
-      "\x00"
+      "\x02"
       "12ab",
-      "\x00"
+      "\x02"
       "ab1234",
       "\x01"
       "0109501101530003"
