@@ -66,13 +66,16 @@ std::string InputErrorMessage(std::string_view entry, const TUtf8Error& e) {
          ") fehlt im Zeichensatz der Barcode-Schriften (Windows-1252)";
 }
 
-void Fill(barfont_result& r, const TSymbologyOptions& options, const TEncodeOutcome& o) {
+// All of the outcome, or with `barTextOnly` for a barcode its string alone.
+void Fill(barfont_result& r, const TSymbologyOptions& options, const TEncodeOutcome& o,
+          bool barTextOnly) {
   r.EntryChanged = o.EntryChanged;
   if (o.EntryChanged) Cp1252ToUtf8(o.NewEntry, r.NewEntry);
   switch (o.Kind) {
     case eoBarcode:
       r.Kind = BARFONT_KIND_BARCODE;
       BarTextToUtf8(o.BarText, r.BarText);
+      if (barTextOnly) return;
       r.Face = o.FontName;
       r.Size = o.FontSize;
       r.HasPlainLine = o.HasPlainLine;
@@ -159,11 +162,12 @@ bool FlagsOf(std::string_view text, unsigned& flags, std::string& why) {
 // The options for the symbology named `name`, or the German reason why
 // there are none.
 bool Options(std::string_view name, unsigned flags, TSymbologyOptions& options, std::string& why) {
-  why = Unreadable(name, kSymbologyText);
-  if (!why.empty()) return false;
+  // A name the registry knows is plain ASCII: only another one is looked
+  // at more closely.
   auto found = SymbologyByName(name);
   if (!found) {
-    why = "Unbekannte Symbologie \xE2\x80\x9E" + QuoteUtf8(name) + "\xE2\x80\x9C";
+    why = Unreadable(name, kSymbologyText);
+    if (why.empty()) why = "Unbekannte Symbologie \xE2\x80\x9E" + QuoteUtf8(name) + "\xE2\x80\x9C";
     return false;
   }
   options.Symbology = *found;
@@ -182,9 +186,11 @@ bool Options(std::string_view name, unsigned flags, TSymbologyOptions& options, 
   return true;
 }
 
-// Fills `r` anew; false only when memory runs out, `r` then empty.
+// Fills `r` anew (of a barcode its string alone where `barTextOnly`);
+// false only when memory runs out, `r` then empty.
 bool EncodeInto(barfont_result& r, std::string_view name, unsigned flags,
-                const std::string* flagsWhy, const char* entry, std::size_t length) {
+                const std::string* flagsWhy, const char* entry, std::size_t length,
+                bool barTextOnly = false) {
   r.Clear();
   try {
     // The name first, then the options, as the caller wrote them.
@@ -196,14 +202,18 @@ bool EncodeInto(barfont_result& r, std::string_view name, unsigned flags,
       return true;
     }
     const std::string_view utf8(entry != nullptr ? entry : "", entry != nullptr ? length : 0);
-    const TUtf8Error e = Utf8ToCp1252(utf8, r.Entry);
+    TUtf8Error e;
+    if (IsAscii(utf8))
+      r.Entry.assign(utf8);  // the same bytes in Windows-1252
+    else
+      e = Utf8ToCp1252(utf8, r.Entry);
     if (e.What != TUtf8Error::ueNone) {
       r.Kind = BARFONT_KIND_INPUT_ERROR;
       r.Message = InputErrorMessage(utf8, e);
       return true;
     }
     Encode(r.Entry, options, r.Outcome);
-    Fill(r, options, r.Outcome);
+    Fill(r, options, r.Outcome, barTextOnly);
     return true;
   } catch (const std::bad_alloc&) {
     r.Clear();
@@ -267,7 +277,7 @@ size_t barfont_encode_to(const char* symbology, unsigned flags, const char* entr
                          char* buffer, size_t size, barfont_kind* kind) {
   // One result a thread, kept warm from call to call.
   thread_local barfont_result scratch;
-  const bool ok = EncodeInto(scratch, TextOf(symbology), flags, nullptr, entry, length);
+  const bool ok = EncodeInto(scratch, TextOf(symbology), flags, nullptr, entry, length, true);
   if (kind != nullptr) *kind = ok ? scratch.Kind : BARFONT_KIND_USAGE_ERROR;
   const std::string& text =
       scratch.Kind == BARFONT_KIND_BARCODE ? scratch.BarText : scratch.Message;
