@@ -80,6 +80,14 @@ EAN_SET_B = tuple(p[::-1] for p in EAN_SET_A)
 EAN_SET_C = EAN_SET_A
 EAN_NORMAL_GUARD = "111"    # bar space bar
 EAN_CENTRE_GUARD = "11111"  # space bar space bar space
+# UPC-E ends in a special guard instead of the centre guard, right half and
+# normal guard of UPC-A.
+UPCE_END_GUARD = "111111"   # space bar space bar space bar
+# The EAN-2 and EAN-5 add-ons (ISO/IEC 15420, annex on add-on symbols): a
+# start guard, then the digits in number sets A and B with a separator
+# between each two.
+ADDON_GUARD = "112"         # bar space bar, the second bar 2 wide: 1011
+ADDON_SEPARATOR = "11"      # space bar: 01
 
 
 def _widths(pattern):
@@ -112,6 +120,9 @@ def _check():
         # 7 modules; set A has odd parity: an odd number of bar modules
         assert len(w) == 4 and sum(w) == 7 and (w[1] + w[3]) % 2 == 1, d
     assert len(set(EAN_SET_A) | set(EAN_SET_B)) == 20
+    assert sum(_widths(UPCE_END_GUARD)) == 6
+    assert sum(_widths(ADDON_GUARD)) == 4
+    assert sum(_widths(ADDON_SEPARATOR)) == 2
 
 
 _check()

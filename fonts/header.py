@@ -110,6 +110,12 @@ def charmap_constants():
         code % ("kEanSetB", fc.EAN_SET_B),
         code % ("kEanSetC", fc.EAN_SET_C),
         code % ("kEanLeadingDigit", fc.EAN_LEADING_DIGIT),
+        "// UPC-E and the EAN-2/EAN-5 add-ons",
+        code % ("kEanUpceEndGuard", fc.EAN_UPCE_END_GUARD),
+        code % ("kEanTrailingDigit", fc.EAN_TRAILING_DIGIT),
+        code % ("kEanAddOnGap", fc.EAN_ADDON_GAP),
+        code % ("kEanAddOnGuard", fc.EAN_ADDON_GUARD),
+        code % ("kEanAddOnSeparator", fc.EAN_ADDON_SEPARATOR),
     ]
     return "\n".join(lines)
 
