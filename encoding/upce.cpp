@@ -79,6 +79,14 @@ void EncodeMain(std::string_view main, bool demo, TEncodeOutcome& out) {
       return SetMessage(out, kWrongLength);
   }
   if (seven[0] != '0' && seven[0] != '1') return SetMessage(out, kNumberSystem);
+  // Six digits that the rules would have written otherwise, such as 111423
+  // for the UPC-A 01110000042 (rule 1 gives 110421), are no UPC-E.
+  if (const std::optional<std::string> canonical = SuppressZeros(ExpandUpce(seven));
+      canonical != seven) {
+    SetMessage(out, "Keine g\xFCltige UPC-E, richtig ist " + *canonical);
+    out.ClearString = true;
+    return;
+  }
   const int check = Mod10CheckDigit(ExpandUpce(seven), 3).Digit;
   if (typedCheck && *typedCheck != check) {
     SetMessage(out, WrongCheckDigit(check));

@@ -6,7 +6,9 @@
 // 6), 8 (the same and the check digit, verified), or an 11- or 12-digit
 // UPC-A (the 12th its check digit, verified) that zero suppression can
 // write as a UPC-E; each with an optional EAN-2 or EAN-5 add-on after a
-// space or "+" (encoding/addon.h).
+// space or "+" (encoding/addon.h). Six digits that are not what zero
+// suppression gives for their UPC-A (0111423 stands for 01110000042, which
+// rule 1 writes as 0110421) are refused, naming the right ones.
 #pragma once
 
 #include <optional>

@@ -70,9 +70,6 @@ TEST(EncodeUpce, Table) {
       {5, "01234500006", upce01234565, "", "UPC-A without check digit"},
       {6, "04252614", upce04252614, "", "published"},
       {7, "042100005264", upce04252614, "", "UPC-A, manufacturer 42100: d6 = 1"},
-      // number system 1 takes the other set at each place: check 3
-      // (UPC-A 112300000453, 3 x 6 + 11 = 29 -> 1?) is worked in the zint
-      // comparison; here the complement of row 2.
       {8, "01234564", {}, "Pr\xFC" "fziffer falsch, richtig ist 5", "wrong check digit"},
       {9, "012345000064", {}, "Pr\xFC" "fziffer falsch, richtig ist 5", "UPC-A, wrong check digit"},
       {10, "036000291452", {}, "Diese UPC-A l\xE4sst sich nicht als UPC-E schreiben",
@@ -86,6 +83,10 @@ TEST(EncodeUpce, Table) {
       {16, "", {}, "Bitte um Eingabe", "empty"},
       {17, "01234565 12", Concat({upce01234565, {AG, A + 1, S, A + 2}}), "",
        "add-on: the check digit's cell is the gap"},
+      {20, "0111423", {}, "Keine g\xFCltige UPC-E, richtig ist 0110421",
+       "01110000042: rule 1 writes it"},
+      {21, "1607707", {}, "Keine g\xFCltige UPC-E, richtig ist 1607774",
+       "16077000007: rule 3 writes it"},
       {18, "01234565+123", {}, "Der Zusatzcode hat 2 oder 5 Ziffern", "3-digit add-on"},
       {19, "01234565+", {}, "Der Zusatzcode hat 2 oder 5 Ziffern", "empty add-on"},
   };

@@ -1,12 +1,19 @@
-// Our Code 128 symbols are never longer than those of an independent
-// encoder: Debian's zint, asked for the same data, reports its symbol
-// characters (start, data, check, stop) with --verbose.
+// Our symbols against an independent encoder, Debian's zint: our Code 128
+// symbols are never longer than its symbol characters (start, data, check,
+// stop, which it reports with --verbose); and the bars and spaces that our
+// strings draw in our fonts, read from the glyph outlines, are the ones of
+// its module dump (--dump), element for element.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <optional>
 #include <random>
@@ -14,7 +21,11 @@
 #include <string>
 #include <vector>
 
+#include "encoding/addon.h"
+#include "encoding/isbn.h"
 #include "encoding/symbology.h"
+#include "encoding/upce.h"
+#include "fonts/faces.h"
 
 extern char** environ;
 
@@ -150,6 +161,205 @@ TEST(ZintOracle, Code128NoLonger) {
   for (const std::string& entry : entries)
     ExpectNoLonger(TSymbology::Code128, entry,
                    {"-b", "CODE128", "--esc", "--dump", "--verbose", "-d", Escaped(entry)});
+}
+
+// ----------------------------------------------------------- module patterns
+
+// Run lengths of a symbol, bar first, quiet zones dropped: in modules for
+// zint, in font units for our glyphs.
+using TRuns = std::vector<int>;
+
+TRuns RunsOfBits(const std::vector<bool>& bits) {
+  TRuns runs;
+  std::size_t i = 0, end = bits.size();
+  while (i < end && !bits[i]) ++i;
+  while (end > i && !bits[end - 1]) --end;
+  for (; i < end;) {
+    std::size_t j = i;
+    while (j < end && bits[j] == bits[i]) ++j;
+    runs.push_back(static_cast<int>(j - i));
+    i = j;
+  }
+  return runs;
+}
+
+// zint's modules for `args`: the hex row of --dump.
+std::optional<TRuns> ZintRuns(std::vector<std::string> args) {
+  args.insert(args.begin(), "--dump");
+  const std::optional<std::string> out = RunZint(args);
+  if (!out || out->empty() || out->find("Error") != std::string::npos) return std::nullopt;
+  std::vector<bool> bits;
+  for (char c : out->substr(0, out->find('\n'))) {
+    if (c == ' ') continue;
+    const int v = std::stoi(std::string(1, c), nullptr, 16);
+    for (int b = 3; b >= 0; --b) bits.push_back(((v >> b) & 1) != 0);
+  }
+  return RunsOfBits(bits);
+}
+
+// The bars that our string draws across one line just under the top of the
+// bars (above the EAN digits), from the outlines in font units: each glyph's
+// contours that cross the line, placed at the sum of the advances before it.
+class TFontRuns {
+ public:
+  explicit TFontRuns(const TFontFile& face) {
+    const std::string path = std::string(BARFONT_FONT_DIR) + "/" + std::string(face.File);
+    if (FT_Init_FreeType(&Library) == 0) FT_New_Face(Library, path.c_str(), 0, &Face);
+  }
+  ~TFontRuns() {
+    if (Face) FT_Done_Face(Face);
+    if (Library) FT_Done_FreeType(Library);
+  }
+  bool Ok() const { return Face != nullptr; }
+
+  TRuns Runs(std::string_view bar) const {
+    struct TBox {
+      long X0, X1, Y0, Y1;
+    };
+    std::vector<TBox> boxes;  // every contour's bounding box, placed
+    long pen = 0;
+    for (char ch : bar) {
+      const FT_UInt index = FT_Get_Char_Index(Face, static_cast<unsigned char>(ch));
+      if (index == 0 || FT_Load_Glyph(Face, index, FT_LOAD_NO_SCALE) != 0) return {};
+      const FT_Outline& o = Face->glyph->outline;
+      short first = 0;
+      for (short c = 0; c < o.n_contours; ++c) {
+        TBox b{LONG_MAX, LONG_MIN, LONG_MAX, LONG_MIN};
+        for (short p = first; p <= o.contours[c]; ++p) {
+          b.X0 = std::min(b.X0, pen + o.points[p].x), b.X1 = std::max(b.X1, pen + o.points[p].x);
+          b.Y0 = std::min(b.Y0, o.points[p].y), b.Y1 = std::max(b.Y1, o.points[p].y);
+        }
+        first = static_cast<short>(o.contours[c] + 1);
+        boxes.push_back(b);
+      }
+      pen += Face->glyph->metrics.horiAdvance;
+    }
+    // the line: 1 unit under the top of the bars
+    long line = LONG_MIN;
+    for (const TBox& b : boxes) line = std::max(line, b.Y1 - 1);
+    struct TSpan {
+      long X0, X1;
+    };
+    std::vector<TSpan> spans;
+    for (const TBox& b : boxes)
+      if (b.Y0 <= line && b.Y1 > line) spans.push_back({b.X0, b.X1});
+    std::sort(spans.begin(), spans.end(), [](TSpan a, TSpan b) { return a.X0 < b.X0; });
+    TRuns runs;
+    long x = spans.empty() ? 0 : spans.front().X0;
+    for (const TSpan& s : spans) {
+      if (!runs.empty() && s.X0 == x) {  // touching bars: one element
+        runs.back() += static_cast<int>(s.X1 - s.X0);
+      } else {
+        if (!runs.empty()) runs.push_back(static_cast<int>(s.X0 - x));
+        runs.push_back(static_cast<int>(s.X1 - s.X0));
+      }
+      x = s.X1;
+    }
+    return runs;
+  }
+
+ private:
+  FT_Library Library = nullptr;
+  FT_Face Face = nullptr;
+};
+
+const TFontFile& FileOf(std::string_view family) {
+  for (const TBarcodeFace* face : kBarcodeFaces)
+    if (face->Full.Family == family) return face->Full;
+  ADD_FAILURE() << "no face " << family;
+  return kBarcodeFaces[0]->Full;
+}
+
+// Font units to modules: EAN/UPC elements are whole modules of the
+// narrowest; the two-width faces' elements are narrow (1) or wide (2) in
+// both, whatever ratio each of us draws.
+TRuns InModules(const TRuns& runs, bool twoWidth) {
+  if (runs.empty()) return runs;
+  const int narrow = *std::min_element(runs.begin(), runs.end());
+  TRuns modules;
+  for (int r : runs) {
+    if (twoWidth)
+      modules.push_back(r > 3 * narrow / 2 ? 2 : 1);
+    else
+      modules.push_back(r % narrow == 0 ? r / narrow : -r);
+  }
+  return modules;
+}
+
+std::string Show(const TRuns& runs) {
+  std::string s;
+  for (int r : runs) s += (r >= 0 && r < 10) ? static_cast<char>('0' + r) : '?';
+  return s;
+}
+
+// The same modules, or a refusal by both of us.
+void ExpectSameModules(const TEncodeOutcome& ours, const std::string& entry,
+                       const std::vector<std::string>& zintArgs, bool twoWidth = false) {
+  SCOPED_TRACE(entry);
+  const std::optional<TRuns> theirs = ZintRuns(zintArgs);
+  if (!theirs) {
+    EXPECT_NE(ours.Kind, eoBarcode) << "zint refuses it";
+    return;
+  }
+  ASSERT_EQ(ours.Kind, eoBarcode) << ours.MessageText;
+  const TFontRuns font(FileOf(ours.FontName));
+  ASSERT_TRUE(font.Ok()) << ours.FontName;
+  const TRuns mine = InModules(font.Runs(ours.BarText), twoWidth);
+  EXPECT_EQ(Show(mine), Show(twoWidth ? InModules(*theirs, true) : *theirs));
+}
+
+std::string RandomDigits(std::mt19937& random, int n) {
+  std::string digits;
+  for (int i = 0; i < n; ++i) digits += static_cast<char>('0' + random() % 10);
+  return digits;
+}
+
+// UPC-E: number system 0 and 1, every check digit's parity, seeded.
+TEST(ZintOracle, UpceModules) {
+  if (!HaveZint()) GTEST_SKIP() << "zint is not installed (scripts/install-deps --test)";
+  std::mt19937 random(20261225);
+  std::vector<std::string> entries = {"0123456", "0425261", "1123456", "0000000", "1999999"};
+  for (int i = 0; i < 30; ++i) entries.push_back(std::to_string(i % 2) + RandomDigits(random, 6));
+  for (const std::string& e : entries)
+    ExpectSameModules(EncodeUpce(e, false), e, {"-b", "37", "-d", e});
+}
+
+// UPC-A numbers that zero suppression writes as UPC-E: our 11-digit entry
+// against zint's UPC-E of the 7 digits that the rules give, by hand here.
+TEST(ZintOracle, UpcaSuppressedToUpceModules) {
+  if (!HaveZint()) GTEST_SKIP() << "zint is not installed (scripts/install-deps --test)";
+  const struct {
+    const char* UpcA;
+    const char* UpcE;
+  } rows[] = {
+      {"01200000345", "0123450"}, {"01210000345", "0123451"}, {"11220000345", "1123452"},
+      {"01230000045", "0123453"}, {"01234000005", "0123454"}, {"01234500009", "0123459"},
+      {"04210000526", "0425261"},
+  };
+  for (const auto& row : rows)
+    ExpectSameModules(EncodeUpce(row.UpcA, false), row.UpcA, {"-b", "37", "-d", row.UpcE});
+}
+
+// The add-ons after EAN-13, UPC-A, UPC-E and ISBN: both lengths, seeded
+// EAN-5 values for every parity, zint's gap set to our 9 modules.
+TEST(ZintOracle, AddOnModules) {
+  if (!HaveZint()) GTEST_SKIP() << "zint is not installed (scripts/install-deps --test)";
+  std::mt19937 random(20261226);
+  std::vector<std::string> addOns = {"00", "01", "02", "03", "12", "99", "51299", "52495"};
+  for (int i = 0; i < 20; ++i) addOns.push_back(RandomDigits(random, i % 4 == 0 ? 2 : 5));
+  for (const std::string& a : addOns) {
+    const std::string ean = RandomDigits(random, 12);
+    ExpectSameModules(EncodeEanAddOn(ean + " " + a, false), ean + " " + a,
+                      {"-b", "13", "--addongap=9", "-d", ean + "+" + a});
+    const std::string upca = RandomDigits(random, 11);
+    ExpectSameModules(EncodeEanAddOn(upca + "+" + a, false), upca + "+" + a,
+                      {"-b", "34", "--addongap=9", "-d", upca + "+" + a});
+    const std::string upce = std::to_string(random() % 2) + RandomDigits(random, 6);
+    ExpectSameModules(EncodeUpce(upce + "+" + a, false), upce + "+" + a,
+                      {"-b", "37", "--addongap=9", "-d", upce + "+" + a});
+  }
+  ExpectSameModules(EncodeIsbn("978-3-16-148410-0 51299", false), "ISBN and price",
+                    {"-b", "69", "--addongap=9", "-d", "9783161484100+51299"});
 }
 
 }  // namespace
