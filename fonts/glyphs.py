@@ -54,6 +54,22 @@ def code39_glyphs(g):
     return glyphs
 
 
+def codabar_glyphs(g):
+    """Codabar: each character followed by its narrow gap. The start/stop
+    characters A-D, at their capitals and small letters alike, carry 2X of
+    extra space on both sides, as Code 39's "*"."""
+    glyphs = {}
+    for ch in fc.CODABAR_DATA + fc.CODABAR_START_STOP:
+        lead = g.quiet if ch in fc.CODABAR_START_STOP else 0
+        bars, x = lay_out(two_width(bp.CODABAR[ch], g), lead, g.bar_bottom,
+                          g.bar_top)
+        glyph = Glyph(x + g.module + lead, bars)
+        glyphs[ord(ch)] = glyph
+        if ch in fc.CODABAR_START_STOP:
+            glyphs[ord(ch.lower())] = glyph
+    return glyphs
+
+
 def itf_glyphs(g):
     """Interleaved 2 of 5: start, stop and the digit pairs. Start and stop
     carry the quiet zones."""
@@ -139,6 +155,7 @@ BUILDERS = {
     "code39": code39_glyphs,
     "itf": itf_glyphs,
     "code128": code128_glyphs,
+    "codabar": codabar_glyphs,
     "ean": ean_glyphs,
 }
 

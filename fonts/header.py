@@ -90,6 +90,12 @@ def charmap_constants():
         % fc.CODE39_DATA,
         "inline constexpr char kCode39StartStop = '%s';"
         % fc.CODE39_START_STOP,
+        "// Codabar: each character is drawn by its own code, the start/stop",
+        "// characters also in lower case.",
+        'inline constexpr std::string_view kCodabarData = "%s";'
+        % fc.CODABAR_DATA,
+        'inline constexpr std::string_view kCodabarStartStop = "%s";'
+        % fc.CODABAR_START_STOP,
         "// Interleaved 2 of 5",
         code % ("kItfStart", fc.ITF_START),
         code % ("kItfStop", fc.ITF_STOP),

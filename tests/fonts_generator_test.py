@@ -35,6 +35,9 @@ def codes_of(symbology):
         return {fc.code128_value_code(v) for v in range(fc.CODE128_VALUES)} | {
             fc.CODE128_START_A, fc.CODE128_START_B, fc.CODE128_START_C,
             fc.CODE128_STOP, fc.CODE128_FNC1}
+    if symbology == "codabar":
+        return set(map(ord, fc.CODABAR_DATA + fc.CODABAR_START_STOP
+                       + fc.CODABAR_START_STOP.lower()))
     assert symbology == "ean", symbology
     return {fc.EAN_OUTER_GUARD, fc.EAN_CENTRE_GUARD, fc.EAN_UPCE_END_GUARD,
             fc.EAN_ADDON_GAP, fc.EAN_ADDON_GUARD, fc.EAN_ADDON_SEPARATOR} | {
