@@ -120,11 +120,12 @@ void ShortestValues(std::string_view data, bool fnc1First, TCode128Values& out) 
 
 // Shortest path over (position, subset, latched). At each position the
 // moves come first, each from a state already reached there: a switch of
-// subset (1 character; C only unlatched) or a latch or unlatch (FNC4 twice,
-// in A or B); then the steps: a digit pair in C, or one character in A or
-// B, FNC4 first when its half is not the latched one. A character of the
-// lower half takes a shift when unlatched, as in ShortestValues; a shift
-// and FNC4 together are not used.
+// subset (1 character; the latch holds through C, whose digit pairs it
+// does not touch) or a latch or unlatch (FNC4 twice, in A or B); then the
+// steps: a digit pair in C, or one character in A or
+// B, FNC4 first when its half is not the latched one, then a shift when
+// the character is in the other of A and B (FNC4, Shift, character, as
+// the decoders read it).
 void ShortestValuesLatin1(std::string_view data, TCode128Values& out) {
   const std::size_t n = data.size();
   constexpr int kStates = 6;  // subset * 2 + latched
@@ -156,7 +157,7 @@ void ShortestValuesLatin1(std::string_view data, TCode128Values& out) {
           }
         };
         for (TSet s : {sA, sB, sC})
-          if (s != set && !(s == sC && latched)) relax(s * 2 + (latched ? 1 : 0), here[st].Cost + 1);
+          if (s != set) relax(s * 2 + (latched ? 1 : 0), here[st].Cost + 1);
         if (set != sC) relax(set * 2 + (latched ? 0 : 1), here[st].Cost + 2);
       }
     }
@@ -176,13 +177,8 @@ void ShortestValuesLatin1(std::string_view data, TCode128Values& out) {
       } else {
         const bool upper = c >= 0x80;
         const auto base = static_cast<unsigned char>(c & 0x7F);
-        if (ValueIn(set, base) >= 0) {
-          cost += upper != latched ? 2 : 1;
-        } else if (!upper && !latched) {
-          cost += 2;  // a shift and the character
-        } else {
-          continue;
-        }
+        // FNC4 for the other half, a shift for the other subset
+        cost += (upper != latched ? 1 : 0) + (ValueIn(set, base) >= 0 ? 1 : 2);
       }
       TNode& next = node[i + length][st];
       if (cost < next.Cost) next = {cost, kStep, static_cast<unsigned char>(st), i};

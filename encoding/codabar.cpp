@@ -44,6 +44,7 @@ void EncodeCodabar(std::string_view entry, bool demo, TEncodeOutcome& out) {
   if (start != stop || (start && entry.size() < 2))
     return SetMessage(out, "Bitte Start- und Stoppzeichen beide angeben oder keins");
   const std::string_view data = start ? entry.substr(1, entry.size() - 2) : entry;
+  if (data.empty()) return SetMessage(out, "Bitte um Eingabe");
   for (std::size_t i = 0; i < data.size(); ++i)
     if (kClass[static_cast<unsigned char>(data[i])] != cData)
       return SetMessage(out, "Start- und Stoppzeichen stehen nur am Anfang und am Ende");

@@ -52,7 +52,7 @@ TEST(EncodeCodabar, Table) {
        "the older T and N"},
       {14, "*40156*", "", "Start und Stopp sind A, B, C oder D; T, N, * und E gibt es nicht", "*"},
       {15, "A401 56B", "", "Das 5. Zeichen ist im Codabar nicht darstellbar", "space"},
-      {16, "AB", "AB", "AB", "no data between start and stop"},
+      {16, "AB", "", "Bitte um Eingabe", "no data between start and stop"},
   };
   for (const TRow& row : rows) Check(row, EncodeCodabar(row.Entry, false), "Codabar");
   EXPECT_EQ(EncodeCodabar("40156", true).FontName, "DemoCodabar");

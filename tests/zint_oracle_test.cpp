@@ -6,6 +6,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include <ZXing/ReadBarcode.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -22,6 +23,8 @@
 #include <vector>
 
 #include "encoding/addon.h"
+#include "encoding/c39ext.h"
+#include "encoding/codabar.h"
 #include "encoding/isbn.h"
 #include "encoding/symbology.h"
 #include "encoding/upce.h"
@@ -271,17 +274,22 @@ const TFontFile& FileOf(std::string_view family) {
 }
 
 // Font units to modules: EAN/UPC elements are whole modules of the
-// narrowest; the two-width faces' elements are narrow (1) or wide (2) in
-// both, whatever ratio each of us draws.
-TRuns InModules(const TRuns& runs, bool twoWidth) {
+// narrowest. The two-width faces' elements are narrow (1) or wide (2) in
+// both, whatever ratio each of us draws, and every `perCharacter`-th
+// element after a character is its intercharacter gap, 0 here: its width
+// is free within limits, and our start/stop glyphs widen it by design.
+TRuns InModules(const TRuns& runs, int perCharacter) {
   if (runs.empty()) return runs;
   const int narrow = *std::min_element(runs.begin(), runs.end());
   TRuns modules;
-  for (int r : runs) {
-    if (twoWidth)
-      modules.push_back(r > 3 * narrow / 2 ? 2 : 1);
-    else
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const int r = runs[i];
+    if (perCharacter == 0)
       modules.push_back(r % narrow == 0 ? r / narrow : -r);
+    else if (static_cast<int>(i % (perCharacter + 1)) == perCharacter)
+      modules.push_back(0);
+    else
+      modules.push_back(r > 3 * narrow / 2 ? 2 : 1);
   }
   return modules;
 }
@@ -292,9 +300,10 @@ std::string Show(const TRuns& runs) {
   return s;
 }
 
-// The same modules, or a refusal by both of us.
+// The same modules, or a refusal by both of us. `perCharacter`: the
+// elements of a two-width symbology's character, 0 for EAN/UPC.
 void ExpectSameModules(const TEncodeOutcome& ours, const std::string& entry,
-                       const std::vector<std::string>& zintArgs, bool twoWidth = false) {
+                       const std::vector<std::string>& zintArgs, int perCharacter = 0) {
   SCOPED_TRACE(entry);
   const std::optional<TRuns> theirs = ZintRuns(zintArgs);
   if (!theirs) {
@@ -304,8 +313,8 @@ void ExpectSameModules(const TEncodeOutcome& ours, const std::string& entry,
   ASSERT_EQ(ours.Kind, eoBarcode) << ours.MessageText;
   const TFontRuns font(FileOf(ours.FontName));
   ASSERT_TRUE(font.Ok()) << ours.FontName;
-  const TRuns mine = InModules(font.Runs(ours.BarText), twoWidth);
-  EXPECT_EQ(Show(mine), Show(twoWidth ? InModules(*theirs, true) : *theirs));
+  const TRuns mine = InModules(font.Runs(ours.BarText), perCharacter);
+  EXPECT_EQ(Show(mine), Show(perCharacter == 0 ? *theirs : InModules(*theirs, perCharacter)));
 }
 
 std::string RandomDigits(std::mt19937& random, int n) {
@@ -360,6 +369,158 @@ TEST(ZintOracle, AddOnModules) {
   }
   ExpectSameModules(EncodeIsbn("978-3-16-148410-0 51299", false), "ISBN and price",
                     {"-b", "69", "--addongap=9", "-d", "9783161484100+51299"});
+}
+
+// Codabar: every character, start and stop in either case, seeded.
+TEST(ZintOracle, CodabarModules) {
+  if (!HaveZint()) GTEST_SKIP() << "zint is not installed (scripts/install-deps --test)";
+  std::mt19937 random(20261227);
+  const std::string data = "0123456789-$:/.+", ends = "ABCDabcd";
+  std::vector<std::string> entries = {"A40156B", "C0123456789-$:/.+D", "d:/.+a", "AB"};
+  for (int i = 0; i < 20; ++i) {
+    std::string e(1, ends[random() % 8]);
+    for (int k = 0, n = 1 + static_cast<int>(random() % 30); k < n; ++k) e += data[random() % 16];
+    entries.push_back(e + ends[random() % 8]);
+  }
+  for (const std::string& e : entries) {
+    std::string upper = e;  // zint takes the start and stop in capitals
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    ExpectSameModules(EncodeCodabar(e, false), e, {"-b", "18", "-d", upper}, 7);
+  }
+}
+
+// Code 39 with its mod 43 check character, and full ASCII with and without.
+TEST(ZintOracle, Code39CheckAndFullAsciiModules) {
+  if (!HaveZint()) GTEST_SKIP() << "zint is not installed (scripts/install-deps --test)";
+  std::mt19937 random(20261228);
+  const std::string set = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
+  std::vector<std::string> entries = {"ABC-12", "0", "%", "CODE 39"};
+  for (int i = 0; i < 15; ++i) {
+    std::string e;
+    for (int k = 0, n = 1 + static_cast<int>(random() % 18); k < n; ++k) e += set[random() % 43];
+    entries.push_back(e);
+  }
+  for (const std::string& e : entries)
+    ExpectSameModules(Encode39Check(e, false), e, {"-b", "8", "--vers=1", "-d", e}, 9);
+
+  std::vector<std::string> ascii = {"Ab1$", "code 39", "-./:@`", "[\\]^_{|}~"};
+  for (int i = 0; i < 15; ++i) {
+    std::string e;
+    for (int k = 0, n = 1 + static_cast<int>(random() % 18); k < n; ++k)
+      e += static_cast<char>(random() % 128);
+    ascii.push_back(e);
+  }
+  for (const std::string& e : ascii) {
+    ExpectSameModules(Encode39Ext(e, false, false), Escaped(e), {"-b", "9", "--esc", "-d", Escaped(e)},
+                      9);
+    ExpectSameModules(Encode39Ext(e, false, true), Escaped(e) + " mod 43",
+                      {"-b", "9", "--vers=1", "--esc", "-d", Escaped(e)}, 9);
+  }
+}
+
+// What ZXing-C++ reads from a Code 128 of modules `runs` (bar first),
+// drawn 3 pixels a module, UTF-8; empty when nothing.
+std::string ZxingReadsCode128(const TRuns& runs) {
+  std::vector<bool> bits;
+  for (std::size_t i = 0; i < runs.size(); ++i) bits.insert(bits.end(), runs[i], i % 2 == 0);
+  const int x = 3, margin = 20, width = (static_cast<int>(bits.size()) + 2 * margin) * x,
+            height = 40;
+  std::vector<unsigned char> image(static_cast<std::size_t>(width * height), 255);
+  for (int y = 0; y < height; ++y)
+    for (std::size_t i = 0; i < bits.size(); ++i)
+      if (bits[i])
+        for (int k = 0; k < x; ++k)
+          image[static_cast<std::size_t>(y * width + (margin + static_cast<int>(i)) * x + k)] = 0;
+  ZXing::DecodeHints hints;
+  // ISO/IEC 15417's default interpretation; unset, ZXing guesses the
+  // character set from the bytes, and a lone 0xB5 reads as Shift_JIS
+  hints.setFormats(ZXing::BarcodeFormat::Code128).setCharacterSet("ISO-8859-1");
+  const ZXing::Result result =
+      ZXing::ReadBarcode({image.data(), width, height, ZXing::ImageFormat::Lum}, hints);
+  return result.isValid() ? result.text() : std::string();
+}
+
+std::string ZxingReadsZint(const std::vector<std::string>& args) {
+  std::vector<std::string> dumpArgs;
+  for (const std::string& a : args)
+    if (a != "--verbose" && a != "--dump") dumpArgs.push_back(a);
+  const std::optional<TRuns> runs = ZintRuns(dumpArgs);
+  return runs ? ZxingReadsCode128(*runs) : std::string();
+}
+
+// Ours, from the glyph outlines of the Code 128 face.
+std::string ZxingReadsOurs(const TEncodeOutcome& ours) {
+  const TFontRuns font(FileOf(ours.FontName));
+  return ZxingReadsCode128(InModules(font.Runs(ours.BarText), 0));
+}
+
+std::string Latin1ToUtf8(std::string_view text) {
+  std::string utf8;
+  for (char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x80) {
+      utf8 += c;
+    } else {
+      utf8 += static_cast<char>(0xC0 | (b >> 6));
+      utf8 += static_cast<char>(0x80 | (b & 0x3F));
+    }
+  }
+  return utf8;
+}
+
+// Latin-1 through FNC4: our symbols read back by ZXing-C++ and no longer
+// than zint's, which takes the entry as ISO 8859-1. Zint 2.11 ends a latched upper half at a change
+// of code set, where ISO/IEC 15417 and the decoders keep it until two more
+// FNC4s: such a symbol of zint's reads as other data in ZXing-C++, and its
+// length is no measure; it is counted and shown, not compared.
+TEST(ZintOracle, Code128Latin1NoLonger) {
+  if (!HaveZint()) GTEST_SKIP() << "zint is not installed (scripts/install-deps --test)";
+  std::vector<std::string> entries = {"M\xFCller", "\xC4\xD6\xDC\xE4\xF6\xFC\xDF",
+                                      "Gr\xF6\xDF" "e 12345678", "\xE9t\xE9 \xE0 Z\xFCrich",
+                                      "\xA0\xFF\xAD", "1234\xB5" "5678"};
+  std::mt19937 random(20261229);
+  const std::string pools[] = {"0123456789", "ABCabc", "\xE4\xF6\xFC\xDF\xC9", "\x01\x1F", " -."};
+  for (int i = 0; i < 30; ++i) {
+    std::string e;
+    const int length = std::uniform_int_distribution<int>(1, 48)(random);
+    while (static_cast<int>(e.size()) < length) {
+      const std::string& pool = pools[std::uniform_int_distribution<int>(0, 4)(random)];
+      const int run = std::uniform_int_distribution<int>(1, 7)(random);
+      for (int k = 0; k < run && static_cast<int>(e.size()) < length; ++k)
+        e += pool[std::uniform_int_distribution<std::size_t>(0, pool.size() - 1)(random)];
+    }
+    entries.push_back(e);
+  }
+  int misread = 0;
+  for (const std::string& entry : entries) {
+    // zint's escapes: \xNN is a byte, read as ISO 8859-1 in CODE128
+    std::string escaped;
+    for (char c : entry) {
+      const auto b = static_cast<unsigned char>(c);
+      if (b == '\\') {
+        escaped += "\\\\";
+      } else if (b < 32 || b >= 127) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\x%02X", b);
+        escaped += hex;
+      } else {
+        escaped += c;
+      }
+    }
+    const std::vector<std::string> args = {"-b",    "20", "--binary", "--esc", "--dump",
+                                           "--verbose", "-d", escaped};
+    EXPECT_EQ(ZxingReadsOurs(Encode(entry, {.Symbology = TSymbology::Code128})),
+              Latin1ToUtf8(entry))
+        << escaped;
+    if (ZxingReadsZint(args) != Latin1ToUtf8(entry)) {
+      std::printf("  zint's symbol reads as other data: %s\n", escaped.c_str());
+      ++misread;
+      continue;
+    }
+    ExpectNoLonger(TSymbology::Code128, entry, args);
+  }
+  std::printf("  %d of %zu of zint's symbols read as other data\n", misread, entries.size());
+  EXPECT_LT(misread, static_cast<int>(entries.size()) / 4) << "too few compared";
 }
 
 }  // namespace
