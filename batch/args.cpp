@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "encoding/quote.h"
+
 namespace {
 
 constexpr std::string_view kUsage =
@@ -74,7 +76,7 @@ TBatchArgs ParseBatchArgs(int argc, const char* const* argv) {
         value = argv[++i];
       }
       std::optional<TSymbology> found = SymbologyByName(value);
-      if (!found) return UsageError("unknown symbology '" + std::string(value) + "'");
+      if (!found) return UsageError("unknown symbology '" + QuoteUtf8(value) + "'");
       barcode.Symbology = *found;
       haveSymbology = true;
     } else if (arg == "--demo") {
@@ -88,9 +90,9 @@ TBatchArgs ParseBatchArgs(int argc, const char* const* argv) {
     } else if (arg == "--json") {
       args.Options.Json = true;
     } else if (arg.starts_with("-")) {
-      return UsageError("unknown option '" + std::string(arg) + "'");
+      return UsageError("unknown option '" + QuoteUtf8(arg) + "'");
     } else {
-      return UsageError("unexpected argument '" + std::string(arg) +
+      return UsageError("unexpected argument '" + QuoteUtf8(arg) +
                         "': the entries come from standard input");
     }
   }

@@ -14,9 +14,7 @@ IMPLEMENTATION = "barfont.calc.Functions"
 SERVICES = ("com.sun.star.sheet.AddIn",)
 
 # Option bits and result kinds of barfont.h.
-DEMO, POST, CHECK_DIGIT = 0x1, 0x2, 0x4
 KIND_BARCODE = 0
-OPTION_WORDS = {"demo": DEMO, "post": POST, "check-digit": CHECK_DIGIT}
 
 # BARFONT_CODE128's variants and the symbologies they stand for.
 VARIANTS = {"A": "code128a", "B": "code128b", "C": "code128c", "EAN128": "ean128",
@@ -33,8 +31,8 @@ FLAG_MESSAGE = "Pr\u00fcfziffer: bitte WAHR oder FALSCH angeben"
 SYMBOLOGY_MESSAGE = (
     "Die Symbologie bitte als Text angeben: code39, 2of5, code128a, code128b, "
     "code128c, code128, ean128 oder ean")
-VARIANT_MESSAGE = "Unbekannte Variante \u201e{}\u201c: A, B, C, EAN128 oder AUTO"
-OPTION_MESSAGE = "Unbekannte Option \u201e{}\u201c: demo, post oder check-digit"
+# Names the variants, not what was typed, which may be a whole paragraph.
+VARIANT_MESSAGE = "Unbekannte Variante: bitte A, B, C, EAN128 oder AUTO"
 OPTIONS_TEXT_MESSAGE = "Die Optionen bitte als Text angeben, etwa \u201edemo post\u201c"
 LIBRARY_MESSAGE = "libbarfont ist nicht zu finden: {}"
 
@@ -60,8 +58,11 @@ def _load():
     else:
         raise Refused(LIBRARY_MESSAGE.format("; ".join(errors)))
     p, size = ctypes.c_void_p, ctypes.POINTER(ctypes.c_size_t)
-    lib.barfont_encode.restype = p
-    lib.barfont_encode.argtypes = (ctypes.c_char_p, ctypes.c_uint, ctypes.c_char_p, ctypes.c_size_t)
+    # The names and option texts go with their lengths, so that a NUL in a
+    # cell is refused by the library instead of ending the name.
+    text, length = ctypes.c_char_p, ctypes.c_size_t
+    lib.barfont_encode_n.restype = p
+    lib.barfont_encode_n.argtypes = (text, length, text, length, text, length)
     lib.barfont_result_free.argtypes = (p,)
     lib.barfont_result_kind.argtypes = (p,)
     for name in ("bar_text", "readable"):
@@ -69,8 +70,8 @@ def _load():
         f.restype, f.argtypes = p, (p, size)
     lib.barfont_result_message.restype = ctypes.c_char_p
     lib.barfont_result_message.argtypes = (p,)
-    lib.barfont_face.restype = ctypes.c_char_p
-    lib.barfont_face.argtypes = (ctypes.c_char_p, ctypes.c_uint)
+    lib.barfont_face_n.restype = ctypes.c_char_p
+    lib.barfont_face_n.argtypes = (text, length, text, length)
     return lib
 
 
@@ -86,10 +87,11 @@ class Library:
         return self._lib
 
     def encode(self, symbology, options, entry):
-        """(barcode string, readable text), or Refused with the reason."""
+        """(barcode string, readable text), or Refused with the reason;
+        `options` is the library's option text ("demo post")."""
         lib = self.lib()
-        data = entry.encode("utf-8", "surrogatepass")
-        r = lib.barfont_encode(symbology.encode(), options, data, len(data))
+        data = _utf8(entry)
+        r = lib.barfont_encode_n(*_counted(symbology), *_counted(options), data, len(data))
         if not r:
             raise MemoryError()
         try:
@@ -101,11 +103,11 @@ class Library:
             lib.barfont_result_free(r)
 
     def face(self, symbology, options):
-        face = self.lib().barfont_face(symbology.encode(), options)
+        face = self.lib().barfont_face_n(*_counted(symbology), *_counted(options))
         if face is None:
             # An encoding with the same arguments says why.
             self.encode(symbology, options, "")
-            raise Refused(OPTION_MESSAGE.format(options))
+            raise Refused(SYMBOLOGY_MESSAGE)
         return face.decode("utf-8")
 
     @staticmethod
@@ -113,6 +115,17 @@ class Library:
         n = ctypes.c_size_t()
         data = accessor(r, ctypes.byref(n))
         return ctypes.string_at(data, n.value).decode("utf-8")
+
+
+def _utf8(text):
+    # A lone surrogate passes as the bytes it would be, which the library
+    # refuses as text that is not UTF-8.
+    return text.encode("utf-8", "surrogatepass")
+
+
+def _counted(text):
+    data = _utf8(text)
+    return data, len(data)
 
 
 def _single(value):
@@ -144,18 +157,13 @@ def _flag(value):
 
 
 def _options(value):
+    """The option text as the library reads it: "demo post"."""
     value = _single(value)
     if value is None:
-        return 0
+        return ""
     if not isinstance(value, str):
         raise Refused(OPTIONS_TEXT_MESSAGE)
-    bits = 0
-    for word in value.split():
-        bit = OPTION_WORDS.get(word.lower().lstrip("-"))
-        if bit is None:
-            raise Refused(OPTION_MESSAGE.format(word))
-        bits |= bit
-    return bits
+    return value
 
 
 def _symbology(value):
@@ -190,22 +198,22 @@ class Functions(unohelper.Base, XFunctions, XServiceInfo):
         return self.library.encode(symbology, options, entry)[0]
 
     def BARFONT_CODE39(self, text):
-        return self._call(1, lambda: self._bar("code39", 0, _entry(text)))
+        return self._call(1, lambda: self._bar("code39", "", _entry(text)))
 
     def BARFONT_ITF(self, text, checkDigit):
         return self._call(1, lambda: self._bar(
-            "2of5", CHECK_DIGIT if _flag(checkDigit) else 0, _entry(text)))
+            "2of5", "check-digit" if _flag(checkDigit) else "", _entry(text)))
 
     def BARFONT_CODE128(self, text, variant):
-        return self._call(1, lambda: self._bar(_variant(variant), 0, _entry(text)))
+        return self._call(1, lambda: self._bar(_variant(variant), "", _entry(text)))
 
     def BARFONT_EAN(self, digits):
-        return self._call(1, lambda: self._bar("ean", 0, _entry(digits)))
+        return self._call(1, lambda: self._bar("ean", "", _entry(digits)))
 
     # GS1-128 is Code 128 EAN128; there an entry in brackets is an element
     # string, and one without is the data as it follows FNC1.
     def BARFONT_GS1(self, text):
-        return self._call(1, lambda: self._bar("ean128", 0, _entry(text)))
+        return self._call(1, lambda: self._bar("ean128", "", _entry(text)))
 
     def BARFONT_TEXT(self, symbology, text, options):
         return self._call(2, lambda: self.library.encode(

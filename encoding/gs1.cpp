@@ -5,6 +5,7 @@
 #include "encoding/c128_sets.h"
 #include "encoding/gs1_ai.h"
 #include "encoding/outcome.h"
+#include "encoding/quote.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ bool ValidDate(std::string_view d, bool dayZero) {
   return dd <= last && (dd >= 1 || dayZero);
 }
 
-std::string Field(std::string_view ai) { return "AI (" + std::string(ai) + ")"; }
+// An unknown AI is whatever stood in the brackets: quoted, not copied.
+std::string Field(std::string_view ai) { return "AI (" + QuoteCp1252(ai) + ")"; }
 
 // Checks `data` against the AI's parts; an empty string when it fits, the
 // message otherwise.
@@ -98,7 +100,7 @@ void ParseGs1(std::string_view entry, TGs1Data& out) {
     const std::size_t next = rest.find('(', 1);
     if (close == std::string_view::npos || close > next) {
       out.Message =
-          "Nach \"" + std::string(rest.substr(0, std::min(next, rest.size()))) + "\" fehlt \")\"";
+          "Nach \"" + QuoteCp1252(rest.substr(0, std::min(next, rest.size()))) + "\" fehlt \")\"";
       return;
     }
     const std::string_view ai = rest.substr(1, close - 1);

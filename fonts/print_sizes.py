@@ -1,8 +1,8 @@
 """Print sizes of the faces, from their geometry in faces.py: the module at
 a point size, the point sizes at which the module is a whole number of
-printer dots, and the smallest of those that the README calls safe.
+printer dots, and the smallest of those that docs/fonts.md calls safe.
 
-    print_sizes.py    prints the README's tables of print sizes
+    print_sizes.py    prints the tables of print sizes in docs/fonts.md
 
 The print test renders every face at the safe sizes of 300 and 600 dpi and
 reads every symbol back.
@@ -69,8 +69,9 @@ def ean_points(percent):
 
 
 def table():
-    """The README's table: per face and dpi the whole-dot sizes from the
-    safe one on, up to twice the program's size and at most eight."""
+    """The table in docs/fonts.md: per face and dpi the whole-dot sizes
+    from the safe one on, up to twice the program's size and at most
+    eight."""
     lines = ["| faces | dpi | safe from | module of whole dots: dots = pt |",
              "|---|---|---|---|"]
     for pair in fc.FACE_PAIRS:
@@ -86,7 +87,7 @@ def table():
 
 
 def ean_table():
-    """The README's table of EAN/UPC sizes by percent of nominal."""
+    """The table in docs/fonts.md of EAN/UPC sizes by percent of nominal."""
     percents = (80, 100, 200)
     lines = ["| EAN/UPC module | " + " | ".join("%d %%" % p for p in percents)
              + " |",

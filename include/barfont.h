@@ -6,7 +6,9 @@
  *     printf("%s in \"%s\"\n", barfont_result_bar_text(r, NULL), barfont_result_face(r));
  *   barfont_result_free(r);
  *
- * Every text going in and out is UTF-8. Results are owned by the caller
+ * Every text going in and out is UTF-8: a name or an entry that is not is
+ * refused, and every returned text is UTF-8 whatever the input was. A
+ * message quotes at most a few characters of what it was given. Results are owned by the caller
  * and freed with barfont_result_free. The library keeps no state: every
  * function may be called from any number of threads at once, and a result
  * may be read from any thread while no one frees it.
@@ -27,7 +29,7 @@ extern "C" {
 #endif
 
 /* The version of this interface; it grows only when functions are added. */
-#define BARFONT_API_VERSION 1
+#define BARFONT_API_VERSION 2
 
 /* Options, or-ed together. */
 #define BARFONT_DEMO 0x1u        /* the demo faces; the strings stay the same */
@@ -49,7 +51,8 @@ typedef enum barfont_kind {
   /* The entry is not UTF-8, or holds a character that the fonts' code page
    * (Windows-1252) lacks; the message names it. */
   BARFONT_KIND_INPUT_ERROR = 4,
-  /* Unknown symbology, or an option the symbology does not take. */
+  /* Unknown symbology or option, one the symbology does not take, or a name
+   * or option text that is not UTF-8 or holds a NUL. */
   BARFONT_KIND_USAGE_ERROR = 5
 } barfont_kind;
 
@@ -65,6 +68,18 @@ typedef struct barfont_result barfont_result;
  * out. */
 BARFONT_API barfont_result* barfont_encode(const char* symbology, unsigned options,
                                            const char* entry, size_t length);
+
+/* The same with the symbology's name and the options as texts of the
+ * lengths given, as a caller that holds counted strings has them (a
+ * scripting language, a spreadsheet cell): a NUL inside a name refuses the
+ * call instead of ending the name. `options` holds the words "demo",
+ * "post" and "check-digit" between blanks, in any case and with or without
+ * leading dashes ("demo post", "--check-digit"); NULL or empty is none.
+ * A name or option text that is not UTF-8, or holds a NUL, is refused as
+ * BARFONT_KIND_USAGE_ERROR, as an unknown one is. Since version 2. */
+BARFONT_API barfont_result* barfont_encode_n(const char* symbology, size_t symbology_length,
+                                             const char* options, size_t options_length,
+                                             const char* entry, size_t length);
 
 /* Frees a result; NULL is allowed. */
 BARFONT_API void barfont_result_free(barfont_result* result);
@@ -113,7 +128,12 @@ BARFONT_API int barfont_result_clear_string(const barfont_result* result);
  * The string is static. */
 BARFONT_API const char* barfont_face(const char* symbology, unsigned options);
 
-/* The library's version, "1.0.0". */
+/* barfont_face with the name and options as barfont_encode_n takes them;
+ * NULL where barfont_encode_n refuses them. Since version 2. */
+BARFONT_API const char* barfont_face_n(const char* symbology, size_t symbology_length,
+                                       const char* options, size_t options_length);
+
+/* The library's version, "1.1.0". */
 BARFONT_API const char* barfont_version(void);
 
 #ifdef __cplusplus

@@ -2,6 +2,7 @@
 // a heap object of its own, nothing shared between calls.
 #include "barfont.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "encoding/cp1252.h"
 #include "encoding/outcome.h"
+#include "encoding/quote.h"
 #include "encoding/symbology.h"
 
 struct barfont_result {
@@ -128,12 +130,71 @@ void Fill(barfont_result& r, std::string_view entry, const TSymbologyOptions& op
   r.ClearString = o.ClearString;
 }
 
-// The options for `symbology`, or the German reason why there are none.
-bool Options(const char* symbology, unsigned flags, TSymbologyOptions& options, std::string& why) {
-  std::string_view name = symbology != nullptr ? symbology : "";
+// A name or option text as the caller gave it: `length` bytes, or up to
+// its NUL where the caller passes none. Nothing of it reaches a returned
+// text before it is known to be UTF-8 without a NUL.
+std::string_view TextOf(const char* text, std::size_t length) {
+  return text != nullptr ? std::string_view(text, length) : std::string_view();
+}
+std::string_view TextOf(const char* text) { return text != nullptr ? text : ""; }
+
+// Why `text`, the `what` of the call, cannot be read; empty when it can.
+std::string Unreadable(std::string_view text, std::string_view what) {
+  if (text.find('\0') != std::string_view::npos)
+    return std::string(what) + " enth\xC3\xA4lt ein NUL-Zeichen";
+  if (!IsUtf8(text)) return std::string(what) + " ist kein g\xC3\xBCltiges UTF-8";
+  return {};
+}
+
+constexpr std::string_view kSymbologyText = "Der Name der Symbologie";
+constexpr std::string_view kOptionsText = "Der Text der Optionen";
+constexpr unsigned kAllFlags = BARFONT_DEMO | BARFONT_POST | BARFONT_CHECK_DIGIT;
+
+// The options' words in an option text, as barfont-encode spells its flags
+// and with or without their dashes, in any case: "demo post", "--demo".
+struct TOptionWord {
+  std::string_view Word;
+  unsigned Flag;
+};
+constexpr TOptionWord kOptionWords[] = {
+    {"demo", BARFONT_DEMO}, {"post", BARFONT_POST}, {"check-digit", BARFONT_CHECK_DIGIT}};
+
+// The flags of an option text (UTF-8, words between blanks), or the German
+// reason why there are none.
+bool FlagsOf(std::string_view text, unsigned& flags, std::string& why) {
+  why = Unreadable(text, kOptionsText);
+  if (!why.empty()) return false;
+  flags = 0;
+  constexpr std::string_view kBlanks = " \t\r\n";
+  for (std::size_t at = text.find_first_not_of(kBlanks); at != std::string_view::npos;
+       at = text.find_first_not_of(kBlanks, at)) {
+    const std::size_t end = std::min(text.find_first_of(kBlanks, at), text.size());
+    const std::string_view word = text.substr(at, end - at);
+    at = end;
+    std::string_view bare = word.substr(std::min(word.find_first_not_of('-'), word.size()));
+    const TOptionWord* found = nullptr;
+    for (const TOptionWord& w : kOptionWords)
+      if (std::equal(bare.begin(), bare.end(), w.Word.begin(), w.Word.end(),
+                     [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a + 32 : a) == b; }))
+        found = &w;
+    if (found == nullptr) {
+      why = "Unbekannte Option \xE2\x80\x9E" + QuoteUtf8(word) +
+            "\xE2\x80\x9C: demo, post oder check-digit";
+      return false;
+    }
+    flags |= found->Flag;
+  }
+  return true;
+}
+
+// The options for the symbology named `name`, or the German reason why
+// there are none.
+bool Options(std::string_view name, unsigned flags, TSymbologyOptions& options, std::string& why) {
+  why = Unreadable(name, kSymbologyText);
+  if (!why.empty()) return false;
   auto found = SymbologyByName(name);
   if (!found) {
-    why = "Unbekannte Symbologie \xE2\x80\x9E" + std::string(name) + "\xE2\x80\x9C";
+    why = "Unbekannte Symbologie \xE2\x80\x9E" + QuoteUtf8(name) + "\xE2\x80\x9C";
     return false;
   }
   options.Symbology = *found;
@@ -144,24 +205,26 @@ bool Options(const char* symbology, unsigned flags, TSymbologyOptions& options, 
     why = std::string(options.Post ? "post" : "check-digit") + " gilt nur f\xC3\xBCr 2of5";
     return false;
   }
-  if ((flags & ~(BARFONT_DEMO | BARFONT_POST | BARFONT_CHECK_DIGIT)) != 0) {
+  if ((flags & ~kAllFlags) != 0) {
     why = "Unbekannte Option";
     return false;
   }
   return true;
 }
 
-}  // namespace
-
-extern "C" {
-
-barfont_result* barfont_encode(const char* symbology, unsigned flags, const char* entry,
-                               size_t length) {
+barfont_result* EncodeNamed(std::string_view name, unsigned flags, const std::string* flagsWhy,
+                            const char* entry, std::size_t length) {
   auto* r = new (std::nothrow) barfont_result;
   if (r == nullptr) return nullptr;
   try {
+    // The name first, then the options, as the caller wrote them.
+    const bool badFlags = flagsWhy != nullptr && !flagsWhy->empty();
     TSymbologyOptions options;
-    if (!Options(symbology, flags, options, r->Message)) return r;
+    if (!Options(name, badFlags ? 0 : flags, options, r->Message)) return r;
+    if (badFlags) {
+      r->Message = *flagsWhy;
+      return r;
+    }
     const std::string_view utf8(entry != nullptr ? entry : "", entry != nullptr ? length : 0);
     std::string cp1252;
     const TUtf8Error e = Utf8ToCp1252(utf8, cp1252);
@@ -176,6 +239,39 @@ barfont_result* barfont_encode(const char* symbology, unsigned flags, const char
     delete r;
     return nullptr;
   }
+}
+
+const char* FaceNamed(std::string_view name, unsigned flags) {
+  try {
+    TSymbologyOptions options;
+    std::string why;
+    if (!Options(name, flags, options, why)) return nullptr;
+    return FaceOf(options).data();  // a view of a string literal, NUL-terminated
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+extern "C" {
+
+barfont_result* barfont_encode(const char* symbology, unsigned flags, const char* entry,
+                               size_t length) {
+  return EncodeNamed(TextOf(symbology), flags, nullptr, entry, length);
+}
+
+barfont_result* barfont_encode_n(const char* symbology, size_t symbology_length,
+                                 const char* options, size_t options_length, const char* entry,
+                                 size_t length) {
+  unsigned flags = 0;
+  std::string why;
+  try {
+    FlagsOf(TextOf(options, options_length), flags, why);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+  return EncodeNamed(TextOf(symbology, symbology_length), flags, &why, entry, length);
 }
 
 void barfont_result_free(barfont_result* result) { delete result; }
@@ -218,10 +314,19 @@ int barfont_result_clear_string(const barfont_result* r) {
 }
 
 const char* barfont_face(const char* symbology, unsigned flags) {
-  TSymbologyOptions options;
+  return FaceNamed(TextOf(symbology), flags);
+}
+
+const char* barfont_face_n(const char* symbology, size_t symbology_length, const char* options,
+                           size_t options_length) {
+  unsigned flags = 0;
   std::string why;
-  if (!Options(symbology, flags, options, why)) return nullptr;
-  return FaceOf(options).data();  // a view of a string literal, NUL-terminated
+  try {
+    if (!FlagsOf(TextOf(options, options_length), flags, why)) return nullptr;
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+  return FaceNamed(TextOf(symbology, symbology_length), flags);
 }
 
 const char* barfont_version(void) { return BARFONT_LIB_VERSION; }

@@ -93,6 +93,27 @@ USAGE = [
     ("BARFONT_EAN(A1:A2)", 'BARFONT_MESSAGE("ean";A1:A2)', "Bereich"),
     # A character the fonts' code page lacks is named, never replaced.
     ('BARFONT_CODE128("A\u0100")', 'BARFONT_MESSAGE("code128b";"A\u0100")', "2. Zeichen (U+0100)"),
+    # A NUL in a name refuses the call; it does not end the name.
+    ('BARFONT_FONT("code39"&UNICHAR(0)&"junk")', 'BARFONT_MESSAGE("code39"&UNICHAR(0)&"junk";"A")',
+     "NUL-Zeichen"),
+    ('BARFONT_TEXT("code39"&UNICHAR(0)&"junk";"A")', None, None),
+    ('BARFONT_FONT("ean";"demo"&UNICHAR(0)&"post")', 'BARFONT_MESSAGE("ean";"1";"demo"&UNICHAR(0))',
+     "NUL-Zeichen"),
+    ('BARFONT_CODE128("A";REPT("x";100000))', None, None),
+]
+
+# Messages over long cells: each quotes 24 characters of what it was given,
+# then "...", whatever the length.
+ELLIPSIS = "\u2026"
+BOUNDED = [
+    ('BARFONT_MESSAGE("ean128";"("&REPT("1";1000000))',
+     'Nach "(' + "1" * 23 + ELLIPSIS + '" fehlt ")"'),
+    ('BARFONT_MESSAGE("ean128";"("&REPT("9";100000)&")1")',
+     "Unbekannter AI (" + "9" * 24 + ELLIPSIS + ")"),
+    ('BARFONT_MESSAGE(REPT("q";100000);"1")',
+     "Unbekannte Symbologie \u201e" + "q" * 24 + ELLIPSIS + "\u201c"),
+    ('BARFONT_MESSAGE("ean";"1";"demo "&REPT("x";100000))',
+     "Unbekannte Option \u201e" + "x" * 24 + ELLIPSIS + "\u201c: demo, post oder check-digit"),
 ]
 
 
@@ -162,6 +183,9 @@ def check_sheet(doc, encode, failures):
         sheet.getCellByPosition(1, row).setFormula("=" + formula)
         if message:
             sheet.getCellByPosition(3, row).setFormula("=" + message)
+    bounded = len(CASES) + len(USAGE)
+    for row, (formula, _) in enumerate(BOUNDED, start=bounded):
+        sheet.getCellByPosition(1, row).setFormula("=" + formula)
     doc.calculateAll()
 
     prints = []
@@ -195,6 +219,11 @@ def check_sheet(doc, encode, failures):
             text = cell_result(sheet.getCellByPosition(3, row))
             if text[0] != "text" or says not in text[1]:
                 failures.append(f"{message}: got {text}, want a text naming {says!r}")
+    for row, (formula, want) in enumerate(BOUNDED, start=bounded):
+        got = cell_result(sheet.getCellByPosition(1, row))
+        if got != ("text", want):
+            failures.append(f"{formula}: got {got[0]} of {len(str(got[1]))} characters "
+                            f"{str(got[1])[:80]!r}, want {want!r}")
     return prints
 
 

@@ -33,7 +33,7 @@ add_test(NAME fonts_generator_test
   COMMAND ${BARFONT_FONT_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/fonts_generator_test.py
           --generator ${PROJECT_SOURCE_DIR}/fonts/make_fonts.py
           --ocrb ${BARFONT_OCRB_FONT} --fonts ${BARFONT_FONT_DIR}
-          --readme ${PROJECT_SOURCE_DIR}/README.md)
+          --doc ${PROJECT_SOURCE_DIR}/docs/fonts.md)
 add_test(NAME fonts_loader_test
   COMMAND ${BARFONT_FONT_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/fonts_loader_test.py
           --probe $<TARGET_FILE:fonts_loader_probe> --fonts ${BARFONT_FONT_DIR}

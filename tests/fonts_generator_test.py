@@ -215,22 +215,18 @@ class Reproducible(unittest.TestCase):
         self.assert_two_runs_alike(None, 1704067200)
 
 
-class Readme(unittest.TestCase):
-    """The README's tables of faces and character maps say what the table
-    of faces says."""
+class FontsPage(unittest.TestCase):
+    """The tables of faces, print sizes and character maps in
+    docs/fonts.md say what the table of faces says."""
 
     @classmethod
     def setUpClass(cls):
-        with open(ARGS.readme, encoding="utf-8") as f:
+        with open(ARGS.doc, encoding="utf-8") as f:
             text = f.read()
-        cls.fonts = cls.section(text, "## The barcode fonts")
-        cls.maps = cls.section(text, "## Character maps")
-
-    @staticmethod
-    def section(text, heading):
-        start = text.index("\n" + heading + "\n")
-        end = text.find("\n## ", start + 1)
-        return text[start:end if end >= 0 else len(text)]
+        maps = text.index("\n## Character maps\n")
+        cls.fonts = text[:maps]
+        end = text.find("\n## ", maps + 1)
+        cls.maps = text[maps:end if end >= 0 else len(text)]
 
     @staticmethod
     def rows(table_text):
@@ -300,7 +296,7 @@ def main():
     parser.add_argument("--generator", required=True)
     parser.add_argument("--ocrb", required=True)
     parser.add_argument("--fonts", required=True)
-    parser.add_argument("--readme", required=True)
+    parser.add_argument("--doc", required=True)
     ARGS, rest = parser.parse_known_args()
     sys.path.insert(0, os.path.dirname(os.path.abspath(ARGS.generator)))
     import faces

@@ -1,7 +1,7 @@
 // Our strings set in our fonts by FreeType alone, as a printer driver or a
 // PDF renderer sets them (outlines unhinted, glyphs at fractional
 // positions), at 300 and 600 dpi, grey and bilevel, from the program's
-// sizes and from the smallest sizes the README calls safe, read back by
+// sizes and from the smallest sizes docs/fonts.md calls safe, read back by
 // ZXing-C++ and by zbar; and tilted by 5 degrees.
 //
 // The entries are a seeded set that uses every glyph of every face (the

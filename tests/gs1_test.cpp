@@ -138,6 +138,15 @@ TEST(Gs1Parse, EveryRefusal) {
        "(10)123456789012345678"
        "9(21)12345678901234567890(30)12",
        "Maximal 48 Stellen !!", "49 characters"},
+      // A message quotes 24 characters of the entry at most.
+      {36, "(" + std::string(23, '1'), "Nach \"(" + std::string(23, '1') + "\" fehlt \")\"",
+       "24 characters, quoted whole"},
+      {37, "(" + std::string(1 << 20, '1'),
+       "Nach \"(" + std::string(23, '1') + "\x85\" fehlt \")\"", "1 MiB without a closing bracket"},
+      {38, "(01)09501101530003(" + std::string(1 << 20, 'A') + "(10)1",
+       "Nach \"(" + std::string(23, 'A') + "\x85\" fehlt \")\"", "in the middle"},
+      {39, "(" + std::string(1 << 20, '9') + ")1",
+       "Unbekannter AI (" + std::string(24, '9') + "\x85)", "a 1 MiB AI"},
   };
   for (const TRefusalRow& row : rows) {
     SCOPED_TRACE(testing::Message() << "row " << row.Id << " " << row.Note);

@@ -10,7 +10,8 @@
  * pairs 01 09 50 11 01 53 00 03 10 as value + 32, Code B (171), "AB-123",
  * check value 67 as "c" (105 + 1*102 + 2*1 + 3*9 + ... + 17*19, mod 103),
  * stop; Code 128 B "AB" has check value (104 + 33 + 2*34) mod 103 = 102,
- * code 173, which leaves as U+F0AD. */
+ * code 173, which leaves as U+F0AD, as codes 32 and 34 leave as U+F020
+ * and U+F022. */
 #include <barfont.h>
 #include <pthread.h>
 #include <stdio.h>
@@ -29,60 +30,118 @@ struct Case {
   int has_plain_line;
   const char* message;   /* other kinds; NULL: any non-empty text */
   const char* new_entry; /* NULL: the entry is not changed */
+  /* barfont_encode_n and barfont_face_n where either is set: the name's
+   * length (0: strlen) and the option text (NULL: none). */
+  size_t symbology_length;
+  const char* option_text;
 };
 
 static const struct Case kCases[] = {
-    {"ean", 0, "400638133393", 0, BARFONT_KIND_BARCODE, "4\":D@=LE#QQQWQO\"", "EAN", 34,
-     "4006381333931", 0, "", NULL},
-    {"ean", BARFONT_DEMO, "9638507", 0, BARFONT_KIND_BARCODE, "\"C@=B#SNUR\"", "DemoEAN", 34,
-     "96385074", 0, "", NULL},
-    {"ean", 0, "03600029145", 0, BARFONT_KIND_BARCODE, "\":=@:::#PWORSP\"", "EAN", 34,
-     "036000291452", 0, "", NULL},
-    {"ean", 0, "12", 0, BARFONT_KIND_BLANK, "", "", 0, "", 0, NULL, NULL},
+    {"ean", 0, "400638133393", 0, BARFONT_KIND_BARCODE,
+     "4"
+     "\xEF\x80\xA2"
+     ":D@=LE#QQQWQO\xEF\x80\xA2",
+     "EAN", 34, "4006381333931", 0, "", NULL, 0, NULL},
+    {"ean", BARFONT_DEMO, "9638507", 0, BARFONT_KIND_BARCODE,
+     "\xEF\x80\xA2"
+     "C@=B#SNUR\xEF\x80\xA2",
+     "DemoEAN", 34, "96385074", 0, "", NULL, 0, NULL},
+    {"ean", 0, "03600029145", 0, BARFONT_KIND_BARCODE, "\xEF\x80\xA2:=@:::#PWORSP\xEF\x80\xA2",
+     "EAN", 34, "036000291452", 0, "", NULL, 0, NULL},
+    {"ean", 0, "12", 0, BARFONT_KIND_BLANK, "", "", 0, "", 0, NULL, NULL, 0, NULL},
     {"ean", 0, "12345a7", 0, BARFONT_KIND_CONVERT_ERROR, "", "", 0, "", 0,
-     "'a' ist kein g\xC3\xBCltiger Integerwert.", NULL},
+     "'a' ist kein g\xC3\xBCltiger Integerwert.", NULL, 0, NULL},
     {"code39", 0, "ABC-123", 0, BARFONT_KIND_BARCODE, "*ABC-123*", "Code39", 24, "ABC-123", 1, "",
+     NULL, 0, NULL},
+    {"code39", 0, "", 0, BARFONT_KIND_MESSAGE, "", "", 0, "", 0, "Bitte um Eingabe !!", NULL, 0,
      NULL},
-    {"code39", 0, "", 0, BARFONT_KIND_MESSAGE, "", "", 0, "", 0, "Bitte um Eingabe !!", NULL},
     {"code39", 0, "ABCDEFGHIJKLMNOPQRS", 0, BARFONT_KIND_MESSAGE, "", "", 0, "", 0,
-     "Maximal 18 Stellen !!", NULL},
-    {"code39", 0, "abc", 0, BARFONT_KIND_BLANK, "", "", 0, "", 0, NULL, NULL},
-    {"2of5", BARFONT_CHECK_DIGIT, "1234567", 0, BARFONT_KIND_BARCODE, "\"0F\\j#", "2/5 Interleaved",
-     30, "12345670", 1, "", "12345670"},
+     "Maximal 18 Stellen !!", NULL, 0, NULL},
+    {"code39", 0, "abc", 0, BARFONT_KIND_BLANK, "", "", 0, "", 0, NULL, NULL, 0, NULL},
+    {"2of5", BARFONT_CHECK_DIGIT, "1234567", 0, BARFONT_KIND_BARCODE,
+     "\xEF\x80\xA2"
+     "0F\\j#",
+     "2/5 Interleaved", 30, "12345670", 1, "", "12345670", 0, NULL},
     {"2of5", BARFONT_CHECK_DIGIT, "1a3", 0, BARFONT_KIND_CONVERT_ERROR, "", "", 0, "", 0,
-     "'a' ist kein g\xC3\xBCltiger Integerwert.", NULL},
+     "'a' ist kein g\xC3\xBCltiger Integerwert.", NULL, 0, NULL},
     {"2of5", BARFONT_POST | BARFONT_DEMO, "00", 0, BARFONT_KIND_BARCODE, NULL, "2/5 PODemo", 30,
-     "00", 1, "", NULL},
+     "00", 1, "", NULL, 0, NULL},
     {"code128b", 0, "ABC", 0, BARFONT_KIND_BARCODE,
      "\xC2\xA2"
      "ABC!\xC2\xA4",
-     "Code128", 44, "ABC", 1, "", NULL},
+     "Code128", 44, "ABC", 1, "", NULL, 0, NULL},
     {"ean128", 0, "(01)09501101530003(10)AB-123", 0, BARFONT_KIND_BARCODE,
-     "\xC2\xA3\xC2\xA5!)R+!U #*\xC2\xAB"
+     "\xC2\xA3\xC2\xA5!)R+!U\xEF\x80\xA0#*\xC2\xAB"
      "AB-123c\xC2\xA4",
-     "Code128", 44, "(01)09501101530003(10)AB-123", 1, "", NULL},
+     "Code128", 44, "(01)09501101530003(10)AB-123", 1, "", NULL, 0, NULL},
     {"code128b", 0, "AB", 0, BARFONT_KIND_BARCODE,
      "\xC2\xA2"
      "AB\xEF\x82\xAD\xC2\xA4",
-     "Code128", 44, "AB", 1, "", NULL},
+     "Code128", 44, "AB", 1, "", NULL, 0, NULL},
     {"code128b", 0, "M\xC3\xBCller", 0, BARFONT_KIND_MESSAGE, "", "", 0, "", 0,
-     "Das 2. Zeichen ist im Code 128 nicht darstellbar", NULL},
+     "Das 2. Zeichen ist im Code 128 nicht darstellbar", NULL, 0, NULL},
     {"code128c", 0, "12345", 0, BARFONT_KIND_BARCODE, NULL, "Code128", 44, "123450", 1, "",
-     "123450"},
+     "123450", 0, NULL},
     /* Not UTF-8, or outside the fonts' code page: named, never replaced. */
-    {"code39", 0, "A\xFF", 0, BARFONT_KIND_INPUT_ERROR, "", "", 0, "", 0, NULL, NULL},
-    {"code128b", 0, "A\xC4\x80", 0, BARFONT_KIND_INPUT_ERROR, "", "", 0, "", 0, NULL, NULL},
+    {"code39", 0, "A\xFF", 0, BARFONT_KIND_INPUT_ERROR, "", "", 0, "", 0, NULL, NULL, 0, NULL},
+    {"code128b", 0, "A\xC4\x80", 0, BARFONT_KIND_INPUT_ERROR, "", "", 0, "", 0, NULL, NULL, 0,
+     NULL},
     /* A NUL byte is a character of the entry, not its end. */
-    {"code39", 0, "A\0B", 3, BARFONT_KIND_BLANK, "", "", 0, "", 0, NULL, NULL},
-    {"qr", 0, "A", 0, BARFONT_KIND_USAGE_ERROR, "", "", 0, "", 0, NULL, NULL},
-    {"code39", BARFONT_POST, "A", 0, BARFONT_KIND_USAGE_ERROR, "", "", 0, "", 0, NULL, NULL},
+    {"code39", 0, "A\0B", 3, BARFONT_KIND_BLANK, "", "", 0, "", 0, NULL, NULL, 0, NULL},
+    {"qr", 0, "A", 0, BARFONT_KIND_USAGE_ERROR, "", "", 0, "", 0, NULL, NULL, 0, NULL},
+    {"code39", BARFONT_POST, "A", 0, BARFONT_KIND_USAGE_ERROR, "", "", 0, "", 0, NULL, NULL, 0,
+     NULL},
+    /* A name that is not UTF-8 is refused without its bytes in the message. */
+    {"\xFF", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", "", 0, "", 0,
+     "Der Name der Symbologie ist kein g\xC3\xBCltiges UTF-8", NULL, 0, NULL},
+    {"ean\xC3", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", "", 0, "", 0,
+     "Der Name der Symbologie ist kein g\xC3\xBCltiges UTF-8", NULL, 0, NULL},
+    /* Names and option texts with their lengths: a NUL is refused. */
+    {"code39\0junk", 0, "A", 0, BARFONT_KIND_USAGE_ERROR, "", "", 0, "", 0,
+     "Der Name der Symbologie enth\xC3\xA4lt ein NUL-Zeichen", NULL, 11, NULL},
+    {"code39", 0, "A", 0, BARFONT_KIND_BARCODE, "*A*", "Code39", 24, "A", 1, "", NULL, 6, NULL},
+    {"code39x", 0, "A", 0, BARFONT_KIND_BARCODE, "*A*", "Code39", 24, "A", 1, "", NULL, 6, NULL},
+    {"ean", 0, "9638507", 0, BARFONT_KIND_BARCODE,
+     "\xEF\x80\xA2"
+     "C@=B#SNUR\xEF\x80\xA2",
+     "DemoEAN", 34, "96385074", 0, "", NULL, 0, " Demo "},
+    {"2of5", 0, "00", 0, BARFONT_KIND_BARCODE, NULL, "2/5 PODemo", 30, "00", 1, "", NULL, 0,
+     "--post DEMO"},
+    {"2of5", 0, "1234567", 0, BARFONT_KIND_BARCODE,
+     "\xEF\x80\xA2"
+     "0F\\j#",
+     "2/5 Interleaved", 30, "12345670", 1, "", "12345670", 0, "check-digit"},
+    {"ean", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", "", 0, "", 0, "post gilt nur f\xC3\xBCr 2of5",
+     NULL, 0, "demo post"},
+    {"ean", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", "", 0, "", 0,
+     "Unbekannte Option \xE2\x80\x9E"
+     "frob\xE2\x80\x9C: demo, post oder check-digit",
+     NULL, 0, "demo frob"},
+    {"ean", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", "", 0, "", 0,
+     "Der Text der Optionen ist kein g\xC3\xBCltiges UTF-8", NULL, 0, "demo \xFF"},
+    {"\xFF", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", "", 0, "", 0,
+     "Der Name der Symbologie ist kein g\xC3\xBCltiges UTF-8", NULL, 0, "frob"},
+    /* A message quotes 24 characters at most, then "...". */
+    {"qqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqq", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", "", 0, "",
+     0, "Unbekannte Symbologie \xE2\x80\x9Eqqqqqqqqqqqqqqqqqqqqqqqq\xE2\x80\xA6\xE2\x80\x9C", NULL,
+     0, NULL},
+    {"ean128", 0, "(0123456789012345678901234567890123456789", 0, BARFONT_KIND_MESSAGE, "", "", 0,
+     "", 0, "Nach \"(01234567890123456789012\xE2\x80\xA6\" fehlt \")\"", NULL, 0, NULL},
 };
 #define CASE_COUNT (sizeof kCases / sizeof kCases[0])
 
 /* 0 when the result is the case's; otherwise prints why. */
 static int Check(const struct Case* c, int quiet) {
   size_t length = c->length != 0 ? c->length : strlen(c->entry);
-  barfont_result* r = barfont_encode(c->symbology, c->options, c->entry, length);
+  const int counted = c->symbology_length != 0 || c->option_text != NULL;
+  size_t name_length = c->symbology_length != 0 ? c->symbology_length : strlen(c->symbology);
+  size_t option_length = c->option_text != NULL ? strlen(c->option_text) : 0;
+  barfont_result* r = counted ? barfont_encode_n(c->symbology, name_length, c->option_text,
+                                                 option_length, c->entry, length)
+                              : barfont_encode(c->symbology, c->options, c->entry, length);
+  const char* face = counted
+                         ? barfont_face_n(c->symbology, name_length, c->option_text, option_length)
+                         : barfont_face(c->symbology, c->options);
   int bad = 0;
   size_t n;
   const char* text;
@@ -95,6 +154,11 @@ static int Check(const struct Case* c, int quiet) {
     }                                                                      \
   } while (0)
   EXPECT(barfont_result_kind(r) == c->kind, "kind");
+  /* The face without an entry: the result's, or none where the name or
+   * the options are refused. */
+  if (c->kind == BARFONT_KIND_BARCODE)
+    EXPECT(face != NULL && strcmp(face, c->face) == 0, "barfont_face");
+  if (c->kind == BARFONT_KIND_USAGE_ERROR) EXPECT(face == NULL, "barfont_face");
   text = barfont_result_bar_text(r, &n);
   if (c->bar_text != NULL) EXPECT(n == strlen(c->bar_text) && strcmp(text, c->bar_text) == 0, text);
   EXPECT(strcmp(barfont_result_face(r), c->face) == 0, barfont_result_face(r));
