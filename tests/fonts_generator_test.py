@@ -287,7 +287,8 @@ class FontsPage(unittest.TestCase):
         self.assertEqual(
             [[int(cell.split()[0]) for cell in r[1:]] for r in rows],
             [[fc.EAN_SET_A + d, fc.EAN_SET_B + d, fc.EAN_SET_C + d,
-              fc.EAN_LEADING_DIGIT + d] for d in range(10)])
+              fc.EAN_LEADING_DIGIT + d, fc.EAN_TRAILING_DIGIT + d]
+             for d in range(10)])
 
 
 def main():

@@ -30,7 +30,8 @@ FONT_SUBDIR = "usr/share/fonts/truetype/barfont"
 
 # The face names the encoders ask for.
 FACES = {"Code39", "Demo39", "2/5 Interleaved", "2/5 Demo", "2/5 POST",
-         "2/5 PODemo", "Code128", "DemoCode128", "EAN", "DemoEAN"}
+         "2/5 PODemo", "Code128", "DemoCode128", "Codabar", "DemoCodabar",
+         "EAN", "DemoEAN"}
 
 TOOLS = ("cpack", "dpkg-deb", "dpkg-shlibdeps", "lintian", "fc-scan", "desktop-file-validate",
          "appstreamcli", "man", "bash", "cc", "pkg-config", "readelf", "nm", "hardening-check")
