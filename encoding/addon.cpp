@@ -79,6 +79,25 @@ void EncodeEanAddOn(std::string_view entry, bool demo, TEncodeOutcome& out) {
   AppendAddOn(split.AddOn, true, out);
 }
 
+std::string EanReadable(const TEncodeOutcome& out) {
+  std::string number;
+  if (out.Kind != eoBarcode) return number;
+  for (char c : out.BarText) {
+    const int code = static_cast<unsigned char>(c);
+    if (code == charmap::kEanAddOnGuard) {
+      number += ' ';
+      continue;
+    }
+    for (int base : {int{charmap::kEanLeadingDigit}, int{charmap::kEanSetA}, int{charmap::kEanSetB},
+                     int{charmap::kEanSetC}, int{charmap::kEanTrailingDigit}})
+      if (code >= base && code <= base + 9) {
+        number += static_cast<char>('0' + code - base);
+        break;
+      }
+  }
+  return number;
+}
+
 TEncodeOutcome EncodeEanAddOn(std::string_view entry, bool demo) {
   TEncodeOutcome out;
   EncodeEanAddOn(entry, demo, out);

@@ -3,6 +3,7 @@
 // a space or "+" ("9783161484100 51299", "036000291452+12").
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "encoding/outcome.h"
@@ -29,6 +30,12 @@ bool AppendAddOn(std::string_view digits, bool gap, TEncodeOutcome& out);
 // add-on. The EAN window takes EncodeEan, without add-ons.
 TEncodeOutcome EncodeEanAddOn(std::string_view entry, bool demo);
 void EncodeEanAddOn(std::string_view entry, bool demo, TEncodeOutcome& out);
+
+// The number an EAN/UPC symbol carries, read from its barcode string
+// (the faces draw the digits themselves): the main number with its check
+// digit, then a space and the add-on, "9783161484100 51299"; empty for
+// another outcome.
+std::string EanReadable(const TEncodeOutcome& out);
 
 // The refusal of an add-on after a symbol that takes none (EAN-8).
 inline constexpr std::string_view kNoAddOn =

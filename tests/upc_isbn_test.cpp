@@ -96,6 +96,13 @@ TEST(EncodeUpce, Table) {
   EXPECT_EQ(EncodeUpce("01234a5", false).BadChar, 'a');
 }
 
+TEST(EanReadable, MainNumberAndAddOn) {
+  EXPECT_EQ(EanReadable(EncodeUpce("0123456+12", false)), "01234565 12");
+  EXPECT_EQ(EanReadable(EncodeEanAddOn("978316148410 51299", false)), "9783161484100 51299");
+  EXPECT_EQ(EanReadable(EncodeEanAddOn("03600029145", false)), "036000291452");
+  EXPECT_EQ(EanReadable(EncodeEanAddOn("9638507 1", false)), "");
+}
+
 // Zero suppression both ways: the four rules, in the order they are tried.
 TEST(EncodeUpce, ZeroSuppression) {
   const struct {
