@@ -33,6 +33,9 @@ SYMBOLOGY_MESSAGE = (
     "code128c, code128, ean128 oder ean")
 # Names the variants, not what was typed, which may be a whole paragraph.
 VARIANT_MESSAGE = "Unbekannte Variante: bitte A, B, C, EAN128 oder AUTO"
+CODE39_MESSAGE = (
+    "Unbekannte Option f\u00fcr Code 39: bitte \u201echeck-digit\u201c, "
+    "\u201efull-ascii\u201c oder \u201edemo\u201c")
 OPTIONS_TEXT_MESSAGE = "Die Optionen bitte als Text angeben, etwa \u201edemo post\u201c"
 LIBRARY_MESSAGE = "libbarfont ist nicht zu finden: {}"
 
@@ -173,6 +176,16 @@ def _symbology(value):
     return value.strip().lower()
 
 
+def _code39(value):
+    """BARFONT_CODE39's options: "full-ascii" chooses code39ext, the others
+    ("check-digit", "demo") go to the library as they are."""
+    words = _options(value).lower().split()
+    if any(w not in ("check-digit", "full-ascii", "demo") for w in words):
+        raise Refused(CODE39_MESSAGE)
+    symbology = "code39ext" if "full-ascii" in words else "code39"
+    return symbology, " ".join(w for w in words if w != "full-ascii")
+
+
 def _variant(value):
     value = _single(value)
     if value is None or value == "":
@@ -197,8 +210,8 @@ class Functions(unohelper.Base, XFunctions, XServiceInfo):
     def _bar(self, symbology, options, entry):
         return self.library.encode(symbology, options, entry)[0]
 
-    def BARFONT_CODE39(self, text):
-        return self._call(1, lambda: self._bar("code39", "", _entry(text)))
+    def BARFONT_CODE39(self, text, options):
+        return self._call(1, lambda: self._bar(*_code39(options), _entry(text)))
 
     def BARFONT_ITF(self, text, checkDigit):
         return self._call(1, lambda: self._bar(
@@ -214,6 +227,15 @@ class Functions(unohelper.Base, XFunctions, XServiceInfo):
     # string, and one without is the data as it follows FNC1.
     def BARFONT_GS1(self, text):
         return self._call(1, lambda: self._bar("ean128", "", _entry(text)))
+
+    def BARFONT_UPCE(self, digits):
+        return self._call(1, lambda: self._bar("upce", "", _entry(digits)))
+
+    def BARFONT_ISBN(self, number):
+        return self._call(1, lambda: self._bar("isbn", "", _entry(number)))
+
+    def BARFONT_CODABAR(self, text):
+        return self._call(1, lambda: self._bar("codabar", "", _entry(text)))
 
     def BARFONT_TEXT(self, symbology, text, options):
         return self._call(2, lambda: self.library.encode(
