@@ -9,6 +9,7 @@
 #   fonts      fonts-barfont  the barcode faces and their metainfo
 #   lib        libbarfont1    the C library
 #   dev        libbarfont-dev its header, pkg-config file and CMake package
+#   python     python3-barfont  the Python module over the library
 #   calc       libreoffice-barfont  the Calc add-in, unpacked as a shared
 #                             extension that loads libbarfont1's library
 #                             (when the LibreOffice SDK is there)
@@ -213,6 +214,20 @@ barfont_package(dev NAME libbarfont-dev SECTION libdevel MULTI_ARCH same
     "."
     "This package holds the header, the pkg-config file and the CMake"
     "package (find_package(barfont), target barfont::barfont).")
+
+barfont_package(python NAME python3-barfont SECTION python ARCHITECTURE all
+  PACKAGE_DEPENDS "python3:any, libbarfont1 (>= ${PROJECT_VERSION})"
+  RECOMMENDS "fonts-barfont"
+  SUMMARY "barcode strings for barcode fonts - Python module"
+  DESCRIPTION
+    "The Python module barfont computes the exact character string that"
+    "barfont's barcode fonts draw as a valid symbol: Code 39, Interleaved"
+    "2 of 5, Code 128 and GS1-128, EAN-8, EAN-13 and UPC-A, the same strings"
+    "as barfont and barfont-encode, from the library libbarfont."
+    "."
+    "barfont.encode() gives the string, the face to set it in, its point size"
+    "and the readable line, and raises barfont.EncodeError with the reason"
+    "for input that gives no symbol.")
 
 # The Calc add-in, when the LibreOffice SDK was there to build it.
 if(TARGET barfont_oxt)

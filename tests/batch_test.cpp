@@ -647,7 +647,7 @@ TEST(BatchCommand, ArgumentsAndExitStatus) {
       {{"-s", "ean", "--post"}, 2, "", "--post applies to 2of5 only"},
       {{"-s", "code128c", "--check-digit"}, 2, "", "--check-digit applies to 2of5 only"},
       {{"--help"}, 0, "Usage: barfont-encode --symbology S", ""},
-      {{"-h"}, 0, "code39, 2of5, code128a, code128b, code128c, ean128,", ""},
+      {{"-h"}, 0, "the symbology, one of:\n      code39      Code 39: ", ""},
       {{"-s", "qr", "--help"}, 2, "", "unknown symbology 'qr'"},
       {{"--version"}, 0, "barfont-encode " BARFONT_VERSION "\n", ""},
       {{"--symbology=2of5"}, 0, "", ""},

@@ -13,3 +13,10 @@ target_compile_definitions(zint_oracle_test PRIVATE BARFONT_FONT_DIR="${BARFONT_
   ZX_USE_UTF8)
 add_dependencies(zint_oracle_test barfont_fonts)
 gtest_discover_tests(zint_oracle_test)
+
+# The registry against its readers and the files that restate it; the source
+# tree is searched for names spelled outside their places.
+add_executable(registry_test registry_test.cpp)
+target_link_libraries(registry_test PRIVATE barfont_encoding libbarfont GTest::gtest_main)
+target_compile_definitions(registry_test PRIVATE BARFONT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+gtest_discover_tests(registry_test)

@@ -13,6 +13,7 @@ alone.
 
 import argparse
 import glob
+import json
 import os
 import re
 import shutil
@@ -131,7 +132,8 @@ def library_path():
 
 class Packages(unittest.TestCase):
     def test_every_package_is_built(self):
-        expected = {"barfont", "barfont-encode", "fonts-barfont", "libbarfont1", "libbarfont-dev"}
+        expected = {"barfont", "barfont-encode", "fonts-barfont", "libbarfont1", "libbarfont-dev",
+                    "python3-barfont"}
         if ARGS.calc:
             expected.add("libreoffice-barfont")
         self.assertEqual(set(PACKAGES), expected)
@@ -346,6 +348,25 @@ class Unpacked(unittest.TestCase):
         # GS1's example 400638133393(1)
         self.assertEqual((done.returncode, done.stdout), (0, '4\uf022:D@=LE#QQQWQO\uf022 EAN\n'))
 
+    def test_the_python_module_loads_the_unpacked_library_by_its_soname(self):
+        self.assertEqual(field("python3-barfont", "Architecture"), "all")
+        self.assertIn("libbarfont1 (>= ", field("python3-barfont", "Depends"))
+        script = (
+            "import barfont\n"
+            "r = barfont.encode('ean', '400638133393')\n"
+            "print(r.bar_text, r.face, r.readable, sep='|')\n"
+            "print(next(l.split()[-1] for l in open('/proc/self/maps') if 'libbarfont' in l))\n")
+        env = {k: v for k, v in os.environ.items() if k != "BARFONT_LIBRARY"}
+        env.update(PYTHONPATH=root("usr/lib/python3/dist-packages"),
+                   LD_LIBRARY_PATH=os.path.dirname(library_path()), PYTHONDONTWRITEBYTECODE="1")
+        done = run([sys.executable, "-c", script], env=env)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        line, loaded = done.stdout.splitlines()
+        batch = json.loads(encode(["--json", "-s", "ean"], "400638133393\n").stdout)
+        # GS1's example 400638133393(1)
+        self.assertEqual(line, f"{batch['bar_text']}|EAN|4006381333931")
+        self.assertEqual(os.path.realpath(loaded), os.path.realpath(library_path()))
+
     def start(self, prefix):
         """barfont from prefix/usr/bin, offscreen for 3 s: its warnings."""
         done = run(["timeout", "3", os.path.join(prefix, "usr/bin/barfont")], env=self.env)
@@ -449,12 +470,11 @@ printf '%s\n' "${COMPREPLY[@]}"
         return lines[1:]
 
     def test_completion_offers_the_symbologies_and_options(self):
-        # the symbologies that --help lists after "--symbology S": the
-        # names between commas, each with its note in brackets, up to ";"
+        # the symbologies that --help lists under "--symbology S": the
+        # first word of each line up to the next option
         help_text = encode(["--help"], "").stdout
-        block = re.search(r"^ +-s, --symbology S +(.*?)\n +-", help_text, re.S | re.M).group(1)
-        names = re.sub(r"\([^()]*\)", "", block).split(";")[0]
-        listed = [name.strip() for name in names.split(",")]
+        block = re.search(r"^ +-s, --symbology S .*?\n(.*?)\n +-", help_text, re.S | re.M).group(1)
+        listed = [line.split()[0] for line in block.splitlines()]
         self.assertTrue(all(re.fullmatch(r"[a-z0-9]+", name) for name in listed), listed)
         self.assertIn("ean128", listed)
         for line in ("barfont-encode -s ", "barfont-encode --symbology=", "barfont-encode --json -s "):
