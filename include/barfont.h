@@ -34,7 +34,9 @@ extern "C" {
 /* Options, or-ed together. */
 #define BARFONT_DEMO 0x1u        /* the demo faces; the strings stay the same */
 #define BARFONT_POST 0x2u        /* "2of5" only: the post-code faces */
-#define BARFONT_CHECK_DIGIT 0x4u /* "2of5" only: an odd entry gets its check digit first */
+/* "2of5": an odd entry gets its check digit first; "code39", "code39ext":
+ * the modulo-43 check character before the stop */
+#define BARFONT_CHECK_DIGIT 0x4u
 
 typedef enum barfont_kind {
   /* A barcode string, to be set in barfont_result_face. */
@@ -63,7 +65,9 @@ typedef struct barfont_result barfont_result;
  * "2of5", "code128a", "code128b", "code128c", "code128" (the subsets
  * chosen for the shortest symbol), "ean128" (GS1-128; an entry in brackets,
  * "(01)09501101530003", is a GS1 element string), "ean" (EAN-8, UPC-A or
- * EAN-13 by the number of digits). Never fails
+ * EAN-13 by the number of digits, an EAN-2 or EAN-5 add-on after a space
+ * or a plus sign), "upce" (UPC-E), "isbn" (ISBN, ISMN or ISSN as its EAN-13),
+ * "codabar", "code39ext" (Code 39 full ASCII). Never fails
  * for bad input, which the result describes; NULL only when memory runs
  * out. */
 BARFONT_API barfont_result* barfont_encode(const char* symbology, unsigned options,

@@ -69,18 +69,19 @@ TEST(PublishedExamples, Encoders) {
     const TEncodeOutcome got = Encode(example.Entry, example.Options);
     ASSERT_EQ(got.Kind, eoBarcode);
     EXPECT_EQ(CodesOf(got.BarText), example.Codes);
-    if (symbology == TSymbology::Ean) {
-      EXPECT_FALSE(got.HasPlainLine);
-    } else {
-      EXPECT_TRUE(got.HasPlainLine);
-      // The plain line is what the symbol holds; for GS1 data, the element
-      // string as typed, brackets and all.
-      EXPECT_EQ(got.PlainLine, symbology == TSymbology::Ean128 ? example.Entry : example.Decoded);
-    }
+    // The faces that draw their digits have no plain line but the ISBN,
+    // ISMN or ISSN as typed above the symbol; another plain line is what
+    // the symbol holds; for GS1 data, the element string as typed, brackets
+    // and all.
+    const bool asTyped = symbology == TSymbology::Ean128 || symbology == TSymbology::Isbn;
+    EXPECT_EQ(got.HasPlainLine, RowOf(symbology).Readable == nullptr || asTyped);
+    EXPECT_EQ(ReadableText(symbology, got), asTyped ? example.Entry : example.Decoded);
     // Code 128 C writes the padded entry back, the check-digit button the
     // entry with its check digit.
-    const bool written = (symbology == TSymbology::Code128C || example.Options.CheckDigit) &&
-                         example.Entry != example.Decoded;
+    const bool written =
+        (symbology == TSymbology::Code128C ||
+         (symbology == TSymbology::Interleaved2of5 && example.Options.CheckDigit)) &&
+        example.Entry != example.Decoded;
     EXPECT_EQ(got.EntryChanged, written);
     EXPECT_EQ(got.NewEntry, written ? example.Decoded : "");
     EXPECT_EQ(got.ClearString, symbology == TSymbology::Code128C);

@@ -1,9 +1,11 @@
 // Published examples, the one table every suite reads: each entry with the
 // barcode string our encoder gives for it and what a scanner reads from the
 // printed symbol. The EAN/UPC rows are widely published numbers (629104150021
-// is the GS1 General Specifications' check-digit example), the GS1-128 rows
-// GS1's own element strings; the others are the worked cases of our
-// character maps, their check sums written out.
+// is the GS1 General Specifications' check-digit example; UPC-E 01234565,
+// ISBN 978-3-16-148410-0, ISSN 0317-8471, Codabar A40156B, Code 39 "ABC-12"
+// with check character T and full ASCII "Ab1$" the common examples of their
+// standards), the GS1-128 rows GS1's own element strings; the others are
+// the worked cases of our character maps, their check sums written out.
 #pragma once
 
 #include <ostream>
@@ -27,6 +29,9 @@ struct TExample {
   std::vector<int> Codes;    // the barcode string, one code per character
   std::string_view Decoded;  // what the scanner reads
   std::string_view Note;
+  // The window of the symbology shows it (no add-on, no check character
+  // in Code 39, a symbology with a window).
+  bool InWindow = true;
 };
 
 inline const std::vector<TExample>& Examples() {
@@ -39,6 +44,11 @@ inline const std::vector<TExample>& Examples() {
   constexpr TSymbologyOptions Code128C{.Symbology = TSymbology::Code128C};
   constexpr TSymbologyOptions Ean{.Symbology = TSymbology::Ean};
   constexpr TSymbologyOptions Gs1{.Symbology = TSymbology::Ean128};
+  constexpr TSymbologyOptions Upce{.Symbology = TSymbology::Upce};
+  constexpr TSymbologyOptions Isbn{.Symbology = TSymbology::Isbn};
+  constexpr TSymbologyOptions Codabar{.Symbology = TSymbology::Codabar};
+  constexpr TSymbologyOptions Code39Check{.Symbology = TSymbology::Code39, .CheckDigit = true};
+  constexpr TSymbologyOptions Code39Ext{.Symbology = TSymbology::Code39Ext};
   static const std::vector<TExample> rows = {
       {Code39, "ABC-12", {42, 65, 66, 67, 45, 49, 50, 42}, "ABC-12", "between two asterisks"},
       {Code39, "A B", {42, 65, 32, 66, 42}, "A B", "a space is data"},
@@ -113,6 +123,51 @@ inline const std::vector<TExample>& Examples() {
        "17140704"
        "10AB-123",
        "GS1's example: no separator needed"},
+
+      // UPC-E and the add-ons; the EAN face's codes: leading digit 48 + d,
+      // guard 34, sets A 58 + d and B 68 + d, UPC-E end guard 36 and check
+      // digit 88 + d, add-on gap 37, guard 43, separator 44.
+      {Upce,
+       "01234565",
+       {48, 34, 69, 60, 61, 72, 73, 64, 36, 93},
+       "01234565",
+       "UPC-E, number system 0, check 5: sets BAABBA",
+       false},
+      {Upce,
+       "012345000065",
+       {48, 34, 69, 60, 61, 72, 73, 64, 36, 93},
+       "01234565",
+       "its UPC-A, zero-suppressed",
+       false},
+      {Ean,
+       "9783161484100 51299",
+       {57, 34, 65, 76, 71, 59, 74, 59, 35, 82, 86, 82, 79, 78, 78, 34,
+        37, 43, 63, 44, 69, 44, 60, 44, 67, 44, 77},
+       "9783161484100 51299",
+       "EAN-5 51299: 3 x 16 + 9 x 10 = 138, sets ABAAB",
+       false},
+      {Isbn,
+       "978-3-16-148410-0",
+       {57, 34, 65, 76, 71, 59, 74, 59, 35, 82, 86, 82, 79, 78, 78, 34},
+       "9783161484100",
+       "ISBN-13 with hyphens",
+       false},
+      {Isbn,
+       "0317-8471",
+       {57, 34, 65, 75, 68, 61, 69, 65, 35, 86, 82, 85, 78, 78, 79, 34},
+       "9770317847001",
+       "ISSN: 977, 7 digits, variant 00, check 1",
+       false},
+      {Codabar, "A40156B", {65, 52, 48, 49, 53, 54, 66}, "A40156B", "each character its own code",
+       false},
+      {Code39Check,
+       "ABC-12",
+       {42, 65, 66, 67, 45, 49, 50, 84, 42},
+       "ABC-12T",
+       "mod 43: 10 + 11 + 12 + 36 + 1 + 2 = 72, 29 is T",
+       false},
+      {Code39Ext, "Ab1$", {42, 65, 43, 66, 49, 47, 68, 42}, "Ab1$", "full ASCII: b is +B, $ is /D",
+       false},
   };
   return rows;
 }

@@ -11,12 +11,17 @@
 #include "windows/barcode_fonts.h"
 #include "windows/qt_cp1252.h"
 
-TScan ScanImage(const QImage& image, ZXing::BarcodeFormat format) {
+TScan ScanImage(const QImage& image, ZXing::BarcodeFormat format, bool code39Extended) {
   const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
   const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(),
                               ZXing::ImageFormat::Lum, static_cast<int>(grey.bytesPerLine()));
   ZXing::DecodeHints hints;
-  hints.setFormats(format).setTryRotate(false);
+  hints.setFormats(format)
+      .setTryRotate(false)
+      .setTryCode39ExtendedMode(code39Extended)
+      .setReturnCodabarStartEnd(true)
+      .setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read)
+      .setCharacterSet("ISO-8859-1");
   const ZXing::Result result = ZXing::ReadBarcode(view, hints);
   TScan scan;
   if (!result.isValid()) return scan;
@@ -67,7 +72,14 @@ ZXing::BarcodeFormat FormatOf(TSymbology symbology, std::string_view decoded) {
   using ZXing::BarcodeFormat;
   switch (symbology) {
     case TSymbology::Code39:
+    case TSymbology::Code39Ext:
       return BarcodeFormat::Code39;
+    case TSymbology::Upce:
+      return BarcodeFormat::UPCE;
+    case TSymbology::Isbn:
+      return BarcodeFormat::EAN13;
+    case TSymbology::Codabar:
+      return BarcodeFormat::Codabar;
     case TSymbology::Interleaved2of5:
       return BarcodeFormat::ITF;
     case TSymbology::Code128A:
@@ -79,9 +91,11 @@ ZXing::BarcodeFormat FormatOf(TSymbology symbology, std::string_view decoded) {
     case TSymbology::Ean:
       break;
   }
-  return decoded.size() == 8    ? BarcodeFormat::EAN8
-         : decoded.size() == 12 ? BarcodeFormat::UPCA
-                                : BarcodeFormat::EAN13;
+  // the main number's length; an add-on follows after a space
+  const std::size_t main = decoded.substr(0, decoded.find(' ')).size();
+  return main == 8    ? BarcodeFormat::EAN8
+         : main == 12 ? BarcodeFormat::UPCA
+                      : BarcodeFormat::EAN13;
 }
 
 int BarcodeFontsLoaded() {

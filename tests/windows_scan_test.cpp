@@ -124,8 +124,17 @@ TEST_P(PublishedScan, DecodesToTheEntry) {
                                        std::string(example.Decoded), identifier});
 }
 
+// The published examples that a window shows.
+std::vector<published::TExample> WindowExamples() {
+  std::vector<published::TExample> rows;
+  for (const published::TExample& example : published::Examples())
+    if (example.InWindow && RowOf(example.Options.Symbology).Window != TSymbologyWindow::swNone)
+      rows.push_back(example);
+  return rows;
+}
+
 // Every published example fits its window's display.
-INSTANTIATE_TEST_SUITE_P(Windows, PublishedScan, ::testing::ValuesIn(published::Examples()),
+INSTANTIATE_TEST_SUITE_P(Windows, PublishedScan, ::testing::ValuesIn(WindowExamples()),
                          [](const auto& p) { return ::testing::PrintToString(p.param); });
 
 }  // namespace
