@@ -38,5 +38,4 @@ void EncodeEanAddOn(std::string_view entry, bool demo, TEncodeOutcome& out);
 std::string EanReadable(const TEncodeOutcome& out);
 
 // The refusal of an add-on after a symbol that takes none (EAN-8).
-inline constexpr std::string_view kNoAddOn =
-    "Zusatzcodes gibt es nur zu EAN-13, UPC-A und UPC-E";
+inline constexpr std::string_view kNoAddOn = "Zusatzcodes gibt es nur zu EAN-13, UPC-A und UPC-E";

@@ -76,8 +76,8 @@ void Encode39Ext(std::string_view entry, bool demo, bool checkDigit, TEncodeOutc
   for (std::size_t i = 0; i < entry.size(); ++i) {
     const auto c = static_cast<unsigned char>(entry[i]);
     if (c >= kFullAscii.size())
-      return SetMessage(out,
-                        "Das " + std::to_string(i + 1) + ". Zeichen ist im Code 39 nicht darstellbar");
+      return SetMessage(
+          out, "Das " + std::to_string(i + 1) + ". Zeichen ist im Code 39 nicht darstellbar");
     symbolChars += kFullAscii[c];
   }
   Finish(symbolChars, checkDigit, demo, entry, out);

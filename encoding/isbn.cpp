@@ -22,7 +22,8 @@ std::string WrongCheck(char right) {
 // mod 11.
 char Mod11Check(std::string_view digits, int top) {
   int sum = 0;
-  for (std::size_t i = 0; i < digits.size(); ++i) sum += (top - static_cast<int>(i)) * (digits[i] - '0');
+  for (std::size_t i = 0; i < digits.size(); ++i)
+    sum += (top - static_cast<int>(i)) * (digits[i] - '0');
   const int check = (11 - sum % 11) % 11;
   return check == 10 ? 'X' : static_cast<char>('0' + check);
 }
@@ -65,8 +66,8 @@ std::string Joined(const std::vector<std::string>& groups, std::size_t from, std
 }
 
 struct TParsed {
-  std::string Twelve;  // the EAN-13 without its check digit
-  char TypedCheck = 0; // the EAN-13 check digit as typed, 0 for none
+  std::string Twelve;   // the EAN-13 without its check digit
+  char TypedCheck = 0;  // the EAN-13 check digit as typed, 0 for none
   std::string AddOn;
   bool HasAddOn = false;
   std::string Message;  // a refusal
@@ -141,9 +142,7 @@ TParsed Parse(std::string_view entry) {
   // digits, the add-on; ISBN-10 and ISBN-13 end in a 1-character check
   // group when they are written in groups, so the two never mix.
   std::string number = Joined(groups, 0, groups.size());
-  auto known = [](const std::string& n) {
-    return n.size() == 13 || n.size() == 10;
-  };
+  auto known = [](const std::string& n) { return n.size() == 13 || n.size() == 10; };
   if (!known(number) && !p.HasAddOn && groups.size() > 1 &&
       (Digits(groups.back(), 2) || Digits(groups.back(), 5))) {
     std::string shorter = Joined(groups, 0, groups.size() - 1);
@@ -153,8 +152,8 @@ TParsed Parse(std::string_view entry) {
       number = std::move(shorter);
     }
   }
-  if (number.size() == 13 && Digits(number, 13) && number.starts_with("97") &&
-      number[2] >= '7' && number[2] <= '9') {
+  if (number.size() == 13 && Digits(number, 13) && number.starts_with("97") && number[2] >= '7' &&
+      number[2] <= '9') {
     p.Twelve = number.substr(0, 12);
     p.TypedCheck = number[12];
   } else if (number.size() == 10 && number[0] == 'M' && Digits(number.substr(1), 9)) {

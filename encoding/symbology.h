@@ -36,8 +36,8 @@ enum class TSymbology : unsigned char {
   Ean128,
   Ean,      // EAN-8, UPC-A or EAN-13 by the entry's length
   Code128,  // the subsets chosen for the shortest symbol
-  Upce,       // UPC-E, also from a UPC-A that zero suppression shortens
-  Isbn,       // ISBN, ISMN, ISSN as their EAN-13
+  Upce,     // UPC-E, also from a UPC-A that zero suppression shortens
+  Isbn,     // ISBN, ISMN, ISSN as their EAN-13
   Codabar,
   Code39Ext,  // Code 39 full ASCII
 };
@@ -149,8 +149,7 @@ inline void EncodeUpce(std::string_view entry, const TSymbologyOptions& o, TEnco
 inline void EncodeIsbn(std::string_view entry, const TSymbologyOptions& o, TEncodeOutcome& out) {
   ::EncodeIsbn(entry, o.Demo, out);
 }
-inline void EncodeCodabar(std::string_view entry, const TSymbologyOptions& o,
-                          TEncodeOutcome& out) {
+inline void EncodeCodabar(std::string_view entry, const TSymbologyOptions& o, TEncodeOutcome& out) {
   ::EncodeCodabar(entry, o.Demo, out);
 }
 inline void Encode128Auto(std::string_view entry, const TSymbologyOptions& o, TEncodeOutcome& out) {

@@ -26,10 +26,10 @@ static_assert(kParity.size() == 10);
 // The UPC-A of d6 0-2 is s d1 d2 d6 0 0 0 0 d3 d4 d5, of 3 s d1 d2 d3 0 0 0
 // 0 0 d4 d5, of 4 s d1 d2 d3 d4 0 0 0 0 0 d5, of 5-9 s d1 .. d5 0 0 0 0 d6.
 
-constexpr std::string_view kWrongLength = "Bitte 6, 7 oder 8 Ziffern eingeben, oder eine UPC-A mit 11 oder 12";
+constexpr std::string_view kWrongLength =
+    "Bitte 6, 7 oder 8 Ziffern eingeben, oder eine UPC-A mit 11 oder 12";
 constexpr std::string_view kNumberSystem = "UPC-E hat das Nummernsystem 0 oder 1";
-constexpr std::string_view kNotSuppressible =
-    "Diese UPC-A l\xE4sst sich nicht als UPC-E schreiben";
+constexpr std::string_view kNotSuppressible = "Diese UPC-A l\xE4sst sich nicht als UPC-E schreiben";
 
 std::string WrongCheckDigit(int right) {
   return "Pr\xFC"

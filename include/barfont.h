@@ -32,8 +32,8 @@ extern "C" {
 #define BARFONT_API_VERSION 2
 
 /* Options, or-ed together. */
-#define BARFONT_DEMO 0x1u        /* the demo faces; the strings stay the same */
-#define BARFONT_POST 0x2u        /* "2of5" only: the post-code faces */
+#define BARFONT_DEMO 0x1u /* the demo faces; the strings stay the same */
+#define BARFONT_POST 0x2u /* "2of5" only: the post-code faces */
 /* "2of5": an odd entry gets its check digit first; "code39", "code39ext":
  * the modulo-43 check character before the stop */
 #define BARFONT_CHECK_DIGIT 0x4u

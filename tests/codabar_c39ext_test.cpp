@@ -60,7 +60,8 @@ TEST(EncodeCodabar, Table) {
 
 TEST(Encode39Check, Table) {
   const TRow rows[] = {
-      {1, "ABC-12", "*ABC-12T*", "ABC-12T", "published: 10 + 11 + 12 + 36 + 1 + 2 = 72, 72 % 43 = 29"},
+      {1, "ABC-12", "*ABC-12T*", "ABC-12T",
+       "published: 10 + 11 + 12 + 36 + 1 + 2 = 72, 72 % 43 = 29"},
       {2, "0", "*00*", "00", "0 % 43"},
       {3, "%", "*%%*", "%%", "42"},
       {4, "%0", "*%0%*", "%0%", ""},

@@ -128,7 +128,8 @@ std::vector<TFaceCases> SeededCases() {
   c128.Cases.push_back({{Ean128}, "10AB1", "10AB1"});  // FNC1, code 165
   // Latin-1 through FNC4, shifted and latched; the scanners give UTF-8
   c128.Cases.push_back({{Code128}, "M\xFCller", "M\xC3\xBCller"});
-  c128.Cases.push_back({{Code128}, "\xC4\xD6\xDC\xE4\xF6\xFC 12345678",
+  c128.Cases.push_back({{Code128},
+                        "\xC4\xD6\xDC\xE4\xF6\xFC 12345678",
                         "\xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6\xC3\xBC 12345678"});
   faces.push_back(c128);
 
@@ -145,18 +146,18 @@ std::vector<TFaceCases> SeededCases() {
   // UPC-E with every check digit and number system 1 (the UPC-A each
   // stands for: 0 00 0 0000 000, 0 00 1 0000 583, ...), add-ons after each
   // main symbol, an ISBN with its price.
-  const char* upce[][2] = {{"0000000", "00000000"}, {"0015838", "00158381"},
-                           {"0071271", "00712712"}, {"0039595", "00395953"},
-                           {"0023757", "00237574"}, {"0102947", "01029475"},
-                           {"0126704", "01267046"}, {"0031676", "00316767"},
-                           {"0007919", "00079198"}, {"0190056", "01900569"},
-                           {"1123456", "11234562"}};
+  const char* upce[][2] = {
+      {"0000000", "00000000"}, {"0015838", "00158381"}, {"0071271", "00712712"},
+      {"0039595", "00395953"}, {"0023757", "00237574"}, {"0102947", "01029475"},
+      {"0126704", "01267046"}, {"0031676", "00316767"}, {"0007919", "00079198"},
+      {"0190056", "01900569"}, {"1123456", "11234562"}};
   for (const auto& [entry, reads] : upce) ean.Cases.push_back({{Upce}, entry, reads});
   for (const char* addOn : {"12", "52495", "00", "99999"}) {
     const std::string e13 = Digits(random, 12), upca = Digits(random, 11);
     ean.Cases.push_back({{Ean}, e13 + " " + addOn, e13 + Gs1CheckDigit(e13) + " " + addOn});
     ean.Cases.push_back({{Ean}, upca + "+" + addOn, upca + Gs1CheckDigit(upca) + " " + addOn});
-    ean.Cases.push_back({{Upce}, std::string("0123456+") + addOn, std::string("01234565 ") + addOn});
+    ean.Cases.push_back(
+        {{Upce}, std::string("0123456+") + addOn, std::string("01234565 ") + addOn});
   }
   ean.Cases.push_back({{Isbn}, "978-3-16-148410-0 51299", "9783161484100 51299"});
   faces.push_back(ean);
@@ -170,8 +171,7 @@ std::vector<TFaceCases> SeededCases() {
     // the start and stop in lower case for every other case: the same bars
     const char typedStart = i % 2 ? static_cast<char>(start - 'A' + 'a') : start;
     const char typedStop = i % 2 ? static_cast<char>(stop - 'A' + 'a') : stop;
-    codabar.Cases.push_back(
-        {{Codabar}, typedStart + data + typedStop, start + data + stop});
+    codabar.Cases.push_back({{Codabar}, typedStart + data + typedStop, start + data + stop});
   }
   codabar.Cases.push_back({{Codabar}, "40156", "A40156B"});
   faces.push_back(codabar);
@@ -188,7 +188,9 @@ BarcodeFormat FormatOf(const TCase& c) {
       return BarcodeFormat::ITF;
     case TSymbology::Ean:
     case TSymbology::Isbn:
-      return main == 8 ? BarcodeFormat::EAN8 : main == 12 ? BarcodeFormat::UPCA : BarcodeFormat::EAN13;
+      return main == 8    ? BarcodeFormat::EAN8
+             : main == 12 ? BarcodeFormat::UPCA
+                          : BarcodeFormat::EAN13;
     case TSymbology::Upce:
       return BarcodeFormat::UPCE;
     case TSymbology::Codabar:
@@ -314,8 +316,8 @@ std::string FontPath(const TBarcodeFace& face) {
 // check character verified and stripped.
 std::string ReadWithZXing(const TRaster& r, BarcodeFormat format, const TCase& c) {
   const ZXing::ImageView view(r.Grey.data(), r.Width, r.Height, ZXing::ImageFormat::Lum);
-  const bool code39 = c.Options.Symbology == TSymbology::Code39 ||
-                      c.Options.Symbology == TSymbology::Code39Ext;
+  const bool code39 =
+      c.Options.Symbology == TSymbology::Code39 || c.Options.Symbology == TSymbology::Code39Ext;
   ZXing::DecodeHints hints;
   hints.setFormats(format)
       .setTryCode39ExtendedMode(c.Options.Symbology == TSymbology::Code39Ext)
@@ -439,7 +441,12 @@ std::string FullAsciiPairs(std::string_view text) {
       pairs += "/Z";
     } else {
       static constexpr char kPercent[] =
-          "\0U\x1B" "A\x1C" "B\x1D" "C\x1E" "D\x1F" "E;F<G=H>I?J@V[K\\L]M^N_O`W{P|Q}R~S\x7FT";
+          "\0U\x1B"
+          "A\x1C"
+          "B\x1D"
+          "C\x1E"
+          "D\x1F"
+          "E;F<G=H>I?J@V[K\\L]M^N_O`W{P|Q}R~S\x7FT";
       const std::string_view percent(kPercent, sizeof kPercent - 1);
       for (std::size_t i = 0; i + 1 < percent.size(); i += 2)
         if (static_cast<unsigned char>(percent[i]) == c) pairs += {'%', percent[i + 1]};

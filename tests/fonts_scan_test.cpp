@@ -172,8 +172,8 @@ const TCase kOwnRows[] = {
     {sy39Check, "CODE 39", "CODE 39R", "12+24+13+14+38+3+9 = 113 = 2 * 43 + 27"},
     {sy39Ext, "code 39 {~}", "code 39 {~}", "lower case and %P %S %R"},
     {sy128, "M\xFCller", "M\xC3\xBCller", "FNC4: the scanner gives UTF-8"},
-    {sy128, "\xC4\xD6\xDC\xE4\xF6\xFC\xDF 123456", "\xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F 123456",
-     "two FNC4s latch"},
+    {sy128, "\xC4\xD6\xDC\xE4\xF6\xFC\xDF 123456",
+     "\xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F 123456", "two FNC4s latch"},
 };
 
 // The table: the published examples, then rows of our own. Between them

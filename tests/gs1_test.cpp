@@ -257,7 +257,8 @@ TEST(Code128Shortest, Symbols) {
        "seven upper-half characters: FNC4 twice latches; 3341 % 103 = 45"},
       {12,
        TSymbology::Code128,
-       "Gr\xF6\xDF" "e 12345678",
+       "Gr\xF6\xDF"
+       "e 12345678",
        {162, 71, 114, 171, 118, 171, 95, 101, 32, 170, 44, 66, 88, 110, 59, 164},
        "two shifted, then C for the digits"},
   };

@@ -93,9 +93,7 @@ ZXing::BarcodeFormat FormatOf(TSymbology symbology, std::string_view decoded) {
   }
   // the main number's length; an add-on follows after a space
   const std::size_t main = decoded.substr(0, decoded.find(' ')).size();
-  return main == 8    ? BarcodeFormat::EAN8
-         : main == 12 ? BarcodeFormat::UPCA
-                      : BarcodeFormat::EAN13;
+  return main == 8 ? BarcodeFormat::EAN8 : main == 12 ? BarcodeFormat::UPCA : BarcodeFormat::EAN13;
 }
 
 int BarcodeFontsLoaded() {

@@ -54,8 +54,8 @@ const Codes kAddOn12 = {Gap, AG, A + 1, S, A + 2};  // 12 mod 4 = 0: AA
 // 3 x (5 + 2 + 9) + 9 x (1 + 9) = 138: 8, ABAAB
 const Codes kAddOn51299 = {Gap, AG, A + 5, S, B + 1, S, A + 2, S, A + 9, S, B + 9};
 // 9783161484100: leading 9, ABBABA
-const Codes kIsbn9783161484100 = {L + 9, G, A + 7, B + 8, B + 3, A + 1, B + 6, A + 1, M,
-                                  C + 4, C + 8, C + 4, C + 1, C + 0, C + 0, G};
+const Codes kIsbn9783161484100 = {L + 9, G,     A + 7, B + 8, B + 3, A + 1, B + 6, A + 1,
+                                  M,     C + 4, C + 8, C + 4, C + 1, C + 0, C + 0, G};
 
 TEST(EncodeUpce, Table) {
   // 0 123456, check 5 (UPC-A 012345000065): BAABBA
@@ -70,22 +70,49 @@ TEST(EncodeUpce, Table) {
       {5, "01234500006", upce01234565, "", "UPC-A without check digit"},
       {6, "04252614", upce04252614, "", "published"},
       {7, "042100005264", upce04252614, "", "UPC-A, manufacturer 42100: d6 = 1"},
-      {8, "01234564", {}, "Pr\xFC" "fziffer falsch, richtig ist 5", "wrong check digit"},
-      {9, "012345000064", {}, "Pr\xFC" "fziffer falsch, richtig ist 5", "UPC-A, wrong check digit"},
-      {10, "036000291452", {}, "Diese UPC-A l\xE4sst sich nicht als UPC-E schreiben",
+      {8,
+       "01234564",
+       {},
+       "Pr\xFC"
+       "fziffer falsch, richtig ist 5",
+       "wrong check digit"},
+      {9,
+       "012345000064",
+       {},
+       "Pr\xFC"
+       "fziffer falsch, richtig ist 5",
+       "UPC-A, wrong check digit"},
+      {10,
+       "036000291452",
+       {},
+       "Diese UPC-A l\xE4sst sich nicht als UPC-E schreiben",
        "no run of zeros to suppress"},
-      {11, "036000291453", {}, "Pr\xFC" "fziffer falsch, richtig ist 2",
+      {11,
+       "036000291453",
+       {},
+       "Pr\xFC"
+       "fziffer falsch, richtig ist 2",
        "the check digit before the suppression"},
       {12, "2123456", {}, "UPC-E hat das Nummernsystem 0 oder 1", "number system 2"},
       {13, "21234500006", {}, "UPC-E hat das Nummernsystem 0 oder 1", "UPC-A of number system 2"},
       {14, "12345", {}, "Bitte 6, 7 oder 8 Ziffern eingeben, oder eine UPC-A mit 11 oder 12", "5"},
-      {15, "012345678", {}, "Bitte 6, 7 oder 8 Ziffern eingeben, oder eine UPC-A mit 11 oder 12", "9"},
+      {15,
+       "012345678",
+       {},
+       "Bitte 6, 7 oder 8 Ziffern eingeben, oder eine UPC-A mit 11 oder 12",
+       "9"},
       {16, "", {}, "Bitte um Eingabe", "empty"},
       {17, "01234565 12", Concat({upce01234565, {AG, A + 1, S, A + 2}}), "",
        "add-on: the check digit's cell is the gap"},
-      {20, "0111423", {}, "Keine g\xFCltige UPC-E, richtig ist 0110421",
+      {20,
+       "0111423",
+       {},
+       "Keine g\xFCltige UPC-E, richtig ist 0110421",
        "01110000042: rule 1 writes it"},
-      {21, "1607707", {}, "Keine g\xFCltige UPC-E, richtig ist 1607774",
+      {21,
+       "1607707",
+       {},
+       "Keine g\xFCltige UPC-E, richtig ist 1607774",
        "16077000007: rule 3 writes it"},
       {18, "01234565+123", {}, "Der Zusatzcode hat 2 oder 5 Ziffern", "3-digit add-on"},
       {19, "01234565+", {}, "Der Zusatzcode hat 2 oder 5 Ziffern", "empty add-on"},
@@ -130,7 +157,7 @@ TEST(EncodeUpce, ZeroSuppression) {
 TEST(EncodeEanAddOn, Table) {
   const Codes ean13 = kIsbn9783161484100;
   // UPC-A 036000291452
-  const Codes upca = {G, A + 0, A + 3, A + 6, A + 0, A + 0, A + 0, M,
+  const Codes upca = {G,     A + 0, A + 3, A + 6, A + 0, A + 0, A + 0, M,
                       C + 2, C + 9, C + 1, C + 4, C + 5, C + 2, G};
   const TRow rows[] = {
       {1, "9783161484100 51299", Concat({ean13, kAddOn51299}), "", "EAN-13 and EAN-5, space"},
@@ -139,7 +166,12 @@ TEST(EncodeEanAddOn, Table) {
       {4, "9783161484100  +  12", Concat({ean13, kAddOn12}), "", "spaces around the +"},
       {5, "03600029145 12", Concat({upca, kAddOn12}), "", "UPC-A"},
       {6, "9783161484100", ean13, "", "no add-on"},
-      {7, "9783161484101 12", {}, "Pr\xFC" "fziffer falsch, richtig ist 0", "main number first"},
+      {7,
+       "9783161484101 12",
+       {},
+       "Pr\xFC"
+       "fziffer falsch, richtig ist 0",
+       "main number first"},
       {8, "9638507 12", {}, std::string(kNoAddOn), "EAN-8 takes none"},
       {9, "9783161484100 1", {}, "Der Zusatzcode hat 2 oder 5 Ziffern", "1 digit"},
       {10, "9783161484100 123456", {}, "Der Zusatzcode hat 2 oder 5 Ziffern", "6 digits"},
@@ -173,11 +205,11 @@ TEST(EncodeEanAddOn, EveryEan5Parity) {
 TEST(EncodeIsbn, Table) {
   const Codes isbn = kIsbn9783161484100;
   // 9770317847001: leading 9, ABBABA
-  const Codes issn = {L + 9, G, A + 7, B + 7, B + 0, A + 3, B + 1, A + 7, M,
-                      C + 8, C + 4, C + 7, C + 0, C + 0, C + 1, G};
+  const Codes issn = {L + 9, G,     A + 7, B + 7, B + 0, A + 3, B + 1, A + 7,
+                      M,     C + 8, C + 4, C + 7, C + 0, C + 0, C + 1, G};
   // 9790260000438: leading 9, ABBABA
-  const Codes ismn = {L + 9, G, A + 7, B + 9, B + 0, A + 2, B + 6, A + 0, M,
-                      C + 0, C + 0, C + 0, C + 4, C + 3, C + 8, G};
+  const Codes ismn = {L + 9, G,     A + 7, B + 9, B + 0, A + 2, B + 6, A + 0,
+                      M,     C + 0, C + 0, C + 0, C + 4, C + 3, C + 8, G};
   const auto same = [](const char* e) { return std::string(e); };
   const TRow rows[] = {
       {1, "978-3-16-148410-0", isbn, same("978-3-16-148410-0"), "published ISBN-13"},
@@ -186,20 +218,43 @@ TEST(EncodeIsbn, Table) {
       {4, "ISBN 978-3-16-148410-0", isbn, same("ISBN 978-3-16-148410-0"), "labelled"},
       {5, "3-16-148410-X", isbn, same("3-16-148410-X"), "ISBN-10 with its X"},
       {6, "316148410x", isbn, same("316148410x"), "lower-case x"},
-      {7, "978-3-16-148410-0 51299", Concat({isbn, kAddOn51299}),
-       same("978-3-16-148410-0 51299"), "price add-on after a space"},
+      {7, "978-3-16-148410-0 51299", Concat({isbn, kAddOn51299}), same("978-3-16-148410-0 51299"),
+       "price add-on after a space"},
       {8, "3-16-148410-X+12", Concat({isbn, kAddOn12}), same("3-16-148410-X+12"), "after +"},
       {9, "0317-8471", issn, same("0317-8471"), "published ISSN: 977 0317847 00 1"},
       {10, "ISSN 0317-8471", issn, same("ISSN 0317-8471"), "labelled"},
       {11, "979-0-2600-0043-8", ismn, same("979-0-2600-0043-8"), "ISMN"},
       {12, "M-2600-0043-8", ismn, same("M-2600-0043-8"), "ISMN-10"},
-      {13, "978-3-16-148410-1", {}, "Pr\xFC" "fziffer falsch, richtig ist 0", "ISBN-13"},
-      {14, "3-16-148410-0", {}, "Pr\xFC" "fziffer falsch, richtig ist X", "ISBN-10"},
-      {15, "0317-8472", {}, "Pr\xFC" "fziffer falsch, richtig ist 1", "ISSN"},
-      {16, "M-2600-0043-9", {}, "Pr\xFC" "fziffer falsch, richtig ist 8", "ISMN-10"},
+      {13,
+       "978-3-16-148410-1",
+       {},
+       "Pr\xFC"
+       "fziffer falsch, richtig ist 0",
+       "ISBN-13"},
+      {14,
+       "3-16-148410-0",
+       {},
+       "Pr\xFC"
+       "fziffer falsch, richtig ist X",
+       "ISBN-10"},
+      {15,
+       "0317-8472",
+       {},
+       "Pr\xFC"
+       "fziffer falsch, richtig ist 1",
+       "ISSN"},
+      {16,
+       "M-2600-0043-9",
+       {},
+       "Pr\xFC"
+       "fziffer falsch, richtig ist 8",
+       "ISMN-10"},
       {17, "976-3-16-148410-0", {}, "Keine g\xFCltige ISBN, ISMN oder ISSN", "prefix 976"},
       {18, "3-16-14841-X", {}, "Keine g\xFCltige ISBN, ISMN oder ISSN", "9 characters"},
-      {19, "978-3-16-148410-0 123", {}, "Keine g\xFCltige ISBN, ISMN oder ISSN",
+      {19,
+       "978-3-16-148410-0 123",
+       {},
+       "Keine g\xFCltige ISBN, ISMN oder ISSN",
        "3 digits after the number"},
       {20, "978-3-16-148410-0+123", {}, "Der Zusatzcode hat 2 oder 5 Ziffern", "after +"},
       {21, "", {}, "Bitte um Eingabe", "empty"},

@@ -411,8 +411,8 @@ TEST(ZintOracle, Code39CheckAndFullAsciiModules) {
     ascii.push_back(e);
   }
   for (const std::string& e : ascii) {
-    ExpectSameModules(Encode39Ext(e, false, false), Escaped(e), {"-b", "9", "--esc", "-d", Escaped(e)},
-                      9);
+    ExpectSameModules(Encode39Ext(e, false, false), Escaped(e),
+                      {"-b", "9", "--esc", "-d", Escaped(e)}, 9);
     ExpectSameModules(Encode39Ext(e, false, true), Escaped(e) + " mod 43",
                       {"-b", "9", "--vers=1", "--esc", "-d", Escaped(e)}, 9);
   }
@@ -475,9 +475,14 @@ std::string Latin1ToUtf8(std::string_view text) {
 // length is no measure; it is counted and shown, not compared.
 TEST(ZintOracle, Code128Latin1NoLonger) {
   if (!HaveZint()) GTEST_SKIP() << "zint is not installed (scripts/install-deps --test)";
-  std::vector<std::string> entries = {"M\xFCller", "\xC4\xD6\xDC\xE4\xF6\xFC\xDF",
-                                      "Gr\xF6\xDF" "e 12345678", "\xE9t\xE9 \xE0 Z\xFCrich",
-                                      "\xA0\xFF\xAD", "1234\xB5" "5678"};
+  std::vector<std::string> entries = {"M\xFCller",
+                                      "\xC4\xD6\xDC\xE4\xF6\xFC\xDF",
+                                      "Gr\xF6\xDF"
+                                      "e 12345678",
+                                      "\xE9t\xE9 \xE0 Z\xFCrich",
+                                      "\xA0\xFF\xAD",
+                                      "1234\xB5"
+                                      "5678"};
   std::mt19937 random(20261229);
   const std::string pools[] = {"0123456789", "ABCabc", "\xE4\xF6\xFC\xDF\xC9", "\x01\x1F", " -."};
   for (int i = 0; i < 30; ++i) {
@@ -507,8 +512,8 @@ TEST(ZintOracle, Code128Latin1NoLonger) {
         escaped += c;
       }
     }
-    const std::vector<std::string> args = {"-b",    "20", "--binary", "--esc", "--dump",
-                                           "--verbose", "-d", escaped};
+    const std::vector<std::string> args = {"-b",     "20",        "--binary", "--esc",
+                                           "--dump", "--verbose", "-d",       escaped};
     EXPECT_EQ(ZxingReadsOurs(Encode(entry, {.Symbology = TSymbology::Code128})),
               Latin1ToUtf8(entry))
         << escaped;
