@@ -98,6 +98,12 @@ std::string EanReadable(const TEncodeOutcome& out) {
   return number;
 }
 
+void EncodeUpcAAddOn(std::string_view entry, bool demo, TEncodeOutcome& out) {
+  const TAddOnEntry split = SplitAddOn(entry);
+  EncodeUpcA(split.Main, demo, out);
+  if (split.Present && out.Kind == eoBarcode) AppendAddOn(split.AddOn, true, out);
+}
+
 TEncodeOutcome EncodeEanAddOn(std::string_view entry, bool demo) {
   TEncodeOutcome out;
   EncodeEanAddOn(entry, demo, out);

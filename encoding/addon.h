@@ -25,11 +25,15 @@ TAddOnEntry SplitAddOn(std::string_view entry);
 // `out`, and the function returns false.
 bool AppendAddOn(std::string_view digits, bool gap, TEncodeOutcome& out);
 
-// The "ean" symbology of the batch command, the library and Calc: EAN-8,
+// EAN/UPC as the batch command, the library and Calc take it: EAN-8,
 // UPC-A or EAN-13 as EncodeEan has them, EAN-13 and UPC-A with an optional
 // add-on. The EAN window takes EncodeEan, without add-ons.
 TEncodeOutcome EncodeEanAddOn(std::string_view entry, bool demo);
 void EncodeEanAddOn(std::string_view entry, bool demo, TEncodeOutcome& out);
+
+// UPC-A alone as EncodeUpcA has it, with an optional
+// add-on.
+void EncodeUpcAAddOn(std::string_view entry, bool demo, TEncodeOutcome& out);
 
 // The number an EAN/UPC symbol carries, read from its barcode string
 // (the faces draw the digits themselves): the main number with its check

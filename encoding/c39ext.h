@@ -1,5 +1,5 @@
 // Code 39 beyond the window: the modulo-43 check character, and full ASCII
-// ("code39ext"), which writes each of the 128 ASCII characters as one or
+// (a symbology of its own), which writes each of the 128 ASCII characters as one or
 // two Code 39 characters, in the same Code 39 face.
 #pragma once
 

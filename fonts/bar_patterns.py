@@ -89,6 +89,12 @@ EAN_SET_A = (
 )
 EAN_SET_B = tuple(p[::-1] for p in EAN_SET_A)
 EAN_SET_C = EAN_SET_A
+# ISO/IEC 15420, the number sets of the EAN-13 left half chosen by the
+# leading digit, one letter for each of the six places.
+EAN13_LEFT_PARITY = (
+    "AAAAAA", "AABABB", "AABBAB", "AABBBA", "ABAABB",
+    "ABBAAB", "ABBBAA", "ABABAB", "ABABBA", "ABBABA",
+)
 EAN_NORMAL_GUARD = "111"    # bar space bar
 EAN_CENTRE_GUARD = "11111"  # space bar space bar space
 # UPC-E ends in a special guard instead of the centre guard, right half and
@@ -141,6 +147,8 @@ def _check():
     assert sum(_widths(UPCE_END_GUARD)) == 6
     assert sum(_widths(ADDON_GUARD)) == 4
     assert sum(_widths(ADDON_SEPARATOR)) == 2
+    assert len(set(EAN13_LEFT_PARITY)) == 10
+    assert all(len(p) == 6 and p[0] == "A" for p in EAN13_LEFT_PARITY)
 
 
 _check()

@@ -5,6 +5,7 @@ fonts. Plain constexpr data, no Qt.
 
 import os
 
+import bar_patterns as bp
 import faces as fc
 import print_sizes as ps
 
@@ -122,6 +123,12 @@ def charmap_constants():
         code % ("kEanAddOnGap", fc.EAN_ADDON_GAP),
         code % ("kEanAddOnGuard", fc.EAN_ADDON_GUARD),
         code % ("kEanAddOnSeparator", fc.EAN_ADDON_SEPARATOR),
+        "// The number sets of the EAN-13 left half by the leading digit, A"
+        " or B",
+        "// for each of the six places (fonts/bar_patterns.py).",
+        "inline constexpr std::array<std::string_view, %d> kEan13LeftParity"
+        " = {%s};" % (len(bp.EAN13_LEFT_PARITY),
+                      ", ".join('"%s"' % p for p in bp.EAN13_LEFT_PARITY)),
     ]
     return "\n".join(lines)
 

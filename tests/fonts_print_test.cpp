@@ -31,6 +31,7 @@
 
 #include "encoding/symbology.h"
 #include "fonts/faces.h"
+#include "tests/formats.h"
 
 namespace {
 
@@ -178,32 +179,7 @@ std::vector<TFaceCases> SeededCases() {
   return faces;
 }
 
-BarcodeFormat FormatOf(const TCase& c) {
-  const std::size_t main = c.Expected.substr(0, c.Expected.find(' ')).size();
-  switch (c.Options.Symbology) {
-    case TSymbology::Code39:
-    case TSymbology::Code39Ext:
-      return BarcodeFormat::Code39;
-    case TSymbology::Interleaved2of5:
-      return BarcodeFormat::ITF;
-    case TSymbology::Ean:
-    case TSymbology::Isbn:
-      return main == 8    ? BarcodeFormat::EAN8
-             : main == 12 ? BarcodeFormat::UPCA
-                          : BarcodeFormat::EAN13;
-    case TSymbology::Upce:
-      return BarcodeFormat::UPCE;
-    case TSymbology::Codabar:
-      return BarcodeFormat::Codabar;
-    case TSymbology::Code128A:
-    case TSymbology::Code128B:
-    case TSymbology::Code128C:
-    case TSymbology::Ean128:
-    case TSymbology::Code128:
-      return BarcodeFormat::Code128;
-  }
-  return BarcodeFormat::None;
-}
+BarcodeFormat FormatOf(const TCase& c) { return FormatOf(c.Options.Symbology, c.Expected); }
 
 // --- Rendering --------------------------------------------------------------
 
@@ -617,8 +593,19 @@ TEST(FontsPrint, TiltedByFiveDegrees) {
         case Ean:
           e = Digits(random, 12);
           break;
-        default:
+        case Interleaved2of5:
+        case Codabar:
           e = Digits(random, 10);
+          break;
+        case Code128A:
+        case Code128C:
+        case Ean128:
+        case Code128:
+        case UpcA:
+        case Upce:
+        case Isbn:
+        case Code39Ext:
+          ADD_FAILURE() << "no tilted symbols of " << SymbologyName(t.Options.Symbology);
       }
       t.Cases.push_back({t.Options, e,
                          t.Options.Symbology == Ean       ? e + Gs1CheckDigit(e)

@@ -29,10 +29,12 @@ WORK = None  # the temporary folder: packages/ and root/
 PACKAGES = {}  # package name -> .deb path
 FONT_SUBDIR = "usr/share/fonts/truetype/barfont"
 
-# The face names the encoders ask for.
-FACES = {"Code39", "Demo39", "2/5 Interleaved", "2/5 Demo", "2/5 POST",
-         "2/5 PODemo", "Code128", "DemoCode128", "Codabar", "DemoCodabar",
-         "EAN", "DemoEAN"}
+# Every face of the table of faces: those the encoders ask for and the
+# typed EAN faces.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fonts"))
+import faces  # noqa: E402
+
+FACES = {f.family for f in faces.ALL_FACES}
 
 TOOLS = ("cpack", "dpkg-deb", "dpkg-shlibdeps", "lintian", "fc-scan", "desktop-file-validate",
          "appstreamcli", "man", "bash", "cc", "pkg-config", "readelf", "nm", "hardening-check")
@@ -268,6 +270,25 @@ class Packages(unittest.TestCase):
         self.assertIn(f"libbarfont1 (= {field('libbarfont1', 'Version')})", depends)
         self.assertIn("libreoffice-calc", depends)
 
+    def test_the_stand_alone_extension_carries_a_stripped_library(self):
+        if not ARGS.calc:
+            self.skipTest("the Calc add-in was not built (no LibreOffice SDK)")
+        oxt = os.path.join(ARGS.build, "share", "barfont", "barfont.oxt")
+        with zipfile.ZipFile(oxt) as z:
+            if "libbarfont.so.1" not in z.namelist():
+                self.skipTest("built with BARFONT_OXT_BUNDLE_LIBRARY=OFF")
+            library = os.path.join(WORK, "oxt-libbarfont.so.1")
+            with open(library, "wb") as f:
+                f.write(z.read("libbarfont.so.1"))
+            description = z.read("description.xml").decode("utf-8")
+        machine = run(["uname", "-m"], check=True).stdout.strip()
+        self.assertIn(f'<platform value="linux_{machine}"/>', description)
+        sections = run(["readelf", "-SW", library], check=True).stdout
+        for section in (".comment", ".symtab", ".debug_info"):
+            self.assertNotRegex(sections, rf"\] \{section}\s", section)
+        exported = run(["nm", "-D", "--defined-only", library], check=True).stdout
+        self.assertIn("barfont_encode@@BARFONT_1.0.0", exported)
+
     def test_the_program_package_holds_programs_and_desktop_files(self):
         files = contents("barfont")
         for path in ("usr/bin/barfont",
@@ -351,6 +372,9 @@ class Unpacked(unittest.TestCase):
     def test_the_python_module_loads_the_unpacked_library_by_its_soname(self):
         self.assertEqual(field("python3-barfont", "Architecture"), "all")
         self.assertIn("libbarfont1 (>= ", field("python3-barfont", "Depends"))
+        if ARGS.sanitized:
+            self.skipTest("the library is built with the sanitizers, whose runtime the "
+                          "interpreter does not load; the plain build runs this test")
         script = (
             "import barfont\n"
             "r = barfont.encode('ean', '400638133393')\n"
@@ -366,6 +390,59 @@ class Unpacked(unittest.TestCase):
         # GS1's example 400638133393(1)
         self.assertEqual(line, f"{batch['bar_text']}|EAN|4006381333931")
         self.assertEqual(os.path.realpath(loaded), os.path.realpath(library_path()))
+
+    def test_the_packaged_add_in_runs_in_calc_on_the_packaged_library(self):
+        if not ARGS.calc:
+            self.skipTest("the Calc add-in was not built (no LibreOffice SDK)")
+        if ARGS.sanitized:
+            self.skipTest("the library is built with the sanitizers, whose runtime LibreOffice "
+                          "does not load; the plain build runs this test")
+        try:
+            import uno  # noqa: F401
+        except ImportError:
+            self.skipTest("needs LibreOffice's Python bridge (python3-uno)")
+        for tool in ("soffice", "unopkg"):
+            if shutil.which(tool) is None:
+                self.skipTest(f"needs {tool}")
+        from calc_office import Office, install_extension
+
+        # The unpacked extension as the package installs it, zipped for
+        # unopkg into a private profile; the library found by its soname,
+        # the unpacked one first.
+        work = tempfile.mkdtemp(prefix="barfont-package-calc-",
+                                dir="/tmp" if os.geteuid() == 0 else None)
+        self.addCleanup(shutil.rmtree, work, True)
+        archive = shutil.make_archive(os.path.join(work, "packaged"), "zip",
+                                      root("usr/lib/libreoffice/share/extensions/barfont"))
+        profile = install_extension(archive, work)
+        saved = os.environ.get("LD_LIBRARY_PATH")
+        os.environ["LD_LIBRARY_PATH"] = os.path.dirname(library_path())
+        try:
+            office = Office(work, profile, root(FONT_SUBDIR))
+        finally:
+            if saved is None:
+                del os.environ["LD_LIBRARY_PATH"]
+            else:
+                os.environ["LD_LIBRARY_PATH"] = saved
+        try:
+            doc = office.new_sheet()
+            cell = doc.Sheets.getByIndex(0).getCellByPosition(0, 0)
+            cell.setFormula('=BARFONT_EAN("400638133393")')
+            doc.calculateAll()
+            got = (cell.getError(), cell.getString())
+            loaded = set()
+            for maps in glob.glob("/proc/[0-9]*/maps"):
+                try:
+                    with open(maps) as f:
+                        loaded |= {line.split()[-1] for line in f if "libbarfont.so" in line}
+                except OSError:
+                    pass  # a process that ended meanwhile
+            doc.close(True)
+        finally:
+            office.close()
+        batch = json.loads(encode(["--json", "-s", "ean"], "400638133393\n").stdout)
+        self.assertEqual(got, (0, batch["bar_text"]))
+        self.assertIn(os.path.realpath(library_path()), {os.path.realpath(p) for p in loaded})
 
     def start(self, prefix):
         """barfont from prefix/usr/bin, offscreen for 3 s: its warnings."""

@@ -68,34 +68,6 @@ QImage RenderBarText(const TEncodeOutcome& outcome, double dpi, double marginEm)
   return image;
 }
 
-ZXing::BarcodeFormat FormatOf(TSymbology symbology, std::string_view decoded) {
-  using ZXing::BarcodeFormat;
-  switch (symbology) {
-    case TSymbology::Code39:
-    case TSymbology::Code39Ext:
-      return BarcodeFormat::Code39;
-    case TSymbology::Upce:
-      return BarcodeFormat::UPCE;
-    case TSymbology::Isbn:
-      return BarcodeFormat::EAN13;
-    case TSymbology::Codabar:
-      return BarcodeFormat::Codabar;
-    case TSymbology::Interleaved2of5:
-      return BarcodeFormat::ITF;
-    case TSymbology::Code128A:
-    case TSymbology::Code128B:
-    case TSymbology::Code128C:
-    case TSymbology::Ean128:
-    case TSymbology::Code128:
-      return BarcodeFormat::Code128;
-    case TSymbology::Ean:
-      break;
-  }
-  // the main number's length; an add-on follows after a space
-  const std::size_t main = decoded.substr(0, decoded.find(' ')).size();
-  return main == 8 ? BarcodeFormat::EAN8 : main == 12 ? BarcodeFormat::UPCA : BarcodeFormat::EAN13;
-}
-
 int BarcodeFontsLoaded() {
   static const int loaded = LoadBarcodeFonts();
   return loaded;

@@ -398,6 +398,8 @@ std::optional<std::string> DecodeBarText(const TSymbologyOptions& options, std::
       return Decode128(symbology, bar);
     case TSymbology::Ean:
       return DecodeEanAddOn(bar);
+    case TSymbology::UpcA:
+      return DecodeEanAddOn(bar);
     case TSymbology::Code128:
       return Interpret128(bar, false);
   }
@@ -524,6 +526,13 @@ std::optional<std::string> ExpectedData(const TSymbologyOptions& options, std::s
       if (!t.Present) return number;
       if (number.size() == 8 || !addOnOk(t.AddOn)) return std::nullopt;
       return number + " " + std::string(t.AddOn);
+    }
+    case TSymbology::UpcA: {
+      if (!OnlyDigits(entry)) return std::nullopt;
+      if (entry.size() == 11) return std::string(entry) + Gs1CheckDigit(entry);
+      const std::string_view body = entry.substr(0, entry.size() - 1);
+      if (entry.size() == 12 && Gs1CheckDigit(body) == entry.back()) return std::string(entry);
+      return std::nullopt;
     }
     case TSymbology::Code128:
       // ASCII, and Latin-1 through FNC4; Windows-1252's 128-159 are not

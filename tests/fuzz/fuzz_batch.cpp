@@ -133,8 +133,8 @@ std::vector<std::string_view> Split(std::string_view text) {
 }
 
 // Whole reads and writes, nothing failing: each input line gives one line
-// of output, the barcode string of its entry or, with a diagnostic, an
-// empty line; with --json one object.
+// of output, the barcode string of its entry (with a note when the entry
+// changed) or, with a diagnostic, an empty line; with --json one object.
 void CheckWholeRun(const TBatchOptions& options, std::string_view input, const TScriptedIo& io,
                    int status) {
   const std::vector<std::string_view> lines = LinesOf(input, options.Raw);
@@ -162,8 +162,10 @@ void CheckWholeRun(const TBatchOptions& options, std::string_view input, const T
         BarTextToUtf8(outcome.BarText, expected);
     }
     Check(out[i] == expected, "an output line is not the entry's barcode string");
-    if (expected.empty()) {
-      failed = true;
+    // A line without a barcode says why; one whose entry changed, to what.
+    const bool changed = !expected.empty() && outcome.EntryChanged;
+    if (expected.empty() || changed) {
+      failed |= expected.empty();
       const std::string prefix = "line " + std::to_string(i + 1) + ": ";
       Check(next < err.size() && err[next].starts_with(prefix), "a diagnostic missing");
       ++next;
