@@ -135,7 +135,8 @@ def build_font(pair, face, digits, version, epoch, is_typed=False):
     names = [".notdef"] + ["c%03d" % c for c in codes]
     if is_typed:
         names += [typed.plain(c) for c in typed.PLAIN_CODES]
-        names += [typed.REFUSED] + typed.state_glyphs() + typed.marks()
+        names += [typed.REFUSED, typed.ADDON_GUARD, typed.ADDON_SEPARATOR]
+        names += typed.state_glyphs() + typed.marks()
 
     fb = FontBuilder(g.upm, isTTF=True)
     fb.setupGlyphOrder(names)
@@ -157,6 +158,11 @@ def build_font(pair, face, digits, version, epoch, is_typed=False):
         metrics[typed.REFUSED] = (refused.advance, 0)
         hinted[typed.REFUSED] = refused
         hinted_names[typed.REFUSED] = typed.REFUSED
+        for name, glyph in typed.addon_glyphs(g).items():
+            outlines[name] = draw_glyph(glyph, g, digits)
+            metrics[name] = (glyph.advance, 0)
+            hinted[name] = glyph
+            hinted_names[name] = name
         for name in typed.state_glyphs() + typed.marks():
             outlines[name] = TTGlyphPen(None).glyph()
             metrics[name] = (0, 0)

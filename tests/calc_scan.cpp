@@ -1,6 +1,8 @@
 // Decodes the barcode on each page image given: one line per file,
 // "<format> <symbology identifier> <text>", or "none" where nothing reads.
 // The texts are printed as JSON strings, so that any byte survives.
+// --ean-addons first reads an EAN/UPC add-on too, its digits after the
+// main number's in the text.
 #include <ZXing/ReadBarcode.h>
 
 #include <QImage>
@@ -30,7 +32,10 @@ std::string JsonString(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
+  int first = 1;
+  const bool addOns = argc > 1 && std::string(argv[1]) == "--ean-addons";
+  if (addOns) ++first;
+  for (int i = first; i < argc; ++i) {
     const QImage image =
         QImage(QString::fromLocal8Bit(argv[i])).convertToFormat(QImage::Format_Grayscale8);
     if (image.isNull()) {
@@ -41,8 +46,9 @@ int main(int argc, char** argv) {
                                 ZXing::ImageFormat::Lum, static_cast<int>(image.bytesPerLine()));
     ZXing::DecodeHints hints;
     // Code 39 as its characters (full ASCII as its pairs), Codabar with
-    // its start and stop, EAN/UPC with an add-on after a space, Code 128
-    // as ISO 8859-1 (its default), which ZXing would otherwise guess.
+    // its start and stop, with --ean-addons EAN/UPC with an add-on after a
+    // space, Code 128 as ISO 8859-1 (its default), which ZXing would
+    // otherwise guess.
     hints
         .setFormats(ZXing::BarcodeFormat::Code39 | ZXing::BarcodeFormat::ITF |
                     ZXing::BarcodeFormat::Code128 | ZXing::BarcodeFormat::EAN8 |
@@ -50,7 +56,7 @@ int main(int argc, char** argv) {
                     ZXing::BarcodeFormat::UPCE | ZXing::BarcodeFormat::Codabar)
         .setTryRotate(false)
         .setReturnCodabarStartEnd(true)
-        .setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read)
+        .setEanAddOnSymbol(addOns ? ZXing::EanAddOnSymbol::Read : ZXing::EanAddOnSymbol::Ignore)
         .setCharacterSet("ISO-8859-1");
     const ZXing::Result result = ZXing::ReadBarcode(view, hints);
     if (!result.isValid()) {

@@ -424,7 +424,7 @@ def print_and_scan(office, prints, work, scan, failures):
     if len(pages) != len(prints):
         failures.append(f"{len(pages)} pages printed for {len(prints)} symbols")
         return
-    lines = subprocess.run([scan] + pages, capture_output=True, text=True,
+    lines = subprocess.run([scan, "--ean-addons"] + pages, capture_output=True, text=True,
                            check=True).stdout.splitlines()
     for (formula, face, _, symbology, reads), line in zip(prints, lines):
         parts = line.split(" ", 2)
