@@ -36,9 +36,9 @@ enum class TSymbology : unsigned char {
   Ean128,
   Ean,      // EAN-8, UPC-A or EAN-13 by the entry's length
   Code128,  // the subsets chosen for the shortest symbol
-  UpcA,       // UPC-A alone, 11 digits or 12 with the check digit
-  Upce,       // UPC-E, also from a UPC-A that zero suppression shortens
-  Isbn,       // ISBN, ISMN, ISSN as their EAN-13
+  UpcA,     // UPC-A alone, 11 digits or 12 with the check digit
+  Upce,     // UPC-E, also from a UPC-A that zero suppression shortens
+  Isbn,     // ISBN, ISMN, ISSN as their EAN-13
   Codabar,
   Code39Ext,  // Code 39 full ASCII
 };

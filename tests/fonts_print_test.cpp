@@ -32,6 +32,7 @@
 #include "encoding/symbology.h"
 #include "fonts/faces.h"
 #include "tests/formats.h"
+#include "tests/full_ascii.h"
 
 namespace {
 
@@ -399,46 +400,6 @@ class TZbar {
   std::vector<std::string> Paths;
 };
 
-// Code 39 full ASCII as its pairs (ISO/IEC 16388's table, written out
-// here for the test): zbar has no extended mode.
-std::string FullAsciiPairs(std::string_view text) {
-  std::string pairs;
-  for (char ch : text) {
-    const int c = static_cast<unsigned char>(ch);
-    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || c == ' ' || c == '-' || c == '.') {
-      pairs += ch;
-    } else if (c >= 'a' && c <= 'z') {
-      pairs += {'+', static_cast<char>(c - 'a' + 'A')};
-    } else if (c >= 1 && c <= 26) {
-      pairs += {'$', static_cast<char>(c - 1 + 'A')};
-    } else if ((c >= '!' && c <= ',') || c == '/') {
-      pairs += {'/', static_cast<char>(c - '!' + 'A')};
-    } else if (c == ':') {
-      pairs += "/Z";
-    } else {
-      static constexpr char kPercent[] =
-          "\0U\x1B"
-          "A\x1C"
-          "B\x1D"
-          "C\x1E"
-          "D\x1F"
-          "E;F<G=H>I?J@V[K\\L]M^N_O`W{P|Q}R~S\x7FT";
-      const std::string_view percent(kPercent, sizeof kPercent - 1);
-      for (std::size_t i = 0; i + 1 < percent.size(); i += 2)
-        if (static_cast<unsigned char>(percent[i]) == c) pairs += {'%', percent[i + 1]};
-    }
-  }
-  return pairs;
-}
-
-// The modulo-43 check character of Code 39 characters.
-char Mod43(std::string_view chars) {
-  const std::string_view set = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
-  int sum = 0;
-  for (char p : chars) sum += static_cast<int>(set.find(p));
-  return set[static_cast<std::size_t>(sum % 43)];
-}
-
 // What zbar gives: Code 39 with its check character, which zbar does not
 // strip; no UPC-E of number system 1; UPC-A as the EAN-13 it is part of, with a leading 0
 // (the add-on after it as ever); Code 39 full ASCII as its pairs; and Code
@@ -449,8 +410,8 @@ std::string ZbarExpected(const TCase& c) {
     case TSymbology::Code39:
     case TSymbology::Code39Ext: {
       std::string pairs =
-          c.Options.Symbology == TSymbology::Code39 ? c.Entry : FullAsciiPairs(c.Entry);
-      if (c.Options.CheckDigit) pairs += Mod43(pairs);
+          c.Options.Symbology == TSymbology::Code39 ? c.Entry : full_ascii::Pairs(c.Entry);
+      if (c.Options.CheckDigit) pairs += full_ascii::Mod43(pairs);
       return pairs;
     }
     case TSymbology::Code128: {
