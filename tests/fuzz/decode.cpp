@@ -528,11 +528,15 @@ std::optional<std::string> ExpectedData(const TSymbologyOptions& options, std::s
       return number + " " + std::string(t.AddOn);
     }
     case TSymbology::UpcA: {
-      if (!OnlyDigits(entry)) return std::nullopt;
-      if (entry.size() == 11) return std::string(entry) + Gs1CheckDigit(entry);
-      const std::string_view body = entry.substr(0, entry.size() - 1);
-      if (entry.size() == 12 && Gs1CheckDigit(body) == entry.back()) return std::string(entry);
-      return std::nullopt;
+      const TSplit t = split(entry);
+      const std::string_view main = t.Main;
+      if (!OnlyDigits(main)) return std::nullopt;
+      std::string number;
+      if (main.size() == 11) number = std::string(main) + Gs1CheckDigit(main);
+      const std::string_view body = main.substr(0, main.empty() ? 0 : main.size() - 1);
+      if (main.size() == 12 && Gs1CheckDigit(body) == main.back()) number = std::string(main);
+      if (number.empty() || (t.Present && !addOnOk(t.AddOn))) return std::nullopt;
+      return t.Present ? number + " " + std::string(t.AddOn) : number;
     }
     case TSymbology::Code128:
       // ASCII, and Latin-1 through FNC4; Windows-1252's 128-159 are not
