@@ -34,6 +34,13 @@ keep `rlig`). A run of digits passes through:
     digit (10 - s) mod 10 and the end guard, the add-on guard takes the
     place of the space or "+" before it, the sums go away.
  7. plain_digits: digits that no symbol took are text again.
+
+A run set right to left (an override; bidirectional text sets digits left
+to right) reaches the rules backwards, HarfBuzz reversing it to shape
+Latin in its own direction; the rules would draw the number read
+backwards, a valid symbol of other data. The lookup rtl_text, in `rtla`,
+which HarfBuzz applies to right-to-left runs only, runs first and turns
+the digits into copies that no rule takes.
 """
 
 from fontTools.feaLib.builder import addOpenTypeFeaturesFromString
@@ -52,6 +59,12 @@ PLAIN_CODES = tuple(range(32, 127))
 
 def plain(code):
     return "t%03d" % code
+
+
+def rtl_digit(d):
+    """Digit d set right to left: drawn as the plain digit, and left out
+    of every rule."""
+    return "r%03d" % (48 + d)
 
 
 def code_glyph(code):
@@ -191,6 +204,15 @@ def feature_text():
     w("@SEEN = %s;" % cls(["sc%d" % s for s in range(10)] + ["st0"]
                           + ["sa%d" % s for s in range(10)]))
     w("@XS = %s;" % cls("xs%s%d" % (a, d) for a in "AB" for d in range(10)))
+
+    # 0. right to left: text
+    w("lookup rtl_text {")
+    for d in range(10):
+        w("  sub %s by %s;" % (plain(48 + d), rtl_digit(d)))
+    w("} rtl_text;")
+    w("feature rtla {")
+    w("  lookup rtl_text;")
+    w("} rtla;")
 
     # 1. places from the end of each run of digits
     w("lookup run_lengths {")

@@ -26,7 +26,7 @@ def digits(rng, n):
     return "".join(rng.choice("0123456789") for _ in range(n))
 
 
-def shape(font, lines, features=None):
+def shape(font, lines, features=None, options=()):
     """The glyph names that HarfBuzz sets for each line, in the font file
     `font`."""
     with tempfile.NamedTemporaryFile("w", suffix=".txt", encoding="utf-8",
@@ -38,6 +38,7 @@ def shape(font, lines, features=None):
                    "--text-file=" + path, font]
         if features is not None:
             command.append("--features=" + features)
+        command += list(options)
         out = subprocess.run(command, check=True, capture_output=True,
                              text=True).stdout
     finally:
@@ -256,6 +257,24 @@ class Typed(unittest.TestCase):
                 main, rest = entry.split(" ", 1)
                 self.assertEqual(glyphs[-len(rest) - 1:], text_glyphs(" " + rest))
                 self.assertNotIn("addon_guard", glyphs)
+
+    def test_direction(self):
+        # digits are set left to right, in Arabic and Hebrew text too; a
+        # run set right to left (an override) would reach the rules
+        # backwards and draw the number read backwards: it stays text
+        ean8 = symbol_glyphs(encode(["9638507"])[0])
+        for options, glyphs in (
+                (["--script=arab", "--direction=ltr"], ean8),
+                (["--script=hebr", "--direction=ltr"], ean8),
+                (["--script=latn", "--direction=rtl"], None),
+                (["--script=Zyyy", "--direction=rtl"], None),
+                (["--script=arab", "--direction=rtl"], None)):
+            with self.subTest(options=options):
+                got = shape(self.full, ["9638507"], options=options)[0]
+                if glyphs is None:
+                    self.assertTrue(all(g.startswith("r") for g in got), got)
+                else:
+                    self.assertEqual(got, glyphs)
 
     def test_rules_in_rlig_and_calt(self):
         # either feature alone applies every rule; a program that applies
