@@ -187,7 +187,7 @@ TEST_F(FontsScan, TableUsesEveryGlyphOfEveryFace) {
       for (char c : outcome.BarText) codes.insert(static_cast<unsigned char>(c));
     }
   }
-  ASSERT_EQ(used.size(), 10u);
+  ASSERT_EQ(used.size(), static_cast<std::size_t>(kBarcodeFontCount)) << "every face in use";
   for (const auto& [face, codes] : used) {
     const QRawFont raw = QRawFont::fromFont(QFont(QString::fromStdString(face)));
     ASSERT_TRUE(raw.isValid()) << face;
