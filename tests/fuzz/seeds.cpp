@@ -1,6 +1,6 @@
 // Writes the fuzz targets' seed corpora, made from the published examples
-// and a few lines that matter to the reader, into DIR/encode, DIR/batch and
-// DIR/args.  Usage: barfont_fuzz_seeds DIR
+// and a few lines that matter to the reader, into DIR/encode, DIR/batch,
+// DIR/args and DIR/c128_sets.  Usage: barfont_fuzz_seeds DIR
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path root = argv[1];
-  for (const char* target : {"encode", "batch", "args"}) fs::create_directories(root / target);
+  for (const char* target : {"encode", "batch", "args", "c128_sets"})
+    fs::create_directories(root / target);
 
   int n = 0;
   std::vector<std::string> lines[8];  // the entries of each symbology
@@ -83,5 +84,31 @@ int main(int argc, char** argv) {
       Args({"entries.txt"}),
   };
   for (const std::string& c : commands) Write(root / "args", n, c);
+
+  // Code 128 data after a byte for FNC1 first (odd) or not, 0xFF for
+  // FNC1: each short way and its edges, where the search decides.
+  const std::vector<std::string> data = {
+      "\x02"
+      "12345678",
+      "\x02"
+      "HELLO world 123",
+      "\x02"
+      "AB\x01"
+      "CD",
+      "\x02"
+      "1234ab",
+      "\x02"
+      "12ab",
+      "\x02"
+      "ab1234",
+      "\x01"
+      "0109501101530003"
+      "17261231"
+      "10AB12",
+      "\x01"
+      "10AB\xFF"
+      "3712",
+  };
+  for (const std::string& d : data) Write(root / "c128_sets", n, d);
   return 0;
 }
