@@ -173,8 +173,8 @@ const TPlainCase kOwnPlainCases[] = {
 };
 
 // The published examples in the full and the demo face, then rows of our
-// own. An example whose symbol carries more than its entry (padded with a
-// 0, or with its check digit) says so on standard error.
+// own. An example whose symbol carries its entry padded with a 0 says so on
+// standard error.
 const std::vector<TPlainCase>& PlainCases() {
   static const std::vector<TPlainCase> rows = [] {
     std::vector<TPlainCase> table;
@@ -184,7 +184,7 @@ const std::vector<TPlainCase>& PlainCases() {
         options.Demo = demo;
         const bool changed = (options.Symbology == TSymbology::Code128C ||
                               options.Symbology == TSymbology::Interleaved2of5) &&
-                             example.Entry != example.Readable;
+                             !options.CheckDigit && example.Entry != example.Readable;
         table.push_back(
             {ArgsFor(options), std::string(example.Entry), example.Codes,
              changed ? std::string(example.Entry) + " encoded as " + std::string(example.Readable)
@@ -232,12 +232,14 @@ TEST(BatchPlain, ChangedEntriesAreNamedOnStandardError) {
   EXPECT_EQ(SplitLines(c.Out)[1], BarUtf8OfCodes({163, 44, 62, 106, 164}));
   EXPECT_EQ(c.Err, "line 2: 123 encoded as 1230\n");
   EXPECT_EQ(c.Status, 0);
-  // 2 of 5 likewise, and with --check-digit the added digit
+  // 2 of 5 likewise; the check digit that --check-digit asks for is no
+  // surprise (--json has it as new_entry)
   const TRun itf = RunEncode({"-s", "2of5"}, "12345\n1234\n1\n");
   EXPECT_EQ(itf.Err, "line 1: 12345 encoded as 123450\nline 3: 1 encoded as 10\n");
   EXPECT_EQ(itf.Status, 0);
   const TRun check = RunEncode({"-s", "2of5", "--check-digit", "--raw"}, "123\n");
-  EXPECT_EQ(check.Err, "line 1: 123 encoded as 1236\n");
+  EXPECT_EQ(check.Err, "");
+  EXPECT_EQ(check.Status, 0);
   // No other symbology changes an entry.
   for (const char* symbology : {"code39", "code128a", "code128b", "code128", "ean128", "ean"})
     EXPECT_EQ(RunEncode({"-s", symbology}, "1234567\n").Err, "") << symbology;
