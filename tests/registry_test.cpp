@@ -316,4 +316,28 @@ TEST(Spelling, BatchNamesOnlyInTheirPlaces) {
                              << Lines(found);
 }
 
+// A face name in quotes (kFaces39.Full, the post-code demo face) stands only in the table of
+// faces, the documentation and the one literal test table; the rest takes
+// it from the generated header (kBarcodeFaces) or from the library.
+TEST(Spelling, FaceNamesOnlyInTheirPlaces) {
+  const std::vector<TAllowed> allowed = {
+      {"fonts/", "", "the table of faces"},
+      {"docs/", "", "the documentation"},
+      {"README.md", "", "the documentation"},
+      {"tests/fonts_table_test.cpp", "", "the literal cross-check of the faces"},
+      {"windows/c25.cpp", "2/5 Interleaved", "the 2 of 5 window's caption"},
+      {"tests/windows_flow_test.cpp", "2/5 Interleaved", "the 2 of 5 window's caption"},
+      {"windows/program.h", "Code128", "the selection window's button of that name"},
+      {"tests/windows_flow_test.cpp", "Code128", "that button in the tab order"},
+      {"tests/windows_layout_test.cpp", "Code128", "that button's place and caption"},
+  };
+  std::vector<std::string> names;
+  for (const TBarcodeFace* face : kBarcodeFaces)
+    for (const TFontFile& file : {face->Full, face->Demo}) names.emplace_back(file.Family);
+  const auto everywhere = [](const std::string&) { return true; };
+  const std::vector<std::string> found = Offenders(names, allowed, SpellsQuoted, +everywhere);
+  EXPECT_TRUE(found.empty()) << "face names outside the table of faces, to be read from it:\n"
+                             << Lines(found);
+}
+
 }  // namespace
