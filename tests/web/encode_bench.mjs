@@ -1,6 +1,7 @@
 // encode() of the npm package in Node, per call: the best of five runs of
 // half a million calls each, per case.
-//   node bench/web_encode.mjs [build/web/package]
+//   node tests/web/encode_bench.mjs [build/web/package]
+// (beside the web tests, which may name symbologies; it checks nothing)
 import { resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
