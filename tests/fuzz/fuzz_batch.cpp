@@ -162,8 +162,8 @@ void CheckWholeRun(const TBatchOptions& options, std::string_view input, const T
         BarTextToUtf8(outcome.BarText, expected);
     }
     Check(out[i] == expected, "an output line is not the entry's barcode string");
-    // A line without a barcode says why; one whose entry changed, to what.
-    const bool changed = !expected.empty() && outcome.EntryChanged;
+    // A line without a barcode says why; one padded with a 0, to what.
+    const bool changed = !expected.empty() && outcome.EntryChanged && !options.Barcode.CheckDigit;
     if (expected.empty() || changed) {
       failed |= expected.empty();
       const std::string prefix = "line " + std::to_string(i + 1) + ": ";
