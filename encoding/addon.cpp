@@ -8,11 +8,14 @@
 namespace {
 
 // ISO/IEC 15420, the add-on symbols: the number sets of the digits, A (odd
-// parity) or B (even), from left to right (fonts/bar_patterns.py): EAN-2
-// by its value mod 4, EAN-5 by (3 x (d1 + d3 + d5) + 9 x (d2 + d4)) mod 10.
+// parity) or B (even), from left to right (fonts/bar_patterns.py, the
+// table of the typed faces' rules too).
+// EAN-2 by its value mod 4.
 constexpr const auto& kAddOn2Parity = charmap::kEan2Parity;
+static_assert(kAddOn2Parity.size() == 4);
+// EAN-5 by (3 x (d1 + d3 + d5) + 9 x (d2 + d4)) mod 10.
 constexpr const auto& kAddOn5Parity = charmap::kEan5Parity;
-static_assert(kAddOn2Parity.size() == 4 && kAddOn5Parity.size() == 10);
+static_assert(kAddOn5Parity.size() == 10);
 
 std::string_view ParityOf(std::string_view digits) {
   auto d = [&](std::size_t i) { return digits[i] - '0'; };
