@@ -109,6 +109,11 @@ EAN_CENTRE_GUARD = "11111"  # space bar space bar space
 # UPC-E ends in a special guard instead of the centre guard, right half and
 # normal guard of UPC-A.
 UPCE_END_GUARD = "111111"   # space bar space bar space bar
+# The EAN-2 and EAN-5 add-ons (ISO/IEC 15420, annex on add-on symbols): a
+# start guard, then the digits in number sets A and B with a separator
+# between each two.
+ADDON_GUARD = "112"         # bar space bar, the second bar 2 wide: 1011
+ADDON_SEPARATOR = "11"      # space bar: 01
 # ISO/IEC 15420, UPC-E: the number sets of its six digits by the check
 # digit, for number system 0; number system 1 takes the other set at every
 # place.
@@ -156,8 +161,8 @@ def _check():
         assert len(w) == 4 and sum(w) == 7 and (w[1] + w[3]) % 2 == 1, d
     assert len(set(EAN_SET_A) | set(EAN_SET_B)) == 20
     assert sum(_widths(UPCE_END_GUARD)) == 6
-    assert sum(_widths(EAN_ADDON_GUARD)) == 4
-    assert sum(_widths(EAN_ADDON_SEPARATOR)) == 2
+    assert sum(_widths(ADDON_GUARD)) == 4
+    assert sum(_widths(ADDON_SEPARATOR)) == 2
     assert len(set(UPCE_PARITY)) == 10
     assert all(len(p) == 6 and p.count("A") == 3 for p in UPCE_PARITY)
     assert len(set(EAN13_LEFT_PARITY)) == 10

@@ -189,12 +189,13 @@ EAN_LEADING_DIGIT = 48
 # zone, or the gap before an add-on), at 88 + d; the add-on's start guard
 # and the separator between its digits, whose digits are those of number
 # sets A and B; and the 9X of white between an EAN-13 or UPC-A and its
-# add-on (bar_patterns.EAN_ADDON_GAP; ISO/IEC 15420 allows 7X to 12X).
+# add-on (ISO/IEC 15420 allows 7X to 12X).
 EAN_UPCE_END_GUARD = 36      # "$"
 EAN_ADDON_GAP = 37           # "%", white, no bars
 EAN_ADDON_GUARD = 43         # "+"
 EAN_ADDON_SEPARATOR = 44     # ","
 EAN_TRAILING_DIGIT = 88      # "X".."a"
+EAN_ADDON_GAP_MODULES = 9
 
 
 @dataclass(frozen=True)

@@ -136,18 +136,18 @@ def ean_glyphs(g):
             g.quiet, (), (str(d), g.quiet - 8 * x_unit))
         # The UPC-E check digit: its 7X cell begins 1X after the end guard.
         glyphs[fc.EAN_TRAILING_DIGIT + d] = Glyph(
-            bp.EAN_ADDON_GAP * x_unit, (), (str(d), x_unit))
+            fc.EAN_ADDON_GAP_MODULES * x_unit, (), (str(d), x_unit))
     bars, x = lay_out(modules(bp.UPCE_END_GUARD, g), 0, guard_bottom,
                       g.bar_top, bar_first=False)
     glyphs[fc.EAN_UPCE_END_GUARD] = Glyph(x, bars)
     # The add-on's bars are as tall as the data bars, its digits below them
     # as in the main symbol.
-    bars, x = lay_out(modules(bp.EAN_ADDON_GUARD, g), 0, g.bar_bottom, g.bar_top)
+    bars, x = lay_out(modules(bp.ADDON_GUARD, g), 0, g.bar_bottom, g.bar_top)
     glyphs[fc.EAN_ADDON_GUARD] = Glyph(x, bars)
-    bars, x = lay_out(modules(bp.EAN_ADDON_SEPARATOR, g), 0, g.bar_bottom,
+    bars, x = lay_out(modules(bp.ADDON_SEPARATOR, g), 0, g.bar_bottom,
                       g.bar_top, bar_first=False)
     glyphs[fc.EAN_ADDON_SEPARATOR] = Glyph(x, bars)
-    glyphs[fc.EAN_ADDON_GAP] = Glyph(bp.EAN_ADDON_GAP * x_unit)
+    glyphs[fc.EAN_ADDON_GAP] = Glyph(fc.EAN_ADDON_GAP_MODULES * x_unit)
     return glyphs
 
 

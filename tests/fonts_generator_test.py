@@ -19,7 +19,6 @@ from fontTools.ttLib import TTFont
 
 ARGS = None
 fc = None  # fonts/faces.py, the table of faces, imported in main()
-bp = None  # fonts/bar_patterns.py
 FACES = None
 
 
@@ -152,7 +151,7 @@ class BuiltFonts(unittest.TestCase):
         # typed faces the space is a space of text. The one white glyph is
         # the gap before an EAN/UPC add-on, 9X wide.
         typed = {f.family for f in fc.TYPED_FACES}
-        gap = {f.family: bp.EAN_ADDON_GAP * p.geometry.module
+        gap = {f.family: fc.EAN_ADDON_GAP_MODULES * p.geometry.module
                for p, f in FACES if p.symbology == "ean"}
         for name, font in self.fonts.items():
             glyf = font["glyf"]
@@ -304,7 +303,7 @@ class FontsPage(unittest.TestCase):
 
 
 def main():
-    global ARGS, fc, bp, FACES
+    global ARGS, fc, FACES
     parser = argparse.ArgumentParser()
     parser.add_argument("--generator", required=True)
     parser.add_argument("--ocrb", required=True)
@@ -312,10 +311,8 @@ def main():
     parser.add_argument("--doc", required=True)
     ARGS, rest = parser.parse_known_args()
     sys.path.insert(0, os.path.dirname(os.path.abspath(ARGS.generator)))
-    import bar_patterns
     import faces
     fc = faces
-    bp = bar_patterns
     # (pair, face) for every face of the table
     FACES = [(p, f) for p in fc.FACE_PAIRS for f in (p.full, p.demo)]
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
