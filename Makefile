@@ -1,5 +1,6 @@
-# make run      - install what is missing, build, start the program
-# make test     - install what is missing, build, run every test
+# make run      - install what is missing, build the programs and fonts,
+#                 start the program
+# make test     - install what is missing, build everything, run every test
 # make sanitize - every test again, built with clang under AddressSanitizer
 #                 and UndefinedBehaviorSanitizer
 # make fuzz     - each fuzz target for FUZZ_SECONDS (default 180) seconds
@@ -13,7 +14,7 @@ TSAN_BUILD     ?= build-tsan
 FUZZ_SECONDS ?= 180
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps test-deps configure build test run bench install package clean fuzz-build sanitize fuzz tsan
+.PHONY: all deps test-deps configure build programs test run bench install package clean fuzz-build sanitize fuzz tsan
 
 all: build
 
@@ -23,8 +24,12 @@ deps:
 configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
 
+# Everything: the programs, the library, the add-in, the tests, the benchmarks.
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
+
+programs: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target barfont_programs
 
 test-deps: deps
 	@scripts/install-deps --test
@@ -32,7 +37,7 @@ test-deps: deps
 test: test-deps build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-run: build
+run: programs
 	@$(BUILD)/bin/barfont
 
 bench: build

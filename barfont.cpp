@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <cstdio>
+#include <string_view>
 
 #include "desktop/desktop.h"
 #include "windows/barcode_fonts.h"
@@ -10,7 +11,13 @@
 namespace {
 
 // Without a display Qt would abort with a long platform-plugin message.
-bool HasDisplay() {
+// Qt's own "-platform NAME" (also "--platform") chooses the platform as
+// QT_QPA_PLATFORM does.
+bool HasDisplay(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "-platform" || arg == "--platform") return true;
+  }
   return !qEnvironmentVariableIsEmpty("DISPLAY") ||
          !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
          !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
@@ -41,7 +48,7 @@ class TLoadFontsAfterFirstPaint : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!HasDisplay()) {
+  if (!HasDisplay(argc, argv)) {
     std::fputs(
         "barfont: no display (DISPLAY and WAYLAND_DISPLAY are unset); "
         "for scripts use barfont-encode --help\n",

@@ -1,40 +1,53 @@
 #include "batch/args.h"
 
+#include <string>
 #include <utility>
 
 #include "encoding/quote.h"
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "Usage: barfont-encode --symbology S [--demo] [--post] [--check-digit]\n"
-    "                      [--raw] [--json]\n"
-    "       barfont-encode --help | --version\n"
-    "\n"
-    "Reads entries from standard input, one per line (UTF-8; \"\\n\", \"\\r\\n\" or\n"
-    "\"\\r\" end a line, of at most 1 MiB), and writes for each entry one line:\n"
-    "the string that the barcode font draws.\n"
-    "An entry that gives no barcode writes an empty line and says why on\n"
-    "standard error as \"line N: ...\".\n"
-    "\n"
-    "  -s, --symbology S  code39, 2of5, code128a, code128b, code128c, ean128,\n"
-    "                     ean (EAN-8, UPC-A, EAN-13 for 7, 11, 12 digits, or\n"
-    "                     EAN-8, EAN-13 with their check digit: 8, 13),\n"
-    "                     code128 (any ASCII, the subsets chosen for the\n"
-    "                     shortest symbol); ean128 reads an entry that starts\n"
-    "                     with \"(\" as GS1 data: \"(01)09501101530003(10)AB1\"\n"
-    "      --demo         the demo fonts (shown in the font of --json)\n"
-    "      --post         2of5 only: the post-code font\n"
-    "      --check-digit  2of5 only: append the check digit to an odd entry\n"
-    "                     before encoding it\n"
-    "      --raw          read and write Windows-1252 bytes instead of UTF-8\n"
-    "      --json         one JSON object per entry with the whole outcome\n"
-    "                     (always UTF-8; nothing on standard error per entry)\n"
-    "  -h, --help         show this text\n"
-    "      --version      show the version\n"
-    "\n"
-    "Exit status: 0 every entry gave a barcode, 1 some did not, 2 bad usage,\n"
-    "3 reading the input or writing the output failed.\n";
+// The usage, with the symbologies and the options they take from the
+// registry.
+std::string MakeUsage() {
+  std::string usage =
+      "Usage: barfont-encode --symbology S [--demo] [--post] [--check-digit]\n"
+      "                      [--raw] [--json]\n"
+      "       barfont-encode --help | --version\n"
+      "\n"
+      "Reads entries from standard input, one per line (UTF-8; \"\\n\", \"\\r\\n\" or\n"
+      "\"\\r\" end a line, of at most 1 MiB), and writes for each entry one line:\n"
+      "the string that the barcode font draws.\n"
+      "An entry that gives no barcode writes an empty line and says why on\n"
+      "standard error as \"line N: ...\".\n"
+      "\n"
+      "  -s, --symbology S  the symbology, one of:\n";
+  for (const TSymbologyRow& row : kSymbologies) {
+    usage += "      ";
+    usage += row.Name;
+    usage.append(kMaxName + 2 - row.Name.size(), ' ');
+    usage += row.Help;
+    usage += '\n';
+  }
+  usage +=
+      "      --demo         the demo fonts (shown in the font of --json)\n"
+      "      --post         " +
+      NamesTaking(soPost) +
+      " only: the post-code font\n"
+      "      --check-digit  " +
+      NamesTaking(soCheckDigit) +
+      " only: append the check digit to an odd entry\n"
+      "                     before encoding it\n"
+      "      --raw          read and write Windows-1252 bytes instead of UTF-8\n"
+      "      --json         one JSON object per entry with the whole outcome\n"
+      "                     (always UTF-8; nothing on standard error per entry)\n"
+      "  -h, --help         show this text\n"
+      "      --version      show the version\n"
+      "\n"
+      "Exit status: 0 every entry gave a barcode, 1 some did not, 2 bad usage,\n"
+      "3 reading the input or writing the output failed.\n";
+  return usage;
+}
 
 constexpr std::string_view kVersion = "barfont-encode " BARFONT_VERSION;
 
@@ -47,7 +60,10 @@ TBatchArgs UsageError(std::string error) {
 
 }  // namespace
 
-std::string_view BatchUsage() { return kUsage; }
+std::string_view BatchUsage() {
+  static const std::string usage = MakeUsage();
+  return usage;
+}
 std::string_view BatchVersion() { return kVersion; }
 
 TBatchArgs ParseBatchArgs(int argc, const char* const* argv) {
@@ -97,9 +113,11 @@ TBatchArgs ParseBatchArgs(int argc, const char* const* argv) {
     }
   }
   if (!haveSymbology) return UsageError("--symbology is required");
-  if (barcode.Symbology != TSymbology::Interleaved2of5) {
-    if (barcode.Post) return UsageError("--post applies to 2of5 only");
-    if (barcode.CheckDigit) return UsageError("--check-digit applies to 2of5 only");
+  const unsigned refused = OptionBits(barcode) & ~RowOf(barcode.Symbology).Options;
+  for (const TOptionName& o : kOptionNames) {
+    if ((refused & o.Option) != 0)
+      return UsageError("--" + std::string(o.Name) + " applies to " + NamesTaking(o.Option) +
+                        " only");
   }
   return args;
 }

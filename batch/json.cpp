@@ -26,13 +26,21 @@ constexpr std::uint64_t Packed(std::string_view text) {
 // backslash and the controls escaped, every other code its character's
 // UTF-8 form. In a barcode string (`bar`) a code that leaves barfont as
 // another character than its own (BarCodeToUnicode) is escaped as that
-// character. ASCII from the space up stands for itself in both.
+// character (so the space too). The rest of ASCII from the space up stands
+// for itself.
 std::array<std::uint64_t, 256> StringForms(bool bar) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::array<std::uint64_t, 256> forms{};
   for (int c = 0; c < 256; ++c) {
     const auto code = static_cast<unsigned char>(c);
     std::string text;
+    if (bar && BarCodeToUnicode(code) != Cp1252ToUnicode(code)) {
+      const char32_t u = BarCodeToUnicode(code);
+      text = R"(\u)";
+      for (int shift = 12; shift >= 0; shift -= 4) text += kHex[u >> shift & 0xF];
+      forms[code] = Packed(text);
+      continue;
+    }
     switch (c) {
       case '"':
         text = R"(\")";
@@ -60,10 +68,6 @@ std::array<std::uint64_t, 256> StringForms(bool bar) {
           text = R"(\u00)";
           text += kHex[c >> 4];
           text += kHex[c & 0xF];
-        } else if (bar && BarCodeToUnicode(code) != Cp1252ToUnicode(code)) {
-          const char32_t u = BarCodeToUnicode(code);
-          text = R"(\u)";
-          for (int shift = 12; shift >= 0; shift -= 4) text += kHex[u >> shift & 0xF];
         } else {
           const auto ch = static_cast<char>(c);
           Cp1252ToUtf8(std::string_view(&ch, 1), text);
@@ -77,9 +81,10 @@ const std::array<std::uint64_t, 256> kStringForm = StringForms(false);
 const std::array<std::uint64_t, 256> kBarStringForm = StringForms(true);
 
 // Whether the eight bytes at p stand in a JSON string as they are: ASCII
-// from the space up, no quote, no backslash. A byte below n, where n is at
-// most 0x80, borrows into its top bit in (w - n * kOnes) & ~w.
-bool PlainAscii8(const char* p) {
+// from `lowest` up (the space, or for a barcode string the code after it),
+// no quote, no backslash. A byte below n, where n is at most 0x80, borrows
+// into its top bit in (w - n * kOnes) & ~w.
+bool PlainAscii8(const char* p, unsigned lowest) {
   constexpr std::uint64_t kOnes = 0x0101010101010101u;
   constexpr std::uint64_t kTop = kOnes * 0x80;
   std::uint64_t w;
@@ -87,7 +92,7 @@ bool PlainAscii8(const char* p) {
   auto below = [](std::uint64_t x, unsigned n) { return (x - kOnes * n) & ~x; };
   const std::uint64_t quote = w ^ kOnes * '"';
   const std::uint64_t backslash = w ^ kOnes * '\\';
-  return ((w | below(w, 0x20) | below(quote, 1) | below(backslash, 1)) & kTop) == 0;
+  return ((w | below(w, lowest) | below(quote, 1) | below(backslash, 1)) & kTop) == 0;
 }
 
 // The decimal form of each code followed by a comma.
@@ -130,16 +135,9 @@ class TJsonText {
   // At most 6 bytes per character and 2 more; up to 7 of scratch after
   // them, within kObjectFrame's spare room. Eight bytes go at once while
   // they need no escape and are ASCII.
-  void String(std::string_view text, const std::array<std::uint64_t, 256>& forms = kStringForm) {
-    *At++ = '"';
-    std::size_t i = 0;
-    for (; i + 8 <= text.size() && PlainAscii8(text.data() + i); i += 8) {
-      std::memcpy(At, text.data() + i, 8);
-      At += 8;
-    }
-    for (; i < text.size(); ++i) At = PutPacked(At, forms[static_cast<unsigned char>(text[i])]);
-    *At++ = '"';
-  }
+  void String(std::string_view text) { String(text, kStringForm, ' '); }
+  // A barcode string: the same room.
+  void BarString(std::string_view text) { String(text, kBarStringForm, ' ' + 1); }
 
   // An array of the codes of `text`: at most 4 bytes per character and 2,
   // scratch as for String.
@@ -158,6 +156,17 @@ class TJsonText {
   char* End() const { return At; }
 
  private:
+  void String(std::string_view text, const std::array<std::uint64_t, 256>& forms, unsigned lowest) {
+    *At++ = '"';
+    std::size_t i = 0;
+    for (; i + 8 <= text.size() && PlainAscii8(text.data() + i, lowest); i += 8) {
+      std::memcpy(At, text.data() + i, 8);
+      At += 8;
+    }
+    for (; i < text.size(); ++i) At = PutPacked(At, forms[static_cast<unsigned char>(text[i])]);
+    *At++ = '"';
+  }
+
   char* At;
 };
 
@@ -211,7 +220,7 @@ std::string_view TJsonWriter::Outcome(std::string_view entry, const TEncodeOutco
   switch (o.Kind) {
     case eoBarcode:
       json.Raw(R"(,"bar_text":)");
-      json.String(o.BarText, kBarStringForm);
+      json.BarString(o.BarText);
       json.Raw(R"(,"bar_codes":)");
       json.Codes(o.BarText);
       json.Raw(R"(,"font":)");

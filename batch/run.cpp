@@ -22,7 +22,7 @@ class TBatch final : public TLineSink {
   TBatch(const TBatchOptions& options, int out_fd, int err_fd, TBatchIo& io)
       : Opt(options),
         // Plain output is barcode strings alone; JSON is written in UTF-8.
-        Out(out_fd, options.Json || options.Raw ? nullptr : BarTextToUtf8, io),
+        Out(out_fd, options.Json || options.Raw ? nullptr : &kBarTextToUtf8, io),
         Err(err_fd, nullptr, io) {}
 
   // Whole lines of input, each ending in "\n"; false once the output has

@@ -1,14 +1,12 @@
 #include "batch/writer.h"
 
-#include "encoding/cp1252.h"
-
 bool TOutput::Flush() {
   std::string_view text(Buf.get(), Used);
   Used = 0;
   if (Error != 0) return false;
-  if (ToUtf8 && !IsAscii(text)) {
+  if (ToUtf8 && !ToUtf8->AsIs(text)) {
     Utf8.clear();
-    ToUtf8(text, Utf8);
+    ToUtf8->Convert(text, Utf8);
     text = Utf8;
   }
   return WriteFully(Io, Fd, text, Error);

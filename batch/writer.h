@@ -10,6 +10,7 @@
 
 #include "batch/block.h"
 #include "batch/io.h"
+#include "encoding/cp1252.h"
 
 // Copies n <= 32 bytes with a few overlapping moves instead of a call.
 inline void CopyShort(char* dst, const char* src, std::size_t n) {
@@ -29,16 +30,21 @@ inline void CopyShort(char* dst, const char* src, std::size_t n) {
   }
 }
 
-// The buffer holds Windows-1252 text; with `to_utf8` (Cp1252ToUtf8, or
-// BarTextToUtf8 for barcode strings) it is converted when it is written, in
-// one piece, so that no entry pays for a conversion call of its own, and
-// only when it is not all ASCII. After the first failed write it keeps the
-// errno and writes nothing more.
+// How a buffer of Windows-1252 text becomes UTF-8: Convert appends the
+// UTF-8 form of a text, AsIs tells whether a text is its own UTF-8 form.
+struct TConversion {
+  void (*Convert)(std::string_view, std::string&);
+  bool (*AsIs)(std::string_view);
+};
+inline constexpr TConversion kBarTextToUtf8{BarTextToUtf8, BarTextIsUtf8};
+
+// The buffer holds Windows-1252 text; with `to_utf8` it is converted when
+// it is written, in one piece, so that no entry pays for a conversion call
+// of its own, and only when it is not its own UTF-8 form already. After the
+// first failed write it keeps the errno and writes nothing more.
 class TOutput {
  public:
-  using TConversion = void (*)(std::string_view, std::string&);
-
-  TOutput(int fd, TConversion to_utf8, TBatchIo& io)
+  TOutput(int fd, const TConversion* to_utf8, TBatchIo& io)
       : Io(io), Fd(fd), ToUtf8(to_utf8), Buf(std::make_unique_for_overwrite<char[]>(kCapacity)) {}
 
   // Each entry appends at most one text and one character before
@@ -74,7 +80,7 @@ class TOutput {
 
   TBatchIo& Io;
   int Fd;
-  TConversion ToUtf8;
+  const TConversion* ToUtf8;
   int Error = 0;
   std::unique_ptr<char[]> Buf;
   std::size_t Used = 0;

@@ -25,16 +25,18 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "batch/block.h"
 #include "batch/run.h"
+#include "encoding/symbology.h"
 
 namespace {
 
 constexpr int kLines = 1'000'000;
 
 constexpr std::string_view kDigits = "0123456789";
-constexpr std::string_view kCode39 = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
+constexpr std::string_view kCode39 = charmap::kCode39Data;  // the data characters
 // " ".."~" and " ".."_"
 constexpr std::string_view kPrintable =
     " !\"#$%&'()*+,-./"
@@ -78,48 +80,68 @@ std::string Gs1Entry(TRng& rng) {
 }
 
 struct TCase {
-  const char* Name;
   TSymbologyOptions Barcode;
+  std::string_view Variant;     // after the symbology's name in the benchmark's name
   std::string (*Entry)(TRng&);  // one entry that gives a barcode
 };
 
-// Every symbology with its options. Odd lengths where the symbology pads
-// or adds a check digit.
+// Entries for the symbologies with their options. Odd lengths where the
+// symbology pads or adds a check digit. A symbology without a case here is
+// measured on its registry sample (see Cases).
 const TCase kCases[] = {
-    {"code39", {.Symbology = TSymbology::Code39}, [](TRng& r) { return Random(r, 10, kCode39); }},
-    {"2of5",
-     {.Symbology = TSymbology::Interleaved2of5},
+    {{.Symbology = TSymbology::Code39}, "", [](TRng& r) { return Random(r, 10, kCode39); }},
+    {{.Symbology = TSymbology::Interleaved2of5},
+     "",
      [](TRng& r) { return Random(r, 12, kDigits); }},
-    {"2of5_check",
-     {.Symbology = TSymbology::Interleaved2of5, .CheckDigit = true},
+    {{.Symbology = TSymbology::Interleaved2of5, .CheckDigit = true},
+     "_check",
      [](TRng& r) { return Random(r, 11, kDigits); }},
-    {"2of5_post",
-     {.Symbology = TSymbology::Interleaved2of5, .Post = true},
+    {{.Symbology = TSymbology::Interleaved2of5, .Post = true},
+     "_post",
      [](TRng& r) { return Random(r, 12, kDigits); }},
-    {"code128a",
-     {.Symbology = TSymbology::Code128A},
+    {{.Symbology = TSymbology::Code128A},
+     "",
      [](TRng& r) { return Random(r, 10, kUpperPrintable); }},
-    {"code128b",
-     {.Symbology = TSymbology::Code128B},
-     [](TRng& r) { return Random(r, 10, kPrintable); }},
-    {"code128c",
-     {.Symbology = TSymbology::Code128C},
-     [](TRng& r) { return Random(r, 12, kDigits); }},
-    {"code128",
-     {.Symbology = TSymbology::Code128},
+    {{.Symbology = TSymbology::Code128B}, "", [](TRng& r) { return Random(r, 10, kPrintable); }},
+    {{.Symbology = TSymbology::Code128C}, "", [](TRng& r) { return Random(r, 12, kDigits); }},
+    {{.Symbology = TSymbology::Code128},
+     "",
      [](TRng& r) { return Random(r, 4, kUpperPrintable) + Random(r, 8, kDigits); }},
-    {"ean128", {.Symbology = TSymbology::Ean128}, [](TRng& r) { return Random(r, 16, kDigits); }},
-    {"ean128_gs1", {.Symbology = TSymbology::Ean128}, Gs1Entry},
-    {"ean8", {.Symbology = TSymbology::Ean}, [](TRng& r) { return Random(r, 7, kDigits); }},
-    {"ean8_check",
-     {.Symbology = TSymbology::Ean},
+    {{.Symbology = TSymbology::Ean128}, "", [](TRng& r) { return Random(r, 16, kDigits); }},
+    {{.Symbology = TSymbology::Ean128}, "_gs1", Gs1Entry},
+    {{.Symbology = TSymbology::Ean}, "8", [](TRng& r) { return Random(r, 7, kDigits); }},
+    {{.Symbology = TSymbology::Ean},
+     "8_check",
      [](TRng& r) { return WithCheckDigit(Random(r, 7, kDigits)); }},
-    {"upca", {.Symbology = TSymbology::Ean}, [](TRng& r) { return Random(r, 11, kDigits); }},
-    {"ean13", {.Symbology = TSymbology::Ean}, [](TRng& r) { return Random(r, 12, kDigits); }},
-    {"ean13_check",
-     {.Symbology = TSymbology::Ean},
+    {{.Symbology = TSymbology::Ean}, "_upca", [](TRng& r) { return Random(r, 11, kDigits); }},
+    {{.Symbology = TSymbology::Ean}, "13", [](TRng& r) { return Random(r, 12, kDigits); }},
+    {{.Symbology = TSymbology::Ean},
+     "13_check",
      [](TRng& r) { return WithCheckDigit(Random(r, 12, kDigits)); }},
 };
+
+struct TNamedCase {
+  std::string Name;
+  TCase Case;
+  std::string_view Sample;  // for a case without an entry generator
+};
+
+// kCases, and every other symbology of the registry on its sample entry.
+std::vector<TNamedCase> Cases() {
+  std::vector<TNamedCase> cases;
+  for (const TSymbologyRow& row : kSymbologies) {
+    bool found = false;
+    for (const TCase& c : kCases) {
+      if (c.Barcode.Symbology != row.Symbology) continue;
+      cases.push_back({std::string(row.Name) + std::string(c.Variant), c, {}});
+      found = true;
+    }
+    if (!found)
+      cases.push_back(
+          {std::string(row.Name), {{.Symbology = row.Symbology}, "", nullptr}, row.Sample});
+  }
+  return cases;
+}
 
 struct TForm {
   const char* Name;
@@ -129,11 +151,11 @@ struct TForm {
 constexpr TForm kForms[] = {{"plain", false, false}, {"raw", true, false}, {"json", false, true}};
 
 // A memfd holding kLines entries, one per line, the same every run.
-int MakeInput(const TCase& c) {
+int MakeInput(const TNamedCase& c) {
   TRng rng(20240601);
   std::string text;
   for (int i = 0; i < kLines; ++i) {
-    text += c.Entry(rng);
+    text += c.Case.Entry != nullptr ? c.Case.Entry(rng) : std::string(c.Sample);
     text += '\n';
   }
   int fd = memfd_create("barfont-bench", 0);
@@ -184,8 +206,8 @@ double CpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-void RunCase(benchmark::State& state, const TCase& c, const TForm& form) {
-  const TBatchOptions options{.Barcode = c.Barcode, .Raw = form.Raw, .Json = form.Json};
+void RunCase(benchmark::State& state, const TNamedCase& c, const TForm& form) {
+  const TBatchOptions options{.Barcode = c.Case.Barcode, .Raw = form.Raw, .Json = form.Json};
   int in = MakeInput(c);
   int null = open("/dev/null", O_WRONLY);
   if (in < 0 || null < 0) {
@@ -226,10 +248,11 @@ void RunCase(benchmark::State& state, const TCase& c, const TForm& form) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (const TCase& c : kCases)
+  static const std::vector<TNamedCase> cases = Cases();
+  for (const TNamedCase& c : cases)
     for (const TForm& form : kForms)
       benchmark::RegisterBenchmark(
-          (std::string(c.Name) + "/" + form.Name).c_str(),
+          (c.Name + "/" + form.Name).c_str(),
           [&c, &form](benchmark::State& state) { RunCase(state, c, form); })
           ->UseManualTime()
           ->Unit(benchmark::kMillisecond);

@@ -2,9 +2,11 @@
 # entry to libbarfont and returns the string for the barcode font; input
 # that gives no barcode raises IllegalArgumentException, which Calc shows as
 # its error value for an invalid argument (Err:502), and BARFONT_MESSAGE
-# says why.
+# says why. Over a range, in an array formula, each cell gives its own
+# result, a refused one the same error value, as Calc's own functions do.
 import ctypes
 import os
+import struct
 
 import unohelper
 from barfont.calc import XFunctions
@@ -26,7 +28,6 @@ NUMBER_MESSAGE = (
     'TEXT(A2;"0000000000000"): eine Zahl verliert ihre f\u00fchrenden Nullen, '
     "und eine leere Zelle z\u00e4hlt als Zahl 0")
 MISSING_MESSAGE = "Bitte die Daten angeben"
-RANGE_MESSAGE = "Bitte eine einzelne Zelle angeben, keinen Bereich"
 FLAG_MESSAGE = "Pr\u00fcfziffer: bitte WAHR oder FALSCH angeben"
 SYMBOLOGY_MESSAGE = (
     "Die Symbologie bitte als Text angeben: code39, 2of5, code128a, code128b, "
@@ -39,6 +40,16 @@ LIBRARY_MESSAGE = "libbarfont ist nicht zu finden: {}"
 
 class Refused(Exception):
     """An argument that gives no barcode; the text says why."""
+
+
+def _error_value(code):
+    # Calc's error values inside an array are quiet NaNs that carry the
+    # error's number in the low 32 bits of the fraction.
+    return struct.unpack("<d", struct.pack("<Q", 0x7FF8000000000000 | code))[0]
+
+
+ERR_ILLEGAL_ARGUMENT = _error_value(502)  # Err:502, as a refused single cell gives
+ERR_NOT_AVAILABLE = _error_value(32767)  # #N/A: past the end of a shorter range
 
 
 def _library_paths():
@@ -128,17 +139,27 @@ def _counted(text):
     return data, len(data)
 
 
-def _single(value):
-    # A one-cell range may come as a 1x1 array.
-    if isinstance(value, tuple):
-        if len(value) == 1 and isinstance(value[0], tuple) and len(value[0]) == 1:
-            return value[0][0]
-        raise Refused(RANGE_MESSAGE)
-    return value
+def _grid(value):
+    """An argument as rows of cells: a range as Calc passes it, a single
+    value as one cell."""
+    if isinstance(value, tuple) and value and all(isinstance(row, tuple) and row
+                                                  for row in value):
+        return value
+    return ((value,),)
+
+
+def _cell(grid, row, col):
+    """The cell of `grid` for the result at (row, col): a single row or
+    column stands for every row or column, as in Calc's own array formulas;
+    past the end of a shorter range there is none."""
+    r = 0 if len(grid) == 1 else row
+    c = 0 if len(grid[0]) == 1 else col
+    if r >= len(grid) or c >= len(grid[r]):
+        raise IndexError
+    return grid[r][c]
 
 
 def _entry(value):
-    value = _single(value)
     if value is None:
         raise Refused(MISSING_MESSAGE)
     if not isinstance(value, str):
@@ -148,7 +169,6 @@ def _entry(value):
 
 def _flag(value):
     """An optional TRUE/FALSE argument: left out, empty, or a number."""
-    value = _single(value)
     if value is None or value == "":
         return False
     if isinstance(value, (bool, int, float)):
@@ -158,7 +178,6 @@ def _flag(value):
 
 def _options(value):
     """The option text as the library reads it: "demo post"."""
-    value = _single(value)
     if value is None:
         return ""
     if not isinstance(value, str):
@@ -167,14 +186,12 @@ def _options(value):
 
 
 def _symbology(value):
-    value = _single(value)
     if not isinstance(value, str):
         raise Refused(SYMBOLOGY_MESSAGE)
     return value.strip().lower()
 
 
 def _variant(value):
-    value = _single(value)
     if value is None or value == "":
         return VARIANTS["B"]
     if isinstance(value, str) and value.strip().upper() in VARIANTS:
@@ -187,47 +204,69 @@ class Functions(unohelper.Base, XFunctions, XServiceInfo):
         self.ctx = ctx
         self.library = Library()
 
-    # Every function: a result, or the error value.
-    def _call(self, position, compute):
-        try:
-            return compute()
-        except Refused as e:
-            raise IllegalArgumentException(str(e), self, position)
+    # Every function: compute(*cells) for each cell of its arguments. One
+    # cell gives one result, or raises the error value with its reason;
+    # ranges give an array of results, as many as the longest range has,
+    # with a refused cell's error value in its place.
+    def _call(self, position, compute, *args):
+        grids = [_grid(a) for a in args]
+        rows = max(len(g) for g in grids)
+        cols = max(len(row) for g in grids for row in g)
+        if rows == cols == 1:
+            try:
+                return ((compute(*(g[0][0] for g in grids)),),)
+            except Refused as e:
+                raise IllegalArgumentException(str(e), self, position)
+        results = []
+        for row in range(rows):
+            line = []
+            for col in range(cols):
+                try:
+                    line.append(compute(*(_cell(g, row, col) for g in grids)))
+                except IndexError:
+                    line.append(ERR_NOT_AVAILABLE)
+                except Refused:
+                    line.append(ERR_ILLEGAL_ARGUMENT)
+            results.append(tuple(line))
+        return tuple(results)
 
     def _bar(self, symbology, options, entry):
-        return self.library.encode(symbology, options, entry)[0]
+        return self.library.encode(symbology, options, _entry(entry))[0]
 
     def BARFONT_CODE39(self, text):
-        return self._call(1, lambda: self._bar("code39", "", _entry(text)))
+        return self._call(1, lambda t: self._bar("code39", "", t), text)
 
     def BARFONT_ITF(self, text, checkDigit):
-        return self._call(1, lambda: self._bar(
-            "2of5", "check-digit" if _flag(checkDigit) else "", _entry(text)))
+        return self._call(1, lambda t, c: self._bar(
+            "2of5", "check-digit" if _flag(c) else "", t), text, checkDigit)
 
     def BARFONT_CODE128(self, text, variant):
-        return self._call(1, lambda: self._bar(_variant(variant), "", _entry(text)))
+        return self._call(1, lambda t, v: self._bar(_variant(v), "", t), text, variant)
 
     def BARFONT_EAN(self, digits):
-        return self._call(1, lambda: self._bar("ean", "", _entry(digits)))
+        return self._call(1, lambda t: self._bar("ean", "", t), digits)
 
     # GS1-128 is Code 128 EAN128; there an entry in brackets is an element
     # string, and one without is the data as it follows FNC1.
     def BARFONT_GS1(self, text):
-        return self._call(1, lambda: self._bar("ean128", "", _entry(text)))
+        return self._call(1, lambda t: self._bar("ean128", "", t), text)
 
     def BARFONT_TEXT(self, symbology, text, options):
-        return self._call(2, lambda: self.library.encode(
-            _symbology(symbology), _options(options), _entry(text))[1])
+        return self._call(2, lambda s, t, o: self.library.encode(
+            _symbology(s), _options(o), _entry(t))[1], symbology, text, options)
 
     def BARFONT_FONT(self, symbology, options):
-        return self._call(1, lambda: self.library.face(_symbology(symbology), _options(options)))
+        return self._call(1, lambda s, o: self.library.face(_symbology(s), _options(o)),
+                          symbology, options)
 
     def BARFONT_MESSAGE(self, symbology, text, options):
-        try:
-            self.library.encode(_symbology(symbology), _options(options), _entry(text))
-            return ""
-        except Refused as e:
-            return str(e)
+        def message(s, t, o):
+            try:
+                self.library.encode(_symbology(s), _options(o), _entry(t))
+                return ""
+            except Refused as e:
+                return str(e)
+        return self._call(2, message, symbology, text, options)
 
     # XServiceInfo
     def getImplementationName(self):

@@ -6,12 +6,17 @@
 
 namespace {
 
-// Character map of our EAN fonts (d: the digit's code, 48..57).
-constexpr char kOuterGuard = 34;
-constexpr char kCentreGuard = 35;
-constexpr int kSetA = 10;  // left half, odd parity: 58..67
-constexpr int kSetB = 20;  // left half, even parity: 68..77
-constexpr int kSetC = 30;  // right half: 78..87
+// Character map of our EAN fonts (fonts/faces.py): each number set's digit
+// d at its base + d, so an entry digit c ("0".."9") is drawn by c plus the
+// set's offset from "0"; the EAN-13 leading digit at its own base.
+constexpr char kOuterGuard = static_cast<char>(charmap::kEanOuterGuard);
+constexpr char kCentreGuard = static_cast<char>(charmap::kEanCentreGuard);
+constexpr int kSetA = charmap::kEanSetA - '0';  // left half, odd parity
+constexpr int kSetB = charmap::kEanSetB - '0';  // left half, even parity
+constexpr int kSetC = charmap::kEanSetC - '0';  // right half
+constexpr int kLeading = charmap::kEanLeadingDigit - '0';
+static_assert(charmap::kEanSetA + 9 < 256 && charmap::kEanSetB + 9 < 256 &&
+              charmap::kEanSetC + 9 < 256 && charmap::kEanLeadingDigit + 9 < 256);
 
 // Number sets of the EAN-13 left half by the leading digit (ISO/IEC 15420,
 // table 3): one letter per position 2..7.
@@ -84,7 +89,7 @@ void ean13(std::string_view entry, bool demo, TEncodeOutcome& out) {
   const TMod10 check = Mod10CheckDigit(entry, 1);
   if (!check.Ok) return SetConvertError(out, check.BadChar);
   TSymbolText bar(out.BarText);
-  bar += entry[0];  // the leading digit stands in front of the symbol
+  bar += static_cast<char>(entry[0] + kLeading);  // in front of the symbol
   bar += kOuterGuard;
   std::string_view pattern = kLeftPattern[static_cast<std::size_t>(entry[0] - '0')];
   for (std::size_t k = 0; k < 6; ++k)
@@ -141,6 +146,21 @@ void EncodeEan(std::string_view entry, bool demo, TEncodeOutcome& out) {
     default:
       return ErrTxt(out);
   }
+}
+
+std::string EanNumber(const TEncodeOutcome& out) {
+  std::string number;
+  if (out.Kind != eoBarcode) return number;
+  for (char c : out.BarText) {
+    const int code = static_cast<unsigned char>(c);
+    for (int base : {int{charmap::kEanLeadingDigit}, int{charmap::kEanSetA}, int{charmap::kEanSetB},
+                     int{charmap::kEanSetC}})
+      if (code >= base && code <= base + 9) {
+        number += static_cast<char>('0' + code - base);
+        break;
+      }
+  }
+  return number;
 }
 
 TEncodeOutcome EncodeEan(std::string_view entry, bool demo) {

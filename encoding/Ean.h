@@ -3,12 +3,18 @@
 // check digit, 8 and 13 digits, the last one checked.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "encoding/outcome.h"
 
 TEncodeOutcome EncodeEan(std::string_view entry, bool demo);
 void EncodeEan(std::string_view entry, bool demo, TEncodeOutcome& out);
+
+// The number a symbol of EncodeEan carries, check digit included, read
+// from its barcode string (the faces draw the digits themselves); empty for
+// another outcome.
+std::string EanNumber(const TEncodeOutcome& out);
 
 // The three builders behind EncodeEan, for entries of 7, 11 and 12
 // characters; another length gives the outcome of ErrTxt.

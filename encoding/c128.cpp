@@ -8,17 +8,33 @@
 
 namespace {
 
-// Character map of our Code 128 fonts: symbol value v is drawn by code
-// v + 32 (v = 0..94) or v + 71 (v = 95..102); the start, stop and FNC1
-// characters have codes of their own.
-constexpr unsigned char kStartA = 161;
-constexpr unsigned char kStartB = 162;
-constexpr unsigned char kStartC = 163;
-constexpr unsigned char kStop = 164;
-constexpr unsigned char kFnc1 = 165;  // EAN128 prefix: FNC1, symbol value 102
+// Character map of our Code 128 fonts (fonts/faces.py): the symbol values
+// in runs of consecutive codes; the start, stop and FNC1 characters have
+// codes of their own.
+constexpr auto& kRuns = charmap::kCode128ValueRuns;
+constexpr unsigned char kStartA = charmap::kCode128StartA;
+constexpr unsigned char kStartB = charmap::kCode128StartB;
+constexpr unsigned char kStartC = charmap::kCode128StartC;
+constexpr unsigned char kStop = charmap::kCode128Stop;
+constexpr unsigned char kFnc1 = charmap::kCode128Fnc1;  // EAN128 prefix: FNC1, symbol value 102
+constexpr int kFnc1Value = 102;
+constexpr int kValues = charmap::kCode128Values;  // 0..102
+static_assert(kValues == kFnc1Value + 1);
 
-constexpr unsigned char kFirstFunction = 166;  // values 95..102
-constexpr unsigned char kLastFunction = 173;
+// The code after the last one of run i.
+constexpr int RunEnd(std::size_t i) {
+  const int next = i + 1 < kRuns.size() ? kRuns[i + 1].First : kValues;
+  return kRuns[i].Code + (next - kRuns[i].First);
+}
+
+// The value code c counts with: in the first run whose codes do not end
+// below it, else in the last; the function characters' second run starts
+// above the start and stop characters, so those count in it too.
+constexpr int ValueOfCode(int c) {
+  std::size_t i = 0;
+  while (i + 1 < kRuns.size() && c >= RunEnd(i)) ++i;
+  return kRuns[i].First + (c - kRuns[i].Code);
+}
 
 struct TVariantInfo {
   unsigned char Start;
@@ -34,32 +50,32 @@ static_assert(kVariants.size() == cvEan128 + 1);
 
 constexpr std::size_t kMaxSymbols = 25;  // data characters, prefix included
 
-// A font draws an entry character in variants A, B and EAN128 only if it
-// is a data value: 32..126 or one of the function characters 166..173.
-constexpr bool Drawable(unsigned char c) {
-  return (c >= 32 && c <= 126) || (c >= kFirstFunction && c <= kLastFunction);
-}
-
-// The value each code counts with in the data string: c - 32 up to 126,
-// c - 71 above, and 102 for the EAN128 prefix, FNC1.
+// The value each code counts with in the data string, and 102 for the
+// EAN128 prefix, FNC1.
 constexpr auto kSymbolValue = [] {
   std::array<short, 256> values{};
   for (int c = 0; c < 256; ++c)
-    values[static_cast<std::size_t>(c)] = static_cast<short>(c == kFnc1 ? 102
-                                                             : c <= 126 ? c - 32
-                                                                        : c - 71);
+    values[static_cast<std::size_t>(c)] =
+        static_cast<short>(c == kFnc1 ? kFnc1Value : ValueOfCode(c));
   return values;
 }();
 
 // The character that draws symbol value v (0..102) in the data or as the
-// check character: v + 32 (0..94) or v + 71 (95..102).
-// Looked up: the two ranges would otherwise be a branch on the data.
+// check character. Looked up: the runs would otherwise be a branch on the
+// data.
 constexpr auto kValueChar = [] {
-  std::array<char, 103> chars{};
-  for (int v = 0; v < 103; ++v)
-    chars[static_cast<std::size_t>(v)] = static_cast<char>(v <= 94 ? v + 32 : v + 71);
+  std::array<char, kValues> chars{};
+  for (int v = 0; v < kValues; ++v)
+    chars[static_cast<std::size_t>(v)] = static_cast<char>(CodeOf(kRuns, v));
   return chars;
 }();
+
+// A font draws an entry character in variants A, B and EAN128 only if it
+// is the code of a symbol value.
+constexpr bool Drawable(unsigned char c) {
+  const int v = ValueOfCode(c);
+  return v >= 0 && v < kValues && kValueChar[static_cast<std::size_t>(v)] == static_cast<char>(c);
+}
 constexpr char ValueChar(int v) { return kValueChar[static_cast<std::size_t>(v)]; }
 
 // The value of each code as a data character of variants A, B and EAN128,
@@ -160,7 +176,7 @@ void WriteSymbol(const TCode128Values& symbol, bool demo, TEncodeOutcome& out) {
   for (std::size_t i = 0; i < symbol.Count; ++i) {
     const int v = symbol.Values[i];
     sum += static_cast<int>(i + 1) * v;
-    bar[i + 1] = v == 102 ? static_cast<char>(kFnc1) : ValueChar(v);
+    bar[i + 1] = v == kFnc1Value ? static_cast<char>(kFnc1) : ValueChar(v);
   }
   bar[symbol.Count + 1] = ValueChar(sum % 103);
   bar[symbol.Count + 2] = static_cast<char>(kStop);
@@ -195,10 +211,7 @@ std::optional<std::string> CodeC(std::string_view digits) {
 
 int SymbolValue128(unsigned char c) { return kSymbolValue[c]; }
 
-unsigned char ValueChar128(int v) {
-  if (v >= 95 && v <= 102) return static_cast<unsigned char>(v + 71);
-  return static_cast<unsigned char>(((v + 32) % 256 + 256) % 256);
-}
+unsigned char ValueChar128(int v) { return CodeOf(kRuns, v); }
 
 void Encode128(std::string_view entry, bool demo, TCode128Variant variant, TEncodeOutcome& out) {
   out.Reset();

@@ -6,21 +6,18 @@
 
 namespace {
 
-// Character map of our Interleaved 2 of 5 fonts.
-constexpr char kStart = 34;
-constexpr char kStop = 35;
-constexpr char PairChar(int v) {                        // v = 0..99
-  return static_cast<char>(v <= 89 ? v + 36 : v + 70);  // 36..125, 160..169
-}
-static_assert(PairChar(0) == 36 && PairChar(89) == 125);
-static_assert(static_cast<unsigned char>(PairChar(90)) == 160 &&
-              static_cast<unsigned char>(PairChar(99)) == 169);
+// Character map of our Interleaved 2 of 5 fonts (fonts/faces.py).
+constexpr char kStart = static_cast<char>(charmap::kItfStart);
+constexpr char kStop = static_cast<char>(charmap::kItfStop);
+static_assert(charmap::kItfPairs == 100);
 
-// PairChar of each pair, looked up: the two ranges would otherwise be a
-// branch on the data, which mispredicts for about one pair in ten.
+// The code of each digit pair 00..99, looked up: the map's runs would
+// otherwise be a branch on the data, which mispredicts for about one pair
+// in ten.
 constexpr auto kPairChar = [] {
-  std::array<char, 100> chars{};
-  for (int v = 0; v < 100; ++v) chars[static_cast<std::size_t>(v)] = PairChar(v);
+  std::array<char, charmap::kItfPairs> chars{};
+  for (int v = 0; v < charmap::kItfPairs; ++v)
+    chars[static_cast<std::size_t>(v)] = static_cast<char>(CodeOf(charmap::kItfPairRuns, v));
   return chars;
 }();
 

@@ -6,10 +6,12 @@
 
 namespace {
 
-// The 43 data characters of Code 39 (ISO/IEC 16388, table 1); "*" is the
-// start/stop character and never data.
-constexpr std::string_view kCode39Set = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
+// The 43 data characters of Code 39 (ISO/IEC 16388, table 1), each drawn
+// by its own code in our fonts (fonts/faces.py); the start/stop character
+// is never data.
+constexpr std::string_view kCode39Set = charmap::kCode39Data;
 static_assert(kCode39Set.size() == 43);
+static_assert(kCode39Set.find(charmap::kCode39StartStop) == std::string_view::npos);
 
 constexpr auto kAdmitted = [] {
   std::array<bool, 256> admitted{};
@@ -18,7 +20,7 @@ constexpr auto kAdmitted = [] {
 }();
 
 constexpr std::size_t kMaxLength = 18;
-constexpr char kStartStop = '*';
+constexpr char kStartStop = charmap::kCode39StartStop;
 
 }  // namespace
 

@@ -25,9 +25,13 @@ constexpr unsigned char kSoftHyphen = 0xAD;
 
 constexpr char32_t Unicode(unsigned char c) { return c >= 0x80 && c < 0xA0 ? kHigh[c - 0x80u] : c; }
 
-constexpr char32_t BarUnicode(unsigned char c, TBarTextTarget target) {
-  if (c == kSoftHyphen || (c == ' ' && target == btMarkup)) return kSymbolBase + c;
-  return Unicode(c);
+// The codes that leave a barcode string for plain text as their twins
+// (cp1252.h).
+constexpr bool LeavesAsTwin(unsigned char c) { return c == ' ' || c == '"' || c == kSoftHyphen; }
+
+constexpr char32_t BarUnicode(unsigned char c, TBarTextTarget target = btPlainText) {
+  if (c == '"' && target == btMarkup) return c;
+  return LeavesAsTwin(c) ? kSymbolBase + c : Unicode(c);
 }
 
 using TUtf8Forms = std::array<std::uint32_t, 256>;
@@ -35,13 +39,13 @@ using TUtf8Forms = std::array<std::uint32_t, 256>;
 // The UTF-8 form of each code, one to three bytes (every character here
 // lies in the BMP), packed into a word that is stored as it is: the bytes
 // from the lowest up, their number in the highest byte. `bar`: the forms
-// of a barcode string for plain text.
+// of a barcode string.
 static_assert(std::endian::native == std::endian::little);
 constexpr TUtf8Forms Utf8Forms(bool bar) {
   TUtf8Forms forms{};
   for (std::uint32_t c = 0; c < 256; ++c) {
     const auto code = static_cast<unsigned char>(c);
-    const std::uint32_t u = bar ? BarUnicode(code, btPlainText) : Unicode(code);
+    const std::uint32_t u = bar ? BarUnicode(code) : Unicode(code);
     if (u < 0x80)
       forms[c] = u | 1u << 24;
     else if (u < 0x800)
@@ -63,6 +67,9 @@ char* PutUtf8(const TUtf8Forms& forms, char* dst, unsigned char c) {
   return dst + (form >> 24);
 }
 
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+constexpr std::uint64_t kHighBits = kOnes * 0x80;
+
 // Eight bytes are copied as they are and the leading ASCII ones kept, since
 // ASCII reads the same in both encodings: the number of those bytes, 8 when
 // all are.
@@ -70,9 +77,24 @@ std::size_t CopyAscii8(const void* from, char* to) {
   std::uint64_t word;
   std::memcpy(&word, from, 8);
   std::memcpy(to, &word, 8);
-  std::uint64_t high = word & 0x8080808080808080u;
+  std::uint64_t high = word & kHighBits;
   return high == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(high) / 8);
 }
+
+// Whether no byte of `word` is 0: (b - 1) & ~b has its top bit set for a
+// 0 byte, and for no byte at all when there is none (a borrow only runs on
+// from a 0 byte).
+constexpr bool NoZeroByte(std::uint64_t word) { return ((word - kOnes) & ~word & kHighBits) == 0; }
+
+// Whether the eight bytes at `from` are a barcode string's own UTF-8 form:
+// ASCII without a code that leaves as its twin, the space and the quote.
+bool BarAscii8(const void* from) {
+  std::uint64_t word;
+  std::memcpy(&word, from, 8);
+  return (word & kHighBits) == 0 && NoZeroByte(word ^ kOnes * ' ') &&
+         NoZeroByte(word ^ kOnes * '"');
+}
+static_assert(!LeavesAsTwin(0x7F) && kSoftHyphen >= 0x80);  // the others: space and quote
 
 }  // namespace
 
@@ -91,12 +113,17 @@ char32_t BarCodeToUnicode(unsigned char c, TBarTextTarget target) { return BarUn
 
 namespace {
 
-void AppendUtf8(const TUtf8Forms& forms, std::string_view in, std::string& out) {
+// `bar`: a barcode string, in kBarUtf8Form; Windows-1252 text in
+// kUtf8Form otherwise.
+template <bool bar>
+void AppendUtf8(std::string_view in, std::string& out) {
   // Through a buffer on the stack, appended a chunk at a time: at most
   // three UTF-8 bytes per character, and one of scratch. Eight ASCII bytes
-  // go at once; eight others one by one, without a branch on each, which
-  // measures faster than stopping at each code above 127 on our barcode
-  // strings, where such codes come every few characters.
+  // go at once (for a barcode string: without a space or a quote); eight
+  // others one by one, without a branch on each, which measures faster
+  // than stopping at each code above 127 on our barcode strings, where such
+  // codes come every few characters.
+  const TUtf8Forms& forms = bar ? kBarUtf8Form : kUtf8Form;
   constexpr std::size_t kChunk = 256;
   char buf[3 * kChunk + 1];
   const auto* p = reinterpret_cast<const unsigned char*>(in.data());
@@ -105,7 +132,8 @@ void AppendUtf8(const TUtf8Forms& forms, std::string_view in, std::string& out) 
     const auto* const stop = p + std::min(static_cast<std::size_t>(end - p), kChunk);
     char* dst = buf;
     while (stop - p >= 8) {
-      if (CopyAscii8(p, dst) == 8) {
+      if (bar ? BarAscii8(p) : CopyAscii8(p, dst) == 8) {
+        if constexpr (bar) std::memcpy(dst, p, 8);
         p += 8;
         dst += 8;
       } else {
@@ -122,7 +150,6 @@ void AppendUtf8(const TUtf8Forms& forms, std::string_view in, std::string& out) 
 bool IsAscii(std::string_view text) {
   // Sixty-four bytes or-ed together at a time, which the compiler does in
   // vector registers; a piece with a high bit ends the search.
-  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
   std::size_t i = 0;
   for (; i + 64 <= text.size(); i += 64) {
     std::uint64_t any = 0;
@@ -138,9 +165,20 @@ bool IsAscii(std::string_view text) {
   return true;
 }
 
-void Cp1252ToUtf8(std::string_view in, std::string& out) { AppendUtf8(kUtf8Form, in, out); }
+void Cp1252ToUtf8(std::string_view in, std::string& out) { AppendUtf8<false>(in, out); }
 
-void BarTextToUtf8(std::string_view in, std::string& out) { AppendUtf8(kBarUtf8Form, in, out); }
+void BarTextToUtf8(std::string_view in, std::string& out) { AppendUtf8<true>(in, out); }
+
+bool BarTextIsUtf8(std::string_view in) {
+  std::size_t i = 0;
+  for (; i + 8 <= in.size(); i += 8)
+    if (!BarAscii8(in.data() + i)) return false;
+  for (; i < in.size(); ++i) {
+    const auto c = static_cast<unsigned char>(in[i]);
+    if (c >= 0x80 || LeavesAsTwin(c)) return false;
+  }
+  return true;
+}
 
 std::size_t Utf8Sequence(std::string_view text, std::size_t at, char32_t& u) {
   // Well-formed sequences (Unicode 15, table 3-7): no overlong forms, no

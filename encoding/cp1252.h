@@ -19,8 +19,8 @@ char32_t Cp1252ToUnicode(unsigned char c);
 // so that a barcode string copied back out of a document converts.
 std::optional<unsigned char> UnicodeToCp1252(char32_t u);
 
-// Whether `text` is ASCII, which reads the same in Windows-1252, in UTF-8
-// and as a barcode string (BarTextToUtf8), so that it needs no conversion.
+// Whether `text` is ASCII, which reads the same in Windows-1252 and in
+// UTF-8, so that it needs no conversion.
 bool IsAscii(std::string_view text);
 
 // Appends the UTF-8 form of the Windows-1252 bytes `in` to `out`.
@@ -29,16 +29,30 @@ void Cp1252ToUtf8(std::string_view in, std::string& out);
 // A barcode string handed to another program as Unicode text. Text engines
 // (LibreOffice, Pango, HarfBuzz, browsers) hide U+00AD, the soft hyphen,
 // unless a line breaks there, which would drop code 173, Code 128 value
-// 102, from the symbol; it leaves as its twin U+F0AD instead. Markup such
-// as HTML also folds runs of spaces into one, so there code 32 leaves as
-// U+F020. Every other code is its Windows-1252 character. Inside barfont,
-// and for the readable line, Cp1252ToUnicode holds.
+// 102, from the symbol; HTML with its default white space folds a run of
+// spaces into one and drops them at a line's ends, and a space is Code 128
+// value 0, which leaves the check sum as it was, so that the shorter symbol
+// still reads, as other data; a CSV import takes code 34, the quote that
+// starts and stops the EAN and 2 of 5 strings, for a field's delimiter.
+// These three codes leave as their twins U+F000 + code, which the fonts
+// draw alike and no engine treats as anything but a letter: 32 as U+F020,
+// 34 as U+F022, 173 as U+F0AD. Every other code is its Windows-1252
+// character (160 stays U+00A0, which no engine folds). Inside barfont, in
+// the display and for the readable line, Cp1252ToUnicode holds.
+//
+// Markup (the HTML copy) holds code 34 as the quote: it delimits nothing
+// there, and Writer's HTML import sets a private-use character that opens
+// a paragraph in another face than the paragraph's.
 enum TBarTextTarget : unsigned char { btPlainText, btMarkup };
 char32_t BarCodeToUnicode(unsigned char c, TBarTextTarget target = btPlainText);
 
 // Appends the UTF-8 form of the barcode string `in`, as BarCodeToUnicode
 // has it for plain text, to `out`.
 void BarTextToUtf8(std::string_view in, std::string& out);
+
+// Whether the barcode string `in` is its own UTF-8 form (ASCII without a
+// space or a quote), so that it needs no conversion.
+bool BarTextIsUtf8(std::string_view in);
 
 struct TUtf8Error {
   enum Kind : unsigned char {

@@ -1,66 +1,7 @@
 #include "encoding/symbology.h"
 
-#include <iterator>
-
-#include "encoding/Ean.h"
-#include "encoding/c128.h"
-#include "encoding/c25.h"
-#include "encoding/c39.h"
-
-namespace {
-
-struct TSymbologyName {
-  std::string_view Name;
-  TSymbology Symbology;
-};
-
-// One name for each symbology.
-constexpr TSymbologyName kNames[] = {
-    {"code39", TSymbology::Code39},     {"2of5", TSymbology::Interleaved2of5},
-    {"code128a", TSymbology::Code128A}, {"code128b", TSymbology::Code128B},
-    {"code128c", TSymbology::Code128C}, {"ean128", TSymbology::Ean128},
-    {"ean", TSymbology::Ean},           {"code128", TSymbology::Code128},
-};
-static_assert(std::size(kNames) == static_cast<std::size_t>(TSymbology::Code128) + 1);
-
-// The four Code 128 symbologies stand in the order of the variants.
-constexpr TCode128Variant Code128Variant(TSymbology symbology) {
-  return static_cast<TCode128Variant>(static_cast<int>(symbology) -
-                                      static_cast<int>(TSymbology::Code128A));
-}
-static_assert(Code128Variant(TSymbology::Code128A) == cvA &&
-              Code128Variant(TSymbology::Code128B) == cvB &&
-              Code128Variant(TSymbology::Code128C) == cvC &&
-              Code128Variant(TSymbology::Ean128) == cvEan128);
-
-}  // namespace
-
 void Encode(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out) {
-  const bool demo = options.Demo;
-  switch (options.Symbology) {
-    case TSymbology::Code39:
-      Encode39(entry, demo, out);
-      return;
-    case TSymbology::Interleaved2of5:
-      if (options.CheckDigit)
-        Encode2of5WithCheckDigit(entry, demo, options.Post, out);
-      else
-        Encode2of5(entry, demo, options.Post, out);
-      return;
-    case TSymbology::Code128A:
-    case TSymbology::Code128B:
-    case TSymbology::Code128C:
-    case TSymbology::Ean128:
-      Encode128(entry, demo, Code128Variant(options.Symbology), out);
-      return;
-    case TSymbology::Ean:
-      EncodeEan(entry, demo, out);
-      return;
-    case TSymbology::Code128:
-      Encode128Auto(entry, demo, out);
-      return;
-  }
-  SetBlank(out);
+  RowOf(options.Symbology).Encode(entry, options, out);
 }
 
 TEncodeOutcome Encode(std::string_view entry, const TSymbologyOptions& options) {
@@ -70,13 +11,31 @@ TEncodeOutcome Encode(std::string_view entry, const TSymbologyOptions& options) 
 }
 
 std::optional<TSymbology> SymbologyByName(std::string_view name) {
-  for (const TSymbologyName& s : kNames)
-    if (s.Name == name) return s.Symbology;
+  for (const TSymbologyRow& row : kSymbologies)
+    if (row.Name == name) return row.Symbology;
   return std::nullopt;
 }
 
-std::string_view SymbologyName(TSymbology symbology) {
-  for (const TSymbologyName& s : kNames)
-    if (s.Symbology == symbology) return s.Name;
-  return {};
+std::string_view SymbologyName(TSymbology symbology) { return RowOf(symbology).Name; }
+
+std::string_view FaceOf(const TSymbologyOptions& options) {
+  const TSymbologyRow& row = RowOf(options.Symbology);
+  const TBarcodeFace* faces = options.Post && row.PostFaces != nullptr ? row.PostFaces : row.Faces;
+  return faces->Family(options.Demo);
+}
+
+std::string NamesTaking(TSymbologyOption option) {
+  std::string names;
+  for (const TSymbologyRow& row : kSymbologies) {
+    if ((row.Options & option) == 0) continue;
+    if (!names.empty()) names += ", ";
+    names += row.Name;
+  }
+  return names;
+}
+
+std::string ReadableText(TSymbology symbology, const TEncodeOutcome& out) {
+  const TSymbologyRow& row = RowOf(symbology);
+  if (out.HasPlainLine || row.Readable == nullptr) return out.PlainLine;
+  return row.Readable(out);
 }

@@ -1,21 +1,26 @@
 """TrueType instructions that put every bar edge on a pixel edge on screen.
 
-At the sizes where barfont shows the faces on a 96-dpi screen the module is
-one pixel. The two-width faces have wide elements of 2.5 modules, which no
-pixel grid can draw: an edge behind an odd number of wide elements falls on
-half a pixel, and a narrow element beside it turns into two grey pixels.
-So while the module is under 1.5 pixels, the instructions draw every
-element as a whole number of pixels: a narrow one as 1, a wide one as 2
-(2.5 rounded down, the ratio 2.0 that readers still take), and every other
-distance (quiet zones, intercharacter gaps, multi-module elements) as its
-modules. The advance is hinted with the glyph, so a program that places
-glyphs by their hinted advances (Qt with full hinting) sets a symbol of
+Wherever the module is a whole number of pixels, K, the instructions draw
+every element as whole pixels: a narrow element as K, a wide one (of the
+two-width faces, 2.5 modules) as 2.5K rounded down (2 at K = 1, 5 at 2, 7
+at 3), and every other distance (quiet zones, intercharacter gaps,
+multi-module elements) as its modules times K. No pixel grid draws 2.5
+modules of an odd K: an edge behind an odd number of wide elements would
+fall on half a pixel, and a narrow element beside it would turn into two
+grey pixels; rounded down, the ratio stays at 2.0 or above, which readers
+take. The advance is hinted with the glyph, so a program that places glyphs
+by their hinted advances (Qt with full hinting) sets a symbol of
 whole-pixel elements.
 
-From 1.5 pixels a module on, grid fitting is switched off, and printers and
-PDF renderers draw the outlines as designed. The horizontal instructions
-need the native ClearType mode (INSTCTRL selector 3), since renderers that
-emulate ClearType ignore horizontal moves otherwise.
+A module under 1.5 pixels counts as one pixel (K = 1): the 96-dpi screens
+at the displays' sizes, and smaller text on screens of up to 144 dpi. At
+any other module that is not a whole number of pixels (within 1/32 pixel),
+grid fitting is switched off, and printers and PDF renderers draw the
+outlines as designed.
+
+The horizontal instructions need the native ClearType mode (INSTCTRL
+selector 3), since renderers that emulate ClearType ignore horizontal moves
+otherwise.
 """
 
 import array
@@ -29,6 +34,11 @@ from fontTools.ttLib.tables import ttProgram
 MAX_MODULES = 16
 WIDE = MAX_MODULES + 1
 PIXEL = 64  # F26Dot6
+# How far the module may lie from a whole number of pixels: the rounding
+# of the scaled CVT value.
+WHOLE_TOLERANCE = PIXEL // 32
+# Storage location of K, the module's whole pixels, while the prep runs.
+K_STORE = 0
 
 
 def cvt_table(g):
@@ -40,19 +50,45 @@ def cvt_table(g):
     return cvt
 
 
-def prep_program():
+def wide_ratio(g):
+    """The wide element in modules, as F26Dot6 (2.5 is 160)."""
+    if not g.wide:
+        return PIXEL
+    ratio, rest = divmod(g.wide * PIXEL, g.module)
+    assert rest == 0 and ratio >= 2 * PIXEL, g
+    return ratio
+
+
+def prep_program(g):
     """Dropout control at every size, so that no narrow bar or space
-    vanishes; then either the pixel distances, or no grid fitting."""
+    vanishes; then K, the module's whole pixels, and either the distances
+    in whole pixels or no grid fitting."""
     asm = ["PUSHW[ ]", "511", "SCANCTRL[ ]", "PUSHB[ ]", "4", "SCANTYPE[ ]",
-           # the module under 1.5 px?
-           "PUSHB[ ]", "0", "RCVT[ ]", "PUSHB[ ]", str(PIXEL * 3 // 2), "LT[ ]",
+           # m, the module in pixels, and K = round(m), at least 1 px
+           "PUSHB[ ]", "0", "RCVT[ ]",
+           "DUP[ ]", "ROUND[00]", "PUSHB[ ]", str(PIXEL), "MAX[ ]",
+           "SWAP[ ]",                                  # K m
+           # hinted: m under 1.5 px, or m within the tolerance of K
+           "DUP[ ]", "PUSHB[ ]", str(PIXEL * 3 // 2), "LT[ ]",
            "IF[ ]",
+           "POP[ ]", "PUSHB[ ]", "1",                  # K true
+           "ELSE[ ]",
+           "PUSHB[ ]", "2", "CINDEX[ ]", "SUB[ ]", "ABS[ ]",
+           "PUSHB[ ]", str(WHOLE_TOLERANCE), "LTEQ[ ]",  # K hinted?
+           "EIF[ ]",
+           "IF[ ]",
+           "PUSHB[ ]", str(K_STORE), "SWAP[ ]", "WS[ ]",
            # native ClearType mode: value 4, selector 3
            "PUSHB[ ]", "4", "3", "INSTCTRL[ ]"]
+    # CVT k = k * K; MUL gives (a * b) / 64
     for k in range(1, MAX_MODULES + 1):
-        asm += ["PUSHW[ ]", str(k), str(k * PIXEL), "WCVTP[ ]"]
-    asm += ["PUSHW[ ]", str(WIDE), str(2 * PIXEL), "WCVTP[ ]",
+        asm += ["PUSHW[ ]", str(k), str(k * PIXEL),
+                "PUSHB[ ]", str(K_STORE), "RS[ ]", "MUL[ ]", "WCVTP[ ]"]
+    # CVT WIDE = floor(ratio * K)
+    asm += ["PUSHW[ ]", str(WIDE), str(wide_ratio(g)),
+            "PUSHB[ ]", str(K_STORE), "RS[ ]", "MUL[ ]", "FLOOR[ ]", "WCVTP[ ]",
             "ELSE[ ]",
+            "POP[ ]",
             # inhibit grid fitting: value 1, selector 1
             "PUSHB[ ]", "1", "1", "INSTCTRL[ ]",
             "EIF[ ]"]
@@ -103,7 +139,7 @@ def add_hinting(font, glyphs, names, g):
     glyphs[code] is drawn by the glyph names[code]."""
     font["cvt "] = cvt_table(g)
     font["prep"] = prep = newTable("prep")
-    prep.program = prep_program()
+    prep.program = prep_program(g)
     glyf = font["glyf"]
     for code, glyph in glyphs.items():
         outline = glyf[names[code]]
@@ -113,7 +149,7 @@ def add_hinting(font, glyphs, names, g):
     maxp.maxStackElements = 8
     maxp.maxZones = 1
     maxp.maxTwilightPoints = 0
-    maxp.maxStorage = 0
+    maxp.maxStorage = K_STORE + 1
     maxp.maxFunctionDefs = 0
     maxp.maxInstructionDefs = 0
     # head: force whole pixels per em when hinting, so that a module is

@@ -133,7 +133,21 @@ BARFONT_API const char* barfont_face(const char* symbology, unsigned options);
 BARFONT_API const char* barfont_face_n(const char* symbology, size_t symbology_length,
                                        const char* options, size_t options_length);
 
-/* The library's version, "1.0.0". */
+/* What the library offers, for listing it; since version 2. The name of
+ * symbology number `index`, counted from 0 in the order listed above; NULL
+ * past the last. The string is static. */
+BARFONT_API const char* barfont_symbology_name(size_t index);
+
+/* The options a symbology takes, or-ed (BARFONT_DEMO always); 0 for an
+ * unknown name or NULL. */
+BARFONT_API unsigned barfont_symbology_options(const char* symbology);
+
+/* The word for one option (BARFONT_POST: "post"), as barfont-encode spells
+ * it after "--"; NULL for anything but a single option. The string is
+ * static. */
+BARFONT_API const char* barfont_option_name(unsigned option);
+
+/* The library's version, "1.1.0". */
 BARFONT_API const char* barfont_version(void);
 
 #ifdef __cplusplus

@@ -13,6 +13,9 @@
 #include "encoding/quote.h"
 #include "encoding/symbology.h"
 
+static_assert(BARFONT_DEMO == soDemo && BARFONT_POST == soPost &&
+              BARFONT_CHECK_DIGIT == soCheckDigit);
+
 struct barfont_result {
   barfont_kind Kind = BARFONT_KIND_USAGE_ERROR;
   std::string BarText;  // UTF-8, as the texts below
@@ -42,38 +45,6 @@ std::string BarUtf8(std::string_view cp1252) {
   return text;
 }
 
-// The face of a symbology: the one its encoder names for an entry that it
-// always takes.
-std::string_view FaceOf(const TSymbologyOptions& options) {
-  std::string_view sample = "0";
-  switch (options.Symbology) {
-    case TSymbology::Interleaved2of5:
-    case TSymbology::Code128C:
-      sample = "00";
-      break;
-    case TSymbology::Ean:
-      sample = "0000000";
-      break;
-    default:
-      break;
-  }
-  return Encode(sample, options).FontName;
-}
-
-// Where the window shows an empty display, the reason in a sentence.
-std::string_view BlankMessage(const TSymbologyOptions& options) {
-  switch (options.Symbology) {
-    case TSymbology::Code39:
-      return "Code 39 nimmt nur Ziffern, Gro\xDF"
-             "buchstaben ohne Umlaute, das Leerzeichen und - . $ / + %";
-    case TSymbology::Ean:
-      return "EAN und UPC: bitte 7 oder 8 Ziffern (EAN-8), 11 (UPC-A), 12 oder 13 (EAN-13) "
-             "eingeben";
-    default:
-      return "Diese Eingabe ergibt keinen Barcode";
-  }
-}
-
 // "Das 3. Zeichen (U+0100) ...": positions counted in characters, as the
 // encoders' own messages count them.
 std::string InputErrorMessage(std::string_view entry, const TUtf8Error& e) {
@@ -88,21 +59,7 @@ std::string InputErrorMessage(std::string_view entry, const TUtf8Error& e) {
          ") fehlt im Zeichensatz der Barcode-Schriften (Windows-1252)";
 }
 
-// The number an EAN or UPC symbol carries: an entry of 8 or 13 digits is
-// one already, typed with its check digit; the others (7, 11, 12 digits)
-// are followed by the check digit the encoder appended (GS1 modulo 10; the
-// rightmost data digit weighs 3, so the first weighs 3 in an odd-length
-// entry and 1 in an even one).
-std::string EanNumber(std::string_view entry) {
-  std::string number(entry);
-  if (entry.size() == 8 || entry.size() == 13) return number;
-  const TMod10 check = Mod10CheckDigit(entry, entry.size() % 2 != 0 ? 3 : 1);
-  number += static_cast<char>('0' + check.Digit);
-  return number;
-}
-
-void Fill(barfont_result& r, std::string_view entry, const TSymbologyOptions& options,
-          const TEncodeOutcome& o) {
+void Fill(barfont_result& r, const TSymbologyOptions& options, const TEncodeOutcome& o) {
   r.EntryChanged = o.EntryChanged;
   if (o.EntryChanged) r.NewEntry = ToUtf8(o.NewEntry);
   switch (o.Kind) {
@@ -112,7 +69,7 @@ void Fill(barfont_result& r, std::string_view entry, const TSymbologyOptions& op
       r.Face = o.FontName;
       r.Size = o.FontSize;
       r.HasPlainLine = o.HasPlainLine;
-      r.Readable = ToUtf8(o.HasPlainLine ? std::string_view(o.PlainLine) : EanNumber(entry));
+      r.Readable = ToUtf8(ReadableText(options.Symbology, o));
       return;
     case eoMessage:
       r.Kind = BARFONT_KIND_MESSAGE;
@@ -120,7 +77,7 @@ void Fill(barfont_result& r, std::string_view entry, const TSymbologyOptions& op
       break;
     case eoBlank:
       r.Kind = BARFONT_KIND_BLANK;
-      r.Message = ToUtf8(BlankMessage(options));
+      r.Message = ToUtf8(RowOf(options.Symbology).BlankMessage);
       break;
     case eoConvertError:
       r.Kind = BARFONT_KIND_CONVERT_ERROR;
@@ -148,19 +105,21 @@ std::string Unreadable(std::string_view text, std::string_view what) {
 
 constexpr std::string_view kSymbologyText = "Der Name der Symbologie";
 constexpr std::string_view kOptionsText = "Der Text der Optionen";
-constexpr unsigned kAllFlags = BARFONT_DEMO | BARFONT_POST | BARFONT_CHECK_DIGIT;
 
-// The options' words in an option text, as barfont-encode spells its flags
-// and with or without their dashes, in any case: "demo post", "--demo".
-struct TOptionWord {
-  std::string_view Word;
-  unsigned Flag;
-};
-constexpr TOptionWord kOptionWords[] = {
-    {"demo", BARFONT_DEMO}, {"post", BARFONT_POST}, {"check-digit", BARFONT_CHECK_DIGIT}};
+// The words of kOptionNames for a message: "demo, post oder check-digit".
+std::string OptionWords() {
+  std::string words;
+  for (std::size_t i = 0; i < kOptionNames.size(); ++i) {
+    if (i > 0) words += i + 1 == kOptionNames.size() ? " oder " : ", ";
+    words += kOptionNames[i].Name;
+  }
+  return words;
+}
 
 // The flags of an option text (UTF-8, words between blanks), or the German
-// reason why there are none.
+// reason why there are none. The words are those of kOptionNames, as
+// barfont-encode spells its flags, with or without their dashes, in any
+// case: "demo post", "--demo".
 bool FlagsOf(std::string_view text, unsigned& flags, std::string& why) {
   why = Unreadable(text, kOptionsText);
   if (!why.empty()) return false;
@@ -172,17 +131,16 @@ bool FlagsOf(std::string_view text, unsigned& flags, std::string& why) {
     const std::string_view word = text.substr(at, end - at);
     at = end;
     std::string_view bare = word.substr(std::min(word.find_first_not_of('-'), word.size()));
-    const TOptionWord* found = nullptr;
-    for (const TOptionWord& w : kOptionWords)
-      if (std::equal(bare.begin(), bare.end(), w.Word.begin(), w.Word.end(),
+    const TOptionName* found = nullptr;
+    for (const TOptionName& w : kOptionNames)
+      if (std::equal(bare.begin(), bare.end(), w.Name.begin(), w.Name.end(),
                      [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a + 32 : a) == b; }))
         found = &w;
     if (found == nullptr) {
-      why = "Unbekannte Option \xE2\x80\x9E" + QuoteUtf8(word) +
-            "\xE2\x80\x9C: demo, post oder check-digit";
+      why = "Unbekannte Option \xE2\x80\x9E" + QuoteUtf8(word) + "\xE2\x80\x9C: " + OptionWords();
       return false;
     }
-    flags |= found->Flag;
+    flags |= found->Option;
   }
   return true;
 }
@@ -198,14 +156,14 @@ bool Options(std::string_view name, unsigned flags, TSymbologyOptions& options, 
     return false;
   }
   options.Symbology = *found;
-  options.Demo = (flags & BARFONT_DEMO) != 0;
-  options.Post = (flags & BARFONT_POST) != 0;
-  options.CheckDigit = (flags & BARFONT_CHECK_DIGIT) != 0;
-  if (*found != TSymbology::Interleaved2of5 && (options.Post || options.CheckDigit)) {
-    why = std::string(options.Post ? "post" : "check-digit") + " gilt nur f\xC3\xBCr 2of5";
+  SetOptionBits(options, flags);
+  const unsigned taken = RowOf(*found).Options;
+  for (const TOptionName& o : kOptionNames) {
+    if ((flags & o.Option) == 0 || (taken & o.Option) != 0) continue;
+    why = std::string(o.Name) + " gilt nur f\xC3\xBCr " + NamesTaking(o.Option);
     return false;
   }
-  if ((flags & ~kAllFlags) != 0) {
+  if ((flags & ~kAllOptions) != 0) {
     why = "Unbekannte Option";
     return false;
   }
@@ -233,7 +191,7 @@ barfont_result* EncodeNamed(std::string_view name, unsigned flags, const std::st
       r->Message = InputErrorMessage(utf8, e);
       return r;
     }
-    Fill(*r, cp1252, options, Encode(cp1252, options));
+    Fill(*r, options, Encode(cp1252, options));
     return r;
   } catch (const std::bad_alloc&) {
     delete r;
@@ -327,6 +285,22 @@ const char* barfont_face_n(const char* symbology, size_t symbology_length, const
     return nullptr;
   }
   return FaceNamed(TextOf(symbology, symbology_length), flags);
+}
+
+const char* barfont_symbology_name(size_t index) {
+  return index < kSymbologyCount ? kSymbologies[index].Name.data() : nullptr;
+}
+
+unsigned barfont_symbology_options(const char* symbology) {
+  if (symbology == nullptr) return 0;
+  const auto found = SymbologyByName(symbology);
+  return found ? RowOf(*found).Options : 0;
+}
+
+const char* barfont_option_name(unsigned option) {
+  for (const TOptionName& o : kOptionNames)
+    if (o.Option == option) return o.Name.data();
+  return nullptr;
 }
 
 const char* barfont_version(void) { return BARFONT_LIB_VERSION; }

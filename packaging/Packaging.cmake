@@ -2,13 +2,17 @@
 # (CPack's DEB generator) into build/packages/:
 #
 #   component  package        contents
-#   program    barfont        the programs, desktop entry, icons, metainfo,
-#                             man pages, bash completion
+#   program    barfont        the program, desktop entry, icons, metainfo,
+#                             its man page
+#   encode     barfont-encode the batch command, its man page and bash
+#                             completion: no Qt, for servers and scripts
 #   fonts      fonts-barfont  the barcode faces and their metainfo
 #   lib        libbarfont1    the C library
 #   dev        libbarfont-dev its header, pkg-config file and CMake package
+#   python     python3-barfont  the Python module over the library
 #   calc       libreoffice-barfont  the Calc add-in, unpacked as a shared
-#                             extension (when the LibreOffice SDK is there)
+#                             extension that loads libbarfont1's library
+#                             (when the LibreOffice SDK is there)
 #
 # An install() names its component (the default is program). Another
 # package is one more barfont_package() call below and COMPONENT <name> on
@@ -23,7 +27,11 @@ set(CPACK_PACKAGE_VENDOR "The barfont Authors")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# Stripped as dh_strip strips, .comment and .note included
+# (strip_files.cmake), not by CPack's plain strip.
+set(CPACK_STRIP_FILES OFF)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/strip_files.cmake)
+set(CPACK_BARFONT_STRIP ${CMAKE_STRIP})
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SOURCE barfont)
@@ -108,7 +116,7 @@ macro(barfont_package component)
 endmacro()
 
 barfont_package(program NAME barfont SECTION text
-  DEPENDS fonts
+  DEPENDS fonts encode
   RECOMMENDS "qt6-wayland, qt6-translations-l10n"
   SUMMARY "barcode strings for barcode fonts"
   DESCRIPTION
@@ -122,6 +130,19 @@ barfont_package(program NAME barfont SECTION text
     "post-code font, Code 128 A, B, C and GS1-128, EAN-8, EAN-13 and UPC-A."
     "The program's interface is German. The batch command barfont-encode"
     "does the same for scripts, spreadsheets and mail merges.")
+
+barfont_package(encode NAME barfont-encode SECTION text MULTI_ARCH foreign
+  RECOMMENDS "fonts-barfont"
+  SUMMARY "barcode strings for barcode fonts - batch command"
+  DESCRIPTION
+    "barfont-encode reads data, one entry a line, and writes the exact"
+    "character string that a barcode font draws as a valid symbol for each:"
+    "Code 39, Interleaved 2 of 5, Code 128 and GS1-128, EAN-8, EAN-13 and"
+    "UPC-A, the same strings as the program barfont, as plain lines, TSV or"
+    "JSON. For scripts, spreadsheets and mail merges."
+    "."
+    "The command needs no graphical libraries, so it runs on servers. The"
+    "fonts the strings are set in are in fonts-barfont.")
 
 barfont_package(fonts NAME fonts-barfont SECTION fonts ARCHITECTURE all MULTI_ARCH foreign
   SUMMARY "barcode fonts for Code 39, 2 of 5, Code 128 and EAN"
@@ -144,9 +165,46 @@ barfont_package(lib NAME libbarfont1 SECTION libs MULTI_ARCH same
     "."
     "This package holds the shared library.")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 set(CPACK_BARFONT_LDCONFIG_libbarfont1 ON)
 
-barfont_package(dev NAME libbarfont-dev SECTION libdevel
+# Its symbols file, made from the library's version script: every function
+# with the version of its node, the first that ships it, as its minimal
+# version (and the node itself, as dpkg-gensymbols lists it).
+function(barfont_symbols_file out)
+  file(READ ${BARFONT_VERSION_SCRIPT} _map)
+  string(REPLACE ";" " " _map "${_map}")  # a CMake list separator
+  string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" _map "${_map}")
+  string(REGEX MATCHALL "BARFONT_[0-9.]+[ \t\n]*{[^}]*}" _nodes "${_map}")
+  if(NOT _nodes)
+    message(FATAL_ERROR "${BARFONT_VERSION_SCRIPT}: no version node")
+  endif()
+  get_target_property(_soversion libbarfont SOVERSION)
+  set(_lines "")
+  foreach(_node IN LISTS _nodes)
+    string(REGEX MATCH "^BARFONT_([0-9.]+)" _name "${_node}")
+    set(_version ${CMAKE_MATCH_1})
+    if(_version VERSION_GREATER PROJECT_VERSION)
+      message(FATAL_ERROR "${BARFONT_VERSION_SCRIPT}: node ${_name} is newer than "
+                          "the project's VERSION ${PROJECT_VERSION}: raise it")
+    endif()
+    list(APPEND _lines " ${_name}@${_name} ${_version}")
+    string(REGEX REPLACE "local:[^}]*" "" _node "${_node}")
+    string(REGEX MATCH "global:([^}]*)" _global "${_node}")
+    string(REGEX MATCHALL "[a-z_0-9]+" _functions "${CMAKE_MATCH_1}")
+    foreach(_function IN LISTS _functions)
+      list(APPEND _lines " ${_function}@${_name} ${_version}")
+    endforeach()
+  endforeach()
+  list(SORT _lines)
+  list(JOIN _lines "\n" _lines)
+  file(WRITE ${out} "libbarfont.so.${_soversion} libbarfont1 #MINVER#\n"
+                    "* Build-Depends-Package: libbarfont-dev\n${_lines}\n")
+endfunction()
+barfont_symbols_file(${_doc}/symbols)
+set(CPACK_DEBIAN_LIB_PACKAGE_CONTROL_EXTRA ${_doc}/symbols)
+
+barfont_package(dev NAME libbarfont-dev SECTION libdevel MULTI_ARCH same
   DEPENDS lib
   SUMMARY "barcode strings for barcode fonts - development files"
   DESCRIPTION
@@ -156,6 +214,20 @@ barfont_package(dev NAME libbarfont-dev SECTION libdevel
     "."
     "This package holds the header, the pkg-config file and the CMake"
     "package (find_package(barfont), target barfont::barfont).")
+
+barfont_package(python NAME python3-barfont SECTION python ARCHITECTURE all
+  PACKAGE_DEPENDS "python3:any, libbarfont1 (>= ${PROJECT_VERSION})"
+  RECOMMENDS "fonts-barfont"
+  SUMMARY "barcode strings for barcode fonts - Python module"
+  DESCRIPTION
+    "The Python module barfont computes the exact character string that"
+    "barfont's barcode fonts draw as a valid symbol: Code 39, Interleaved"
+    "2 of 5, Code 128 and GS1-128, EAN-8, EAN-13 and UPC-A, the same strings"
+    "as barfont and barfont-encode, from the library libbarfont."
+    "."
+    "barfont.encode() gives the string, the face to set it in, its point size"
+    "and the readable line, and raises barfont.EncodeError with the reason"
+    "for input that gives no symbol.")
 
 # The Calc add-in, when the LibreOffice SDK was there to build it.
 if(TARGET barfont_oxt)

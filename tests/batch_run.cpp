@@ -155,7 +155,11 @@ std::string Utf8OfCodes(const std::vector<int>& codes) {
 
 std::string BarUtf8OfCodes(const std::vector<int>& codes) {
   std::string text;
-  for (int c : codes) text += c == 173 ? "\xEF\x82\xAD" : Utf8OfCodes({c});
+  for (int c : codes)
+    text += c == 32    ? "\xEF\x80\xA0"
+            : c == 34  ? "\xEF\x80\xA2"
+            : c == 173 ? "\xEF\x82\xAD"
+                       : Utf8OfCodes({c});
   return text;
 }
 

@@ -46,7 +46,8 @@ std::vector<std::string> SplitLines(std::string_view text);
 std::string Utf8OfCodes(const std::vector<int>& codes);
 
 // The UTF-8 form of a barcode string of those codes as the command writes
-// it: as Utf8OfCodes, but code 173 as U+F0AD, EF 82 AD.
+// it: as Utf8OfCodes, but codes 32, 34 and 173 as U+F020, U+F022 and
+// U+F0AD: EF 80 A0, EF 80 A2, EF 82 AD.
 std::string BarUtf8OfCodes(const std::vector<int>& codes);
 
 // The same codes as bytes, the --raw output.

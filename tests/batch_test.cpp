@@ -316,17 +316,22 @@ TEST(BatchJson, OneObjectPerEntryWithTheFieldsThatApply) {
   const std::vector<TJsonCase> rows = {
       {{"-s", "ean"},
        "400638133393",
-       R"({"entry":"400638133393","kind":"barcode","bar_text":"4\":D@=LE#QQQWQO\"",
+       R"({"entry":"400638133393","kind":"barcode","bar_text":"4\uf022:D@=LE#QQQWQO\uf022",
         "bar_codes":[52,34,58,68,64,61,76,69,35,81,81,81,87,81,79,34],"font":"EAN","size":34,"has_plain_line":false})"},
       {{"-s", "ean", "--demo"},
        "9638507",
-       R"({"entry":"9638507","kind":"barcode","bar_text":"\"C@=B#SNUR\"",
+       R"({"entry":"9638507","kind":"barcode","bar_text":"\uf022C@=B#SNUR\uf022",
         "bar_codes":[34,67,64,61,66,35,83,78,85,82,34],"font":"DemoEAN","size":34,"has_plain_line":false})"},
       {{"-s", "ean"}, "123", R"({"entry":"123","kind":"blank","clear_string":false})"},
       {{"-s", "ean"}, "12345a789012", R"({"entry":"12345a789012","kind":"convert-error",
         "message":"'a' ist kein g\u00fcltiger Integerwert.","bad_char":"a","clear_string":false})"},
       {{"-s", "code39"}, "ABC-12", R"({"entry":"ABC-12","kind":"barcode","bar_text":"*ABC-12*",
         "bar_codes":[42,65,66,67,45,49,50,42],"font":"Code39","size":24,"has_plain_line":true,"plain_line":"ABC-12"})"},
+      // past eight bytes, where ASCII goes at once: the spaces leave as
+      // U+F020 in the barcode string alone
+      {{"-s", "code39"}, "AB  CD  EF", R"({"entry":"AB  CD  EF","kind":"barcode",
+        "bar_text":"*AB\uf020\uf020CD\uf020\uf020EF*","bar_codes":[42,65,66,32,32,67,68,32,32,69,70,42],
+        "font":"Code39","size":24,"has_plain_line":true,"plain_line":"AB  CD  EF"})"},
       {{"-s", "code39", "--demo"},
        "A",
        R"({"entry":"A","kind":"barcode","bar_text":"*A*","bar_codes":[42,65,42],
@@ -343,26 +348,28 @@ TEST(BatchJson, OneObjectPerEntryWithTheFieldsThatApply) {
         "font":"Code128","size":44,"has_plain_line":true,"plain_line":"abc"})"},
       {{"-s", "2of5"},
        "12345",
-       R"({"entry":"12345","kind":"barcode","bar_text":"\"0FV#","bar_codes":[34,48,70,86,35],
+       R"({"entry":"12345","kind":"barcode","bar_text":"\uf0220FV#","bar_codes":[34,48,70,86,35],
         "font":"2/5 Interleaved","size":30,"has_plain_line":true,"plain_line":"123450"})"},
       {{"-s", "2of5", "--demo"},
        "90",
-       R"({"entry":"90","kind":"barcode","bar_text":"\"\u00a0#","bar_codes":[34,160,35],
+       R"({"entry":"90","kind":"barcode","bar_text":"\uf022\u00a0#","bar_codes":[34,160,35],
         "font":"2/5 Demo","size":30,"has_plain_line":true,"plain_line":"90"})"},
       {{"-s", "2of5", "--post"},
        "99",
-       R"({"entry":"99","kind":"barcode","bar_text":"\"\u00a9#","bar_codes":[34,169,35],
+       R"({"entry":"99","kind":"barcode","bar_text":"\uf022\u00a9#","bar_codes":[34,169,35],
         "font":"2/5 POST","size":30,"has_plain_line":true,"plain_line":"99"})"},
       {{"-s", "2of5", "--post", "--demo"},
        "0",
-       R"({"entry":"0","kind":"barcode","bar_text":"\"$#","bar_codes":[34,36,35],
+       R"({"entry":"0","kind":"barcode","bar_text":"\uf022$#","bar_codes":[34,36,35],
         "font":"2/5 PODemo","size":30,"has_plain_line":true,"plain_line":"00"})"},
       {{"-s", "2of5", "--check-digit"},
        "123",
-       R"({"entry":"123","kind":"barcode","bar_text":"\"0H#",
+       R"({"entry":"123","kind":"barcode","bar_text":"\uf0220H#",
         "bar_codes":[34,48,72,35],"font":"2/5 Interleaved","size":30,"has_plain_line":true,"plain_line":"1236",
         "new_entry":"1236"})"},
-      {{"-s", "2of5", "--check-digit"}, "12", R"({"entry":"12","kind":"barcode","bar_text":"\"0#",
+      {{"-s", "2of5", "--check-digit"},
+       "12",
+       R"({"entry":"12","kind":"barcode","bar_text":"\uf0220#",
         "bar_codes":[34,48,35],"font":"2/5 Interleaved","size":30,"has_plain_line":true,"plain_line":"12"})"},
       {{"-s", "2of5", "--check-digit"}, "1a3", R"({"entry":"1a3","kind":"convert-error",
         "message":"'a' ist kein g\u00fcltiger Integerwert.","bad_char":"a","clear_string":false})"},
@@ -635,7 +642,7 @@ TEST(BatchCommand, ArgumentsAndExitStatus) {
       {{"-s", "ean", "--post"}, 2, "", "--post applies to 2of5 only"},
       {{"-s", "code128c", "--check-digit"}, 2, "", "--check-digit applies to 2of5 only"},
       {{"--help"}, 0, "Usage: barfont-encode --symbology S", ""},
-      {{"-h"}, 0, "code39, 2of5, code128a, code128b, code128c, ean128,", ""},
+      {{"-h"}, 0, "the symbology, one of:\n      code39      Code 39: ", ""},
       {{"-s", "qr", "--help"}, 2, "", "unknown symbology 'qr'"},
       {{"--version"}, 0, "barfont-encode " BARFONT_VERSION "\n", ""},
       {{"--symbology=2of5"}, 0, "", ""},
@@ -736,7 +743,7 @@ TEST(BatchStream, NonBlockingInputAndOutputAreWaitedFor) {
   waitpid(pid, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   std::string expected;
-  for (int i = 0; i < kEntries; ++i) expected += "4\":D@=LE#QQQWQO\"\n";
+  for (int i = 0; i < kEntries; ++i) expected += "4\uF022:D@=LE#QQQWQO\uF022\n";
   EXPECT_TRUE(output == expected) << output.size() << " bytes of output";
   std::string diagnostics(4096, '\0');
   const ssize_t got = pread(fileno(err), diagnostics.data(), diagnostics.size(), 0);

@@ -31,6 +31,7 @@ from calc_office import Office, install_extension
 
 SKIP = 77
 ERR_ILLEGAL_ARGUMENT = 502  # Calc's "Err:502", invalid argument
+ERR_NOT_AVAILABLE = 32767  # Calc's "#N/A"
 
 # (formula with {} for the entry, symbology and options as the batch command
 # takes them, entry, what the printed symbol reads as: None for no print;
@@ -90,7 +91,6 @@ USAGE = [
     ('BARFONT_TEXT("code39";"A";"fast")', 'BARFONT_MESSAGE("code39";"A";"fast")', "fast"),
     ('BARFONT_CODE128("A";"D")', None, None),
     ("BARFONT_GS1(12)", 'BARFONT_MESSAGE("ean128";12)', "TEXT("),
-    ("BARFONT_EAN(A1:A2)", 'BARFONT_MESSAGE("ean";A1:A2)', "Bereich"),
     # A character the fonts' code page lacks is named, never replaced.
     ('BARFONT_CODE128("A\u0100")', 'BARFONT_MESSAGE("code128b";"A\u0100")', "2. Zeichen (U+0100)"),
     # A NUL in a name refuses the call; it does not end the name.
@@ -227,6 +227,75 @@ def check_sheet(doc, encode, failures):
     return prints
 
 
+# Array formulas over three rows, each row its own result as with Calc's own
+# functions: (column's formula, symbology and options for the batch
+# command, what the column holds: "bar", "text" or "message"). GS1's
+# example 400638133393(1), the same with a wrong check digit, the EAN-8
+# example 9638507(4).
+ARRAY_ENTRIES = ["400638133393", "4006381333932", "9638507"]
+ARRAY_COLUMNS = [
+    ("BARFONT_EAN(A1:A3)", "ean", "", "bar"),
+    ('BARFONT_MESSAGE("ean";A1:A3)', "ean", "", "message"),
+    ('BARFONT_TEXT("ean";A1:A3)', "ean", "", "text"),
+    ('BARFONT_CODE128(A1:A3;"C")', "code128c", "", "bar"),
+]
+ARRAY_TEXT = {"400638133393": "4006381333931", "9638507": "96385074"}
+
+
+def check_arrays(office, encode, failures):
+    doc = office.new_sheet()
+    sheet = doc.Sheets.getByIndex(0)
+    for row, entry in enumerate(ARRAY_ENTRIES):
+        sheet.getCellByPosition(0, row).setString(entry)
+    for col, (formula, _, _, _) in enumerate(ARRAY_COLUMNS, start=1):
+        sheet.getCellRangeByPosition(col, 0, col, len(ARRAY_ENTRIES) - 1).setArrayFormula(
+            "=" + formula)
+    # inline arrays ("|" ends a row in the API's formulas): an omitted
+    # argument stands for every row; an array shorter than the other gives
+    # #N/A past its end
+    sheet.getCellRangeByName("G1:G3").setArrayFormula('=BARFONT_FONT({"ean"|"code39"|"2of5"})')
+    sheet.getCellRangeByName("H1:H3").setArrayFormula('=BARFONT_ITF({"123"|"12345"|"1"};{1|0})')
+    doc.calculateAll()
+    for col, (formula, symbology, options, what) in enumerate(ARRAY_COLUMNS, start=1):
+        outcomes = batch(encode, symbology, options, ARRAY_ENTRIES)
+        for row, (entry, o) in enumerate(zip(ARRAY_ENTRIES, outcomes)):
+            got = cell_result(sheet.getCellByPosition(col, row))
+            barcode = o["kind"] == "barcode"
+            if what == "message":
+                want = ("text", "") if barcode else ("text", o.get("message", got[1]))
+                if not barcode and got in (("text", ""), ("error", ERR_ILLEGAL_ARGUMENT)):
+                    want = ("text", "a message")
+            elif not barcode:
+                want = ("error", ERR_ILLEGAL_ARGUMENT)
+            elif what == "bar":
+                want = ("text", o["bar_text"])
+            else:
+                want = ("text", ARRAY_TEXT[entry])
+            if got != want:
+                failures.append(f"{{={formula}}} row {row + 1} ({entry!r}): got {got}, want {want}")
+    fonts = [cell_result(sheet.getCellByPosition(6, row)) for row in range(3)]
+    if fonts != [("text", "EAN"), ("text", "Code39"), ("text", "2/5 Interleaved")]:
+        failures.append(f"{{=BARFONT_FONT({{...}})}}: got {fonts}")
+    itf = [cell_result(sheet.getCellByPosition(7, row)) for row in range(3)]
+    check = batch(encode, "2of5", "check-digit", ["123"])[0]
+    plain = batch(encode, "2of5", "", ["12345"])[0]
+    want = [("text", check["bar_text"]), ("text", plain["bar_text"]), ("error", ERR_NOT_AVAILABLE)]
+    if itf != want:
+        failures.append(f"{{=BARFONT_ITF({{...}};{{1;0}})}}: got {itf}, want {want}")
+    # In a plain formula Calc keeps the first value of an array, so a range
+    # there gives its first cell's result in every row, as the user guide
+    # warns; Calc's own functions take the cell of the formula's row, which
+    # an add-in is not told.
+    cell = sheet.getCellByPosition(9, 1)
+    cell.setFormula("=BARFONT_EAN(A1:A3)")
+    doc.calculateAll()
+    first = cell_result(sheet.getCellByPosition(1, 0))
+    if cell_result(cell) != first:
+        failures.append(f"=BARFONT_EAN(A1:A3) in row 2: got {cell_result(cell)}, want {first}: "
+                        "if Calc now takes the formula's row, say so in the user guide")
+    doc.close(True)
+
+
 def check_german(office, doc, failures):
     """The function list as a German interface shows it, and a formula
     typed there with a German name."""
@@ -245,12 +314,23 @@ def check_german(office, doc, failures):
     itf = shown.get("BARFONT_ITF")
     if itf and [a.Name for a in itf["Arguments"]] != ["Text", "Pr\u00fcfziffer"]:
         failures.append(f"BARFONT_ITF arguments: {[a.Name for a in itf['Arguments']]}")
+    # the user guide's formulas as typed in a German Calc
     sheet = doc.Sheets.getByIndex(0)
-    cell = sheet.getCellByPosition(6, 0)
-    cell.FormulaLocal = '=BARFONT_KLARTEXT("ean";"400638133393")'
+    typed = [
+        ('=BARFONT_KLARTEXT("ean";"400638133393")', ("text", "4006381333931")),
+        ('=BARFONT_SCHRIFT("ean")', ("text", "EAN")),
+        ('=BARFONT_MELDUNG("ean";"4006381333932")', ("text", "Pr\u00fcfziffer falsch, richtig ist 1")),
+        ('=BARFONT_MELDUNG("ean";"400638133393")', ("text", "")),
+        # 12345670: start, four pairs, stop
+        ('=L\u00c4NGE(BARFONT_ITF("1234567";WAHR()))', ("text", "6")),
+    ]
+    for row, (formula, _) in enumerate(typed):
+        sheet.getCellByPosition(6, row).FormulaLocal = formula
     doc.calculateAll()
-    if cell_result(cell) != ("text", "4006381333931"):
-        failures.append(f"BARFONT_KLARTEXT typed in German: {cell_result(cell)}")
+    for row, (formula, want) in enumerate(typed):
+        got = cell_result(sheet.getCellByPosition(6, row))
+        if got != want:
+            failures.append(f"{formula} typed in German: got {got}, want {want}")
 
 
 def print_and_scan(office, prints, work, scan, failures):
@@ -326,6 +406,7 @@ def main():
             prints = check_sheet(doc, args.encode, failures)
             check_german(office, doc, failures)
             doc.close(True)
+            check_arrays(office, args.encode, failures)
             print_and_scan(office, prints, work, args.scan, failures)
         finally:
             office.close()

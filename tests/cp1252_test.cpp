@@ -74,19 +74,20 @@ TEST(Cp1252, Utf8Errors) {
 
 namespace {
 
-// A barcode string leaves barfont with code 173 as U+F0AD, which text
-// engines do not hide, and in markup with code 32 as U+F020, which they do
-// not fold; every other code as its character. U+F020-U+F0FF read back as
-// the codes 0x20-0xFF.
+// A barcode string leaves barfont with codes 32, 34 and 173 as U+F020,
+// U+F022 and U+F0AD, which text engines neither fold, nor take for a
+// delimiter, nor hide; in markup code 34 as the quote; every other code as
+// its character. U+F020-U+F0FF read back as the codes 0x20-0xFF.
 TEST(Cp1252, BarcodeStringsForOtherPrograms) {
   struct {
     unsigned char Code;
     char32_t Plain;
     char32_t Markup;
   } rows[] = {
-      {0xAD, U'\uF0AD', U'\uF0AD'}, {0x20, U' ', U'\uF020'},      {0xA0, U'\u00A0', U'\u00A0'},
-      {0xAC, U'\u00AC', U'\u00AC'}, {0xAE, U'\u00AE', U'\u00AE'}, {0x80, U'\u20AC', U'\u20AC'},
-      {0x41, U'A', U'A'},
+      {0xAD, U'\uF0AD', U'\uF0AD'}, {0x20, U'\uF020', U'\uF020'}, {0x22, U'\uF022', U'"'},
+      {0xA0, U'\u00A0', U'\u00A0'}, {0xAC, U'\u00AC', U'\u00AC'}, {0xAE, U'\u00AE', U'\u00AE'},
+      {0x80, U'\u20AC', U'\u20AC'}, {0x41, U'A', U'A'},           {0x21, U'!', U'!'},
+      {0x23, U'#', U'#'},           {0x27, U'\'', U'\''},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(int(row.Code));
@@ -102,10 +103,25 @@ TEST(Cp1252, BarcodeStringsForOtherPrograms) {
   EXPECT_EQ(utf8,
             "x\xC2\xA2"
             "AB\xEF\x82\xAD\xC2\xA4");
-  // the same past eight bytes, where ASCII goes eight at a time
+  // the same past eight bytes, where ASCII goes eight at a time unless a
+  // space or a quote stands among them, at either end of the eight
   utf8.clear();
-  BarTextToUtf8(std::string(9, 'A') + '\xAD' + std::string(9, ' '), utf8);
-  EXPECT_EQ(utf8, std::string(9, 'A') + "\xEF\x82\xAD" + std::string(9, ' '));
+  BarTextToUtf8(
+      std::string(9, 'A') + '\xAD' + std::string(9, ' ') + "\"BCDEFGH" + "BCDEFGH\"" + "12345678",
+      utf8);
+  EXPECT_EQ(
+      utf8, std::string(9, 'A') + "\xEF\x82\xAD" +
+                [] {
+                  std::string spaces;
+                  for (int i = 0; i < 9; ++i) spaces += "\xEF\x80\xA0";
+                  return spaces;
+                }() +
+                "\xEF\x80\xA2"
+                "BCDEFGHBCDEFGH\xEF\x80\xA2"
+                "12345678");
+  EXPECT_TRUE(BarTextIsUtf8("ABCDEFGH!#12345678$"));
+  for (const char* text : {"ABCDEFGH ", "ABC\"DEFGH", "ABCDEFG\xA0", " ", "\"", "\xAD"})
+    EXPECT_FALSE(BarTextIsUtf8(text)) << text;
   utf8 =
       "x\xC2\xA2"
       "AB\xEF\x82\xAD\xC2\xA4";

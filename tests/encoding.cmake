@@ -7,3 +7,10 @@ gtest_discover_tests(encoding_test)
 add_executable(zint_oracle_test zint_oracle_test.cpp)
 target_link_libraries(zint_oracle_test PRIVATE barfont_encoding GTest::gtest_main)
 gtest_discover_tests(zint_oracle_test)
+
+# The registry against its readers and the files that restate it; the source
+# tree is searched for names spelled outside their places.
+add_executable(registry_test registry_test.cpp)
+target_link_libraries(registry_test PRIVATE barfont_encoding libbarfont GTest::gtest_main)
+target_compile_definitions(registry_test PRIVATE BARFONT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+gtest_discover_tests(registry_test)

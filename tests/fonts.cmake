@@ -17,7 +17,8 @@ gtest_discover_tests(fonts_test DISCOVERY_TIMEOUT 30)
 # Print: our strings set by FreeType alone at printer resolutions, read by
 # ZXing-C++ and by zbar (zbarimg, from Debian's zbar-tools).
 find_package(Freetype REQUIRED)
-add_executable(fonts_print_test fonts_print_test.cpp)
+# The faces' hinting on screen, set by FreeType, in the same program.
+add_executable(fonts_print_test fonts_print_test.cpp fonts_hinting_test.cpp)
 target_link_libraries(fonts_print_test PRIVATE barfont_encoding Freetype::Freetype ZXing::ZXing
   GTest::gtest_main)
 target_compile_definitions(fonts_print_test PRIVATE BARFONT_FONT_DIR="${BARFONT_FONT_DIR}"

@@ -10,7 +10,8 @@
  * pairs 01 09 50 11 01 53 00 03 10 as value + 32, Code B (171), "AB-123",
  * check value 67 as "c" (105 + 1*102 + 2*1 + 3*9 + ... + 17*19, mod 103),
  * stop; Code 128 B "AB" has check value (104 + 33 + 2*34) mod 103 = 102,
- * code 173, which leaves as U+F0AD. */
+ * code 173, which leaves as U+F0AD, as codes 32 and 34 leave as U+F020
+ * and U+F022. */
 #include <barfont.h>
 #include <pthread.h>
 #include <stdio.h>
@@ -37,12 +38,17 @@ struct Case {
 };
 
 static const struct Case kCases[] = {
-    {"ean", 0, "400638133393", 0, BARFONT_KIND_BARCODE, "4\":D@=LE#QQQWQO\"", "EAN", 34,
-     "4006381333931", 0, "", NULL, 0, NULL},
-    {"ean", BARFONT_DEMO, "9638507", 0, BARFONT_KIND_BARCODE, "\"C@=B#SNUR\"", "DemoEAN", 34,
-     "96385074", 0, "", NULL, 0, NULL},
-    {"ean", 0, "03600029145", 0, BARFONT_KIND_BARCODE, "\":=@:::#PWORSP\"", "EAN", 34,
-     "036000291452", 0, "", NULL, 0, NULL},
+    {"ean", 0, "400638133393", 0, BARFONT_KIND_BARCODE,
+     "4"
+     "\xEF\x80\xA2"
+     ":D@=LE#QQQWQO\xEF\x80\xA2",
+     "EAN", 34, "4006381333931", 0, "", NULL, 0, NULL},
+    {"ean", BARFONT_DEMO, "9638507", 0, BARFONT_KIND_BARCODE,
+     "\xEF\x80\xA2"
+     "C@=B#SNUR\xEF\x80\xA2",
+     "DemoEAN", 34, "96385074", 0, "", NULL, 0, NULL},
+    {"ean", 0, "03600029145", 0, BARFONT_KIND_BARCODE, "\xEF\x80\xA2:=@:::#PWORSP\xEF\x80\xA2",
+     "EAN", 34, "036000291452", 0, "", NULL, 0, NULL},
     {"ean", 0, "12", 0, BARFONT_KIND_BLANK, "", "", 0, "", 0, NULL, NULL, 0, NULL},
     {"ean", 0, "12345a7", 0, BARFONT_KIND_CONVERT_ERROR, "", "", 0, "", 0,
      "'a' ist kein g\xC3\xBCltiger Integerwert.", NULL, 0, NULL},
@@ -53,8 +59,10 @@ static const struct Case kCases[] = {
     {"code39", 0, "ABCDEFGHIJKLMNOPQRS", 0, BARFONT_KIND_MESSAGE, "", "", 0, "", 0,
      "Maximal 18 Stellen !!", NULL, 0, NULL},
     {"code39", 0, "abc", 0, BARFONT_KIND_BLANK, "", "", 0, "", 0, NULL, NULL, 0, NULL},
-    {"2of5", BARFONT_CHECK_DIGIT, "1234567", 0, BARFONT_KIND_BARCODE, "\"0F\\j#", "2/5 Interleaved",
-     30, "12345670", 1, "", "12345670", 0, NULL},
+    {"2of5", BARFONT_CHECK_DIGIT, "1234567", 0, BARFONT_KIND_BARCODE,
+     "\xEF\x80\xA2"
+     "0F\\j#",
+     "2/5 Interleaved", 30, "12345670", 1, "", "12345670", 0, NULL},
     {"2of5", BARFONT_CHECK_DIGIT, "1a3", 0, BARFONT_KIND_CONVERT_ERROR, "", "", 0, "", 0,
      "'a' ist kein g\xC3\xBCltiger Integerwert.", NULL, 0, NULL},
     {"2of5", BARFONT_POST | BARFONT_DEMO, "00", 0, BARFONT_KIND_BARCODE, NULL, "2/5 PODemo", 30,
@@ -64,7 +72,7 @@ static const struct Case kCases[] = {
      "ABC!\xC2\xA4",
      "Code128", 44, "ABC", 1, "", NULL, 0, NULL},
     {"ean128", 0, "(01)09501101530003(10)AB-123", 0, BARFONT_KIND_BARCODE,
-     "\xC2\xA3\xC2\xA5!)R+!U #*\xC2\xAB"
+     "\xC2\xA3\xC2\xA5!)R+!U\xEF\x80\xA0#*\xC2\xAB"
      "AB-123c\xC2\xA4",
      "Code128", 44, "(01)09501101530003(10)AB-123", 1, "", NULL, 0, NULL},
     {"code128b", 0, "AB", 0, BARFONT_KIND_BARCODE,
@@ -94,12 +102,16 @@ static const struct Case kCases[] = {
      "Der Name der Symbologie enth\xC3\xA4lt ein NUL-Zeichen", NULL, 11, NULL},
     {"code39", 0, "A", 0, BARFONT_KIND_BARCODE, "*A*", "Code39", 24, "A", 1, "", NULL, 6, NULL},
     {"code39x", 0, "A", 0, BARFONT_KIND_BARCODE, "*A*", "Code39", 24, "A", 1, "", NULL, 6, NULL},
-    {"ean", 0, "9638507", 0, BARFONT_KIND_BARCODE, "\"C@=B#SNUR\"", "DemoEAN", 34, "96385074", 0,
-     "", NULL, 0, " Demo "},
+    {"ean", 0, "9638507", 0, BARFONT_KIND_BARCODE,
+     "\xEF\x80\xA2"
+     "C@=B#SNUR\xEF\x80\xA2",
+     "DemoEAN", 34, "96385074", 0, "", NULL, 0, " Demo "},
     {"2of5", 0, "00", 0, BARFONT_KIND_BARCODE, NULL, "2/5 PODemo", 30, "00", 1, "", NULL, 0,
      "--post DEMO"},
-    {"2of5", 0, "1234567", 0, BARFONT_KIND_BARCODE, "\"0F\\j#", "2/5 Interleaved", 30, "12345670",
-     1, "", "12345670", 0, "check-digit"},
+    {"2of5", 0, "1234567", 0, BARFONT_KIND_BARCODE,
+     "\xEF\x80\xA2"
+     "0F\\j#",
+     "2/5 Interleaved", 30, "12345670", 1, "", "12345670", 0, "check-digit"},
     {"ean", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", "", 0, "", 0, "post gilt nur f\xC3\xBCr 2of5",
      NULL, 0, "demo post"},
     {"ean", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", "", 0, "", 0,

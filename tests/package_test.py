@@ -1,10 +1,11 @@
 """The Debian packages, built as `make package` builds them, checked by
 lintian, unpacked into one folder and used from there: the batch command,
 the program with its fonts, the desktop files, manual pages, completion,
-and a C program on the library.
+and a C program on the library. Their binaries are checked for the
+distribution's hardening, the library for what it exports.
 
-    package_test.py --build BUILD --generator make_fonts.py
-                    --x11-session x11_session.sh [--calc]
+    package_test.py --build BUILD --generator make_fonts.py --header barfont.h
+                    --x11-session x11_session.sh [--calc] [--sanitized]
 
 Builds into a temporary folder of its own, so it leaves build/packages/
 alone.
@@ -12,6 +13,7 @@ alone.
 
 import argparse
 import glob
+import json
 import os
 import re
 import shutil
@@ -20,6 +22,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import zipfile
 
 ARGS = None
 WORK = None  # the temporary folder: packages/ and root/
@@ -31,7 +34,7 @@ FACES = {"Code39", "Demo39", "2/5 Interleaved", "2/5 Demo", "2/5 POST",
          "2/5 PODemo", "Code128", "DemoCode128", "EAN", "DemoEAN"}
 
 TOOLS = ("cpack", "dpkg-deb", "dpkg-shlibdeps", "lintian", "fc-scan", "desktop-file-validate",
-         "appstreamcli", "man", "bash", "cc", "pkg-config")
+         "appstreamcli", "man", "bash", "cc", "pkg-config", "readelf", "nm", "hardening-check")
 
 
 # A program of a user of libbarfont-dev.
@@ -107,9 +110,29 @@ def encode(args, text):
     return run([root("usr/bin/barfont-encode")] + args, input=text)
 
 
+def elf_files():
+    """Every ELF file of every package, unpacked: {path in the root: package}."""
+    found = {}
+    for package in PACKAGES:
+        for path in contents(package):
+            full = root(path)
+            if os.path.isfile(full) and not os.path.islink(full):
+                with open(full, "rb") as f:
+                    if f.read(4) == b"\x7fELF":
+                        found[path] = package
+    return found
+
+
+def library_path():
+    libs = glob.glob(root("usr/lib/*/libbarfont.so.1"))
+    assert len(libs) == 1, libs
+    return libs[0]
+
+
 class Packages(unittest.TestCase):
     def test_every_package_is_built(self):
-        expected = {"barfont", "fonts-barfont", "libbarfont1", "libbarfont-dev"}
+        expected = {"barfont", "barfont-encode", "fonts-barfont", "libbarfont1", "libbarfont-dev",
+                    "python3-barfont"}
         if ARGS.calc:
             expected.add("libreoffice-barfont")
         self.assertEqual(set(PACKAGES), expected)
@@ -127,8 +150,25 @@ class Packages(unittest.TestCase):
         depends = field("barfont", "Depends")
         version = field("barfont", "Version")
         self.assertIn(f"fonts-barfont (= {version})", depends)
+        self.assertIn(f"barfont-encode (= {version})", depends)
         for library in ("libqt6widgets6", "libqt6gui6", "libqt6core6", "libc6"):
             self.assertRegex(depends, rf"\b{library} \(>= ", depends)
+
+    def test_the_batch_command_comes_without_qt(self):
+        # the package that holds it, found by its contents
+        holders = [p for p in PACKAGES if "usr/bin/barfont-encode" in contents(p)]
+        self.assertEqual(holders, ["barfont-encode"])
+        files = contents("barfont-encode")
+        for path in ("usr/share/man/man1/barfont-encode.1.gz",
+                     "usr/share/bash-completion/completions/barfont-encode",
+                     "usr/share/doc/barfont-encode/copyright"):
+            self.assertIn(path, files)
+        self.assertFalse([f for f in contents("barfont") if "barfont-encode" in f])
+        depends = field("barfont-encode", "Depends")
+        self.assertRegex(depends, r"\blibc6 \(>= ")
+        for relation in ("Depends", "Pre-Depends", "Recommends"):
+            self.assertNotIn("qt6", field("barfont-encode", relation), relation)
+        self.assertEqual(field("barfont-encode", "Multi-Arch"), "foreign")
         self.assertIn("qt6-wayland", field("barfont", "Recommends"))
         self.assertEqual(field("barfont", "Section"), "text")
         self.assertEqual(field("fonts-barfont", "Section"), "fonts")
@@ -136,33 +176,101 @@ class Packages(unittest.TestCase):
     def test_library_packages_hold_the_library_and_what_builds_on_it(self):
         version = field("libbarfont1", "Version")
         self.assertEqual(field("libbarfont1", "Multi-Arch"), "same")
+        self.assertEqual(field("libbarfont-dev", "Multi-Arch"), "same")
         self.assertIn(f"libbarfont1 (= {version})", field("libbarfont-dev", "Depends"))
+        # a program built on this version runs on every later 1.x; the
+        # symbols file narrows it down to the functions it calls
         control = run(["dpkg-deb", "--info", PACKAGES["libbarfont1"], "shlibs"], check=True)
-        self.assertEqual(control.stdout.strip(), f"libbarfont 1 libbarfont1 (= {version})")
+        self.assertEqual(control.stdout.strip(), f"libbarfont 1 libbarfont1 (>= {version})")
         triggers = run(["dpkg-deb", "--info", PACKAGES["libbarfont1"], "triggers"], check=True)
         self.assertEqual(triggers.stdout.strip(), "activate-noawait ldconfig")
         self.assertTrue(any(f.endswith("/libbarfont.so.1") for f in contents("libbarfont1")))
         self.assertIn("usr/include/barfont.h", contents("libbarfont-dev"))
+
+    def test_library_exports_its_functions_under_their_versions(self):
+        # the symbols file: "name@NODE minimal-version" under its header
+        control = run(["dpkg-deb", "--info", PACKAGES["libbarfont1"], "symbols"], check=True)
+        lines = control.stdout.splitlines()
+        self.assertEqual(lines[:2], ["libbarfont.so.1 libbarfont1 #MINVER#",
+                                     "* Build-Depends-Package: libbarfont-dev"])
+        listed = {}
+        for line in lines[2:]:
+            symbol, minimal = line.split()
+            name, node = symbol.split("@")
+            self.assertEqual(node, "BARFONT_" + minimal, line)
+            listed[name] = node
+        # what the library exports: only the interface's functions, each
+        # in a node, and the nodes themselves
+        exported = {}
+        for line in run(["nm", "-D", "--defined-only", library_path()], check=True).stdout.splitlines():
+            value, kind, symbol = line.split()
+            name, _, node = symbol.partition("@@")
+            if kind == "A":
+                self.assertEqual(name, node or name, line)
+                self.assertRegex(name, r"^BARFONT_[0-9]+\.[0-9]+\.[0-9]+$")
+                exported[name] = name
+            else:
+                self.assertRegex(name, r"^barfont_[a-z0-9_]+$", line)
+                self.assertTrue(node, f"{line}: no version node")
+                exported[name] = node
+        self.assertEqual(exported, listed)
+        # and every function the header declares
+        with open(ARGS.header, encoding="utf-8") as f:
+            declared = set(re.findall(r"^BARFONT_API\b[^(]*?\b(barfont_\w+)\(", f.read(), re.M))
+        self.assertEqual(declared, {n for n in exported if n.startswith("barfont_")})
+
+    def test_binaries_are_hardened_and_stripped(self):
+        if ARGS.sanitized:
+            self.skipTest("the sanitizers' build is not hardened; the plain build runs this test")
+        found = elf_files()
+        self.assertIn("usr/bin/barfont-encode", found)
+        self.assertTrue(any(os.path.basename(f).startswith("libbarfont.so.1.") for f in found), found)
+        for path in found:
+            with self.subTest(path):
+                full = root(path)
+                header = run(["readelf", "-hW", full], check=True).stdout
+                segments = run(["readelf", "-lW", full], check=True).stdout
+                dynamic = run(["readelf", "-dW", full], check=True).stdout
+                sections = run(["readelf", "-SW", full], check=True).stdout
+                # position independent: a shared object; a program, PIE
+                self.assertRegex(header, r"Type:\s+DYN ")
+                if "INTERP" in segments:
+                    self.assertRegex(dynamic, r"\(FLAGS_1\).*\bPIE\b")
+                self.assertIn("GNU_RELRO", segments)
+                self.assertRegex(dynamic, r"\(FLAGS\).*\bBIND_NOW\b")
+                for section in (".comment", ".symtab", ".debug_info"):
+                    self.assertNotRegex(sections, rf"\] \{section}\s", section)
+                report = run(["hardening-check", full]).stdout
+                fortify = re.search(r"Fortify Source functions: (.*)", report).group(1)
+                self.assertTrue(fortify.startswith("yes") or
+                                fortify.startswith("unknown, no protectable"), report)
 
     def test_add_in_package_holds_the_unpacked_extension(self):
         if not ARGS.calc:
             self.skipTest("the Calc add-in was not built (no LibreOffice SDK)")
         files = contents("libreoffice-barfont")
         extension = "usr/lib/libreoffice/share/extensions/barfont/"
-        for name in ("description.xml", "META-INF/manifest.xml", "CalcAddIns.xcu"):
+        for name in ("description.xml", "META-INF/manifest.xml", "CalcAddIns.xcu",
+                     "barfont_calc.py"):
             self.assertIn(extension + name, files)
-        # the library comes from its own package, not from a copy
+        # the library comes from its own package, not from a copy: no
+        # shared object, none inside an archive either
         self.assertFalse([f for f in files if ".so" in f], files)
+        self.assertFalse([f for f in files if f.startswith("usr/share/barfont/")], files)
+        for path in files:
+            if zipfile.is_zipfile(root(path)):
+                with zipfile.ZipFile(root(path)) as z:
+                    self.assertFalse([n for n in z.namelist() if ".so" in n], path)
+        with open(root(extension + "description.xml"), encoding="utf-8") as f:
+            self.assertIn('<platform value="all"/>', f.read())
         depends = field("libreoffice-barfont", "Depends")
         self.assertIn(f"libbarfont1 (= {field('libbarfont1', 'Version')})", depends)
         self.assertIn("libreoffice-calc", depends)
 
     def test_the_program_package_holds_programs_and_desktop_files(self):
         files = contents("barfont")
-        for path in ("usr/bin/barfont", "usr/bin/barfont-encode",
+        for path in ("usr/bin/barfont",
                      "usr/share/man/man1/barfont.1.gz",
-                     "usr/share/man/man1/barfont-encode.1.gz",
-                     "usr/share/bash-completion/completions/barfont-encode",
                      "usr/share/icons/hicolor/scalable/apps/barfont.svg",
                      "usr/share/doc/barfont/copyright",
                      "usr/share/doc/barfont/changelog.gz"):
@@ -215,7 +323,7 @@ class Unpacked(unittest.TestCase):
         # GS1's example 400638133393(1) and Code 39 "AB-1"
         done = encode(["-s", "ean"], "400638133393\n")
         self.assertEqual((done.returncode, done.stdout, done.stderr),
-                         (0, '4":D@=LE#QQQWQO"\n', ""))
+                         (0, '4\uf022:D@=LE#QQQWQO\uf022\n', ""))
         done = encode(["--symbology", "code39"], "AB-1\n")
         self.assertEqual((done.returncode, done.stdout), (0, "*AB-1*\n"))
         ldd = run(["ldd", root("usr/bin/barfont-encode"), root("usr/bin/barfont")]).stdout
@@ -237,7 +345,82 @@ class Unpacked(unittest.TestCase):
         env = dict(os.environ, LD_LIBRARY_PATH=os.path.dirname(os.path.dirname(pc[0])))
         done = run([program], env=env)
         # GS1's example 400638133393(1)
-        self.assertEqual((done.returncode, done.stdout), (0, '4":D@=LE#QQQWQO" EAN\n'))
+        self.assertEqual((done.returncode, done.stdout), (0, '4\uf022:D@=LE#QQQWQO\uf022 EAN\n'))
+
+    def test_the_python_module_loads_the_unpacked_library_by_its_soname(self):
+        self.assertEqual(field("python3-barfont", "Architecture"), "all")
+        self.assertIn("libbarfont1 (>= ", field("python3-barfont", "Depends"))
+        if ARGS.sanitized:
+            self.skipTest("the library is built with the sanitizers, whose runtime the "
+                          "interpreter does not load; the plain build runs this test")
+        script = (
+            "import barfont\n"
+            "r = barfont.encode('ean', '400638133393')\n"
+            "print(r.bar_text, r.face, r.readable, sep='|')\n"
+            "print(next(l.split()[-1] for l in open('/proc/self/maps') if 'libbarfont' in l))\n")
+        env = {k: v for k, v in os.environ.items() if k != "BARFONT_LIBRARY"}
+        env.update(PYTHONPATH=root("usr/lib/python3/dist-packages"),
+                   LD_LIBRARY_PATH=os.path.dirname(library_path()), PYTHONDONTWRITEBYTECODE="1")
+        done = run([sys.executable, "-c", script], env=env)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        line, loaded = done.stdout.splitlines()
+        batch = json.loads(encode(["--json", "-s", "ean"], "400638133393\n").stdout)
+        # GS1's example 400638133393(1)
+        self.assertEqual(line, f"{batch['bar_text']}|EAN|4006381333931")
+        self.assertEqual(os.path.realpath(loaded), os.path.realpath(library_path()))
+
+    def test_the_packaged_add_in_runs_in_calc_on_the_packaged_library(self):
+        if not ARGS.calc:
+            self.skipTest("the Calc add-in was not built (no LibreOffice SDK)")
+        if ARGS.sanitized:
+            self.skipTest("the library is built with the sanitizers, whose runtime LibreOffice "
+                          "does not load; the plain build runs this test")
+        try:
+            import uno  # noqa: F401
+        except ImportError:
+            self.skipTest("needs LibreOffice's Python bridge (python3-uno)")
+        for tool in ("soffice", "unopkg"):
+            if shutil.which(tool) is None:
+                self.skipTest(f"needs {tool}")
+        from calc_office import Office, install_extension
+
+        # The unpacked extension as the package installs it, zipped for
+        # unopkg into a private profile; the library found by its soname,
+        # the unpacked one first.
+        work = tempfile.mkdtemp(prefix="barfont-package-calc-",
+                                dir="/tmp" if os.geteuid() == 0 else None)
+        self.addCleanup(shutil.rmtree, work, True)
+        archive = shutil.make_archive(os.path.join(work, "packaged"), "zip",
+                                      root("usr/lib/libreoffice/share/extensions/barfont"))
+        profile = install_extension(archive, work)
+        saved = os.environ.get("LD_LIBRARY_PATH")
+        os.environ["LD_LIBRARY_PATH"] = os.path.dirname(library_path())
+        try:
+            office = Office(work, profile, root(FONT_SUBDIR))
+        finally:
+            if saved is None:
+                del os.environ["LD_LIBRARY_PATH"]
+            else:
+                os.environ["LD_LIBRARY_PATH"] = saved
+        try:
+            doc = office.new_sheet()
+            cell = doc.Sheets.getByIndex(0).getCellByPosition(0, 0)
+            cell.setFormula('=BARFONT_EAN("400638133393")')
+            doc.calculateAll()
+            got = (cell.getError(), cell.getString())
+            loaded = set()
+            for maps in glob.glob("/proc/[0-9]*/maps"):
+                try:
+                    with open(maps) as f:
+                        loaded |= {line.split()[-1] for line in f if "libbarfont.so" in line}
+                except OSError:
+                    pass  # a process that ended meanwhile
+            doc.close(True)
+        finally:
+            office.close()
+        batch = json.loads(encode(["--json", "-s", "ean"], "400638133393\n").stdout)
+        self.assertEqual(got, (0, batch["bar_text"]))
+        self.assertIn(os.path.realpath(library_path()), {os.path.realpath(p) for p in loaded})
 
     def start(self, prefix):
         """barfont from prefix/usr/bin, offscreen for 3 s: its warnings."""
@@ -342,12 +525,11 @@ printf '%s\n' "${COMPREPLY[@]}"
         return lines[1:]
 
     def test_completion_offers_the_symbologies_and_options(self):
-        # the symbologies that --help lists after "--symbology S": the
-        # names between commas, each with its note in brackets, up to ";"
+        # the symbologies that --help lists under "--symbology S": the
+        # first word of each line up to the next option
         help_text = encode(["--help"], "").stdout
-        block = re.search(r"^ +-s, --symbology S +(.*?)\n +-", help_text, re.S | re.M).group(1)
-        names = re.sub(r"\([^()]*\)", "", block).split(";")[0]
-        listed = [name.strip() for name in names.split(",")]
+        block = re.search(r"^ +-s, --symbology S .*?\n(.*?)\n +-", help_text, re.S | re.M).group(1)
+        listed = [line.split()[0] for line in block.splitlines()]
         self.assertTrue(all(re.fullmatch(r"[a-z0-9]+", name) for name in listed), listed)
         self.assertIn("ean128", listed)
         for line in ("barfont-encode -s ", "barfont-encode --symbology=", "barfont-encode --json -s "):
@@ -367,6 +549,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
     parser.add_argument("--generator", required=True)
+    parser.add_argument("--header", required=True, help="include/barfont.h")
+    parser.add_argument("--sanitized", action="store_true", help="a build under the sanitizers")
     parser.add_argument("--x11-session", required=True)
     parser.add_argument("--calc", action="store_true", help="the Calc add-in was built")
     parser.add_argument("--cc", default="cc", help="the C compiler for programs on the library")

@@ -27,6 +27,10 @@ add_test(NAME barfont_without_display
 add_test(NAME barfont_starts_offscreen
   COMMAND sh -c "timeout 2 \"$0\"; [ $? -eq 124 ]" $<TARGET_FILE:barfont>)
 set_tests_properties(barfont_starts_offscreen PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+# Qt's own -platform argument counts as a display.
+add_test(NAME barfont_starts_with_platform_argument
+  COMMAND sh -c "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 2 \"$0\" -platform offscreen; [ $? -eq 124 ]"
+          $<TARGET_FILE:barfont>)
 
 # The copied rich text pasted into a word processor, printed, and scanned.
 add_executable(barfont_test_windows_paste windows_paste_test.cpp)
@@ -60,11 +64,25 @@ gtest_discover_tests(barfont_test_windows_x11
   PROPERTIES SKIP_RETURN_CODE 77 ENVIRONMENT X11_SESSION_DPI=120
   DISCOVERY_TIMEOUT 30)
 # At 120 dpi without Qt's scaling the layouts stay in pixels and the fonts
-# grow: the captions must still fit.
+# grow: the captions must still fit, and the displays scan.
 gtest_discover_tests(barfont_test_windows_x11
   TEST_PREFIX x11.
   TEST_SUFFIX .120dpi-unscaled
-  TEST_FILTER *Caption*
+  TEST_FILTER *Caption*:X11ScanTest.*
   PROPERTIES SKIP_RETURN_CODE 77
     ENVIRONMENT "X11_SESSION_DPI=120;QT_ENABLE_HIGHDPI_SCALING=0"
   DISCOVERY_TIMEOUT 30)
+# The displays at the other scales of a desktop, in one session each: the
+# font resolutions of 150 % and 200 % with Qt's own scaling, and the scale
+# factors of 125 %, 150 % and 200 % at 96 dpi.
+set(_x11_scales 144dpi 192dpi x1.25 x1.5 x2)
+set(_x11_scale_environments X11_SESSION_DPI=144 X11_SESSION_DPI=192
+  QT_SCALE_FACTOR=1.25 QT_SCALE_FACTOR=1.5 QT_SCALE_FACTOR=2)
+foreach(suffix environment IN ZIP_LISTS _x11_scales _x11_scale_environments)
+  gtest_discover_tests(barfont_test_windows_x11
+    TEST_PREFIX x11.
+    TEST_SUFFIX .${suffix}
+    TEST_FILTER X11ScanTest.*
+    PROPERTIES SKIP_RETURN_CODE 77 ENVIRONMENT ${environment}
+    DISCOVERY_TIMEOUT 30)
+endforeach()

@@ -139,10 +139,14 @@ const TCopyRow kCopyRows[] = {
 
 void PrintTo(const TCopyRow& row, std::ostream* os) { *os << row.Name; }
 
-// A barcode string as other programs get it: code 173 as U+F0AD, which no
-// text engine hides.
+// A barcode string as other programs get it: codes 32, 34 and 173 as
+// U+F020, U+F022 and U+F0AD, which no text engine folds, takes for a
+// delimiter or hides.
 QString ForOtherPrograms(const std::string& bar) {
-  return FromCp1252(bar).replace(QChar(0x00AD), QChar(0xF0AD));
+  return FromCp1252(bar)
+      .replace(QChar(0x0020), QChar(0xF020))
+      .replace(QChar(0x0022), QChar(0xF022))
+      .replace(QChar(0x00AD), QChar(0xF0AD));
 }
 
 // The plain text of copied lines: the barcode line for other programs, the

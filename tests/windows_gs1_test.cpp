@@ -86,6 +86,43 @@ TEST_F(Gs1Window, EanWithItsCheckDigit) {
   ExpectRefused(P->FormEan, "4006381333930",
                 "Pr\xFC"
                 "fziffer falsch, richtig ist 1");
+  EXPECT_TRUE(ShownLines(*P->FormEan.Display)[0].Centred) << "the message stands as the symbol";
+}
+
+// The longest element string is wider than the Code 128 display at one
+// pixel a module: the window grows on both sides alike for it, its
+// controls centred, and gives the width back for a shorter entry.
+TEST_F(Gs1Window, LongElementStringWidensTheWindowAroundItsCentre) {
+  TForm128& w = P->Form128;
+  w.c128ean->setChecked(true);
+  OpenWith(P->Auswahl.Code128, "(10)AB(21)CD");
+  const QRect laidOut = w.geometry();
+  const QRect display = w.Display->geometry();
+  const QRect back = w.Button1->geometry();
+  ASSERT_EQ(laidOut.size(), QSize(388, 215));
+
+  ActivateFromUser(&P->Auswahl);
+  SetEntry("(240)ABCDEFGHIJKLMNOPQRSTUVWXYZABCD(21)ABCDEFGHIJKL");
+  ActivateFromUser(&w);
+  const int extra = w.width() - laidOut.width();
+  EXPECT_GT(extra, 150);
+  EXPECT_EQ(w.height(), laidOut.height());
+  EXPECT_LE(std::abs(w.geometry().center().x() - laidOut.center().x()), 1);
+  EXPECT_EQ(w.Display->width(), display.width() + extra);
+  EXPECT_EQ(w.Display->x(), display.x());
+  EXPECT_EQ(w.Button1->x(), back.x() + extra / 2);
+  EXPECT_LE(w.Display->SymbolRect().right(), w.Display->viewport()->width());
+  ExpectScans(w, BarcodeFormat::Code128,
+              "240ABCDEFGHIJKLMNOPQRSTUVWXYZABCD\x1D"
+              "21ABCDEFGHIJKL",
+              "]C1");
+
+  ActivateFromUser(&P->Auswahl);
+  SetEntry("(10)AB(21)CD");
+  ActivateFromUser(&w);
+  EXPECT_EQ(w.geometry(), laidOut);
+  EXPECT_EQ(w.Display->geometry(), display);
+  EXPECT_EQ(w.Button1->geometry(), back);
 }
 
 }  // namespace

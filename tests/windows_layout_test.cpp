@@ -226,4 +226,16 @@ TEST_F(WindowsTest, DisplaysAreReadOnlyFramelessTabStopsOnTheMenuColour) {
   }
 }
 
+// The displays are read-only: a click into one shows no caret beside the
+// symbol, which would stand in it as a bar.
+TEST_F(WindowsTest, ClickIntoADisplayShowsNoCaret) {
+  OpenWith(P->Auswahl.code39, "ABC");
+  QTextEdit& display = *P->Form39.Display;
+  const QImage before = display.grab().toImage();
+  QTest::mouseClick(display.viewport(), Qt::LeftButton, {}, QPoint(display.width() - 4, 20));
+  Settle();
+  ASSERT_TRUE(display.hasFocus());
+  EXPECT_EQ(display.grab().toImage(), before);
+}
+
 }  // namespace

@@ -47,6 +47,17 @@ inline const std::vector<TScanRow>& LongestEntries() {
       {"Code128CLongest", bf128, [](TProgram& p) { p.Form128.c128c->setChecked(true); },
        "98765432109876543210987654321098765432109876543210", BarcodeFormat::Code128,
        "98765432109876543210987654321098765432109876543210", "]C0"},
+      // 24 characters after FNC1 make the 25 symbol characters of A and B.
+      {"Ean128Longest", bf128, [](TProgram& p) { p.Form128.c128ean->setChecked(true); },
+       "EAN128 UND 24 ZEICHEN AB", BarcodeFormat::Code128, "EAN128 UND 24 ZEICHEN AB", "]C1"},
+      // 48 GS1 data characters, none of them in digit pairs: the widest
+      // symbol the Code 128 window shows, which widens it.
+      {"Gs1Longest", bf128, [](TProgram& p) { p.Form128.c128ean->setChecked(true); },
+       "(240)ABCDEFGHIJKLMNOPQRSTUVWXYZABCD(21)ABCDEFGHIJKL", BarcodeFormat::Code128,
+       "240ABCDEFGHIJKLMNOPQRSTUVWXYZABCD\x1D"
+       "21ABCDEFGHIJKL",
+       "]C1"},
+      {"Ean13", bfEan, NoOptions, "400638133393", BarcodeFormat::EAN13, "4006381333931", ""},
   };
   return rows;
 }

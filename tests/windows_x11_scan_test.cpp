@@ -1,7 +1,9 @@
-// The longest entry of each window, and common ones, shown under a real X
-// server with a window manager and read back by ZXing-C++ from the pixels
-// the X server holds for the display: the symbol on one line, the readable
-// line beneath it in view.
+// The longest entry of each window in each face, and common ones, shown
+// under a real X server with a window manager and read back by ZXing-C++
+// from the pixels the X server holds for the display: the symbol on one
+// line on whole device pixels, the readable line beneath it in view, no
+// caret after a click into the display. CTest runs the case once for each
+// desktop scale (tests/windows.cmake), each in one session.
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QScreen>
@@ -30,49 +32,65 @@ class X11ScanTest : public WindowsTest {
   }
 };
 
-// One session for all rows: each row opens its window, is grabbed from the
-// screen, and goes back.
+// Every row in the full face and in its demo twin, each opened in its
+// window, clicked into, grabbed from the screen, and back.
 TEST_F(X11ScanTest, LongestEntriesScanFromTheScreen) {
   std::vector<TScanRow> rows = LongestEntries();
-  rows.insert(
-      rows.end(),
-      {{"Code128BCommon", bf128, [](TProgram& p) { p.Form128.c128b->setChecked(true); }, "2222223",
-        BarcodeFormat::Code128, "2222223", ""},
-       {"Ean13", bfEan, NoOptions, "400638133393", BarcodeFormat::EAN13, "4006381333931", ""},
-       {"UpcA", bfEan, NoOptions, "03600029145", BarcodeFormat::UPCA, "036000291452", ""}});
-  for (std::size_t n = 0; n < rows.size(); ++n) {
-    const TScanRow& row = rows[n];
-    SCOPED_TRACE(row.Name);
-    row.Options(*P);
-    OpenWith(Opener(kBarcodeWindows[row.Form]), row.Entry);
-    TBarcodeWindow& w = P->Window(row.Form);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    Settle();
+  rows.insert(rows.end(),
+              {{"Code128BCommon", bf128, [](TProgram& p) { p.Form128.c128b->setChecked(true); },
+                "2222223", BarcodeFormat::Code128, "2222223", ""},
+               {"UpcA", bfEan, NoOptions, "03600029145", BarcodeFormat::UPCA, "036000291452", ""}});
+  const qreal ratio = P->Auswahl.devicePixelRatioF();
+  const qreal scale = ratio * P->Auswahl.logicalDpiX() / 96.0;
+  std::cout << "device pixel ratio " << ratio << ", " << scale
+            << " device pixels a pixel of a 96-dpi screen\n";
+  int n = 0;
+  for (const bool demo : {false, true}) {
+    P->Auswahl.DemoFonts->setChecked(demo);
+    for (const TScanRow& row : rows) {
+      const std::string name = std::string(row.Name) + (demo ? "Demo" : "");
+      SCOPED_TRACE(name);
+      // The options of the row alone.
+      P->Form2of5.PostFont->setChecked(false);
+      P->Form128.c128b->setChecked(true);
+      row.Options(*P);
+      OpenWith(Opener(kBarcodeWindows[row.Form]), row.Entry);
+      TBarcodeWindow& w = P->Window(row.Form);
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+      Settle();
+      TSymbolDisplay& display = *w.Display;
 
-    const QTextDocument& document = *w.Display->document();
-    EXPECT_EQ(document.firstBlock().layout()->lineCount(), 1) << "the symbol wraps";
-    EXPECT_LE(document.size().height(), w.Display->viewport()->height());
+      const QTextDocument& document = *display.document();
+      EXPECT_EQ(document.firstBlock().layout()->lineCount(), 1) << "the symbol wraps";
+      EXPECT_LE(document.size().height(), display.viewport()->height());
+      // Whole device pixels a module, the symbol inside the display.
+      EXPECT_GE(display.ModulePixels(), 1);
+      EXPECT_LE(display.ModulePixels(), std::max(1L, std::lround(scale)));
+      EXPECT_TRUE(QRectF(display.viewport()->rect()).contains(display.SymbolRect()))
+          << "the symbol is wider than the display";
 
-    // At a fractional device pixel ratio (a 120-dpi desktop: 1.25) Qt
-    // switches hinting off, and a module of 1.25 device pixels is drawn
-    // grey; the symbol still fits, but only whole ratios are scanned.
-    if (w.devicePixelRatio() != std::round(w.devicePixelRatio())) {
-      std::cout << row.Name << ": not scanned at a device pixel ratio of " << w.devicePixelRatio()
-                << "\n";
-      Click(w.Button1);
-      continue;
+      // A click right of the symbol puts the focus (and a caret, if there
+      // were one) into the display.
+      QTest::mouseClick(display.viewport(), Qt::LeftButton, {},
+                        QPoint(display.viewport()->width() - 2, 10));
+      Settle();
+      EXPECT_TRUE(display.hasFocus());
+      const QPoint at = display.mapTo(&w, QPoint(0, 0));
+      const QImage image =
+          w.screen()
+              ->grabWindow(w.winId(), at.x(), at.y(), display.width(), display.height())
+              .toImage();
+      const TScan scan = ScanImage(image, row.Format);
+      if (!scan.Found) image.save(QStringLiteral("x11_scan_%1.png").arg(n));
+      EXPECT_TRUE(scan.Found) << "the screen's display does not scan; its picture: x11_scan_" << n
+                              << ".png";
+      EXPECT_EQ(scan.Text, row.Data);
+      if (!row.SymbologyIdentifier.empty()) {
+        EXPECT_EQ(scan.SymbologyIdentifier, row.SymbologyIdentifier);
+      }
+      ++n;
+      Click(w.Button1);  // back to the selection window
     }
-    const QPoint at = w.Display->mapTo(&w, QPoint(0, 0));
-    const QImage image =
-        w.screen()
-            ->grabWindow(w.winId(), at.x(), at.y(), w.Display->width(), w.Display->height())
-            .toImage();
-    const TScan scan = ScanImage(image, row.Format);
-    if (!scan.Found) image.save(QStringLiteral("x11_scan_%1.png").arg(int(n)));
-    EXPECT_TRUE(scan.Found) << "the screen's display does not scan; its picture: x11_scan_" << n
-                            << ".png";
-    EXPECT_EQ(scan.Text, row.Data);
-    Click(w.Button1);  // back to the selection window
   }
 }
 

@@ -8,10 +8,11 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <cmath>
+#include <algorithm>
 
 #include "windows/qt_cp1252.h"
 #include "windows/selection.h"
@@ -38,6 +39,8 @@ void SetUpDisplay(QTextEdit& display) {
   font.setPointSize(8);
   display.setFont(font);
   display.setReadOnly(true);
+  // Read-only: no caret, which would stand next to the bars after a click.
+  display.setCursorWidth(0);
   display.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   display.setFocusPolicy(Qt::StrongFocus);
   display.setTabChangesFocus(true);
@@ -60,13 +63,14 @@ void SetUpDisplay(QTextEdit& display) {
 
 TBarcodeWindow::TBarcodeWindow(TAuswahl& auswahl, const TFrameLayout& layout)
     : Button1(MakeControl<QPushButton>(QStringLiteral("&Zurück"), layout.Back, "Button1", this)),
-      Display(new TBarcodeDisplay(this)),
+      Display(new TSymbolDisplay(this)),
       Edit1(MakeControl<QLineEdit>(QStringLiteral("Edit1"), layout.StringField, "Edit1", this)),
       CopyBarcodeButton(MakeControl<QPushButton>(QStringLiteral("&Barcode kopieren"),
                                                  layout.CopyBarcode, layout.CopyBarcodeName, this)),
       CopyStringButton(MakeControl<QPushButton>(QStringLiteral("&String kopieren"),
                                                 layout.CopyString, layout.CopyStringName, this)),
       Auswahl(auswahl),
+      Layout(layout),
       CentredDisplay(layout.CentredDisplay) {
   setWindowTitle(QString::fromUtf16(layout.Caption));
   setFixedSize(layout.Client);
@@ -93,56 +97,45 @@ void TBarcodeWindow::FormActivate() {
 void TBarcodeWindow::AddLine(const QString& text, std::string_view face, int pointSize) {
   QTextCursor cursor(Display->document());
   cursor.movePosition(QTextCursor::End);
-  // Only the size, the face and full hinting are set; the rest comes from
-  // the display. Fully hinted, the barcode faces put every bar edge on a
-  // pixel edge and advance by whole pixels (see fonts/hinting.py).
-  const QString family = QString::fromLatin1(face.data(), qsizetype(face.size()));
+  // Only the size and the face are set; the rest comes from the display.
   QTextCharFormat format;
   format.setFontPointSize(pointSize);
-  format.setFontFamilies(QStringList{family});
-  format.setFontHintingPreference(QFont::PreferFullHinting);
+  format.setFontFamilies(QStringList{QString::fromLatin1(face.data(), qsizetype(face.size()))});
   QTextBlockFormat block;
-  if (CentredDisplay) {
-    block.setAlignment(Qt::AlignHCenter);
-    // Centring puts the line at half the free width, which may fall between
-    // two pixels and blur every bar edge. A left margin of m moves it by m/2:
-    // m = 2 * (ceil(x) - x) brings it onto the next whole pixel.
-    QFont font(family);
-    font.setPointSize(pointSize);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    const double width = QFontMetricsF(font, Display).horizontalAdvance(text);
-    const double room = Display->viewport()->width() - 2 * Display->document()->documentMargin();
-    const double x = (room - width) / 2;
-    if (x > 0) block.setLeftMargin(2 * (std::ceil(x) - x));
-  }
-  if (Display->document()->isEmpty())
-    cursor.setBlockFormat(block);
-  else
-    cursor.insertBlock(block, format);
+  if (CentredDisplay) block.setAlignment(Qt::AlignHCenter);
+  cursor.insertBlock(block, format);
   cursor.insertText(text, format);
 }
 
 void TBarcodeWindow::ShowOutcome(const TEncodeOutcome& outcome) {
   if (outcome.EntryChanged) Auswahl.SetEntryText(outcome.NewEntry);
-  Display->clear();
-  Display->SetHoldsBarcode(false);
+  Display->Reset();
   switch (outcome.Kind) {
     case eoBarcode: {
       const QString bar = FromCp1252(outcome.BarText);
       Edit1->setText(bar);
       // The field is disabled and cannot be scrolled: it shows the start.
       Edit1->setCursorPosition(0);
-      AddLine(bar, outcome.FontName, outcome.FontSize);
+      Display->SetSymbol(
+          outcome.BarText,
+          QString::fromLatin1(outcome.FontName.data(), qsizetype(outcome.FontName.size())),
+          outcome.FontSize, CentredDisplay);
       if (outcome.HasPlainLine)
         AddLine(FromCp1252(outcome.PlainLine), kPlainFontName, kPlainFontSize);
-      Display->SetHoldsBarcode(true);
+      Display->FitSymbol();
+      FitToSymbol();
       break;
     }
-    case eoMessage:
-      QTextCursor(Display->document())
-          .insertText(FromCp1252(outcome.MessageText), QTextCharFormat());
+    case eoMessage: {
+      // A message stands where the symbol would: centred in a centred display.
+      QTextCursor cursor(Display->document());
+      QTextBlockFormat block;
+      if (CentredDisplay) block.setAlignment(Qt::AlignHCenter);
+      cursor.setBlockFormat(block);
+      cursor.insertText(FromCp1252(outcome.MessageText), QTextCharFormat());
       if (outcome.ClearString) Edit1->clear();
       break;
+    }
     case eoBlank:
       if (outcome.ClearString) Edit1->clear();
       break;
@@ -150,6 +143,30 @@ void TBarcodeWindow::ShowOutcome(const TEncodeOutcome& outcome) {
       ShowConvertError(outcome.BadChar);
       break;
   }
+}
+
+// Every entry of the windows' own lengths fits its display at one device
+// pixel a module. A longer one (a GS1 element string of up to 48
+// characters in the Code 128 window) widens the window by what the symbol
+// lacks, on both sides alike, with the display and the other controls
+// centred as laid out; the next shorter symbol gives the layout's size back.
+void TBarcodeWindow::FitToSymbol() {
+  const int extra = std::max(0, Display->NeededWidth() - Layout.Display.width());
+  if (extra == Grown) return;
+  const int shift = extra / 2 - Grown / 2;
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (child != Display) child->move(child->pos() + QPoint(shift, 0));
+  Display->resize(Layout.Display.width() + extra, Display->height());
+  setFixedSize(Layout.Client.width() + extra, Layout.Client.height());
+  QPoint corner = pos() - QPoint(shift, 0);
+  if (const QScreen* screen = this->screen()) {
+    // Kept on the screen where the screen is wide enough.
+    const QRect room = screen->availableGeometry();
+    const int right = room.right() + 1 - frameGeometry().width();
+    corner.setX(std::max(room.left(), std::min(corner.x(), right)));
+  }
+  move(corner);
+  Grown = extra;
 }
 
 void TBarcodeWindow::ShowConvertError(unsigned char bad) {

@@ -15,8 +15,8 @@
 #include <string_view>
 
 #include "encoding/outcome.h"
-#include "windows/display_mime.h"
 #include "windows/program_window.h"
+#include "windows/symbol_display.h"
 
 class QLineEdit;
 class QPushButton;
@@ -67,7 +67,7 @@ class TBarcodeWindow : public TProgramWindow {
 
   QPushButton* const Button1;
   // The display, under the window's name for it (Edit39, Edit25 ...).
-  TBarcodeDisplay* const Display;
+  TSymbolDisplay* const Display;
   QLineEdit* const Edit1;
   // The copy buttons, under the window's names for them.
   QPushButton* const CopyBarcodeButton;
@@ -89,9 +89,13 @@ class TBarcodeWindow : public TProgramWindow {
 
  private:
   void AddLine(const QString& text, std::string_view face, int pointSize);
+  void FitToSymbol();
 
   TEncodeOutcome Outcome;
+  const TFrameLayout& Layout;
   bool CentredDisplay;
+  // How much wider than its layout the window is for a long symbol.
+  int Grown = 0;
   // Re-encoding hides and shows the window; the activation that follows
   // would count as a mouse focus and drop the keyboard's focus frame.
   bool RestoreKeyboardFocus = false;

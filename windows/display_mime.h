@@ -16,11 +16,12 @@ class QTextCursor;
 //               as a \'hh escape, so that no word processor reinterprets
 //               codes 160 to 173;
 //   text/html:  one paragraph per line with font-family and font-size,
-//               white space preserved, the barcode line with code 173 as
-//               U+F0AD and code 32 as U+F020 (FromBarText for markup);
+//               white space preserved, the barcode line as FromBarText
+//               has it for markup (codes 32 and 173 as U+F020 and U+F0AD,
+//               34 as the quote);
 //   text/plain: each line followed by a line break, from the document's raw
-//               text (U+00A0 unchanged), the barcode line with code 173 as
-//               U+F0AD.
+//               text (U+00A0 unchanged), the barcode line as FromBarText
+//               has it.
 // Lines without a face or size of their own take the document's default font.
 QMimeData* DisplayMimeData(const QTextCursor& selection, bool barcodeFirst);
 

@@ -19,8 +19,9 @@ std::optional<std::string> ToCp1252(QStringView text);
 // typographic characters.
 QString FromCp1252(std::string_view bytes);
 
-// A barcode string as it leaves barfont for another program, code 173 as
-// U+F0AD (and, for markup, code 32 as U+F020): BarCodeToUnicode.
+// A barcode string as it leaves barfont for another program, codes 32, 34
+// and 173 as U+F020, U+F022 and U+F0AD (in markup code 34 as it is):
+// BarCodeToUnicode.
 QString FromBarText(std::string_view bytes, TBarTextTarget target = btPlainText);
 
 // The entry field's rule, typed or pasted: one line of Windows-1252 text

@@ -6,11 +6,15 @@
 // short message and no string, face or size; a refused name or option
 // text has no face either.
 //
+// The lists (barfont_symbology_name, barfont_symbology_options,
+// barfont_option_name) agree with what encoding accepts.
+//
 // Input: a mode byte, the name's length, the option text's length, then
-// the name, the option text and the entry. Mode bits 0-2 pick a known name
-// unless bit 3 is set (then the name is the input's bytes), bit 4 calls
-// barfont_encode_n (else barfont_encode with the flags in bits 5-7 and the
-// name up to its first NUL), and a length byte of 255 stands for NULL.
+// the name, the option text and the entry. Unless mode bit 3 is set (then
+// the name is the input's bytes), the name's length byte picks a name of
+// barfont_symbology_name; bit 4 calls barfont_encode_n (else barfont_encode
+// with the flags in bits 5-7 and the name up to its first NUL); bit 0 with
+// an empty entry passes NULL; a length byte of 255 stands for NULL.
 #include <barfont.h>
 
 #include <cstdint>
@@ -62,8 +66,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string name;
   const char* namePtr = nullptr;
   if ((mode & 8) == 0) {
-    name = SymbologyName(static_cast<TSymbology>(mode & 7));
-    namePtr = name.c_str();
+    // One past the last gives NULL.
+    const std::size_t index = nameBytes % (kSymbologyCount + 1);
+    namePtr = barfont_symbology_name(index);
+    Check((namePtr == nullptr) == (index == kSymbologyCount), "the list of names");
+    if (namePtr != nullptr) {
+      name = namePtr;
+      CheckText(namePtr, name.size(), "a listed name");
+      Check(SymbologyByName(name).has_value(), "a listed name that encoding does not know");
+    }
   } else if (nameBytes != kNull) {
     name = Take(data, size, nameBytes);
     namePtr = name.c_str();
@@ -134,5 +145,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "a face for refused arguments, or none for good ones");
   }
   barfont_result_free(r);
+
+  // A symbology takes the options it lists: each alone gives a face, each
+  // other one none; the option words name single options only.
+  if (!counted && namePtr != nullptr) {
+    const unsigned taken = barfont_symbology_options(namePtr);
+    const bool known = SymbologyByName(namePtr).has_value();
+    Check(known == ((taken & BARFONT_DEMO) != 0), "the options of a name");
+    for (unsigned bit = 1; bit <= 8; bit <<= 1) {
+      const char* word = barfont_option_name(bit);
+      Check((word != nullptr) == (bit <= BARFONT_CHECK_DIGIT), "the option words");
+      if (word != nullptr) CheckText(word, std::strlen(word), "an option word");
+      if (known)
+        Check((barfont_face(namePtr, bit) != nullptr) == ((taken & bit) != 0),
+              "a face for an option the symbology does not list, or none for one it does");
+    }
+    Check(barfont_option_name(BARFONT_DEMO | BARFONT_POST) == nullptr, "a word for two options");
+  }
   return 0;
 }

@@ -1,0 +1,223 @@
+"""barfont: the strings that barfont's barcode fonts draw as symbols.
+
+    >>> import barfont
+    >>> r = barfont.encode("ean", "400638133393")
+    >>> r.face, r.readable
+    ('EAN', '4006381333931')
+
+Set ``r.bar_text`` in the face ``r.face`` (at ``r.size`` points or so) in
+any program, and it prints as a symbol that scans as the entry. Input that
+gives no symbol raises :class:`EncodeError`, whose text is the German
+message the barfont windows show.
+
+The module is a thin layer over libbarfont (``libbarfont.so.1``, Debian's
+package libbarfont1), called through ctypes: the strings are the library's,
+the same as those of ``barfont-encode`` and the Calc functions. It loads
+the library named by the environment variable ``BARFONT_LIBRARY`` (a path),
+or else the installed ``libbarfont.so.1``. Every function may be called
+from any number of threads at once.
+"""
+
+from __future__ import annotations
+
+import ctypes
+import os
+import threading
+from dataclasses import dataclass
+from typing import Optional
+
+__all__ = ["EncodeError", "Result", "encode", "face", "symbologies", "library_version"]
+__version__ = "1.1.0"
+
+LIBRARY_ENV = "BARFONT_LIBRARY"
+SONAME = "libbarfont.so.1"
+
+# barfont_kind of barfont.h, by the words barfont-encode --json uses.
+_KINDS = ("barcode", "message", "blank", "convert-error", "input-error", "usage-error")
+_BARCODE = 0
+
+
+class EncodeError(ValueError):
+    """An entry, symbology or option that gives no barcode.
+
+    ``str(error)`` is the reason in German, as the barfont windows say it
+    ("Maximal 18 Stellen !!"); ``kind`` tells which refusal it is, in the
+    words of ``barfont-encode --json``: "message" (the window's message),
+    "blank" (the window would show no symbol), "convert-error" (a character
+    that is not a digit), "input-error" (a character the fonts' code page
+    lacks) or "usage-error" (unknown symbology, or an option it does not
+    take).
+    """
+
+    def __init__(self, message: str, kind: str, symbology: str, entry: Optional[str]) -> None:
+        super().__init__(message)
+        self.message = message
+        self.kind = kind
+        self.symbology = symbology
+        self.entry = entry
+
+
+@dataclass(frozen=True)
+class Result:
+    """A barcode: the string for the font and how to set it."""
+
+    bar_text: str
+    """The string for the barcode font, in the Unicode form other programs
+    draw (code 173 as U+F0AD, which no text engine hides)."""
+    face: str
+    """The font family to set it in: "EAN", "Code128", "2/5 Interleaved" ..."""
+    size: int
+    """The point size the symbol is made for."""
+    readable: str
+    """The readable text for under the symbol: the line the window shows in
+    Arial, or for EAN and UPC, whose faces draw their digits themselves,
+    the number the symbol carries, check digit included."""
+    has_plain_line: bool
+    """True when ``readable`` is a line of its own under the symbol, False
+    for EAN and UPC."""
+    new_entry: Optional[str]
+    """The entry as the window would change it (Code 128 C pads an odd
+    entry with "0", check_digit appends the check digit), or None."""
+
+
+class _Library:
+    """libbarfont through ctypes, loaded on first use."""
+
+    def __init__(self) -> None:
+        self._lock = threading.Lock()
+        self._lib: Optional[ctypes.CDLL] = None
+
+    def get(self) -> ctypes.CDLL:
+        with self._lock:
+            if self._lib is None:
+                self._lib = self._load()
+            return self._lib
+
+    @staticmethod
+    def _load() -> ctypes.CDLL:
+        path = os.environ.get(LIBRARY_ENV) or SONAME
+        try:
+            lib = ctypes.CDLL(path)
+        except OSError as e:
+            raise OSError(f"libbarfont not found ({e}): install libbarfont1, or name the "
+                          f"library in {LIBRARY_ENV}") from None
+        if not all(hasattr(lib, f) for f in ("barfont_encode_n", "barfont_symbology_name")):
+            raise OSError(f"{path} is older than libbarfont 1.1.0, which this module needs")
+        p, size, text = ctypes.c_void_p, ctypes.c_size_t, ctypes.c_char_p
+        counted = (p, ctypes.POINTER(size))
+        lib.barfont_encode_n.restype = p
+        lib.barfont_encode_n.argtypes = (text, size, text, size, text, size)
+        lib.barfont_result_free.restype = None
+        lib.barfont_result_free.argtypes = (p,)
+        for name in ("kind", "size", "has_plain_line", "entry_changed"):
+            f = getattr(lib, "barfont_result_" + name)
+            f.restype, f.argtypes = ctypes.c_int, (p,)
+        for name in ("bar_text", "readable", "new_entry"):
+            f = getattr(lib, "barfont_result_" + name)
+            f.restype, f.argtypes = p, counted
+        for name in ("face", "message"):
+            f = getattr(lib, "barfont_result_" + name)
+            f.restype, f.argtypes = text, (p,)
+        lib.barfont_face_n.restype = text
+        lib.barfont_face_n.argtypes = (text, size, text, size)
+        lib.barfont_version.restype = text
+        lib.barfont_version.argtypes = ()
+        lib.barfont_symbology_name.restype = text
+        lib.barfont_symbology_name.argtypes = (size,)
+        return lib
+
+
+_library = _Library()
+
+
+def _utf8(value: str, what: str) -> bytes:
+    if not isinstance(value, str):
+        raise TypeError(f"{what} must be str, not {type(value).__name__}")
+    # A lone surrogate stays as it is, which the library refuses as not
+    # UTF-8 with a message naming its place.
+    return value.encode("utf-8", "surrogatepass")
+
+
+def _options(demo: bool, post: bool, check_digit: bool) -> bytes:
+    words = [w for w, on in (("demo", demo), ("post", post), ("check-digit", check_digit)) if on]
+    return " ".join(words).encode()
+
+
+def _counted(accessor, result) -> str:
+    n = ctypes.c_size_t()
+    data = accessor(result, ctypes.byref(n))
+    return ctypes.string_at(data, n.value).decode("utf-8")
+
+
+def encode(symbology: str, text: str, *, demo: bool = False, post: bool = False,
+           check_digit: bool = False) -> Result:
+    """The barcode string for ``text`` in ``symbology``.
+
+    ``symbology`` is a name as ``barfont-encode --symbology`` takes it
+    (see :func:`symbologies`): "code39", "2of5", "code128a", "code128b",
+    "code128c", "code128" (the subsets chosen for the shortest symbol),
+    "ean128" (GS1-128; "(01)09501101530003" is a GS1 element string) and
+    "ean" (EAN-8, UPC-A or EAN-13 by the number of digits). ``demo``
+    chooses the demo faces, ``post`` the post-code faces of "2of5", and
+    ``check_digit`` appends the check digit to an odd "2of5" entry.
+
+    Raises :class:`EncodeError` where the entry, the symbology or an
+    option gives no barcode, and MemoryError when the library runs out of
+    memory.
+    """
+    name = _utf8(symbology, "symbology")
+    entry = _utf8(text, "text")
+    options = _options(demo, post, check_digit)
+    lib = _library.get()
+    r = lib.barfont_encode_n(name, len(name), options, len(options), entry, len(entry))
+    if not r:
+        raise MemoryError("libbarfont: out of memory")
+    try:
+        kind = lib.barfont_result_kind(r)
+        if kind != _BARCODE:
+            message = lib.barfont_result_message(r).decode("utf-8")
+            raise EncodeError(message, _KINDS[kind] if 0 <= kind < len(_KINDS) else str(kind),
+                              symbology, text)
+        changed = lib.barfont_result_entry_changed(r) != 0
+        return Result(
+            bar_text=_counted(lib.barfont_result_bar_text, r),
+            face=lib.barfont_result_face(r).decode("utf-8"),
+            size=lib.barfont_result_size(r),
+            readable=_counted(lib.barfont_result_readable, r),
+            has_plain_line=lib.barfont_result_has_plain_line(r) != 0,
+            new_entry=_counted(lib.barfont_result_new_entry, r) if changed else None)
+    finally:
+        lib.barfont_result_free(r)
+
+
+def face(symbology: str, *, demo: bool = False, post: bool = False,
+         check_digit: bool = False) -> str:
+    """The font family that ``symbology``'s symbols are set in with these
+    options, without an entry: ``face("2of5", post=True)`` is "2/5 POST".
+
+    Raises :class:`EncodeError` for an unknown symbology or an option it
+    does not take.
+    """
+    name = _utf8(symbology, "symbology")
+    options = _options(demo, post, check_digit)
+    found = _library.get().barfont_face_n(name, len(name), options, len(options))
+    if found is None:
+        # An encoding with the same arguments says why.
+        encode(symbology, "", demo=demo, post=post, check_digit=check_digit)
+        raise EncodeError("Unbekannte Option", "usage-error", symbology, None)
+    return found.decode("utf-8")
+
+
+def symbologies() -> tuple[str, ...]:
+    """The names :func:`encode` takes, in the order barfont-encode lists
+    them."""
+    lib = _library.get()
+    names = []
+    while (name := lib.barfont_symbology_name(len(names))) is not None:
+        names.append(name.decode("utf-8"))
+    return tuple(names)
+
+
+def library_version() -> str:
+    """The version of the libbarfont in use, "1.1.0"."""
+    return _library.get().barfont_version().decode("utf-8")

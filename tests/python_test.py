@@ -1,0 +1,255 @@
+#!/usr/bin/env python3
+"""The Python module barfont over the built libbarfont, compared entry by
+entry with what barfont-encode --json writes for the same input.
+
+    python_test.py --encode BARFONT_ENCODE --module-dir python/ --fonts FONT_DIR
+
+with BARFONT_LIBRARY naming the built library. The user guide's example,
+a CSV column to an HTML page, is run too, the page shown by Chromium and
+its symbols read back by zbar. Exit status 77 (skipped)
+under the sanitizers, whose runtime the interpreter does not load.
+"""
+import argparse
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ARGS = None
+barfont = None  # imported in main(), from --module-dir
+
+# (symbology, options, entry, note). EAN and UPC take GS1's published
+# numbers; the rest cover each symbology's barcode and its refusals.
+CASES = [
+    ("code39", "", "ABC-123", ""),
+    ("code39", "demo", "DEMO 39", "demo face"),
+    ("code39", "", "abc", "lower case: the window shows no symbol"),
+    ("code39", "", "ABCDEFGHIJKLMNOPQRS", "one past the longest entry"),
+    ("2of5", "", "123456", ""),
+    ("2of5", "", "12345", "odd: padded"),
+    ("2of5", "check-digit", "1234567", "odd: check digit appended"),
+    ("2of5", "post", "9876543210", "post-code face"),
+    ("2of5", "", "12a4", "not a digit"),
+    ("code128a", "", "HELLO", ""),
+    ("code128b", "", "Hello World", ""),
+    ("code128b", "", "AB", "check value 102: code 173, as U+F0AD"),
+    ("code128c", "", "12345", "odd: padded with 0"),
+    ("code128c", "", "12A4", "not a digit"),
+    ("code128", "", "Hello123456", "subsets for the shortest symbol"),
+    ("ean128", "", "(01)09501101530003(10)AB-123", "GS1 element string"),
+    ("ean128", "", "(01)09501101530004", "wrong GTIN check digit"),
+    ("ean", "", "400638133393", "EAN-13"),
+    ("ean", "", "9638507", "EAN-8"),
+    ("ean", "", "03600029145", "UPC-A"),
+    ("ean", "", "4006381333932", "wrong check digit"),
+    ("ean", "", "12", "no EAN length"),
+]
+
+# The numbers EAN and UPC symbols carry, check digit included: GS1's
+# example 400638133393(1), and the EAN-8 and UPC-A examples everyone cites.
+EAN_NUMBERS = {"400638133393": "4006381333931", "9638507": "96385074",
+               "03600029145": "036000291452"}
+
+
+def batch(symbology, options, entries):
+    """barfont-encode --json for the entries: one object each."""
+    args = [ARGS.encode, "--json", "-s", symbology] + ["--" + w for w in options.split()]
+    done = subprocess.run(args, input="".join(e + "\n" for e in entries), capture_output=True,
+                          text=True, check=False)
+    return [json.loads(line) for line in done.stdout.splitlines()]
+
+
+def flags(options):
+    return {"demo": "demo" in options.split(), "post": "post" in options.split(),
+            "check_digit": "check-digit" in options.split()}
+
+
+class Encode(unittest.TestCase):
+    def test_results_equal_the_batch_command(self):
+        groups = {}
+        for symbology, options, entry, note in CASES:
+            groups.setdefault((symbology, options), []).append((entry, note))
+        for (symbology, options), rows in groups.items():
+            outcomes = batch(symbology, options, [e for e, _ in rows])
+            self.assertEqual(len(outcomes), len(rows))
+            for (entry, note), o in zip(rows, outcomes):
+                with self.subTest(symbology=symbology, options=options, entry=entry, note=note):
+                    if o["kind"] != "barcode":
+                        with self.assertRaises(barfont.EncodeError) as caught:
+                            barfont.encode(symbology, entry, **flags(options))
+                        self.assertEqual(caught.exception.kind, o["kind"])
+                        if "message" in o:
+                            self.assertEqual(str(caught.exception), o["message"])
+                        self.assertTrue(str(caught.exception))
+                        continue
+                    r = barfont.encode(symbology, entry, **flags(options))
+                    self.assertEqual(r.bar_text, o["bar_text"])
+                    self.assertEqual(r.face, o["font"])
+                    self.assertEqual(r.size, o["size"])
+                    self.assertEqual(r.has_plain_line, o["has_plain_line"])
+                    self.assertEqual(r.readable, o["plain_line"] if o["has_plain_line"]
+                                     else EAN_NUMBERS[entry])
+                    self.assertEqual(r.new_entry, o.get("new_entry"))
+                    self.assertEqual(barfont.face(symbology, **flags(options)), r.face)
+
+    def test_refusals_say_why_in_german(self):
+        # (symbology, entry, options, kind, message)
+        cases = [
+            ("code128b", "A\u0100", {}, "input-error",
+             "Das 2. Zeichen (U+0100) fehlt im Zeichensatz der Barcode-Schriften (Windows-1252)"),
+            ("code39", "A\udc80", {}, "input-error", "Das 2. Zeichen ist kein g\u00fcltiges UTF-8"),
+            ("qr", "A", {}, "usage-error", "Unbekannte Symbologie \u201eqr\u201c"),
+            ("code39", "A", {"post": True}, "usage-error", "post gilt nur f\u00fcr 2of5"),
+            ("code39\0x", "A", {}, "usage-error", None),
+        ]
+        for symbology, entry, options, kind, message in cases:
+            with self.subTest(symbology=symbology, entry=entry):
+                with self.assertRaises(barfont.EncodeError) as caught:
+                    barfont.encode(symbology, entry, **options)
+                e = caught.exception
+                self.assertIsInstance(e, ValueError)
+                self.assertEqual((e.kind, e.symbology, e.entry), (kind, symbology, entry))
+                if message is not None:
+                    self.assertEqual(str(e), message)
+        with self.assertRaises(barfont.EncodeError) as caught:
+            barfont.face("code39", post=True)
+        self.assertEqual(str(caught.exception), "post gilt nur f\u00fcr 2of5")
+        with self.assertRaises(TypeError):
+            barfont.encode("ean", b"400638133393")
+
+    def test_every_listed_symbology_is_one_of_the_batch_command(self):
+        names = barfont.symbologies()
+        self.assertIn("ean128", names)
+        self.assertEqual(len(set(names)), len(names))
+        for name in names:
+            with self.subTest(name):
+                self.assertEqual(subprocess.run([ARGS.encode, "-s", name], input="",
+                                                capture_output=True).returncode, 0)
+                self.assertTrue(barfont.face(name))
+        self.assertEqual(barfont.face("2of5", post=True), "2/5 POST")
+
+    def test_versions_agree(self):
+        import re
+        self.assertEqual(barfont.library_version(), barfont.__version__)
+        with open(os.path.join(ARGS.module_dir, "pyproject.toml"), encoding="utf-8") as f:
+            pyproject = f.read()
+        # the package's version is the module's
+        self.assertIn('version = {attr = "barfont.__version__"}', pyproject)
+        self.assertTrue(re.match(r"^\d+\.\d+\.\d+$", barfont.__version__))
+
+    def test_pip_installs_the_module_from_the_source_tree(self):
+        for module in ("pip", "setuptools"):
+            if subprocess.run([sys.executable, "-c", f"import {module}"],
+                              capture_output=True).returncode != 0:
+                self.skipTest(f"needs {module}; scripts/install-deps --test installs it")
+        with tempfile.TemporaryDirectory() as work:
+            # a copy, so that the build leaves nothing in the source tree
+            source = os.path.join(work, "python")
+            shutil.copytree(ARGS.module_dir, source, ignore=shutil.ignore_patterns("__pycache__"))
+            target = os.path.join(work, "site")
+            done = subprocess.run([sys.executable, "-m", "pip", "install", "--no-build-isolation",
+                                   "--no-deps", "--no-index", "--target", target, source],
+                                  capture_output=True, text=True, check=False)
+            self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
+            script = ("import barfont, importlib.metadata as m\n"
+                      "print(barfont.__file__, m.version('barfont'), "
+                      "barfont.encode('code39', 'AB-1').bar_text)\n")
+            done = subprocess.run([sys.executable, "-c", script], cwd=work, capture_output=True,
+                                  text=True, env=dict(os.environ, PYTHONPATH=target), check=False)
+            self.assertEqual(done.returncode, 0, done.stderr)
+            path, version, bars = done.stdout.split()
+            self.assertTrue(path.startswith(target + os.sep), path)
+            self.assertEqual(version, barfont.__version__)
+            self.assertTrue(os.path.exists(os.path.join(target, "barfont", "py.typed")))
+            self.assertEqual(bars, "*AB-1*")
+
+    def test_a_missing_library_is_named(self):
+        env = dict(os.environ, BARFONT_LIBRARY="/nonexistent/libbarfont.so.1",
+                   PYTHONPATH=ARGS.module_dir)
+        done = subprocess.run([sys.executable, "-c", "import barfont; barfont.encode('ean', '1')"],
+                              env=env, capture_output=True, text=True, check=False)
+        self.assertNotEqual(done.returncode, 0)
+        self.assertIn("OSError", done.stderr)
+        self.assertIn("BARFONT_LIBRARY", done.stderr)
+
+
+# The example's CSV file: a column of GS1's and the usual EAN-8 and UPC-A
+# examples with one entry that gives no symbol, and a column for Code 128
+# with a space, which the page must keep.
+CSV = ("Artikel,GTIN,Los\n"
+       "Schrauben,400638133393,LOT 93\n"
+       "Muttern,9638507,A-1\n"
+       "D\u00fcbel,12345,B-2\n"
+       "Scheiben,03600029145,C 3\n")
+# What zbar reads from each page, in any order: UPC-A reads as EAN-13
+# with a leading 0.
+SCANS = {
+    ("GTIN", "ean"): ["EAN-13:4006381333931", "EAN-8:96385074", "EAN-13:0036000291452"],
+    ("Los", "code128b"): ["CODE-128:LOT 93", "CODE-128:A-1", "CODE-128:B-2", "CODE-128:C 3"],
+}
+
+
+class Example(unittest.TestCase):
+    def test_csv_column_to_a_page_whose_symbols_scan(self):
+        for tool in ("chromium", "zbarimg"):
+            if shutil.which(tool) is None:
+                self.skipTest(f"needs {tool}; scripts/install-deps --test installs it")
+        example = os.path.join(ARGS.module_dir, "examples", "csv_to_html.py")
+        with tempfile.TemporaryDirectory() as work:
+            with open(os.path.join(work, "labels.csv"), "w", encoding="utf-8") as f:
+                f.write(CSV)
+            conf = os.path.join(work, "fonts.conf")
+            with open(conf, "w") as f:
+                f.write('<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "fonts.dtd">'
+                        '<fontconfig><include ignore_missing="yes">/etc/fonts/fonts.conf</include>'
+                        f'<dir>{ARGS.fonts}</dir><cachedir>{work}/fc</cachedir></fontconfig>')
+            env = dict(os.environ, PYTHONPATH=ARGS.module_dir, FONTCONFIG_FILE=conf, HOME=work)
+            for (column, symbology), scans in SCANS.items():
+                with self.subTest(column):
+                    page = os.path.join(work, column + ".html")
+                    with open(page, "w", encoding="utf-8") as out:
+                        done = subprocess.run([sys.executable, example, "labels.csv", column,
+                                               symbology], cwd=work, env=env, stdout=out,
+                                              stderr=subprocess.PIPE, text=True, check=False)
+                    self.assertEqual(done.returncode, 0, done.stderr)
+                    with open(page, encoding="utf-8") as f:
+                        text = f.read()
+                    if symbology == "ean":
+                        self.assertIn("12345: EAN und UPC: bitte 7 oder 8 Ziffern", text)
+                    png = os.path.join(work, column + ".png")
+                    subprocess.run(["chromium", "--headless", "--no-sandbox", "--disable-gpu",
+                                    "--hide-scrollbars", "--force-device-scale-factor=3",
+                                    "--window-size=600,1000", "--screenshot=" + png,
+                                    "file://" + page], env=env, capture_output=True,
+                                   timeout=120, check=False)
+                    self.assertTrue(os.path.exists(png), "Chromium made no screenshot")
+                    read = subprocess.run(["zbarimg", "-q", png], capture_output=True,
+                                          text=True, check=False).stdout.splitlines()
+                    self.assertEqual(sorted(read), sorted(scans))
+
+
+def main():
+    global ARGS, barfont
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--encode", required=True)
+    parser.add_argument("--module-dir", required=True)
+    parser.add_argument("--fonts", required=True, help="the built fonts' folder")
+    parser.add_argument("--sanitized", action="store_true")
+    ARGS, rest = parser.parse_known_args()
+    if ARGS.sanitized:
+        print("SKIPPED: the library is built with the sanitizers, whose runtime the "
+              "interpreter does not load; the plain build runs this test")
+        sys.exit(77)
+    if not os.environ.get("BARFONT_LIBRARY"):
+        sys.exit("BARFONT_LIBRARY must name the built library")
+    sys.path.insert(0, ARGS.module_dir)
+    import barfont as module
+    barfont = module
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,217 @@
+#include "windows/symbol_display.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "windows/qt_cp1252.h"
+
+namespace {
+
+constexpr int kDotsPerMeter96 = 3780;  // 96 dpi
+
+// `text` in `face` at `pointSize` on a 96-dpi image, transparent, the
+// glyphs' coverage in alpha: fully hinted, so that the faces put their bar
+// edges on pixel edges, and without subpixel colour.
+QImage LineAt96Dpi(const QString& text, const QString& face, int pointSize) {
+  QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+  probe.setDotsPerMeterX(kDotsPerMeter96);
+  probe.setDotsPerMeterY(kDotsPerMeter96);
+  QFont font(face);
+  font.setPointSize(pointSize);
+  font.setHintingPreference(QFont::PreferFullHinting);
+  font.setStyleStrategy(QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::NoFontMerging));
+  const QFont onImage(font, &probe);
+  const QFontMetrics metrics(onImage, &probe);
+  // Ink outside the advances (none in our faces) is kept.
+  const QRect ink = metrics.boundingRect(text);
+  const int left = std::min(0, ink.left());
+  const int right = std::max(metrics.horizontalAdvance(text), ink.right() + 1);
+  QImage image(std::max(1, right - left), std::max(1, metrics.height()),
+               QImage::Format_ARGB32_Premultiplied);
+  image.setDotsPerMeterX(kDotsPerMeter96);
+  image.setDotsPerMeterY(kDotsPerMeter96);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setFont(onImage);
+  painter.setPen(Qt::black);
+  painter.drawText(QPoint(-left, metrics.ascent()), text);
+  return image;
+}
+
+// The display's lines are laid out as on a 96-dpi screen, as the display's
+// size is: at another logical resolution without the desktop's scaling
+// the window keeps its pixels, and the readable line of a long entry would
+// wrap out of view at its grown size.
+QPaintDevice* Device96Dpi() {
+  static QImage device = [] {
+    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    image.setDotsPerMeterX(kDotsPerMeter96);
+    image.setDotsPerMeterY(kDotsPerMeter96);
+    return image;
+  }();
+  return &device;
+}
+
+}  // namespace
+
+TSymbolDisplay::TSymbolDisplay(QWidget* parent) : TBarcodeDisplay(parent) { Reset(); }
+
+void TSymbolDisplay::Reset() {
+  clear();
+  document()->documentLayout()->setPaintDevice(Device96Dpi());
+  SetHoldsBarcode(false);
+  HasSymbol = false;
+  Mask = QImage();
+  Drawn = QImage();
+}
+
+void TSymbolDisplay::SetSymbol(std::string_view barText, const QString& face, int pointSize,
+                               bool centred) {
+  Reset();
+  // The private-use twins of the codes that text engines hide or fold.
+  Mask = LineAt96Dpi(FromBarText(barText), face, pointSize);
+  HasSymbol = true;
+  Centred = centred;
+  SetHoldsBarcode(true);
+
+  QTextCursor cursor(document());
+  QTextBlockFormat block;
+  if (centred) block.setAlignment(Qt::AlignHCenter);
+  // One line, however wide; its height is the symbol's (SetLineHeight).
+  block.setNonBreakableLines(true);
+  cursor.setBlockFormat(block);
+  // Only the size and the face, as the copies carry them; the glyphs stay
+  // unseen.
+  QTextCharFormat format;
+  format.setFontPointSize(pointSize);
+  format.setFontFamilies(QStringList{face});
+  format.setForeground(Qt::transparent);
+  cursor.insertText(FromCp1252(barText), format);
+  Scale = 1;
+  SetLineHeight(Scale);
+}
+
+qreal TSymbolDisplay::DevicePixels() const { return devicePixelRatioF() * logicalDpiX() / 96.0; }
+
+void TSymbolDisplay::SetLineHeight(int scale) {
+  QTextCursor cursor(document()->firstBlock());
+  QTextBlockFormat block = cursor.blockFormat();
+  // Whole logical pixels: the image, put on the device grid upwards, never
+  // reaches into the next line.
+  const qreal height = std::ceil(Mask.height() * scale / devicePixelRatioF());
+  if (block.lineHeight() == height && block.lineHeightType() == QTextBlockFormat::FixedHeight)
+    return;
+  block.setLineHeight(height, QTextBlockFormat::FixedHeight);
+  cursor.setBlockFormat(block);
+}
+
+QRectF TSymbolDisplay::SymbolRectAt(int scale) const {
+  const qreal ratio = devicePixelRatioF();
+  const QSizeF size(Mask.width() * scale / ratio, Mask.height() * scale / ratio);
+  const QTextBlock first = document()->firstBlock();
+  const QRectF block = document()->documentLayout()->blockBoundingRect(first);
+  const qreal margin = document()->documentMargin();
+  const qreal x = Centred ? (viewport()->width() - size.width()) / 2
+                          : block.left() + first.blockFormat().leftMargin();
+  return QRectF(QPointF(std::max<qreal>(0, Centred ? x : std::max(x, margin)), block.top()), size)
+      .translated(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+}
+
+QRectF TSymbolDisplay::SymbolRect() const { return HasSymbol ? SymbolRectAt(Scale) : QRectF(); }
+
+int TSymbolDisplay::NeededWidth() const {
+  if (!HasSymbol) return 0;
+  const qreal margin = document()->documentMargin();
+  return int(std::ceil(Mask.width() / devicePixelRatioF() + 2 * margin));
+}
+
+void TSymbolDisplay::FitSymbol() {
+  if (!HasSymbol) return;
+  FittedFor = DevicePixels();
+  const int wanted = std::max(1, int(std::lround(FittedFor)));
+  const qreal margin = document()->documentMargin();
+  for (Scale = wanted; Scale > 1; --Scale) {
+    SetLineHeight(Scale);
+    const QRectF rect = SymbolRectAt(Scale);
+    const bool wide =
+        rect.width() + (Centred ? 2 * margin : rect.left() + margin) > viewport()->width();
+    const bool tall = document()->size().height() > viewport()->height();
+    if (!wide && !tall) break;
+  }
+  SetLineHeight(Scale);
+  Drawn = QImage();
+  viewport()->update();
+}
+
+void TSymbolDisplay::resizeEvent(QResizeEvent* event) {
+  TBarcodeDisplay::resizeEvent(event);
+  FitSymbol();
+}
+
+const QImage& TSymbolDisplay::Coloured(const QColor& colour) {
+  if (Drawn.isNull() || DrawnColour != colour) {
+    // Each pixel becomes Scale x Scale device pixels, not resampled.
+    Drawn = Mask.scaled(Mask.size() * Scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QPainter painter(&Drawn);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(Drawn.rect(), colour);
+    DrawnColour = colour;
+  }
+  return Drawn;
+}
+
+void TSymbolDisplay::paintEvent(QPaintEvent* event) {
+  // Moved to a screen of another scale: fitted again before the next paint.
+  if (HasSymbol && FittedFor != DevicePixels())
+    QMetaObject::invokeMethod(this, &TSymbolDisplay::FitSymbol, Qt::QueuedConnection);
+
+  QPainter painter(viewport());
+  const QPointF scrolled(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+  painter.translate(scrolled);
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.palette = palette();
+  context.clip = QRectF(event->rect()).translated(-scrolled);
+  context.cursorPosition = -1;  // read-only: no caret
+
+  // The selection shows only while the display has the focus: without it,
+  // its colours are the background's (the window's palette).
+  const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
+  const QTextCursor cursor = textCursor();
+  const int symbolEnd = HasSymbol ? document()->firstBlock().next().position() : 0;
+  const bool symbolSelected =
+      HasSymbol && cursor.hasSelection() && cursor.selectionStart() < symbolEnd - 1;
+  if (cursor.hasSelection() && cursor.selectionEnd() > symbolEnd) {
+    QAbstractTextDocumentLayout::Selection selection;
+    selection.cursor = QTextCursor(document());
+    selection.cursor.setPosition(std::max(cursor.selectionStart(), symbolEnd));
+    selection.cursor.setPosition(cursor.selectionEnd(), QTextCursor::KeepAnchor);
+    selection.format.setBackground(palette().brush(group, QPalette::Highlight));
+    selection.format.setForeground(palette().brush(group, QPalette::HighlightedText));
+    context.selections.append(selection);
+  }
+  document()->documentLayout()->draw(&painter, context);
+  if (!HasSymbol) return;
+
+  painter.resetTransform();
+  const QRectF rect = SymbolRect();
+  if (symbolSelected) painter.fillRect(rect, palette().brush(group, QPalette::Highlight));
+  const QImage& image =
+      Coloured(palette().color(group, symbolSelected ? QPalette::HighlightedText : QPalette::Text));
+  // The image's corner on a device pixel (the nearest to the left, the
+  // next above), and the image drawn there pixel for pixel.
+  const QTransform device = painter.deviceTransform();
+  const QPointF corner = device.map(rect.topLeft());
+  painter.setWorldTransform(
+      QTransform::fromTranslate(std::round(corner.x()), std::floor(corner.y())) *
+      device.inverted());
+  painter.drawImage(QPointF(0, 0), image);
+}
