@@ -27,4 +27,9 @@ if(BARFONT_OXT)
             --fonts ${BARFONT_FONT_DIR} --scan $<TARGET_FILE:calc_scan> ${_sanitized})
   set_tests_properties(calc_sheet_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
     ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+else()
+  # Without the SDK there is no add-in to test: reported, not left out.
+  add_test(NAME calc_sheet_test
+    COMMAND sh -c "echo 'SKIPPED: the Calc add-in was not built: the LibreOffice SDK is missing (libreoffice-dev; scripts/install-deps --test)'; exit 77")
+  set_tests_properties(calc_sheet_test PROPERTIES SKIP_RETURN_CODE 77)
 endif()
