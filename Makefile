@@ -6,6 +6,8 @@
 # make fuzz     - each fuzz target for FUZZ_SECONDS (default 180) seconds
 # make tsan     - the library's thread test under ThreadSanitizer
 # make package  - build the Debian packages into build/packages/
+# make web      - the npm package (build/barfont-<version>.tgz) and the web
+#                 page (build/web/page/index.html)
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 FUZZ_BUILD     ?= build-fuzz
@@ -14,7 +16,7 @@ TSAN_BUILD     ?= build-tsan
 FUZZ_SECONDS ?= 180
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps test-deps configure build programs test run bench install package clean fuzz-build sanitize fuzz tsan
+.PHONY: all deps test-deps web-deps configure build programs web test run bench install package clean fuzz-build sanitize fuzz tsan
 
 all: build
 
@@ -34,7 +36,13 @@ programs: configure
 test-deps: deps
 	@scripts/install-deps --test
 
-test: test-deps build
+web-deps: deps
+	@scripts/install-deps --web
+
+web: web-deps configure
+	@cmake --build $(BUILD) -j $(JOBS) --target barfont_web
+
+test: test-deps build web
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 run: programs

@@ -7,7 +7,7 @@
 #include "encoding/symbology.h"
 
 struct TBatchOptions {
-  TSymbologyOptions Barcode;  // symbology, demo faces, 2of5's post-code and check digit
+  TSymbologyOptions Barcode;  // the symbology and its options
   bool Raw = false;           // Windows-1252 bytes in and out instead of UTF-8
   bool Json = false;          // one JSON object per entry
 };

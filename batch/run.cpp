@@ -95,7 +95,7 @@ class TBatch final : public TLineSink {
     if (Opt.Json) {
       Out.Append(Json.Outcome(entry, Outcome));
     } else {
-      WritePlain();
+      WritePlain(entry);
     }
   }
 
@@ -111,10 +111,11 @@ class TBatch final : public TLineSink {
     Err.FlushIfFull();
   }
 
-  void WritePlain() {
+  void WritePlain(std::string_view entry) {
     if (Outcome.Kind == eoBarcode) {
       Out.Append(Outcome.BarText);
       Out.Put('\n');
+      if (Outcome.EntryChanged) NoteChange(entry);
       return;
     }
     Out.Put('\n');
@@ -131,6 +132,21 @@ class TBatch final : public TLineSink {
       case eoBarcode:
         break;
     }
+  }
+
+  // The symbol carries another entry than the line (padded with a 0, or
+  // with its check digit): "line N: 12345 encoded as 123450". The entries
+  // are short, since they gave a barcode.
+  void NoteChange(std::string_view entry) {
+    Text.assign("line ");
+    AppendNumber(Text, LineNo);
+    Text += ": ";
+    Cp1252ToUtf8(entry, Text);
+    Text += " encoded as ";
+    Cp1252ToUtf8(Outcome.NewEntry, Text);
+    Text += '\n';
+    Err.Append(Text);
+    Err.FlushIfFull();
   }
 
   // A line that is not UTF-8, holds a character outside Windows-1252 or is

@@ -18,8 +18,11 @@ SERVICES = ("com.sun.star.sheet.AddIn",)
 # Option bits and result kinds of barfont.h.
 KIND_BARCODE = 0
 
-# BARFONT_CODE128's variants and the symbologies they stand for.
-VARIANTS = {"A": "code128a", "B": "code128b", "C": "code128c", "EAN128": "ean128",
+# The functions of one symbology, and BARFONT_CODE128's variants, with the
+# names of the symbologies they stand for in libbarfont; the others take
+# any name the library lists (barfont_symbology_name).
+CODE39, ITF, EAN, GS1 = "code39", "2of5", "ean", "ean128"
+VARIANTS = {"A": "code128a", "B": "code128b", "C": "code128c", "EAN128": GS1,
             "AUTO": "code128"}
 
 # The add-in's own messages; those about an entry come from the library.
@@ -29,9 +32,8 @@ NUMBER_MESSAGE = (
     "und eine leere Zelle z\u00e4hlt als Zahl 0")
 MISSING_MESSAGE = "Bitte die Daten angeben"
 FLAG_MESSAGE = "Pr\u00fcfziffer: bitte WAHR oder FALSCH angeben"
-SYMBOLOGY_MESSAGE = (
-    "Die Symbologie bitte als Text angeben: code39, 2of5, code128a, code128b, "
-    "code128c, code128, ean128 oder ean")
+# Followed by the library's names, the last one after "oder".
+SYMBOLOGY_MESSAGE = "Die Symbologie bitte als Text angeben: {}"
 # Names the variants, not what was typed, which may be a whole paragraph.
 VARIANT_MESSAGE = "Unbekannte Variante: bitte A, B, C, EAN128 oder AUTO"
 OPTIONS_TEXT_MESSAGE = "Die Optionen bitte als Text angeben, etwa \u201edemo post\u201c"
@@ -83,6 +85,8 @@ def _load():
     lib.barfont_result_message.argtypes = (p,)
     lib.barfont_face_n.restype = ctypes.c_char_p
     lib.barfont_face_n.argtypes = (text, length, text, length)
+    lib.barfont_symbology_name.restype = ctypes.c_char_p
+    lib.barfont_symbology_name.argtypes = (length,)
     return lib
 
 
@@ -96,6 +100,17 @@ class Library:
         if self._lib is None:
             self._lib = _load()
         return self._lib
+
+    def names(self):
+        """The symbologies' names, in the library's order."""
+        lib, names = self.lib(), []
+        while (name := lib.barfont_symbology_name(len(names))) is not None:
+            names.append(name.decode("utf-8"))
+        return names
+
+    def symbology_message(self):
+        names = self.names()
+        return SYMBOLOGY_MESSAGE.format(", ".join(names[:-1]) + " oder " + names[-1])
 
     def encode(self, symbology, options, entry):
         """(barcode string, readable text), or Refused with the reason;
@@ -118,7 +133,7 @@ class Library:
         if face is None:
             # An encoding with the same arguments says why.
             self.encode(symbology, options, "")
-            raise Refused(SYMBOLOGY_MESSAGE)
+            raise Refused(self.symbology_message())
         return face.decode("utf-8")
 
     @staticmethod
@@ -185,9 +200,9 @@ def _options(value):
     return value
 
 
-def _symbology(value):
+def _symbology(library, value):
     if not isinstance(value, str):
-        raise Refused(SYMBOLOGY_MESSAGE)
+        raise Refused(library.symbology_message())
     return value.strip().lower()
 
 
@@ -234,35 +249,40 @@ class Functions(unohelper.Base, XFunctions, XServiceInfo):
         return self.library.encode(symbology, options, _entry(entry))[0]
 
     def BARFONT_CODE39(self, text):
-        return self._call(1, lambda t: self._bar("code39", "", t), text)
+        return self._call(1, lambda t: self._bar(CODE39, "", t), text)
 
     def BARFONT_ITF(self, text, checkDigit):
         return self._call(1, lambda t, c: self._bar(
-            "2of5", "check-digit" if _flag(c) else "", t), text, checkDigit)
+            ITF, "check-digit" if _flag(c) else "", t), text, checkDigit)
 
     def BARFONT_CODE128(self, text, variant):
         return self._call(1, lambda t, v: self._bar(_variant(v), "", t), text, variant)
 
     def BARFONT_EAN(self, digits):
-        return self._call(1, lambda t: self._bar("ean", "", t), digits)
+        return self._call(1, lambda t: self._bar(EAN, "", t), digits)
+
+    # UPC-A alone: 12 digits are a UPC-A with its check digit, where
+    # BARFONT_EAN takes them for the first twelve of an EAN-13.
+    def BARFONT_UPCA(self, digits):
+        return self._call(1, lambda t: self._bar("upca", "", t), digits)
 
     # GS1-128 is Code 128 EAN128; there an entry in brackets is an element
     # string, and one without is the data as it follows FNC1.
     def BARFONT_GS1(self, text):
-        return self._call(1, lambda t: self._bar("ean128", "", t), text)
+        return self._call(1, lambda t: self._bar(GS1, "", t), text)
 
     def BARFONT_TEXT(self, symbology, text, options):
         return self._call(2, lambda s, t, o: self.library.encode(
-            _symbology(s), _options(o), _entry(t))[1], symbology, text, options)
+            _symbology(self.library, s), _options(o), _entry(t))[1], symbology, text, options)
 
     def BARFONT_FONT(self, symbology, options):
-        return self._call(1, lambda s, o: self.library.face(_symbology(s), _options(o)),
-                          symbology, options)
+        return self._call(1, lambda s, o: self.library.face(
+            _symbology(self.library, s), _options(o)), symbology, options)
 
     def BARFONT_MESSAGE(self, symbology, text, options):
         def message(s, t, o):
             try:
-                self.library.encode(_symbology(s), _options(o), _entry(t))
+                self.library.encode(_symbology(self.library, s), _options(o), _entry(t))
                 return ""
             except Refused as e:
                 return str(e)

@@ -2,8 +2,13 @@
 """Writes CalcAddIns.xcu: the names and descriptions that Calc shows for the
 add-in's functions and their arguments, in English and German.
 
-Usage: make_xcu.py OUTPUT
+Usage: make_xcu.py OUTPUT BARFONT_ENCODE
+
+The symbologies' names come from BARFONT_ENCODE --help, which lists the
+library's.
 """
+import re
+import subprocess
 import sys
 from xml.sax.saxutils import escape
 
@@ -13,14 +18,30 @@ IMPLEMENTATION = "barfont.calc.Functions"
 TEXT = ("text", "text", "Text",
         "The data as text; a number is refused, since it has lost its leading zeros",
         "Die Daten als Text; eine Zahl wird abgelehnt, weil sie ihre f\u00fchrenden Nullen verloren hat")
-SYMBOLOGY = ("symbology", "symbology", "Symbologie",
-             'As for barfont-encode: "code39", "2of5", "code128a", "code128b", "code128c", '
-             '"code128", "ean128" or "ean"',
-             'Wie bei barfont-encode: "code39", "2of5", "code128a", "code128b", "code128c", '
-             '"code128", "ean128" oder "ean"')
+
+
+def symbology_names(encode):
+    """The names barfont-encode --help lists under "--symbology S", one
+    line each."""
+    text = subprocess.run([encode, "--help"], check=True, capture_output=True,
+                          text=True).stdout
+    block = re.search(r"^ +-s, --symbology S .*?\n(.*?)\n +-", text, re.S | re.M).group(1)
+    return [line.split()[0] for line in block.splitlines()]
+
+
+def symbology_argument(names):
+    quoted = ['"%s"' % n for n in names]
+    listed = ", ".join(quoted[:-1])
+    return ("symbology", "symbology", "Symbologie",
+            "As for barfont-encode: %s or %s" % (listed, quoted[-1]),
+            "Wie bei barfont-encode: %s oder %s" % (listed, quoted[-1]))
+
+
 OPTIONS = ("options", "options", "Optionen",
-           'Optional: "demo", "post", "check-digit", separated by spaces',
-           'Optional: "demo", "post", "check-digit", durch Leerzeichen getrennt')
+           'Optional: "demo", "post", "check-digit", "pad" (an odd number of digits '
+           'padded with 0, as the windows do), separated by spaces',
+           'Optional: "demo", "post", "check-digit", "pad" (eine ungerade Zahl von Ziffern '
+           'mit 0 aufgef\u00fcllt, wie in den Fenstern), durch Leerzeichen getrennt')
 
 # Functions: (name, German name, English, German, arguments).
 FUNCTIONS = [
@@ -51,6 +72,12 @@ FUNCTIONS = [
        "8 or 13 with it",
        "Die Ziffern als Text: 7 (EAN-8), 11 (UPC-A) oder 12 (EAN-13) ohne die Pr\u00fcfziffer, "
        "8 oder 13 mit ihr")]),
+    ("BARFONT_UPCA", "BARFONT_UPCA",
+     'UPC-A: the string for the font "EAN"',
+     'UPC-A: die Zeichenkette f\u00fcr die Schrift \u201eEAN\u201c',
+     [("digits", "digits", "Ziffern",
+       "The digits as text: 11 without the check digit, or 12 with it, which must be right",
+       "Die Ziffern als Text: 11 ohne die Pr\u00fcfziffer, oder 12 mit ihr, die stimmen muss")]),
     ("BARFONT_GS1", "BARFONT_GS1",
      'GS1-128 from the element string in brackets: the string for the font "Code128"',
      'GS1-128 aus der Elementkette in Klammern: die Zeichenkette f\u00fcr die Schrift \u201eCode128\u201c',
@@ -62,15 +89,15 @@ FUNCTIONS = [
     ("BARFONT_TEXT", "BARFONT_KLARTEXT",
      "The readable line for under the symbol, for a cell in Arial",
      "Die Klarschriftzeile unter dem Symbol, f\u00fcr eine Zelle in Arial",
-     [SYMBOLOGY, TEXT, OPTIONS]),
+     ["SYMBOLOGY", TEXT, OPTIONS]),
     ("BARFONT_FONT", "BARFONT_SCHRIFT",
      "The name of the font to set the symbols in",
      "Der Name der Schrift, in der die Symbole zu setzen sind",
-     [SYMBOLOGY, OPTIONS]),
+     ["SYMBOLOGY", OPTIONS]),
     ("BARFONT_MESSAGE", "BARFONT_MELDUNG",
      "Empty when the entry gives a barcode, otherwise why not",
      "Leer, wenn die Eingabe einen Barcode ergibt, sonst der Grund",
-     [SYMBOLOGY, TEXT, OPTIONS]),
+     ["SYMBOLOGY", TEXT, OPTIONS]),
 ]
 
 
@@ -80,7 +107,7 @@ def localized(name, english, german):
             f'<value xml:lang="de">{escape(german)}</value></prop>')
 
 
-def xcu():
+def xcu(symbology):
     out = ['<?xml version="1.0" encoding="UTF-8"?>',
            '<oor:component-data xmlns:oor="http://openoffice.org/2001/registry"'
            ' xmlns:xs="http://www.w3.org/2001/XMLSchema"'
@@ -96,7 +123,9 @@ def xcu():
         out.append('<prop oor:name="CompatibilityName">'
                    f'<value xml:lang="en-US">{name}</value></prop>')
         out.append('<node oor:name="Parameters">')
-        for idl, arg_en, arg_de, desc_en, desc_de in arguments:
+        for argument in arguments:
+            idl, arg_en, arg_de, desc_en, desc_de = (
+                symbology if argument == "SYMBOLOGY" else argument)
             out.append(f'<node oor:name="{idl}" oor:op="replace">')
             out.append(localized("DisplayName", arg_en, arg_de))
             out.append(localized("Description", desc_en, desc_de))
@@ -107,5 +136,6 @@ def xcu():
 
 
 if __name__ == "__main__":
+    argument = symbology_argument(symbology_names(sys.argv[2]))
     with open(sys.argv[1], "w", encoding="utf-8") as f:
-        f.write(xcu())
+        f.write(xcu(argument))

@@ -19,11 +19,9 @@ static_assert(charmap::kEanSetA + 9 < 256 && charmap::kEanSetB + 9 < 256 &&
               charmap::kEanSetC + 9 < 256 && charmap::kEanLeadingDigit + 9 < 256);
 
 // Number sets of the EAN-13 left half by the leading digit (ISO/IEC 15420,
-// table 3): one letter per position 2..7.
-constexpr std::array<std::string_view, 10> kLeftPattern = {
-    "AAAAAA", "AABABB", "AABBAB", "AABBBA", "ABAABB",
-    "ABBAAB", "ABBBAA", "ABABAB", "ABABBA", "ABBABA",
-};
+// table 3): one letter per position 2..7, from the table that the typed
+// faces' rules are generated from too.
+constexpr const auto& kLeftPattern = charmap::kEan13LeftParity;
 static_assert(kLeftPattern.size() == 10);
 
 // Writes the symbol straight into BarText, sized first for the longest
@@ -103,18 +101,15 @@ void ErrTxt(TEncodeOutcome& out) { SetBlank(out); }
 
 namespace {
 
-// An EAN-8 or EAN-13 typed with its check digit, as printed on the pack:
-// the digits before it encode as usual once the last one is their check
-// digit (EAN-8 weighs its odd positions 3, EAN-13 its even ones). A wrong
-// one is named, and the string field emptied, so that it never holds the
-// symbol of an earlier entry.
-void WithCheckDigit(std::string_view entry, bool demo, TEncodeOutcome& out) {
+// An EAN-8, UPC-A or EAN-13 typed with its check digit, as printed on the
+// pack: the digits before it encode with `build` as usual once the last one
+// is their check digit (EAN-8 and UPC-A weigh their odd positions 3, EAN-13
+// its even ones). A wrong one is named, and the string field emptied, so
+// that it never holds the symbol of an earlier entry.
+void WithCheckDigit(std::string_view entry, bool demo,
+                    void (*build)(std::string_view, bool, TEncodeOutcome&), TEncodeOutcome& out) {
   const std::string_view body = entry.substr(0, entry.size() - 1);
-  if (body.size() == 7) {
-    ean8(body, demo, out);
-  } else {
-    ean13(body, demo, out);
-  }
+  build(body, demo, out);
   if (out.Kind != eoBarcode) return;
   const auto typed = static_cast<unsigned char>(entry.back());
   const auto digit = DigitValue(typed);
@@ -141,8 +136,20 @@ void EncodeEan(std::string_view entry, bool demo, TEncodeOutcome& out) {
     case 12:
       return ean13(entry, demo, out);
     case 8:
+      return WithCheckDigit(entry, demo, ean8, out);
     case 13:
-      return WithCheckDigit(entry, demo, out);
+      return WithCheckDigit(entry, demo, ean13, out);
+    default:
+      return ErrTxt(out);
+  }
+}
+
+void EncodeUpcA(std::string_view entry, bool demo, TEncodeOutcome& out) {
+  switch (entry.size()) {
+    case 11:
+      return upca(entry, demo, out);
+    case 12:
+      return WithCheckDigit(entry, demo, upca, out);
     default:
       return ErrTxt(out);
   }

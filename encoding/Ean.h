@@ -11,6 +11,12 @@
 TEncodeOutcome EncodeEan(std::string_view entry, bool demo);
 void EncodeEan(std::string_view entry, bool demo, TEncodeOutcome& out);
 
+// UPC-A alone: 11 digits, the check digit appended, or 12 typed with their
+// check digit, which must be right (a wrong one is refused, naming the
+// right one); another length gives the outcome of ErrTxt. Where EncodeEan
+// takes 12 digits for EAN-13, this takes them for UPC-A.
+void EncodeUpcA(std::string_view entry, bool demo, TEncodeOutcome& out);
+
 // The number a symbol of EncodeEan carries, check digit included, read
 // from its barcode string (the faces draw the digits themselves); empty for
 // another outcome.

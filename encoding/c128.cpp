@@ -183,7 +183,18 @@ void WriteSymbol(const TCode128Values& symbol, bool demo, TEncodeOutcome& out) {
   SetFace(demo, out);
 }
 
-// An EAN128 entry in bracket form: the element string checked, FNC1 first
+// The element string of an EAN128 entry whose first character other than
+// white space is "(", the white space around it dropped: GS1 data holds
+// none, and a space before the data comes with many CSV exports. An empty
+// view for any other entry.
+std::string_view ElementString(std::string_view entry) {
+  constexpr std::string_view kWhite = " \t";
+  const std::size_t first = entry.find_first_not_of(kWhite);
+  if (first == std::string_view::npos || entry[first] != '(') return {};
+  return entry.substr(first, entry.find_last_not_of(kWhite) + 1 - first);
+}
+
+// An element string in bracket form: checked, FNC1 first
 // and between the fields that need it, in the shortest symbol. A refusal
 // empties the string field, so that it never holds an earlier symbol.
 void EncodeGs1(std::string_view entry, bool demo, TEncodeOutcome& out) {
@@ -215,7 +226,10 @@ unsigned char ValueChar128(int v) { return CodeOf(kRuns, v); }
 
 void Encode128(std::string_view entry, bool demo, TCode128Variant variant, TEncodeOutcome& out) {
   out.Reset();
-  if (variant == cvEan128 && entry.starts_with('(')) return EncodeGs1(entry, demo, out);
+  if (variant == cvEan128) {
+    const std::string_view gs1 = ElementString(entry);
+    if (!gs1.empty()) return EncodeGs1(gs1, demo, out);
+  }
   if (variant == cvC) return EncodeC(entry, demo, out);
 
   // Variants A and B take the entry as it is, EAN128 puts FNC1 in front.

@@ -44,6 +44,19 @@ bool ValidDate(std::string_view d, bool dayZero) {
   return dd <= last && (dd >= 1 || dayZero);
 }
 
+// CSET 64 is base64url, where "=" pads the text to whole groups of three
+// bytes: one or two of them at the end alone, and then the length a
+// multiple of 3 (GS1 Barcode Syntax Dictionary, the cset64 linter).
+// Otherwise the message, after the AI.
+std::string CheckPadding(std::string_view value) {
+  const std::size_t first = value.find('=');
+  if (first == std::string_view::npos) return {};
+  if (value.size() - first > 2 || value.find_first_not_of('=', first) != std::string_view::npos)
+    return ": \"=\" nur als letztes oder vorletztes Zeichen";
+  if (value.size() % 3 != 0) return ": mit \"=\" am Ende muss die L\xE4nge durch 3 teilbar sein";
+  return {};
+}
+
 // An unknown AI is whatever stood in the brackets: quoted, not copied.
 std::string Field(std::string_view ai) { return "AI (" + QuoteCp1252(ai) + ")"; }
 
@@ -66,6 +79,10 @@ std::string CheckField(std::string_view ai, const TGs1Ai& entry, std::string_vie
     for (std::size_t i = 0; i < n; ++i)
       if (!InSet(part.Chars, static_cast<unsigned char>(value[i])))
         return Field(ai) + ": Das " + std::to_string(at + i + 1) + ". Zeichen ist nicht erlaubt";
+    if (part.Chars == TGs1Part::gsCset64) {
+      const std::string padding = CheckPadding(value);
+      if (!padding.empty()) return Field(ai) + padding;
+    }
     if (part.Rule == TGs1Part::gcMod10) {
       // Weights 3, 1, 3 ... from the digit left of the check digit.
       const std::string_view body = value.substr(0, n - 1);

@@ -1,7 +1,21 @@
 #include "encoding/symbology.h"
 
 void Encode(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out) {
-  RowOf(options.Symbology).Encode(entry, options, out);
+  const TSymbologyRow& row = RowOf(options.Symbology);
+  row.Encode(entry, options, out);
+  // Padded: the row pads, the entry is odd and gets no check digit.
+  const bool padded = !row.OddEntry.empty() && entry.size() % 2 != 0 &&
+                      !(options.CheckDigit && (row.Options & soCheckDigit) != 0);
+  if (out.Kind != eoBarcode || !padded) return;
+  if (options.KeepEntry && !options.Pad) {
+    const bool clear = out.ClearString;  // as the symbology's other outcomes
+    SetMessage(out, row.OddEntry);
+    out.ClearString = clear;
+    return;
+  }
+  out.EntryChanged = true;
+  out.NewEntry = entry;
+  out.NewEntry += '0';
 }
 
 TEncodeOutcome Encode(std::string_view entry, const TSymbologyOptions& options) {

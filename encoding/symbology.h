@@ -31,6 +31,7 @@ enum class TSymbology : unsigned char {
   Ean128,
   Ean,      // EAN-8, UPC-A or EAN-13 by the entry's length
   Code128,  // the subsets chosen for the shortest symbol
+  UpcA,     // UPC-A alone, 11 digits or 12 with the check digit
 };
 
 struct TSymbologyOptions {
@@ -39,38 +40,48 @@ struct TSymbologyOptions {
   bool Post = false;        // the post-code faces, where the row has them
   bool CheckDigit = false;  // where the row takes it: an odd entry gets its
                             // check digit before it is encoded
+  // Outside the windows an entry is not changed unasked: with KeepEntry an
+  // entry that the window pads with a 0 (where the row has an OddEntry
+  // message) is refused with that message, unless Pad asks for the padding.
+  bool KeepEntry = false;
+  bool Pad = false;
 
   bool operator==(const TSymbologyOptions&) const = default;
 };
 
 // The options a symbology may take, as bits (the library's BARFONT_DEMO,
-// BARFONT_POST and BARFONT_CHECK_DIGIT have the same values).
+// BARFONT_POST, BARFONT_CHECK_DIGIT and BARFONT_PAD have the same values).
+// Pad is for callers that keep the entry (KeepEntry); barfont-encode pads
+// as the windows do and has no flag for it.
 enum TSymbologyOption : unsigned char {
   soDemo = 1,
   soPost = 2,
   soCheckDigit = 4,
+  soPad = 8,
 };
 
 struct TOptionName {
   TSymbologyOption Option;
   std::string_view Name;  // the word after "--" on a command line, in Calc
 };
-inline constexpr std::array<TOptionName, 3> kOptionNames = {{
+inline constexpr std::array<TOptionName, 4> kOptionNames = {{
     {soDemo, "demo"},
     {soPost, "post"},
     {soCheckDigit, "check-digit"},
+    {soPad, "pad"},
 }};
-inline constexpr unsigned kAllOptions = soDemo | soPost | soCheckDigit;
+inline constexpr unsigned kAllOptions = soDemo | soPost | soCheckDigit | soPad;
 
 // The options as bits, and back (the symbology left as it is).
 constexpr unsigned OptionBits(const TSymbologyOptions& o) {
   return (o.Demo ? unsigned{soDemo} : 0u) | (o.Post ? unsigned{soPost} : 0u) |
-         (o.CheckDigit ? unsigned{soCheckDigit} : 0u);
+         (o.CheckDigit ? unsigned{soCheckDigit} : 0u) | (o.Pad ? unsigned{soPad} : 0u);
 }
 constexpr void SetOptionBits(TSymbologyOptions& o, unsigned bits) {
   o.Demo = (bits & soDemo) != 0;
   o.Post = (bits & soPost) != 0;
   o.CheckDigit = (bits & soCheckDigit) != 0;
+  o.Pad = (bits & soPad) != 0;
 }
 
 // The window that shows a symbology's symbols; swNone for one that only the
@@ -87,6 +98,16 @@ inline constexpr std::size_t kSymbologyWindows = 4;
 
 // What an empty display means, for those who see no window (the library).
 inline constexpr std::string_view kNoBarcode = "Diese Eingabe ergibt keinen Barcode";
+
+// Why an odd entry is refused where the window would pad it with a 0,
+// naming what gives the symbol the user means (Windows-1252).
+inline constexpr std::string_view kOdd128C =
+    "Code 128 C braucht eine gerade Anzahl von Ziffern: bitte eine 0 voranstellen oder Code 128 "
+    "AUTO w\xE4hlen";
+inline constexpr std::string_view kOdd2of5 =
+    "2 aus 5 braucht eine gerade Anzahl von Ziffern: bitte eine 0 voranstellen oder die "
+    "Pr\xFC"
+    "fziffer anh\xE4ngen";
 
 using TEncoder = void (*)(std::string_view entry, const TSymbologyOptions& options,
                           TEncodeOutcome& out);
@@ -106,6 +127,9 @@ struct TSymbologyRow {
   // The text a reader sees under the symbol when the outcome has no plain
   // line (a face that draws its own digits); nullptr: the plain line.
   std::string (*Readable)(const TEncodeOutcome& out);
+  // Where the window pads an odd entry with a 0 (unless it appends the
+  // check digit): the refusal when the entry is kept; else empty.
+  std::string_view OddEntry = {};
 };
 
 namespace registry {
@@ -129,6 +153,9 @@ inline void EncodeEan(std::string_view entry, const TSymbologyOptions& o, TEncod
 inline void Encode128Auto(std::string_view entry, const TSymbologyOptions& o, TEncodeOutcome& out) {
   ::Encode128Auto(entry, o.Demo, out);
 }
+inline void EncodeUpcA(std::string_view entry, const TSymbologyOptions& o, TEncodeOutcome& out) {
+  ::EncodeUpcA(entry, o.Demo, out);
+}
 }  // namespace registry
 
 // clang-format off
@@ -140,8 +167,8 @@ inline constexpr std::array kSymbologies = {
         "0", "Code-39", TSymbologyWindow::sw39, nullptr},
     TSymbologyRow{TSymbology::Interleaved2of5, "2of5",
         "Interleaved 2 of 5: digits, an odd count padded with 0",
-        registry::Encode2of5, soDemo | soPost | soCheckDigit, &kFaces2of5, &kFaces2of5Post,
-        kNoBarcode, "00", "ITF", TSymbologyWindow::sw2of5, nullptr},
+        registry::Encode2of5, soDemo | soPost | soCheckDigit | soPad, &kFaces2of5, &kFaces2of5Post,
+        kNoBarcode, "00", "ITF", TSymbologyWindow::sw2of5, nullptr, kOdd2of5},
     TSymbologyRow{TSymbology::Code128A, "code128a",
         "Code 128, subset A: capitals, digits, control characters",
         registry::Encode128<cvA>, soDemo, &kFaces128, nullptr,
@@ -152,8 +179,8 @@ inline constexpr std::array kSymbologies = {
         kNoBarcode, "0", "Code-128", TSymbologyWindow::sw128, nullptr},
     TSymbologyRow{TSymbology::Code128C, "code128c",
         "Code 128, subset C: digit pairs, an odd count padded with 0",
-        registry::Encode128<cvC>, soDemo, &kFaces128, nullptr,
-        kNoBarcode, "00", "Code-128", TSymbologyWindow::sw128, nullptr},
+        registry::Encode128<cvC>, soDemo | soPad, &kFaces128, nullptr,
+        kNoBarcode, "00", "Code-128", TSymbologyWindow::sw128, nullptr, kOdd128C},
     TSymbologyRow{TSymbology::Ean128, "ean128",
         "GS1-128; \"(01)09501101530003(10)AB1\" is read as GS1 data",
         registry::Encode128<cvEan128>, soDemo, &kFaces128, nullptr,
@@ -166,7 +193,12 @@ inline constexpr std::array kSymbologies = {
     TSymbologyRow{TSymbology::Code128, "code128",
         "any ASCII, in the shortest Code 128 symbol",
         registry::Encode128Auto, soDemo, &kFaces128, nullptr,
-        kNoBarcode, "0", "Code-128", TSymbologyWindow::sw128, nullptr},
+        kNoBarcode, "0", "Code-128", TSymbologyWindow::swNone, nullptr},
+    TSymbologyRow{TSymbology::UpcA, "upca",
+        "UPC-A: 11 digits, or 12 with their check digit",
+        registry::EncodeUpcA, soDemo, &kFacesEan, nullptr,
+        "UPC-A: bitte 11 Ziffern eingeben, oder 12 mit der Pr\xFC" "fziffer",
+        "00000000000", "UPC-A", TSymbologyWindow::swNone, EanNumber},
 };
 // clang-format on
 
@@ -212,6 +244,10 @@ static_assert(EveryRow([](std::size_t, const TSymbologyRow& row) {
                        ((row.Options & soPost) != 0) == (row.PostFaces != nullptr);
               }),
               "every row takes the demo faces, and post exactly where it has post faces");
+static_assert(EveryRow([](std::size_t, const TSymbologyRow& row) {
+                return ((row.Options & soPad) != 0) == !row.OddEntry.empty();
+              }),
+              "pad exactly where the window pads an odd entry");
 
 constexpr bool WindowsAreListed() {
   std::array<bool, kSymbologyWindows + 1> seen{};
@@ -228,6 +264,10 @@ constexpr const TSymbologyRow& RowOf(TSymbology symbology) {
 
 // The row's encoder with these options. Options the symbology does not take
 // are ignored (callers that must refuse them check RowOf(...).Options).
+// Outside the windows a changed entry is never silent: an odd entry that the
+// window pads with a 0 carries the padded entry as NewEntry (the window of
+// 2 of 5 shows the 0 in its readable line alone), or with KeepEntry and
+// without Pad is refused with the row's OddEntry message.
 TEncodeOutcome Encode(std::string_view entry, const TSymbologyOptions& options);
 void Encode(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out);
 

@@ -78,6 +78,12 @@ EAN_SET_A = (
 )
 EAN_SET_B = tuple(p[::-1] for p in EAN_SET_A)
 EAN_SET_C = EAN_SET_A
+# ISO/IEC 15420, the number sets of the EAN-13 left half chosen by the
+# leading digit, one letter for each of the six places.
+EAN13_LEFT_PARITY = (
+    "AAAAAA", "AABABB", "AABBAB", "AABBBA", "ABAABB",
+    "ABBAAB", "ABBBAA", "ABABAB", "ABABBA", "ABBABA",
+)
 EAN_NORMAL_GUARD = "111"    # bar space bar
 EAN_CENTRE_GUARD = "11111"  # space bar space bar space
 
@@ -112,6 +118,8 @@ def _check():
         # 7 modules; set A has odd parity: an odd number of bar modules
         assert len(w) == 4 and sum(w) == 7 and (w[1] + w[3]) % 2 == 1, d
     assert len(set(EAN_SET_A) | set(EAN_SET_B)) == 20
+    assert len(set(EAN13_LEFT_PARITY)) == 10
+    assert all(len(p) == 6 and p[0] == "A" for p in EAN13_LEFT_PARITY)
 
 
 _check()

@@ -115,6 +115,24 @@ FACE_PAIRS = (
 # Every face, each full face followed by its demo twin.
 FACES = tuple(f for pair in FACE_PAIRS for f in (pair.full, pair.demo))
 
+# The typed EAN faces (typed.py): the EAN face's symbols set from a number
+# as typed, by OpenType rules; plain text wherever the rules do not apply.
+# barfont's encoders do not use them: they map printable ASCII as text.
+TYPED_FACE_PAIRS = (
+    FacePair("EanTyped", "ean", 34, EAN_GEOMETRY,
+             Face("EAN Typed", "EANTyped", "EAN-8, EAN-13 and UPC-A "
+                  "barcode font that encodes the digits as typed"),
+             Face("DemoEAN Typed", "DemoEANTyped", "EAN-8, EAN-13 and "
+                  "UPC-A barcode font that encodes the digits as typed, "
+                  "demo face")),
+)
+TYPED_FACES = tuple(f for pair in TYPED_FACE_PAIRS
+                    for f in (pair.full, pair.demo))
+
+# Every font file the build writes.
+ALL_FACE_PAIRS = FACE_PAIRS + TYPED_FACE_PAIRS
+ALL_FACES = FACES + TYPED_FACES
+
 
 # --- Character maps --------------------------------------------------------
 #
@@ -151,6 +169,27 @@ EAN_SET_A = 58
 EAN_SET_B = 68
 EAN_SET_C = 78
 EAN_LEADING_DIGIT = 48
+
+
+@dataclass(frozen=True)
+class EanLength:
+    """An EAN/UPC symbol by the number of digits of the entry."""
+    digits: int        # the entry's length
+    name: str
+    leading: bool      # the first digit in front, choosing the left sets
+    left: int          # digits in the left half
+    typed_check: bool  # the last digit is the check digit, verified
+
+
+# The lengths that barfont's `ean` takes (encoding/Ean.cpp, EncodeEan);
+# 12 digits are EAN-13, not UPC-A with its check digit.
+EAN_LENGTHS = (
+    EanLength(7, "EAN-8", False, 4, False),
+    EanLength(8, "EAN-8", False, 4, True),
+    EanLength(11, "UPC-A", False, 6, False),
+    EanLength(12, "EAN-13", True, 6, False),
+    EanLength(13, "EAN-13", True, 6, True),
+)
 
 
 def code_of(runs, value):

@@ -5,6 +5,7 @@ fonts. Plain constexpr data, no Qt.
 
 import os
 
+import bar_patterns as bp
 import faces as fc
 import print_sizes as ps
 
@@ -110,6 +111,12 @@ def charmap_constants():
         code % ("kEanSetB", fc.EAN_SET_B),
         code % ("kEanSetC", fc.EAN_SET_C),
         code % ("kEanLeadingDigit", fc.EAN_LEADING_DIGIT),
+        "// The number sets of the EAN-13 left half by the leading digit, A"
+        " or B",
+        "// for each of the six places (fonts/bar_patterns.py).",
+        "inline constexpr std::array<std::string_view, %d> kEan13LeftParity"
+        " = {%s};" % (len(bp.EAN13_LEFT_PARITY),
+                      ", ".join('"%s"' % p for p in bp.EAN13_LEFT_PARITY)),
     ]
     return "\n".join(lines)
 

@@ -37,6 +37,7 @@ import faces as fc  # noqa: E402
 import glyphs as gl  # noqa: E402
 import header  # noqa: E402
 import hinting  # noqa: E402
+import typed  # noqa: E402
 
 # 2024-01-01 00:00:00 UTC, when SOURCE_DATE_EPOCH is not set.
 DEFAULT_EPOCH = 1704067200
@@ -76,6 +77,16 @@ class DigitSource:
         transform = TransformPen(pen, (scale, 0, 0, scale, dx, 0))
         # CFF outlines run counter-clockwise, TrueType ones clockwise
         glyph.draw(Cu2QuPen(transform, max_err=1.0, reverse_direction=True))
+
+    def text_glyph(self, code, g):
+        """The character `code` as plain text, an em as large as the
+        face's, and its advance."""
+        glyph = self.glyph_set[self.cmap[code]]
+        scale = g.upm / self.upm
+        pen = TTGlyphPen(None)
+        transform = TransformPen(pen, (scale, 0, 0, scale, 0, 0))
+        glyph.draw(Cu2QuPen(transform, max_err=1.0, reverse_direction=True))
+        return pen.glyph(), round(glyph.width * scale)
 
 
 def draw_glyph(glyph, g, digits):
@@ -117,11 +128,14 @@ def unicode_of_code(code):
     return code
 
 
-def build_font(pair, face, digits, version, epoch):
+def build_font(pair, face, digits, version, epoch, is_typed=False):
     g = pair.geometry
     glyphs = gl.glyphs_of(pair)
     codes = sorted(glyphs)
     names = [".notdef"] + ["c%03d" % c for c in codes]
+    if is_typed:
+        names += [typed.plain(c) for c in typed.PLAIN_CODES]
+        names += [typed.REFUSED] + typed.state_glyphs() + typed.marks()
 
     fb = FontBuilder(g.upm, isTTF=True)
     fb.setupGlyphOrder(names)
@@ -132,6 +146,20 @@ def build_font(pair, face, digits, version, epoch):
         glyph = glyphs[c]
         outlines["c%03d" % c] = draw_glyph(glyph, g, digits)
         metrics["c%03d" % c] = (glyph.advance, 0)
+    hinted = dict(glyphs)
+    hinted_names = {c: "c%03d" % c for c in codes}
+    if is_typed:
+        for c in typed.PLAIN_CODES:
+            outlines[typed.plain(c)], advance = digits.text_glyph(c, g)
+            metrics[typed.plain(c)] = (advance, 0)
+        refused = typed.refused_glyph(g)
+        outlines[typed.REFUSED] = draw_glyph(refused, g, digits)
+        metrics[typed.REFUSED] = (refused.advance, 0)
+        hinted[typed.REFUSED] = refused
+        hinted_names[typed.REFUSED] = typed.REFUSED
+        for name in typed.state_glyphs() + typed.marks():
+            outlines[name] = TTGlyphPen(None).glyph()
+            metrics[name] = (0, 0)
     fb.setupGlyf(outlines)
     for name, glyph in outlines.items():
         lsb = getattr(glyph, "xMin", 0) if glyph.numberOfContours else 0
@@ -142,13 +170,17 @@ def build_font(pair, face, digits, version, epoch):
     # U+F000 + code in the Unicode map too: fontconfig lists a face's code
     # points from that map alone, and text engines hide U+00AD, so
     # programs get code 173 from barfont as U+F0AD and must find it here.
-    symbol_map = {SYMBOL_CMAP_BASE + c: "c%03d" % c for c in codes}
-    unicode_map = {unicode_of_code(c): "c%03d" % c for c in codes}
-    unicode_map.update(symbol_map)
-    fb.setupCharacterMap(unicode_map)
-    cmap = fb.font["cmap"]
-    cmap.tables.append(buildCmapSubTable(symbol_map, 4, 3, 0))
-    cmap.tables.sort(key=lambda t: (t.platformID, t.platEncID))
+    if is_typed:
+        # plain text only: the symbols come from the rules
+        fb.setupCharacterMap({c: typed.plain(c) for c in typed.PLAIN_CODES})
+    else:
+        symbol_map = {SYMBOL_CMAP_BASE + c: "c%03d" % c for c in codes}
+        unicode_map = {unicode_of_code(c): "c%03d" % c for c in codes}
+        unicode_map.update(symbol_map)
+        fb.setupCharacterMap(unicode_map)
+        cmap = fb.font["cmap"]
+        cmap.tables.append(buildCmapSubTable(symbol_map, 4, 3, 0))
+        cmap.tables.sort(key=lambda t: (t.platformID, t.platEncID))
 
     major, minor = version
     copyright_text = COPYRIGHT + (OCRB_COPYRIGHT if pair.symbology == "ean"
@@ -184,11 +216,12 @@ def build_font(pair, face, digits, version, epoch):
         sCapHeight=g.bar_top,
         # Basic Latin, Latin-1 Supplement, Private Use Area (the symbol cmap)
         ulUnicodeRange1=(1 << 0) | (1 << 1),
-        ulUnicodeRange2=(1 << (60 - 32)),
+        ulUnicodeRange2=0 if is_typed else (1 << (60 - 32)),
         ulUnicodeRange3=0,
         ulUnicodeRange4=0,
-        # Latin 1 (1252) and the Symbol character set
-        ulCodePageRange1=(1 << 0) | (1 << 31),
+        # Latin 1 (1252) and the Symbol character set; the typed faces
+        # are Latin 1 text
+        ulCodePageRange1=(1 << 0) | (0 if is_typed else 1 << 31),
         ulCodePageRange2=0,
         usDefaultChar=0,
         usBreakChar=32 if 32 in glyphs else codes[0],
@@ -199,7 +232,9 @@ def build_font(pair, face, digits, version, epoch):
     stamp = epoch - epoch_diff     # seconds since 1904-01-01
     fb.updateHead(fontRevision=major + minor / 1000, created=stamp,
                   modified=stamp, macStyle=0, lowestRecPPEM=8)
-    hinting.add_hinting(fb.font, glyphs, {c: "c%03d" % c for c in codes}, g)
+    hinting.add_hinting(fb.font, hinted, hinted_names, g)
+    if is_typed:
+        typed.add_rules(fb.font)
     fb.font["gasp"] = gasp = newTable("gasp")
     gasp.version = 1
     gasp.gaspRange = {0xFFFF: 0x000F}  # grid-fit and smooth at every size
@@ -226,7 +261,7 @@ def main(argv=None):
     args = ap.parse_args(argv)
 
     if args.list:
-        for face in fc.FACES:
+        for face in fc.ALL_FACES:
             print(face.ps_name + ".ttf")
         return 0
     if args.header:
@@ -239,9 +274,10 @@ def main(argv=None):
     version = parse_version(args.font_version)
     digits = DigitSource(args.ocrb)
     os.makedirs(args.out, exist_ok=True)
-    for pair in fc.FACE_PAIRS:
+    for pair in fc.ALL_FACE_PAIRS:
         for face in (pair.full, pair.demo):
-            font = build_font(pair, face, digits, version, epoch)
+            font = build_font(pair, face, digits, version, epoch,
+                              pair in fc.TYPED_FACE_PAIRS)
             path = os.path.join(args.out, face.ps_name + ".ttf")
             tmp = path + ".tmp"
             font.save(tmp)

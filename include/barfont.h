@@ -35,6 +35,11 @@ extern "C" {
 #define BARFONT_DEMO 0x1u        /* the demo faces; the strings stay the same */
 #define BARFONT_POST 0x2u        /* "2of5" only: the post-code faces */
 #define BARFONT_CHECK_DIGIT 0x4u /* "2of5" only: an odd entry gets its check digit first */
+/* "2of5" and "code128c" only: an odd entry is padded with "0" for the
+ * symbol, as the windows pad it, and the result says so (entry changed).
+ * Without it such an entry is refused with BARFONT_KIND_MESSAGE, naming the
+ * ways out: a leading 0, the check digit, or "code128". */
+#define BARFONT_PAD 0x8u
 
 typedef enum barfont_kind {
   /* A barcode string, to be set in barfont_result_face. */
@@ -63,9 +68,11 @@ typedef struct barfont_result barfont_result;
  * "2of5", "code128a", "code128b", "code128c", "code128" (the subsets
  * chosen for the shortest symbol), "ean128" (GS1-128; an entry in brackets,
  * "(01)09501101530003", is a GS1 element string), "ean" (EAN-8, UPC-A or
- * EAN-13 by the number of digits). Never fails
- * for bad input, which the result describes; NULL only when memory runs
- * out. */
+ * EAN-13 by the number of digits), "upca" (UPC-A: 11 digits, or 12 with
+ * the check digit). Never fails for bad input, which the result describes;
+ * NULL only when memory runs out. An odd entry for "code128c", or for
+ * "2of5" without BARFONT_CHECK_DIGIT, is refused unless BARFONT_PAD asks
+ * for the 0 that the windows append. */
 BARFONT_API barfont_result* barfont_encode(const char* symbology, unsigned options,
                                            const char* entry, size_t length);
 
@@ -114,9 +121,9 @@ BARFONT_API int barfont_result_has_plain_line(const barfont_result* result);
  * German. */
 BARFONT_API const char* barfont_result_message(const barfont_result* result);
 
-/* 1 when the window would change the entry (Code 128 C pads an odd entry
- * with "0"; BARFONT_CHECK_DIGIT appends the check digit), which is then
- * barfont_result_new_entry. */
+/* 1 when the symbol carries another entry than the one given (BARFONT_PAD
+ * pads an odd entry with "0"; BARFONT_CHECK_DIGIT appends the check
+ * digit), which is then barfont_result_new_entry. */
 BARFONT_API int barfont_result_entry_changed(const barfont_result* result);
 BARFONT_API const char* barfont_result_new_entry(const barfont_result* result, size_t* length);
 
@@ -143,8 +150,8 @@ BARFONT_API const char* barfont_symbology_name(size_t index);
 BARFONT_API unsigned barfont_symbology_options(const char* symbology);
 
 /* The word for one option (BARFONT_POST: "post"), as barfont-encode spells
- * it after "--"; NULL for anything but a single option. The string is
- * static. */
+ * it after "--" (it has no BARFONT_PAD, "pad": it pads as the windows do);
+ * NULL for anything but a single option. The string is static. */
 BARFONT_API const char* barfont_option_name(unsigned option);
 
 /* The library's version, "1.1.0". */

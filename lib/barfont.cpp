@@ -14,7 +14,7 @@
 #include "encoding/symbology.h"
 
 static_assert(BARFONT_DEMO == soDemo && BARFONT_POST == soPost &&
-              BARFONT_CHECK_DIGIT == soCheckDigit);
+              BARFONT_CHECK_DIGIT == soCheckDigit && BARFONT_PAD == soPad);
 
 struct barfont_result {
   barfont_kind Kind = BARFONT_KIND_USAGE_ERROR;
@@ -157,6 +157,7 @@ bool Options(std::string_view name, unsigned flags, TSymbologyOptions& options, 
   }
   options.Symbology = *found;
   SetOptionBits(options, flags);
+  options.KeepEntry = true;  // an entry is not changed unasked
   const unsigned taken = RowOf(*found).Options;
   for (const TOptionName& o : kOptionNames) {
     if ((flags & o.Option) == 0 || (taken & o.Option) != 0) continue;

@@ -68,7 +68,7 @@ TEST_F(BatchScan, PublishedExamplesDecode) {
       TSymbologyOptions options = example.Options;
       options.Demo = demo;
       ExpectScans({ArgsFor(options), std::string(example.Entry),
-                   FormatOf(options.Symbology, example.Decoded), std::string(example.Decoded),
+                   FormatOf(options.Symbology, example.Scanned), std::string(example.Scanned),
                    example.Note.data()});
     }
   }

@@ -84,11 +84,15 @@ const TPlainCase kOwnPlainCases[] = {
     {{"-s", "2of5"}, "89", {34, 125, 35}, "", ""},
     {{"-s", "2of5"}, "90", {34, 160, 35}, "", "no-break space"},
     {{"-s", "2of5"}, "99", {34, 169, 35}, "", ""},
-    {{"-s", "2of5", "--post"}, "12345", {34, 48, 70, 86, 35}, "", "post-code font: same string"},
+    {{"-s", "2of5", "--post"},
+     "12345",
+     {34, 48, 70, 86, 35},
+     "12345 encoded as 123450",
+     "post-code font: same string"},
     {{"-s", "2of5"},
      "1234567890123456789012345",
      {34, 48, 70, 92, 114, 160, 48, 70, 92, 114, 160, 48, 70, 86, 35},
-     "",
+     "1234567890123456789012345 encoded as 12345678901234567890123450",
      "25 digits"},
     {{"-s", "2of5"}, "12345678901234567890123456", {}, "Maximal 25 Stellen !!", "26 digits"},
     {{"-s", "2of5"}, "12a4", {}, "Nur Zahlen von 0 - 9 !!", ""},
@@ -148,10 +152,24 @@ const TPlainCase kOwnPlainCases[] = {
      "GS1: wrong check digit"},
     {{"-s", "ean128"}, "(17)141332", {}, "AI (17): 141332 ist kein g" + kUe + "ltiges Datum", ""},
     {{"-s", "ean"}, "4006381333930", {}, "Pr" + kUe + "fziffer falsch, richtig ist 1", ""},
+    // UPC-A alone: 12 digits with their check digit (03600029145, check 2)
+    {{"-s", "upca"},
+     "036000291452",
+     {34, 58, 61, 64, 58, 58, 58, 35, 80, 87, 79, 82, 83, 80, 34},
+     "",
+     "UPC-A typed with its check digit"},
+    {{"-s", "upca"}, "036000291453", {}, "Pr" + kUe + "fziffer falsch, richtig ist 2", ""},
+    {{"-s", "upca", "--demo"},
+     "03600029145",
+     {34, 58, 61, 64, 58, 58, 58, 35, 80, 87, 79, 82, 83, 80, 34},
+     "",
+     "11 digits"},
+    {{"-s", "upca"}, "0360002914522", {}, "empty display", "13 digits"},
 };
 
 // The published examples in the full and the demo face, then rows of our
-// own.
+// own. An example whose symbol carries more than its entry (padded with a
+// 0, or with its check digit) says so on standard error.
 const std::vector<TPlainCase>& PlainCases() {
   static const std::vector<TPlainCase> rows = [] {
     std::vector<TPlainCase> table;
@@ -159,8 +177,14 @@ const std::vector<TPlainCase>& PlainCases() {
       for (bool demo : {false, true}) {
         TSymbologyOptions options = example.Options;
         options.Demo = demo;
+        const bool changed = (options.Symbology == TSymbology::Code128C ||
+                              options.Symbology == TSymbology::Interleaved2of5) &&
+                             example.Entry != example.Readable;
         table.push_back(
-            {ArgsFor(options), std::string(example.Entry), example.Codes, "", example.Note.data()});
+            {ArgsFor(options), std::string(example.Entry), example.Codes,
+             changed ? std::string(example.Entry) + " encoded as " + std::string(example.Readable)
+                     : "",
+             example.Note.data()});
       }
     }
     table.insert(table.end(), std::begin(kOwnPlainCases), std::end(kOwnPlainCases));
@@ -191,6 +215,27 @@ TEST(BatchPlain, RawReadsAndWritesWindows1252) {
     EXPECT_EQ(run.Err, row.Diagnostic.empty() ? "" : "line 1: " + row.Diagnostic + "\n");
     EXPECT_EQ(run.Status, row.Codes.empty() ? 1 : 0);
   }
+}
+
+// An entry that the symbol does not carry as it is, padded as the windows
+// pad it, is never silent: one line on standard error each, by line
+// number, and the run still succeeds.
+TEST(BatchPlain, ChangedEntriesAreNamedOnStandardError) {
+  // Start C, 12 as 44, 30 as 62, check (105 + 12 + 2*30) % 103 = 74 as 106
+  const TRun c = RunEncode({"-s", "code128c"}, "12\n123\n1234\n");
+  EXPECT_EQ(SplitLines(c.Out).size(), 3u);
+  EXPECT_EQ(SplitLines(c.Out)[1], BarUtf8OfCodes({163, 44, 62, 106, 164}));
+  EXPECT_EQ(c.Err, "line 2: 123 encoded as 1230\n");
+  EXPECT_EQ(c.Status, 0);
+  // 2 of 5 likewise, and with --check-digit the added digit
+  const TRun itf = RunEncode({"-s", "2of5"}, "12345\n1234\n1\n");
+  EXPECT_EQ(itf.Err, "line 1: 12345 encoded as 123450\nline 3: 1 encoded as 10\n");
+  EXPECT_EQ(itf.Status, 0);
+  const TRun check = RunEncode({"-s", "2of5", "--check-digit", "--raw"}, "123\n");
+  EXPECT_EQ(check.Err, "line 1: 123 encoded as 1236\n");
+  // No other symbology changes an entry.
+  for (const char* symbology : {"code39", "code128a", "code128b", "code128", "ean128", "ean"})
+    EXPECT_EQ(RunEncode({"-s", symbology}, "1234567\n").Err, "") << symbology;
 }
 
 TEST(BatchPlain, RawBytes80To9FAreWindows1252) {
@@ -349,7 +394,8 @@ TEST(BatchJson, OneObjectPerEntryWithTheFieldsThatApply) {
       {{"-s", "2of5"},
        "12345",
        R"({"entry":"12345","kind":"barcode","bar_text":"\uf0220FV#","bar_codes":[34,48,70,86,35],
-        "font":"2/5 Interleaved","size":30,"has_plain_line":true,"plain_line":"123450"})"},
+        "font":"2/5 Interleaved","size":30,"has_plain_line":true,"plain_line":"123450",
+        "new_entry":"123450"})"},
       {{"-s", "2of5", "--demo"},
        "90",
        R"({"entry":"90","kind":"barcode","bar_text":"\uf022\u00a0#","bar_codes":[34,160,35],
@@ -361,7 +407,7 @@ TEST(BatchJson, OneObjectPerEntryWithTheFieldsThatApply) {
       {{"-s", "2of5", "--post", "--demo"},
        "0",
        R"({"entry":"0","kind":"barcode","bar_text":"\uf022$#","bar_codes":[34,36,35],
-        "font":"2/5 PODemo","size":30,"has_plain_line":true,"plain_line":"00"})"},
+        "font":"2/5 PODemo","size":30,"has_plain_line":true,"plain_line":"00","new_entry":"00"})"},
       {{"-s", "2of5", "--check-digit"},
        "123",
        R"({"entry":"123","kind":"barcode","bar_text":"\uf0220H#",

@@ -45,7 +45,7 @@ CASES = [
     ("BARFONT_CODE39({})", "code39", "", "ABCDEFGHIJKLMNOPQRS", None),
     ("BARFONT_CODE39({})", "code39", "demo", "DEMO 39", "DEMO 39"),
     ("BARFONT_ITF({})", "2of5", "", "123456", "123456"),
-    ("BARFONT_ITF({})", "2of5", "", "12345", "123450"),
+    ("BARFONT_ITF({})", "2of5", "", "012345", "012345"),
     ("BARFONT_ITF({};TRUE())", "2of5", "check-digit", "1234567", "12345670"),
     ("BARFONT_ITF({};1)", "2of5", "check-digit", "1a3", None),
     ("BARFONT_ITF({})", "2of5", "", "12a4", None),
@@ -58,10 +58,11 @@ CASES = [
     # A string copied out of a document in a symbol font: U+F041 is "A".
     ("BARFONT_CODE39({})", "code39", "", "\uf041BC", "ABC"),
     ('BARFONT_CODE128({};"B")', "code128b", "", "M\u00fcller", None),
-    ('BARFONT_CODE128({};"c")', "code128c", "", "12345", "123450"),
+    ('BARFONT_CODE128({};"c")', "code128c", "", "012345", "012345"),
     ('BARFONT_CODE128({};"C")', "code128c", "", "12A4", None),
     ('BARFONT_CODE128({};"EAN128")', "ean128", "", "10ABC1", "10ABC1"),
     ('BARFONT_CODE128({};"auto")', "code128", "", "Hello123456", "Hello123456"),
+    ('BARFONT_CODE128({};"AUTO")', "code128", "", "12345", "12345"),
     ('BARFONT_CODE128({};"AUTO")', "code128", "", "\u00fc", None),
     # GS1's own element strings; FNC1, read as GS, only after a field of
     # variable length that another follows.
@@ -69,6 +70,11 @@ CASES = [
     ("BARFONT_GS1({})", "ean128", "", "(10)AB-123(17)140704", "10AB-123\x1d17140704"),
     ("BARFONT_GS1({})", "ean128", "", "(01)09501101530004", None),
     ("BARFONT_GS1({})", "ean128", "", "(99", None),
+    # White space around the element string, as CSV exports leave it.
+    ("BARFONT_GS1({})", "ean128", "", "  (01)09501101530003 ", "0109501101530003"),
+    # (8030) takes "=" as padding at the end alone.
+    ("BARFONT_GS1({})", "ean128", "", "(8030)AB=", "8030AB="),
+    ("BARFONT_GS1({})", "ean128", "", "(8030)A=B", None),
     ("BARFONT_EAN({})", "ean", "", "400638133393", "4006381333931"),
     ("BARFONT_EAN({})", "ean", "", "9638507", "96385074"),
     ("BARFONT_EAN({})", "ean", "", "03600029145", "036000291452"),
@@ -76,6 +82,11 @@ CASES = [
     ("BARFONT_EAN({})", "ean", "", "4006381333932", None),
     ("BARFONT_EAN({})", "ean", "", "12", None),
     ("BARFONT_EAN({})", "ean", "", "12345a7", None),
+    # UPC-A alone: 12 digits are a UPC-A with its check digit, which must be
+    # right, where BARFONT_EAN takes them for an EAN-13.
+    ("BARFONT_UPCA({})", "upca", "", "036000291452", "036000291452"),
+    ("BARFONT_UPCA({})", "upca", "", "03600029145", "036000291452"),
+    ("BARFONT_UPCA({})", "upca", "", "036000291455", None),
     # Numbers, which have lost their leading zeros, are refused.
     ("BARFONT_EAN({})", "ean", "", 36000291452.0, None),
     ("BARFONT_CODE39({})", "code39", "", 123.0, None),
@@ -113,7 +124,28 @@ BOUNDED = [
     ('BARFONT_MESSAGE(REPT("q";100000);"1")',
      "Unbekannte Symbologie \u201e" + "q" * 24 + ELLIPSIS + "\u201c"),
     ('BARFONT_MESSAGE("ean";"1";"demo "&REPT("x";100000))',
-     "Unbekannte Option \u201e" + "x" * 24 + ELLIPSIS + "\u201c: demo, post oder check-digit"),
+     "Unbekannte Option \u201e" + "x" * 24 + ELLIPSIS
+     + "\u201c: demo, post, check-digit oder pad"),
+]
+
+# An odd entry that Code 128 C or 2 of 5 would pad with a 0 is refused, not
+# changed behind the user's back (barfont-encode pads it, as the windows
+# do, and says so); the "pad" option asks for the padding. (formula, the
+# cell's result.)
+ODD_ENTRIES = [
+    ('BARFONT_ITF("12345")', ("error", ERR_ILLEGAL_ARGUMENT)),
+    ('BARFONT_CODE128("1234567";"C")', ("error", ERR_ILLEGAL_ARGUMENT)),
+    ('BARFONT_TEXT("code128c";"123")', ("error", ERR_ILLEGAL_ARGUMENT)),
+    ('BARFONT_MESSAGE("2of5";"12345")',
+     ("text", "2 aus 5 braucht eine gerade Anzahl von Ziffern: bitte eine 0 voranstellen "
+              "oder die Pr\u00fcfziffer anh\u00e4ngen")),
+    ('BARFONT_MESSAGE("code128c";"1234567")',
+     ("text", "Code 128 C braucht eine gerade Anzahl von Ziffern: bitte eine 0 voranstellen "
+              "oder Code 128 AUTO w\u00e4hlen")),
+    ('BARFONT_MESSAGE("2of5";"12345";"check-digit")', ("text", "")),
+    ('BARFONT_TEXT("2of5";"12345";"check-digit")', ("text", "123457")),
+    ('BARFONT_TEXT("2of5";"12345";"pad")', ("text", "123450")),
+    ('BARFONT_TEXT("code128c";"123";"pad")', ("text", "1230")),
 ]
 
 
@@ -123,6 +155,7 @@ GERMAN_NAMES = {
     "BARFONT_ITF": "BARFONT_ITF",
     "BARFONT_CODE128": "BARFONT_CODE128",
     "BARFONT_EAN": "BARFONT_EAN",
+    "BARFONT_UPCA": "BARFONT_UPCA",
     "BARFONT_GS1": "BARFONT_GS1",
     "BARFONT_TEXT": "BARFONT_KLARTEXT",
     "BARFONT_FONT": "BARFONT_SCHRIFT",
@@ -184,7 +217,8 @@ def check_sheet(doc, encode, failures):
         if message:
             sheet.getCellByPosition(3, row).setFormula("=" + message)
     bounded = len(CASES) + len(USAGE)
-    for row, (formula, _) in enumerate(BOUNDED, start=bounded):
+    odd = bounded + len(BOUNDED)
+    for row, (formula, _) in enumerate(BOUNDED + ODD_ENTRIES, start=bounded):
         sheet.getCellByPosition(1, row).setFormula("=" + formula)
     doc.calculateAll()
 
@@ -224,6 +258,10 @@ def check_sheet(doc, encode, failures):
         if got != ("text", want):
             failures.append(f"{formula}: got {got[0]} of {len(str(got[1]))} characters "
                             f"{str(got[1])[:80]!r}, want {want!r}")
+    for row, (formula, want) in enumerate(ODD_ENTRIES, start=odd):
+        got = cell_result(sheet.getCellByPosition(1, row))
+        if got != want:
+            failures.append(f"{formula}: got {got}, want {want}")
     return prints
 
 
@@ -260,7 +298,8 @@ def check_arrays(office, encode, failures):
         outcomes = batch(encode, symbology, options, ARRAY_ENTRIES)
         for row, (entry, o) in enumerate(zip(ARRAY_ENTRIES, outcomes)):
             got = cell_result(sheet.getCellByPosition(col, row))
-            barcode = o["kind"] == "barcode"
+            # An odd entry that barfont-encode pads, Calc refuses.
+            barcode = o["kind"] == "barcode" and ("new_entry" not in o or "check-digit" in options)
             if what == "message":
                 want = ("text", "") if barcode else ("text", o.get("message", got[1]))
                 if not barcode and got in (("text", ""), ("error", ERR_ILLEGAL_ARGUMENT)):
@@ -278,8 +317,8 @@ def check_arrays(office, encode, failures):
         failures.append(f"{{=BARFONT_FONT({{...}})}}: got {fonts}")
     itf = [cell_result(sheet.getCellByPosition(7, row)) for row in range(3)]
     check = batch(encode, "2of5", "check-digit", ["123"])[0]
-    plain = batch(encode, "2of5", "", ["12345"])[0]
-    want = [("text", check["bar_text"]), ("text", plain["bar_text"]), ("error", ERR_NOT_AVAILABLE)]
+    # "12345" without its check digit is odd: refused
+    want = [("text", check["bar_text"]), ("error", ERR_ILLEGAL_ARGUMENT), ("error", ERR_NOT_AVAILABLE)]
     if itf != want:
         failures.append(f"{{=BARFONT_ITF({{...}};{{1;0}})}}: got {itf}, want {want}")
     # In a plain formula Calc keeps the first value of an array, so a range

@@ -75,14 +75,19 @@ TEST(PublishedExamples, Encoders) {
       EXPECT_TRUE(got.HasPlainLine);
       // The plain line is what the symbol holds; for GS1 data, the element
       // string as typed, brackets and all.
-      EXPECT_EQ(got.PlainLine, symbology == TSymbology::Ean128 ? example.Entry : example.Decoded);
+      EXPECT_EQ(got.PlainLine, example.Readable);
     }
-    // Code 128 C writes the padded entry back, the check-digit button the
-    // entry with its check digit.
-    const bool written = (symbology == TSymbology::Code128C || example.Options.CheckDigit) &&
-                         example.Entry != example.Decoded;
+    EXPECT_EQ(ReadableText(symbology, got), example.Readable);
+    // A padded entry or one with its check digit is the new entry (of the
+    // windows, Code 128 C writes it back, the check-digit button too).
+    const bool written =
+        (symbology == TSymbology::Code128C || symbology == TSymbology::Interleaved2of5) &&
+        example.Entry != example.Readable;
     EXPECT_EQ(got.EntryChanged, written);
-    EXPECT_EQ(got.NewEntry, written ? example.Decoded : "");
+    EXPECT_EQ(got.NewEntry, written ? example.Readable : "");
+    // A row's window is its symbology's, or none.
+    EXPECT_TRUE(example.Window == RowOf(symbology).Window ||
+                example.Window == TSymbologyWindow::swNone);
     EXPECT_EQ(got.ClearString, symbology == TSymbology::Code128C);
     TSymbologyOptions demo = example.Options;
     demo.Demo = true;
@@ -432,6 +437,147 @@ TEST(EncodeEan, BuildersRefuseOtherLengths) {
 }
 
 TEST(EncodeEan, DemoFont) { EXPECT_EQ(EncodeEan("2222223", true).FontName, "DemoEAN"); }
+
+// UPC-A on its own: 11 digits get their check digit, 12 are a UPC-A typed
+// with it, where "ean" takes 12 digits for the first twelve of an EAN-13.
+// The UPC-A example everyone cites, 03600029145(2): the left half in set A
+// (digit + 10), the right half in set C (digit + 30), guards 34 and 35.
+TEST(EncodeUpcA, ElevenOrTwelveDigits) {
+  const Codes upc = {34, 58, 61, 64, 58, 58, 58, 35, 80, 87, 79, 82, 83, 80, 34};
+  const std::string wrong =
+      "Pr\xFC"
+      "fziffer falsch, richtig ist ";
+  const TEanRow rows[] = {
+      {1, "03600029145", Bar(upc, ""), "11 digits, check digit 2 appended"},
+      {2, "036000291452", Bar(upc, ""), "12: typed with its check digit"},
+      {3, "036000291453", Msg(wrong + "2"), "a wrong check digit names the right one"},
+      {4, "036000291450", Msg(wrong + "2"), ""},
+      {5, "0360002914", Blank(), "10"},
+      {6, "0360002914522", Blank(), "13: no EAN-13 here"},
+      {7, "", Blank(), "empty"},
+      {8, "0360002914x", Bad('x'), ""},
+      {9, "03600029145x", Bad('x'), "the check digit itself"},
+      {10, "03600x291452", Bad('x'), ""},
+      // 3 * (0+6+0+2+1+5) + (3+0+0+9+4) = 58, check 2; every digit once
+      {11, "12345678901", Bar({34, 59, 60, 61, 62, 63, 64, 35, 85, 86, 87, 78, 79, 80, 34}, ""),
+       "3*(1+3+5+7+9+1) + (2+4+6+8+0) = 98, check 2"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "row " << row.Id << " " << row.Note);
+    const TEncodeOutcome got = Encode(row.Entry, {.Symbology = TSymbology::UpcA});
+    ExpectOutcome(got, row.Want);
+    EXPECT_FALSE(got.EntryChanged);
+    if (got.Kind == eoBarcode) {
+      EXPECT_EQ(got.FontName, "EAN");
+      EXPECT_EQ(got.FontSize, 34);
+      EXPECT_EQ(ReadableText(TSymbology::UpcA, got), row.Entry.size() == 12 ? row.Entry
+                                                     : row.Id == 1          ? "036000291452"
+                                                                            : "123456789012");
+    }
+    if (got.Kind == eoMessage) EXPECT_TRUE(got.ClearString);
+  }
+  // "ean" keeps its rule: 12 digits are an EAN-13
+  EXPECT_EQ(Encode("036000291452", {.Symbology = TSymbology::Ean}).BarText.size(), 16u);
+  EXPECT_EQ(Encode("03600029145", {.Symbology = TSymbology::UpcA, .Demo = true}).FontName,
+            "DemoEAN");
+}
+
+// Outside the windows an odd entry that Code 128 C or 2 of 5 would pad is
+// refused when the entry is kept, naming the ways out; Pad asks for the
+// windows' padding, and any padding is the new entry.
+TEST(KeepEntry, OddEntriesAreRefusedOrPaddedOnRequest) {
+  const std::string c128 =
+      "Code 128 C braucht eine gerade Anzahl von Ziffern: bitte eine 0 voranstellen oder Code "
+      "128 AUTO w\xE4hlen";
+  const std::string itf =
+      "2 aus 5 braucht eine gerade Anzahl von Ziffern: bitte eine 0 voranstellen oder die "
+      "Pr\xFC"
+      "fziffer anh\xE4ngen";
+  const struct {
+    TSymbologyOptions Options;
+    std::string Entry;
+    TEncodeKind Kind;
+    std::string Message;   // eoMessage
+    std::string NewEntry;  // eoBarcode: empty when unchanged
+    const char* Note;
+  } rows[] = {
+      {{.Symbology = TSymbology::Code128C, .KeepEntry = true}, "1234567", eoMessage, c128, "", ""},
+      {{.Symbology = TSymbology::Code128C, .KeepEntry = true}, "1", eoMessage, c128, "", "one"},
+      {{.Symbology = TSymbology::Code128C, .KeepEntry = true}, "123456", eoBarcode, "", "", "even"},
+      {{.Symbology = TSymbology::Code128C, .KeepEntry = true, .Pad = true},
+       "12345",
+       eoBarcode,
+       "",
+       "123450",
+       "padded on request"},
+      {{.Symbology = TSymbology::Code128C}, "12345", eoBarcode, "", "123450", "the windows' rule"},
+      {{.Symbology = TSymbology::Code128C, .KeepEntry = true},
+       "123A5",
+       eoMessage,
+       "Bitte beim Code 128 C nur Zahlen von 0 - 9 eingeben",
+       "",
+       "digits first"},
+      {{.Symbology = TSymbology::Code128C, .KeepEntry = true},
+       std::string(51, '1'),
+       eoMessage,
+       "Maximal 25 Stellen !!",
+       "",
+       "length first"},
+      {{.Symbology = TSymbology::Interleaved2of5, .KeepEntry = true},
+       "12345",
+       eoMessage,
+       itf,
+       "",
+       ""},
+      {{.Symbology = TSymbology::Interleaved2of5, .Post = true, .KeepEntry = true},
+       "1",
+       eoMessage,
+       itf,
+       "",
+       "post-code faces alike"},
+      {{.Symbology = TSymbology::Interleaved2of5, .KeepEntry = true, .Pad = true},
+       "12345",
+       eoBarcode,
+       "",
+       "123450",
+       "padded on request"},
+      {{.Symbology = TSymbology::Interleaved2of5},
+       "12345",
+       eoBarcode,
+       "",
+       "123450",
+       "the windows' rule, said"},
+      {{.Symbology = TSymbology::Interleaved2of5, .CheckDigit = true, .KeepEntry = true},
+       "12345",
+       eoBarcode,
+       "",
+       "123457",
+       "the check digit: 3*(1+3+5) + (2+4) = 33"},
+      {{.Symbology = TSymbology::Interleaved2of5, .KeepEntry = true},
+       "12a45",
+       eoMessage,
+       "Nur Zahlen von 0 - 9 !!",
+       "",
+       "digits first"},
+      {{.Symbology = TSymbology::Code128B, .KeepEntry = true},
+       "12345",
+       eoBarcode,
+       "",
+       "",
+       "no padding elsewhere"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.Entry << " " << row.Note);
+    const TEncodeOutcome got = Encode(row.Entry, row.Options);
+    ASSERT_EQ(got.Kind, row.Kind) << got.MessageText;
+    EXPECT_EQ(got.MessageText, row.Message);
+    EXPECT_EQ(got.EntryChanged, !row.NewEntry.empty());
+    EXPECT_EQ(got.NewEntry, row.NewEntry);
+    if (row.Kind == eoMessage)
+      EXPECT_EQ(got.ClearString, row.Options.Symbology == TSymbology::Code128C)
+          << "as the symbology's other refusals";
+  }
+}
 
 // Reusing one outcome gives what a fresh one gives, whatever came before.
 TEST(Outcome, ReuseIsClean) {

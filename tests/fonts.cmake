@@ -54,3 +54,10 @@ add_test(NAME fonts_python_search_fails_clearly_without_fonttools
           -P ${CMAKE_CURRENT_SOURCE_DIR}/fonts_python_test.cmake)
 set_tests_properties(fonts_python_search_fails_clearly_without_fonttools PROPERTIES
   PASS_REGULAR_EXPRESSION "No Python interpreter that imports fontTools.*python3-fonttools")
+
+# The typed EAN faces: HarfBuzz's substitutions (hb-shape) against the
+# batch command's strings.
+add_test(NAME fonts_typed_test
+  COMMAND ${BARFONT_FONT_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/fonts_typed_test.py
+          --encode $<TARGET_FILE:barfont-encode> --fonts ${BARFONT_FONT_DIR}
+          --table ${PROJECT_SOURCE_DIR}/fonts/faces.py)

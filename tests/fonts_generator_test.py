@@ -73,7 +73,7 @@ class BuiltFonts(unittest.TestCase):
         cls.fonts = load_fonts(ARGS.fonts)
 
     def test_one_font_per_face_of_the_table(self):
-        self.assertEqual(set(self.fonts), {f.family for f in fc.FACES})
+        self.assertEqual(set(self.fonts), {f.family for f in fc.ALL_FACES})
         for name, font in self.fonts.items():
             records = [r for r in font["name"].names if r.nameID == 1]
             # Windows and Macintosh records alike
@@ -118,11 +118,14 @@ class BuiltFonts(unittest.TestCase):
                 self.assertEqual(listed, codes | {0xF000 + c for c in codes})
 
     def test_os2_code_pages_and_unicode_ranges(self):
+        typed = {f.family for f in fc.TYPED_FACES}
         for name, font in self.fonts.items():
             with self.subTest(face=name):
                 os2 = font["OS/2"]
                 self.assertTrue(os2.ulCodePageRange1 & (1 << 0), "Latin 1")
-                self.assertTrue(os2.ulCodePageRange1 & (1 << 31), "Symbol")
+                # the typed faces are text, without the symbol cmap
+                self.assertEqual(bool(os2.ulCodePageRange1 & (1 << 31)),
+                                 name not in typed, "Symbol")
                 self.assertEqual(os2.getUnicodeRanges() & {0, 1}, {0, 1})
                 self.assertEqual(os2.fsType, 0, "installable embedding")
 
@@ -141,15 +144,19 @@ class BuiltFonts(unittest.TestCase):
 
     def test_every_glyph_has_ink(self):
         # a glyph without contours would be a gap in the symbol; Code 128
-        # value 0 is the space character, drawn like any other
+        # value 0 is the space character, drawn like any other; in the
+        # typed faces the space is a space of text
+        typed = {f.family for f in fc.TYPED_FACES}
         for name, font in self.fonts.items():
             glyf = font["glyf"]
             for code, glyph_name in font.getBestCmap().items():
+                if name in typed and code == 32:
+                    continue
                 with self.subTest(face=name, code=code):
                     self.assertGreater(glyf[glyph_name].numberOfContours, 0)
 
     def test_demo_faces_draw_the_same_symbols(self):
-        for pair in fc.FACE_PAIRS:
+        for pair in fc.ALL_FACE_PAIRS:
             with self.subTest(face=pair.demo.family):
                 a = self.fonts[pair.full.family]
                 b = self.fonts[pair.demo.family]
@@ -159,6 +166,10 @@ class BuiltFonts(unittest.TestCase):
                                      b["glyf"][glyph_name].compile(b["glyf"]))
                     self.assertEqual(a["hmtx"][glyph_name],
                                      b["hmtx"][glyph_name])
+                self.assertEqual("GSUB" in a, "GSUB" in b)
+                if "GSUB" in a:
+                    self.assertEqual(a["GSUB"].compile(a),
+                                     b["GSUB"].compile(b))
 
     def test_post_faces_are_taller_not_wider(self):
         # the post-code option must fit the same display
@@ -185,7 +196,7 @@ class Reproducible(unittest.TestCase):
             generate(b, epoch)
             names = sorted(os.listdir(a))
             self.assertEqual(names,
-                             sorted(f.ps_name + ".ttf" for f in fc.FACES))
+                             sorted(f.ps_name + ".ttf" for f in fc.ALL_FACES))
             self.assertEqual(names, sorted(os.listdir(b)))
             for name in names:
                 with open(os.path.join(a, name), "rb") as fa, \
@@ -230,7 +241,7 @@ class FontsPage(unittest.TestCase):
             [(r[0], r[1], r[2]) for r in rows],
             [('"%s", "%s"' % (p.full.family, p.demo.family),
               "`%s.ttf`, `%s.ttf`" % (p.full.ps_name, p.demo.ps_name),
-              "%d pt" % p.point_size) for p in fc.FACE_PAIRS])
+              "%d pt" % p.point_size) for p in fc.ALL_FACE_PAIRS])
 
     def test_print_size_tables(self):
         # what fonts/print_sizes.py computes from the table of faces

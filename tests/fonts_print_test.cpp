@@ -31,6 +31,7 @@
 
 #include "encoding/symbology.h"
 #include "fonts/faces.h"
+#include "tests/formats.h"
 
 namespace {
 
@@ -136,20 +137,7 @@ std::vector<TFaceCases> SeededCases() {
   return faces;
 }
 
-BarcodeFormat FormatOf(const TCase& c) {
-  switch (c.Options.Symbology) {
-    case TSymbology::Code39:
-      return BarcodeFormat::Code39;
-    case TSymbology::Interleaved2of5:
-      return BarcodeFormat::ITF;
-    case TSymbology::Ean:
-      return c.Expected.size() == 8    ? BarcodeFormat::EAN8
-             : c.Expected.size() == 12 ? BarcodeFormat::UPCA
-                                       : BarcodeFormat::EAN13;
-    default:
-      return BarcodeFormat::Code128;
-  }
-}
+BarcodeFormat FormatOf(const TCase& c) { return FormatOf(c.Options.Symbology, c.Expected); }
 
 // --- Rendering --------------------------------------------------------------
 
@@ -471,8 +459,15 @@ TEST(FontsPrint, TiltedByFiveDegrees) {
         case Ean:
           e = Digits(random, 12);
           break;
-        default:
+        case Interleaved2of5:
           e = Digits(random, 10);
+          break;
+        case Code128A:
+        case Code128C:
+        case Ean128:
+        case Code128:
+        case UpcA:
+          ADD_FAILURE() << "no tilted symbols of " << SymbologyName(t.Options.Symbology);
       }
       t.Cases.push_back({t.Options, e, t.Options.Symbology == Ean ? e + Gs1CheckDigit(e) : e});
     }

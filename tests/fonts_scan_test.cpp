@@ -146,7 +146,7 @@ const std::vector<TCase>& Table() {
   static const std::vector<TCase> rows = [] {
     std::vector<TCase> table;
     for (const published::TExample& example : published::Examples())
-      table.push_back({example.Options, std::string(example.Entry), std::string(example.Decoded),
+      table.push_back({example.Options, std::string(example.Entry), std::string(example.Scanned),
                        example.Note.data()});
     table.insert(table.end(), std::begin(kOwnRows), std::end(kOwnRows));
     return table;

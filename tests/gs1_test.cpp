@@ -61,7 +61,7 @@ TEST(Gs1Parse, ElementStrings) {
       {10, "(253)4601234567893ABC(17)251231", "2534601234567893ABC" + G + "17251231",
        "check digit in the first part only"},
       {11, "(8010)ABC-#/12", "8010ABC-#/12", "CSET 39"},
-      {12, "(8030)AZaz09-_=", "8030AZaz09-_=", "CSET 64"},
+      {12, "(8030)AZaz09-_=", "8030AZaz09-_=", "CSET 64, 9 characters with one \"=\""},
       {13, "(10)!\"%&'*+,-./:;<=>?_az", "10!\"%&'*+,-./:;<=>?_az",
        "CSET 82's symbols but the brackets"},
       {14, "(17)250200", "17250200", "day 00: the month's last day"},
@@ -76,6 +76,9 @@ TEST(Gs1Parse, ElementStrings) {
        "9(21)12345678901234567890(30)1",
        "101234567890123456789" + G + "2112345678901234567890" + G + "301",
        "48 characters: 21 + 1 + 22 + 1 + 3"},
+      {21, "(8030)ABCD==", "8030ABCD==", "two of them, 6 characters"},
+      {22, "(8030)ABCDEF", "8030ABCDEF", "none"},
+      {23, "(8030)A", "8030A", "without \"=\", any length"},
   };
   for (const TParseRow& row : rows) {
     SCOPED_TRACE(testing::Message() << "row " << row.Id << " " << row.Note);
@@ -124,6 +127,17 @@ TEST(Gs1Parse, EveryRefusal) {
       {22, "(10)A\xE4", "AI (10): Das 2. Zeichen ist nicht erlaubt", "nor a umlaut"},
       {23, "(8010)abc", "AI (8010): Das 1. Zeichen ist nicht erlaubt", "CSET 39: capitals"},
       {24, "(8030)AB+", "AI (8030): Das 3. Zeichen ist nicht erlaubt", "CSET 64"},
+      {40, "(8030)A=B", "AI (8030): \"=\" nur als letztes oder vorletztes Zeichen", "inside"},
+      {41, "(8030)A===", "AI (8030): \"=\" nur als letztes oder vorletztes Zeichen", "three"},
+      {42, "(8030)=", "AI (8030): mit \"=\" am Ende muss die L\xE4nge durch 3 teilbar sein",
+       "padding alone"},
+      {43, "(8030)AB==", "AI (8030): mit \"=\" am Ende muss die L\xE4nge durch 3 teilbar sein",
+       "4 characters"},
+      {44, "(8030)A=", "AI (8030): mit \"=\" am Ende muss die L\xE4nge durch 3 teilbar sein",
+       "2 characters"},
+      {45, "(8030)ABCD=(10)1",
+       "AI (8030): mit \"=\" am Ende muss die L\xE4nge durch 3 teilbar sein",
+       "at the end of its field, not of the entry"},
       {25, "(01)09501101530004", "AI (01): " + pz + "3", ""},
       {26, "(00)106141412345678900", "AI (00): " + pz + "8", "SSCC"},
       {27, "(253)4601234567890ABC", "AI (253): " + pz + "3", ""},
@@ -257,6 +271,35 @@ TEST(Code128Shortest, Symbols) {
     EXPECT_EQ(got.FontName, "Code128");
     EXPECT_EQ(got.FontSize, 44);
   }
+}
+
+// White space around GS1 data, as CSV exports leave it, is dropped: the
+// symbol and the plain line are those of the element string alone. Inside
+// the data it stays a character that GS1 does not allow.
+TEST(Code128Shortest, WhiteSpaceAroundGs1Data) {
+  const std::string gs1 = "(01)09501101530003";
+  const TEncodeOutcome bare = Encode(gs1, {.Symbology = TSymbology::Ean128});
+  ASSERT_EQ(bare.Kind, eoBarcode);
+  for (const std::string entry : {" " + gs1, "   " + gs1 + "  ", "\t" + gs1 + "\t", gs1 + " "}) {
+    SCOPED_TRACE("'" + entry + "'");
+    const TEncodeOutcome got = Encode(entry, {.Symbology = TSymbology::Ean128});
+    ASSERT_EQ(got.Kind, eoBarcode) << got.MessageText;
+    EXPECT_EQ(got.BarText, bare.BarText);
+    EXPECT_EQ(got.PlainLine, gs1);
+    EXPECT_FALSE(got.EntryChanged);
+  }
+  // Refused as GS1 data, not taken as plain EAN128 data
+  const TEncodeOutcome inside = Encode(" (01) 09501101530003", {.Symbology = TSymbology::Ean128});
+  EXPECT_EQ(inside.Kind, eoMessage);
+  EXPECT_EQ(inside.MessageText, "AI (01) verlangt genau 14 Stellen");
+  const TEncodeOutcome wrong = Encode(" (01)09501101530004", {.Symbology = TSymbology::Ean128});
+  EXPECT_EQ(wrong.MessageText,
+            "AI (01): Pr\xFC"
+            "fziffer falsch, richtig ist 3");
+  // Without a bracket first, spaces are data as before; only EAN128 reads GS1.
+  EXPECT_EQ(Encode(" 10AB", {.Symbology = TSymbology::Ean128}).PlainLine, " 10AB");
+  EXPECT_EQ(Encode(" (01)", {.Symbology = TSymbology::Code128B}).PlainLine, " (01)");
+  EXPECT_EQ(Encode("   ", {.Symbology = TSymbology::Ean128}).PlainLine, "   ");
 }
 
 struct TMessageRow {

@@ -81,8 +81,42 @@ static const struct Case kCases[] = {
      "Code128", 44, "AB", 1, "", NULL, 0, NULL},
     {"code128b", 0, "M\xC3\xBCller", 0, BARFONT_KIND_MESSAGE, "", "", 0, "", 0,
      "Das 2. Zeichen ist im Code 128 nicht darstellbar", NULL, 0, NULL},
-    {"code128c", 0, "12345", 0, BARFONT_KIND_BARCODE, NULL, "Code128", 44, "123450", 1, "",
-     "123450", 0, NULL},
+    /* An odd entry in Code 128 C and 2 of 5 is refused; with BARFONT_PAD
+     * padded as in the windows, and the result says so. */
+    {"code128c", 0, "12345", 0, BARFONT_KIND_MESSAGE, "", "", 0, "", 0,
+     "Code 128 C braucht eine gerade Anzahl von Ziffern: bitte eine 0 voranstellen oder Code 128 "
+     "AUTO w\xC3\xA4hlen",
+     NULL, 0, NULL},
+    {"code128c", BARFONT_PAD, "12345", 0, BARFONT_KIND_BARCODE, NULL, "Code128", 44, "123450", 1,
+     "", "123450", 0, NULL},
+    {"code128c", 0, "1234", 0, BARFONT_KIND_BARCODE, NULL, "Code128", 44, "1234", 1, "", NULL, 0,
+     NULL},
+    {"2of5", 0, "12345", 0, BARFONT_KIND_MESSAGE, "", "", 0, "", 0,
+     "2 aus 5 braucht eine gerade Anzahl von Ziffern: bitte eine 0 voranstellen oder die "
+     "Pr\xC3\xBC"
+     "fziffer anh\xC3\xA4ngen",
+     NULL, 0, NULL},
+    {"2of5", BARFONT_PAD | BARFONT_POST, "12345", 0, BARFONT_KIND_BARCODE, NULL, "2/5 POST", 30,
+     "123450", 1, "", "123450", 0, NULL},
+    {"2of5", 0, "012345", 0, BARFONT_KIND_BARCODE, NULL, "2/5 Interleaved", 30, "012345", 1, "",
+     NULL, 0, NULL},
+    {"2of5", 0, "12345", 0, BARFONT_KIND_BARCODE, NULL, "2/5 Interleaved", 30, "123450", 1, "",
+     "123450", 0, "pad"},
+    /* UPC-A alone: 12 digits are a UPC-A with its check digit. */
+    {"upca", 0, "036000291452", 0, BARFONT_KIND_BARCODE,
+     "\xEF\x80\xA2"
+     ":=@:::#PWORSP\xEF\x80\xA2",
+     "EAN", 34, "036000291452", 0, "", NULL, 0, NULL},
+    {"upca", 0, "036000291451", 0, BARFONT_KIND_MESSAGE, "", "", 0, "", 0,
+     "Pr\xC3\xBC"
+     "fziffer falsch, richtig ist 2",
+     NULL, 0, NULL},
+    {"upca", 0, "12", 0, BARFONT_KIND_BLANK, "", "", 0, "", 0,
+     "UPC-A: bitte 11 Ziffern eingeben, oder 12 mit der Pr\xC3\xBC"
+     "fziffer",
+     NULL, 0, NULL},
+    {"code128b", BARFONT_PAD, "1", 0, BARFONT_KIND_USAGE_ERROR, "", "", 0, "", 0,
+     "pad gilt nur f\xC3\xBCr 2of5, code128c", NULL, 0, NULL},
     /* Not UTF-8, or outside the fonts' code page: named, never replaced. */
     {"code39", 0, "A\xFF", 0, BARFONT_KIND_INPUT_ERROR, "", "", 0, "", 0, NULL, NULL, 0, NULL},
     {"code128b", 0, "A\xC4\x80", 0, BARFONT_KIND_INPUT_ERROR, "", "", 0, "", 0, NULL, NULL, 0,
@@ -116,7 +150,7 @@ static const struct Case kCases[] = {
      NULL, 0, "demo post"},
     {"ean", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", "", 0, "", 0,
      "Unbekannte Option \xE2\x80\x9E"
-     "frob\xE2\x80\x9C: demo, post oder check-digit",
+     "frob\xE2\x80\x9C: demo, post, check-digit oder pad",
      NULL, 0, "demo frob"},
     {"ean", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", "", 0, "", 0,
      "Der Text der Optionen ist kein g\xC3\xBCltiges UTF-8", NULL, 0, "demo \xFF"},

@@ -10,3 +10,12 @@ add_dependencies(office_scan_test barfont-encode barfont_fonts)
 gtest_discover_tests(office_scan_test
   PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 600
   DISCOVERY_TIMEOUT 30)
+
+# Numbers typed in the typed EAN faces, set by Pango, LibreOffice Calc and
+# Chromium through HarfBuzz, and decoded by ZXing-C++ (calc_scan) and zbar.
+add_test(NAME fonts_typed_scan_test
+  COMMAND ${BARFONT_FONT_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/fonts_typed_scan_test.py
+          --fonts ${BARFONT_FONT_DIR} --table ${PROJECT_SOURCE_DIR}/fonts/faces.py
+          --zxing $<TARGET_FILE:calc_scan>)
+set_tests_properties(fonts_typed_scan_test PROPERTIES TIMEOUT 600
+  ENVIRONMENT QT_QPA_PLATFORM=offscreen)

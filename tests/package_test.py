@@ -31,9 +31,12 @@ WORK = None  # the temporary folder: packages/ and root/
 PACKAGES = {}  # package name -> .deb path
 FONT_SUBDIR = "usr/share/fonts/truetype/barfont"
 
-# The face names the encoders ask for.
-FACES = {"Code39", "Demo39", "2/5 Interleaved", "2/5 Demo", "2/5 POST",
-         "2/5 PODemo", "Code128", "DemoCode128", "EAN", "DemoEAN"}
+# Every face of the table of faces: those the encoders ask for and the
+# typed EAN faces.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fonts"))
+import faces  # noqa: E402
+
+FACES = {f.family for f in faces.ALL_FACES}
 
 TOOLS = ("cpack", "dpkg-deb", "dpkg-shlibdeps", "lintian", "fc-scan", "desktop-file-validate",
          "appstreamcli", "man", "bash", "cc", "pkg-config", "readelf", "nm", "hardening-check")
@@ -268,6 +271,25 @@ class Packages(unittest.TestCase):
         depends = field("libreoffice-barfont", "Depends")
         self.assertIn(f"libbarfont1 (= {field('libbarfont1', 'Version')})", depends)
         self.assertIn("libreoffice-calc", depends)
+
+    def test_the_stand_alone_extension_carries_a_stripped_library(self):
+        if not ARGS.calc:
+            self.skipTest("the Calc add-in was not built (no LibreOffice SDK)")
+        oxt = os.path.join(ARGS.build, "share", "barfont", "barfont.oxt")
+        with zipfile.ZipFile(oxt) as z:
+            if "libbarfont.so.1" not in z.namelist():
+                self.skipTest("built with BARFONT_OXT_BUNDLE_LIBRARY=OFF")
+            library = os.path.join(WORK, "oxt-libbarfont.so.1")
+            with open(library, "wb") as f:
+                f.write(z.read("libbarfont.so.1"))
+            description = z.read("description.xml").decode("utf-8")
+        machine = run(["uname", "-m"], check=True).stdout.strip()
+        self.assertIn(f'<platform value="linux_{machine}"/>', description)
+        sections = run(["readelf", "-SW", library], check=True).stdout
+        for section in (".comment", ".symtab", ".debug_info"):
+            self.assertNotRegex(sections, rf"\] \{section}\s", section)
+        exported = run(["nm", "-D", "--defined-only", library], check=True).stdout
+        self.assertIn("barfont_encode@@BARFONT_1.0.0", exported)
 
     def test_the_program_package_holds_programs_and_desktop_files(self):
         files = contents("barfont")

@@ -23,9 +23,15 @@ inline std::vector<int> CodesOf(std::string_view s) {
 
 struct TExample {
   TSymbologyOptions Options;  // the symbology, and the check digit for 2 of 5
+  // The window that shows the symbology; TSymbologyWindow::swNone for one
+  // that only the batch command and the library offer, which the window
+  // suites skip.
+  TSymbologyWindow Window;
   std::string_view Entry;
-  std::vector<int> Codes;    // the barcode string, one code per character
-  std::string_view Decoded;  // what the scanner reads
+  std::vector<int> Codes;     // the barcode string, one code per character
+  std::string_view Readable;  // the text barfont shows with the symbol: the
+                              // plain line, or the number an EAN face draws
+  std::string_view Scanned;   // what a scanner reads from the symbol
   std::string_view Note;
 };
 
@@ -39,81 +45,157 @@ inline const std::vector<TExample>& Examples() {
   constexpr TSymbologyOptions Code128C{.Symbology = TSymbology::Code128C};
   constexpr TSymbologyOptions Ean{.Symbology = TSymbology::Ean};
   constexpr TSymbologyOptions Gs1{.Symbology = TSymbology::Ean128};
+  constexpr auto W39 = TSymbologyWindow::sw39;
+  constexpr auto W2of5 = TSymbologyWindow::sw2of5;
+  constexpr auto W128 = TSymbologyWindow::sw128;
+  constexpr auto WEan = TSymbologyWindow::swEan;
   static const std::vector<TExample> rows = {
-      {Code39, "ABC-12", {42, 65, 66, 67, 45, 49, 50, 42}, "ABC-12", "between two asterisks"},
-      {Code39, "A B", {42, 65, 32, 66, 42}, "A B", "a space is data"},
+      {Code39,
+       W39,
+       "ABC-12",
+       {42, 65, 66, 67, 45, 49, 50, 42},
+       "ABC-12",
+       "ABC-12",
+       "between two asterisks"},
+      {Code39, W39, "A B", {42, 65, 32, 66, 42}, "A B", "A B", "a space is data"},
 
-      {TwoOf5, "12345", {34, 48, 70, 86, 35}, "123450", "odd: a 0 appended to a copy"},
-      {TwoOf5, "2222223", {34, 58, 58, 58, 66, 35}, "22222230", "initial entry, padded"},
+      {TwoOf5,
+       W2of5,
+       "12345",
+       {34, 48, 70, 86, 35},
+       "123450",
+       "123450",
+       "odd: a 0 appended to a copy"},
+      {TwoOf5,
+       W2of5,
+       "2222223",
+       {34, 58, 58, 58, 66, 35},
+       "22222230",
+       "22222230",
+       "initial entry, padded"},
       {TwoOf5CheckDigit,
+       W2of5,
        "2222223",
        {34, 58, 58, 58, 73, 35},
        "22222237",
+       "22222237",
        "3*(2+2+2+3) + (2+2+2) = 33, check 7"},
       {TwoOf5CheckDigit,
+       W2of5,
        "1234567",
        {34, 48, 70, 92, 106, 35},
+       "12345670",
        "12345670",
        "3*(1+3+5+7) + (2+4+6) = 60, check 0"},
 
       {Code128B,
+       W128,
        "ABC",
        {162, 65, 66, 67, 33, 164},
        "ABC",
+       "ABC",
        "104 + 33 + 2*34 + 3*35 = 310, 310 % 103 = 1"},
-      {Code128A, "ABC", {161, 65, 66, 67, 32, 164}, "ABC", "309 % 103 = 0"},
-      {Code128C, "1234", {163, 44, 66, 114, 164}, "1234", "105 + 12 + 2*34 = 185, % 103 = 82"},
-      {Code128C, "123", {163, 44, 62, 106, 164}, "1230", "padded to 1230 in the entry"},
-      {Code128C, "9999", {163, 170, 170, 125, 164}, "9999", "pairs above 94 are v + 71"},
-      {Code128C, "5", {163, 82, 84, 164}, "50", "padded to 50 in the entry"},
+      {Code128A, W128, "ABC", {161, 65, 66, 67, 32, 164}, "ABC", "ABC", "309 % 103 = 0"},
+      {Code128C,
+       W128,
+       "1234",
+       {163, 44, 66, 114, 164},
+       "1234",
+       "1234",
+       "105 + 12 + 2*34 = 185, % 103 = 82"},
+      {Code128C,
+       W128,
+       "123",
+       {163, 44, 62, 106, 164},
+       "1230",
+       "1230",
+       "padded to 1230 in the entry"},
+      {Code128C,
+       W128,
+       "9999",
+       {163, 170, 170, 125, 164},
+       "9999",
+       "9999",
+       "pairs above 94 are v + 71"},
+      {Code128C, W128, "5", {163, 82, 84, 164}, "50", "50", "padded to 50 in the entry"},
 
-      {Ean, "9638507", {34, 67, 64, 61, 66, 35, 83, 78, 85, 82, 34}, "96385074", "EAN-8, check 4"},
       {Ean,
+       WEan,
+       "9638507",
+       {34, 67, 64, 61, 66, 35, 83, 78, 85, 82, 34},
+       "96385074",
+       "96385074",
+       "EAN-8, check 4"},
+      {Ean,
+       WEan,
        "2222223",
        {34, 60, 60, 60, 60, 35, 80, 80, 81, 85, 34},
        "22222237",
+       "22222237",
        "EAN-8, initial entry, check 7"},
       {Ean,
+       WEan,
        "400638133393",
        {52, 34, 58, 68, 64, 61, 76, 69, 35, 81, 81, 81, 87, 81, 79, 34},
        "4006381333931",
+       "4006381333931",
        "EAN-13, check 1, pattern ABAABB"},
       {Ean,
+       WEan,
        "629104150021",
        {54, 34, 60, 77, 69, 68, 62, 59, 35, 83, 78, 78, 80, 79, 81, 34},
        "6291041500213",
+       "6291041500213",
        "GS1 General Specifications' EAN-13: check 3, pattern ABBBAA"},
       {Ean,
+       WEan,
        "03600029145",
        {34, 58, 61, 64, 58, 58, 58, 35, 80, 87, 79, 82, 83, 80, 34},
        "036000291452",
+       "036000291452",
        "UPC-A, check 2"},
       {Ean,
+       WEan,
        "96385074",
        {34, 67, 64, 61, 66, 35, 83, 78, 85, 82, 34},
        "96385074",
+       "96385074",
        "EAN-8 typed with its check digit"},
       {Ean,
+       WEan,
        "4006381333931",
        {52, 34, 58, 68, 64, 61, 76, 69, 35, 81, 81, 81, 87, 81, 79, 34},
+       "4006381333931",
        "4006381333931",
        "EAN-13 typed with its check digit"},
 
       // GS1-128 in bracket form; the symbol values as Debian's zint gives them.
       {Gs1,
+       W128,
        "(00)106141412345678908",
        {163, 165, 32, 42, 93, 73, 73, 55, 77, 99, 121, 40, 79, 164},
+       "(00)106141412345678908",
        "00106141412345678908",
        "SSCC: Start C, FNC1, 10 pairs; 3034 % 103 = 47"},
       {Gs1,
+       W128,
        "(01)09501101530003(17)140704(10)AB-123",
        {163, 165, 33, 41,  82, 43, 33, 85, 32, 35, 49, 46,
         39,  36,  42, 171, 65, 66, 45, 49, 50, 51, 93, 164},
+       "(01)09501101530003(17)140704(10)AB-123",
        "0109501101530003"
        "17140704"
        "10AB-123",
        "GS1's example: no separator needed"},
   };
+  return rows;
+}
+
+// The rows a window shows, for the window suites.
+inline std::vector<TExample> InWindows() {
+  std::vector<TExample> rows;
+  for (const TExample& example : Examples())
+    if (example.Window != TSymbologyWindow::swNone) rows.push_back(example);
   return rows;
 }
 

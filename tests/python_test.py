@@ -31,14 +31,14 @@ CASES = [
     ("code39", "", "abc", "lower case: the window shows no symbol"),
     ("code39", "", "ABCDEFGHIJKLMNOPQRS", "one past the longest entry"),
     ("2of5", "", "123456", ""),
-    ("2of5", "", "12345", "odd: padded"),
+    ("2of5", "pad", "12345", "odd: padded on request"),
     ("2of5", "check-digit", "1234567", "odd: check digit appended"),
     ("2of5", "post", "9876543210", "post-code face"),
     ("2of5", "", "12a4", "not a digit"),
     ("code128a", "", "HELLO", ""),
     ("code128b", "", "Hello World", ""),
     ("code128b", "", "AB", "check value 102: code 173, as U+F0AD"),
-    ("code128c", "", "12345", "odd: padded with 0"),
+    ("code128c", "pad", "12345", "odd: padded with 0 on request"),
     ("code128c", "", "12A4", "not a digit"),
     ("code128", "", "Hello123456", "subsets for the shortest symbol"),
     ("ean128", "", "(01)09501101530003(10)AB-123", "GS1 element string"),
@@ -57,8 +57,10 @@ EAN_NUMBERS = {"400638133393": "4006381333931", "9638507": "96385074",
 
 
 def batch(symbology, options, entries):
-    """barfont-encode --json for the entries: one object each."""
-    args = [ARGS.encode, "--json", "-s", symbology] + ["--" + w for w in options.split()]
+    """barfont-encode --json for the entries: one object each. The command
+    pads odd entries as the windows do, which the module does on request."""
+    args = [ARGS.encode, "--json", "-s", symbology] + [
+        "--" + w for w in options.split() if w != "pad"]
     done = subprocess.run(args, input="".join(e + "\n" for e in entries), capture_output=True,
                           text=True, check=False)
     return [json.loads(line) for line in done.stdout.splitlines()]
@@ -66,7 +68,7 @@ def batch(symbology, options, entries):
 
 def flags(options):
     return {"demo": "demo" in options.split(), "post": "post" in options.split(),
-            "check_digit": "check-digit" in options.split()}
+            "check_digit": "check-digit" in options.split(), "pad": "pad" in options.split()}
 
 
 class Encode(unittest.TestCase):
@@ -95,7 +97,9 @@ class Encode(unittest.TestCase):
                     self.assertEqual(r.readable, o["plain_line"] if o["has_plain_line"]
                                      else EAN_NUMBERS[entry])
                     self.assertEqual(r.new_entry, o.get("new_entry"))
-                    self.assertEqual(barfont.face(symbology, **flags(options)), r.face)
+                    face_flags = flags(options)
+                    del face_flags["pad"]
+                    self.assertEqual(barfont.face(symbology, **face_flags), r.face)
 
     def test_refusals_say_why_in_german(self):
         # (symbology, entry, options, kind, message)
@@ -106,6 +110,15 @@ class Encode(unittest.TestCase):
             ("qr", "A", {}, "usage-error", "Unbekannte Symbologie \u201eqr\u201c"),
             ("code39", "A", {"post": True}, "usage-error", "post gilt nur f\u00fcr 2of5"),
             ("code39\0x", "A", {}, "usage-error", None),
+            # an odd entry is not padded unasked
+            ("2of5", "12345", {}, "message",
+             "2 aus 5 braucht eine gerade Anzahl von Ziffern: bitte eine 0 voranstellen oder "
+             "die Pr\u00fcfziffer anh\u00e4ngen"),
+            ("code128c", "123", {}, "message",
+             "Code 128 C braucht eine gerade Anzahl von Ziffern: bitte eine 0 voranstellen oder "
+             "Code 128 AUTO w\u00e4hlen"),
+            ("code39", "A", {"pad": True}, "usage-error",
+             "pad gilt nur f\u00fcr 2of5, code128c"),
         ]
         for symbology, entry, options, kind, message in cases:
             with self.subTest(symbology=symbology, entry=entry):

@@ -1,6 +1,7 @@
 // The symbology registry against what reads it and what restates it: the
-// library's lists, and the completion file and the header comment that are
-// written out.
+// library's lists, the completion file and the header comment that are
+// written out, and every file of the tree that spells a batch name outside
+// the few places allowed to.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -124,6 +125,192 @@ TEST(Registry, HeaderCommentNamesTheSymbologies) {
     q = close + 1;
   }
   EXPECT_EQ(quoted, RegistryNames());
+}
+
+// --- Who spells the names ----------------------------------------------------
+
+// The files of the source tree: as Git lists them where it can, else every
+// file outside build trees and .git.
+std::vector<std::string> SourceFiles() {
+  std::vector<std::string> files;
+  const std::string command = "git -C '" + kSource.string() + "' ls-files 2>/dev/null";
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char line[4096];
+    while (std::fgets(line, sizeof line, pipe) != nullptr) {
+      std::string path(line);
+      if (!path.empty() && path.back() == '\n') path.pop_back();
+      files.push_back(path);
+    }
+    if (pclose(pipe) != 0) files.clear();
+  }
+  if (!files.empty()) return files;
+  for (auto it = fs::recursive_directory_iterator(kSource); it != fs::end(it); ++it) {
+    if (it->is_directory() &&
+        (it->path().filename() == ".git" || fs::exists(it->path() / "CMakeCache.txt"))) {
+      it.disable_recursion_pending();
+      continue;
+    }
+    if (it->is_regular_file()) files.push_back(fs::relative(it->path(), kSource).string());
+  }
+  return files;
+}
+
+bool IsWordChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Whether `text` holds `name` as a word of its own: not inside a longer
+// word or identifier, not a member or scope name ("p.code39", "::code39"),
+// and not a file name ("code39.png").
+bool SpellsWord(std::string_view text, std::string_view name) {
+  for (std::size_t at = text.find(name); at != std::string_view::npos;
+       at = text.find(name, at + 1)) {
+    const std::size_t end = at + name.size();
+    const char before = at > 0 ? text[at - 1] : ' ';
+    const char after = end < text.size() ? text[end] : ' ';
+    if (IsWordChar(before) || IsWordChar(after)) continue;
+    if (before == '.' || before == ':' || before == '>' || before == '&' || before == '-') continue;
+    if (after == '.' && end + 1 < text.size() && IsWordChar(text[end + 1])) continue;
+    return true;
+  }
+  return false;
+}
+
+// Whether `text` holds `name` in quotes of any kind a source or a text
+// uses, "EAN", 'EAN', `EAN`, „EAN“ (also as \u201e...\u201c in Python).
+bool SpellsQuoted(std::string_view text, std::string_view name) {
+  static const std::vector<std::pair<std::string_view, std::string_view>> kQuotes = {
+      {"\"", "\""},
+      {"'", "'"},
+      {"`", "`"},
+      {"\\\"", "\\\""},
+      {"\xE2\x80\x9E", "\xE2\x80\x9C"},
+      {"\xE2\x80\x9C", "\xE2\x80\x9D"},
+      {"\\u201e", "\\u201c"},
+      {"\\xE2\\x80\\x9E", "\\xE2\\x80\\x9C"},
+  };
+  for (const auto& [open, close] : kQuotes) {
+    const std::string quoted = std::string(open) + std::string(name) + std::string(close);
+    if (text.find(quoted) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+// What of a source file is prose: its string literals and comments, the
+// code blanked out (so that a member named like a symbology, a button's
+// "code39", is no spelling of the name); other files are prose throughout.
+std::string Prose(const std::string& path, const std::string& text) {
+  const bool cFamily = path.ends_with(".cpp") || path.ends_with(".h") || path.ends_with(".c");
+  const bool python = path.ends_with(".py");
+  if (!cFamily && !python) return text;
+  std::string prose(text.size(), ' ');
+  std::size_t i = 0;
+  const auto keepUntil = [&](std::string_view end, bool escapes) {
+    while (i < text.size() && text.compare(i, end.size(), end) != 0) {
+      if (escapes && text[i] == '\\' && i + 1 < text.size()) prose[i] = text[i], ++i;
+      prose[i] = text[i];
+      ++i;
+    }
+    i += end.size();
+  };
+  while (i < text.size()) {
+    const std::string_view rest = std::string_view(text).substr(i);
+    if (cFamily && rest.starts_with("//")) {
+      keepUntil("\n", false);
+    } else if (cFamily && rest.starts_with("/*")) {
+      i += 2;
+      keepUntil("*/", false);
+    } else if (cFamily && rest.starts_with("R\"")) {
+      const std::size_t open = text.find('(', i);
+      const std::string close = ")" + text.substr(i + 2, open - i - 2) + "\"";
+      i = open + 1;
+      keepUntil(close, false);
+    } else if (python && rest.starts_with("#")) {
+      keepUntil("\n", false);
+    } else if (python && (rest.starts_with("\"\"\"") || rest.starts_with("'''"))) {
+      const std::string quote(rest.substr(0, 3));
+      i += 3;
+      keepUntil(quote, true);
+    } else if (rest.starts_with("\"") || rest.starts_with("'")) {
+      const std::string quote(1, rest[0]);
+      // Quotes stay, so that a quoted name is still quoted.
+      prose[i] = text[i];
+      ++i;
+      keepUntil(quote, true);
+      if (i <= text.size()) prose[i - 1] = text[i - 1];
+    } else {
+      ++i;
+    }
+  }
+  return prose;
+}
+
+// A place allowed to spell the names: a file, or a folder ending in "/";
+// with a spelling, only that spelling in that file.
+struct TAllowed {
+  std::string_view Path;
+  std::string_view Spelling;  // empty: any
+  std::string_view Why;
+};
+
+bool IsAllowed(const std::vector<TAllowed>& allowed, const std::string& path,
+               std::string_view spelling) {
+  for (const TAllowed& a : allowed) {
+    const bool place = a.Path.ends_with('/') ? path.starts_with(a.Path) : path == a.Path;
+    if (place && (a.Spelling.empty() || a.Spelling == spelling)) return true;
+  }
+  return false;
+}
+
+// Every (file, name) that `spells` finds outside `allowed`.
+template <class TSpells>
+std::vector<std::string> Offenders(const std::vector<std::string>& names,
+                                   const std::vector<TAllowed>& allowed, TSpells spells,
+                                   bool (*inScope)(const std::string&)) {
+  std::vector<std::string> found;
+  for (const std::string& path : SourceFiles()) {
+    if (!inScope(path)) continue;
+    const std::string whole = Read(kSource / path);
+    if (whole.find('\0') != std::string::npos) continue;  // images and the like
+    const std::string text = Prose(path, whole);
+    for (const std::string& name : names)
+      if (spells(text, name) && !IsAllowed(allowed, path, name))
+        found.push_back(path + ": " + name);
+  }
+  return found;
+}
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += "  " + line + "\n";
+  return text;
+}
+
+// A batch name ("code39", "ean") stands only in the registry and in the
+// few files that hold it up to the registry or describe it; code outside
+// the tests reads the registry. (Tests may spell batch names: they drive
+// the batch command and the library as a user would.)
+TEST(Spelling, BatchNamesOnlyInTheirPlaces) {
+  const std::vector<TAllowed> allowed = {
+      {"encoding/symbology.h", "", "the registry"},
+      {"fonts/", "", "the faces' table names the symbologies its pairs serve"},
+      {"docs/", "", "the documentation"},
+      {"README.md", "", "the documentation"},
+      {"man/", "", "the manual's example"},
+      {"completion/barfont-encode", "",
+       "held to the registry by Registry.CompletionOffersTheNames"},
+      {"include/barfont.h", "",
+       "held to the registry by Registry.HeaderCommentNamesTheSymbologies"},
+      {"windows/program.h", "code39", "the selection window's button of that name"},
+      {"calc/barfont_calc.py", "", "the cell functions of one symbology and the Code 128 variants"},
+      {"python/", "", "the Python module's documentation and examples"},
+  };
+  const std::set<std::string> registry = RegistryNames();
+  const std::vector<std::string> names(registry.begin(), registry.end());
+  const auto outsideTests = [](const std::string& path) { return !path.starts_with("tests/"); };
+  const std::vector<std::string> found = Offenders(names, allowed, SpellsWord, +outsideTests);
+  EXPECT_TRUE(found.empty()) << "batch names outside the registry, to be read from it:\n"
+                             << Lines(found);
 }
 
 }  // namespace

@@ -63,27 +63,6 @@ QImage RenderBarText(const TEncodeOutcome& outcome, double dpi, double marginEm)
   return image;
 }
 
-ZXing::BarcodeFormat FormatOf(TSymbology symbology, std::string_view decoded) {
-  using ZXing::BarcodeFormat;
-  switch (symbology) {
-    case TSymbology::Code39:
-      return BarcodeFormat::Code39;
-    case TSymbology::Interleaved2of5:
-      return BarcodeFormat::ITF;
-    case TSymbology::Code128A:
-    case TSymbology::Code128B:
-    case TSymbology::Code128C:
-    case TSymbology::Ean128:
-    case TSymbology::Code128:
-      return BarcodeFormat::Code128;
-    case TSymbology::Ean:
-      break;
-  }
-  return decoded.size() == 8    ? BarcodeFormat::EAN8
-         : decoded.size() == 12 ? BarcodeFormat::UPCA
-                                : BarcodeFormat::EAN13;
-}
-
 int BarcodeFontsLoaded() {
   static const int loaded = LoadBarcodeFonts();
   return loaded;

@@ -10,6 +10,7 @@
 
 #include "encoding/outcome.h"
 #include "encoding/symbology.h"
+#include "tests/formats.h"
 
 struct TScan {
   bool Found = false;  // a symbol of the format was read
@@ -42,7 +43,3 @@ TScan ScanImage(const QImage& image, ZXing::BarcodeFormat format);
 // null image when the face is not available (load it with
 // LoadBarcodeFonts first).
 QImage RenderBarText(const TEncodeOutcome& outcome, double dpi, double marginEm = 1.0);
-
-// The format a scanner reports for a symbol of `symbology` that reads
-// `decoded`; for EAN and UPC its length tells which.
-ZXing::BarcodeFormat FormatOf(TSymbology symbology, std::string_view decoded);

@@ -80,6 +80,18 @@ TEST_F(Gs1Window, ElementStringScansAndRefusalsEmptyTheString) {
   }
 }
 
+// Spaces around the element string, as pasted from a CSV export: GS1 data
+// still, scanning as the data alone; the entry field keeps what was typed.
+TEST_F(Gs1Window, SpacesAroundTheElementStringAreDropped) {
+  P->Form128.c128ean->setChecked(true);
+  OpenWith(P->Auswahl.Code128, " (01)09501101530003 ");
+  ExpectScans(P->Form128, BarcodeFormat::Code128, "0109501101530003", "]C1");
+  const std::vector<TShownLine> lines = ShownLines(*P->Form128.Display);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1].Text, "(01)09501101530003");
+  EXPECT_EQ(P->Auswahl.EntryText(), " (01)09501101530003 ");
+}
+
 TEST_F(Gs1Window, EanWithItsCheckDigit) {
   OpenWith(P->Auswahl.Button1, "4006381333931");
   ExpectScans(P->FormEan, BarcodeFormat::EAN13, "4006381333931", "]E0");

@@ -5,6 +5,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <optional>
 
 #include "fonts/faces.h"
 #include "tests/published_examples.h"
@@ -93,39 +94,65 @@ class PublishedScan : public WindowsTest,
   }
 };
 
-TBarcodeForm FormOf(TSymbology symbology) {
-  switch (symbology) {
-    case TSymbology::Code39:
+// The barcode window of a registry window; none for swNone.
+std::optional<TBarcodeForm> FormOf(TSymbologyWindow window) {
+  switch (window) {
+    case TSymbologyWindow::swNone:
+      return std::nullopt;
+    case TSymbologyWindow::sw39:
       return bf39;
-    case TSymbology::Interleaved2of5:
+    case TSymbologyWindow::sw2of5:
       return bf2of5;
-    case TSymbology::Ean:
-      return bfEan;
-    default:
+    case TSymbologyWindow::sw128:
       return bf128;
+    case TSymbologyWindow::swEan:
+      return bfEan;
   }
+  return std::nullopt;
+}
+
+// The radio button of the Code 128 window that picks the symbology; none
+// where the window has no choice (or shows no such symbology).
+QRadioButton* VariantButton(TProgram& p, TSymbology symbology) {
+  switch (symbology) {
+    case TSymbology::Code128A:
+      return p.Form128.c128a;
+    case TSymbology::Code128B:
+      return p.Form128.c128b;
+    case TSymbology::Code128C:
+      return p.Form128.c128c;
+    case TSymbology::Ean128:
+      return p.Form128.c128ean;
+    case TSymbology::Code39:
+    case TSymbology::Interleaved2of5:
+    case TSymbology::Ean:
+    case TSymbology::Code128:
+    case TSymbology::UpcA:
+      return nullptr;
+  }
+  return nullptr;
 }
 
 TEST_P(PublishedScan, DecodesToTheEntry) {
   const published::TExample& example = GetParam();
   const TSymbology symbology = example.Options.Symbology;
   const std::string name = ::testing::PrintToString(example);
-  if (symbology == TSymbology::Code128A) P->Form128.c128a->setChecked(true);
-  if (symbology == TSymbology::Code128C) P->Form128.c128c->setChecked(true);
-  if (symbology == TSymbology::Ean128) P->Form128.c128ean->setChecked(true);
-  const TBarcodeForm form = FormOf(symbology);
+  const std::optional<TBarcodeForm> shown = FormOf(example.Window);
+  ASSERT_TRUE(shown) << "InWindows() holds only rows with a window";
+  const TBarcodeForm form = *shown;
+  if (QRadioButton* button = VariantButton(*P, symbology)) button->setChecked(true);
   OpenWith(Opener(kBarcodeWindows[form]), std::string(example.Entry));
   if (example.Options.CheckDigit) Click(P->Form2of5.Button2);
   const std::string identifier = symbology == TSymbology::Ean128 ? "]C1"
                                  : form == bf128                 ? "]C0"
                                                                  : "";
   ExpectDisplayScans(P->Window(form), {name.c_str(), form, NoOptions, std::string(example.Entry),
-                                       FormatOf(symbology, example.Decoded),
-                                       std::string(example.Decoded), identifier});
+                                       FormatOf(symbology, example.Scanned),
+                                       std::string(example.Scanned), identifier});
 }
 
-// Every published example fits its window's display.
-INSTANTIATE_TEST_SUITE_P(Windows, PublishedScan, ::testing::ValuesIn(published::Examples()),
+// Every published example that a window shows fits its window's display.
+INSTANTIATE_TEST_SUITE_P(Windows, PublishedScan, ::testing::ValuesIn(published::InWindows()),
                          [](const auto& p) { return ::testing::PrintToString(p.param); });
 
 }  // namespace

@@ -88,6 +88,11 @@ TEST_F(X11ScanTest, LongestEntriesScanFromTheScreen) {
       if (!row.SymbologyIdentifier.empty()) {
         EXPECT_EQ(scan.SymbologyIdentifier, row.SymbologyIdentifier);
       }
+      // One line a row for tests/x11_scale_table.sh.
+      const bool shown = document.firstBlock().layout()->lineCount() == 1 &&
+                         document.size().height() <= display.viewport()->height();
+      std::cout << "scan " << kBarcodeWindows[row.Form].WindowName << " " << name << ": "
+                << (shown && scan.Found && scan.Text == row.Data ? "yes" : "no") << "\n";
       ++n;
       Click(w.Button1);  // back to the selection window
     }

@@ -186,7 +186,8 @@ void TSymbolDisplay::paintEvent(QPaintEvent* event) {
   // its colours are the background's (the window's palette).
   const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
   const QTextCursor cursor = textCursor();
-  const int symbolEnd = HasSymbol ? document()->firstBlock().next().position() : 0;
+  // The barcode line's characters and the break after it.
+  const int symbolEnd = HasSymbol ? document()->firstBlock().length() : 0;
   const bool symbolSelected =
       HasSymbol && cursor.hasSelection() && cursor.selectionStart() < symbolEnd - 1;
   if (cursor.hasSelection() && cursor.selectionEnd() > symbolEnd) {

@@ -76,8 +76,9 @@ class Result:
     """True when ``readable`` is a line of its own under the symbol, False
     for EAN and UPC."""
     new_entry: Optional[str]
-    """The entry as the window would change it (Code 128 C pads an odd
-    entry with "0", check_digit appends the check digit), or None."""
+    """The entry the symbol carries where it is not ``text``: ``pad``
+    appends "0" to an odd entry, ``check_digit`` the check digit; or
+    None."""
 
 
 class _Library:
@@ -138,8 +139,9 @@ def _utf8(value: str, what: str) -> bytes:
     return value.encode("utf-8", "surrogatepass")
 
 
-def _options(demo: bool, post: bool, check_digit: bool) -> bytes:
-    words = [w for w, on in (("demo", demo), ("post", post), ("check-digit", check_digit)) if on]
+def _options(demo: bool, post: bool, check_digit: bool, pad: bool = False) -> bytes:
+    words = [w for w, on in (("demo", demo), ("post", post), ("check-digit", check_digit),
+                             ("pad", pad)) if on]
     return " ".join(words).encode()
 
 
@@ -150,7 +152,7 @@ def _counted(accessor, result) -> str:
 
 
 def encode(symbology: str, text: str, *, demo: bool = False, post: bool = False,
-           check_digit: bool = False) -> Result:
+           check_digit: bool = False, pad: bool = False) -> Result:
     """The barcode string for ``text`` in ``symbology``.
 
     ``symbology`` is a name as ``barfont-encode --symbology`` takes it
@@ -159,7 +161,10 @@ def encode(symbology: str, text: str, *, demo: bool = False, post: bool = False,
     "ean128" (GS1-128; "(01)09501101530003" is a GS1 element string) and
     "ean" (EAN-8, UPC-A or EAN-13 by the number of digits). ``demo``
     chooses the demo faces, ``post`` the post-code faces of "2of5", and
-    ``check_digit`` appends the check digit to an odd "2of5" entry.
+    ``check_digit`` appends the check digit to an odd "2of5" entry. An odd
+    entry in "code128c", or in "2of5" without ``check_digit``, is refused
+    unless ``pad`` asks for a 0 to be appended, as the windows do; the
+    result's ``new_entry`` then says so.
 
     Raises :class:`EncodeError` where the entry, the symbology or an
     option gives no barcode, and MemoryError when the library runs out of
@@ -167,7 +172,7 @@ def encode(symbology: str, text: str, *, demo: bool = False, post: bool = False,
     """
     name = _utf8(symbology, "symbology")
     entry = _utf8(text, "text")
-    options = _options(demo, post, check_digit)
+    options = _options(demo, post, check_digit, pad)
     lib = _library.get()
     r = lib.barfont_encode_n(name, len(name), options, len(options), entry, len(entry))
     if not r:

@@ -197,6 +197,7 @@ std::optional<std::string> DecodeBarText(TSymbology symbology, std::string_view 
     case TSymbology::Ean128:
       return Decode128(symbology, bar);
     case TSymbology::Ean:
+    case TSymbology::UpcA:
       return DecodeEan(bar);
     case TSymbology::Code128:
       return Interpret128(bar, false);
@@ -248,6 +249,13 @@ std::optional<std::string> ExpectedData(const TSymbologyOptions& options, std::s
       const std::string_view body = entry.substr(0, entry.size() - 1);
       if ((entry.size() == 8 || entry.size() == 13) && Gs1CheckDigit(body) == entry.back())
         return std::string(entry);
+      return std::nullopt;
+    }
+    case TSymbology::UpcA: {
+      if (!OnlyDigits(entry)) return std::nullopt;
+      if (entry.size() == 11) return std::string(entry) + Gs1CheckDigit(entry);
+      const std::string_view body = entry.substr(0, entry.size() - 1);
+      if (entry.size() == 12 && Gs1CheckDigit(body) == entry.back()) return std::string(entry);
       return std::nullopt;
     }
     case TSymbology::Code128:

@@ -222,8 +222,8 @@ nlohmann::json ExpectedObject(std::string_view entry, const TEncodeOutcome& o) {
 }
 
 // Whole reads and writes, nothing failing: each input line gives one line
-// of output, the barcode string of its entry or, with a diagnostic, an
-// empty line; with --json one object.
+// of output, the barcode string of its entry (with a note when the entry
+// changed) or, with a diagnostic, an empty line; with --json one object.
 void CheckWholeRun(const TBatchOptions& options, std::string_view input, const TScriptedIo& io,
                    int status) {
   const std::vector<std::string_view> lines = LinesOf(input, options.Raw);
@@ -277,6 +277,13 @@ void CheckWholeRun(const TBatchOptions& options, std::string_view input, const T
         BarTextToUtf8(outcome.BarText, expected);
     }
     Check(out[i] == expected, "an output line is not the entry's barcode string");
+    if (barcode && outcome.EntryChanged) {
+      Check(next < err.size() && err[next] == "line " + std::to_string(i + 1) + ": " + Utf8(entry) +
+                                                  " encoded as " + Utf8(outcome.NewEntry),
+            "a changed entry without its note");
+      Check(err[next].size() <= kMaxMessage, "a long note");
+      ++next;
+    }
     if (!barcode) {
       if (converted) {
         switch (outcome.Kind) {

@@ -73,16 +73,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const TEncodeOutcome fresh = Encode(entry, options);
   Check(reused == fresh, "a reused outcome differs from a fresh one", entry);
 
-  // The entry as the window leaves it: Code 128 C pads odd digits when they
-  // give a barcode, the check digit of 2 of 5 is appended to an odd digit
-  // entry.
+  // The entry the symbol carries where it is not the entry: Code 128 C and
+  // 2 of 5 pad odd digits with 0 when they give a barcode, the check digit of
+  // 2 of 5 is appended to an odd digit entry.
   const bool digits = entry.find_first_not_of("0123456789") == std::string_view::npos;
   const bool odd = entry.size() % 2 != 0;
-  if (options.Symbology == TSymbology::Code128C && digits) {
-    Check(fresh.EntryChanged == (odd && fresh.Kind == eoBarcode), "Code 128 C padding", entry);
-    if (fresh.EntryChanged)
-      Check(fresh.NewEntry == std::string(entry) + "0", "Code 128 C padding", entry);
-  } else if (options.Symbology == TSymbology::Interleaved2of5 && options.CheckDigit && digits) {
+  const bool itf = options.Symbology == TSymbology::Interleaved2of5;
+  if ((options.Symbology == TSymbology::Code128C || (itf && !options.CheckDigit)) && digits) {
+    Check(fresh.EntryChanged == (odd && fresh.Kind == eoBarcode), "padding", entry);
+    if (fresh.EntryChanged) Check(fresh.NewEntry == std::string(entry) + "0", "padding", entry);
+  } else if (itf && options.CheckDigit && digits) {
     Check(fresh.EntryChanged == odd, "check digit appended", entry);
     if (odd)
       Check(fresh.NewEntry == std::string(entry) + Gs1CheckDigit(entry), "check digit", entry);
@@ -90,8 +90,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(!fresh.EntryChanged, "the entry changed", entry);
   }
 
-  if (options.Symbology == TSymbology::Ean128 && entry.starts_with('(')) {
-    CheckGs1(entry, fresh);
+  // GS1 data: brackets first, after any white space, which is dropped.
+  const std::size_t first = entry.find_first_not_of(" \t");
+  if (options.Symbology == TSymbology::Ean128 && first != std::string_view::npos &&
+      entry[first] == '(') {
+    const std::string_view gs1 = entry.substr(first, entry.find_last_not_of(" \t") + 1 - first);
+    CheckGs1(gs1, fresh);
     return 0;
   }
 

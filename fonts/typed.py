@@ -1,0 +1,324 @@
+"""The typed EAN faces: the glyphs of the EAN face, readable plain text
+for everything else, and OpenType substitution rules that turn a number
+typed in the face into its EAN-8, EAN-13 or UPC-A symbol, check digit
+included, with the length rules of barfont's `ean` (faces.EAN_LENGTHS).
+
+The rules are a small state machine, generated here from the tables in
+faces.py and bar_patterns.py and compiled by feaLib. Every lookup sits in
+the features `rlig` and `calt`, which HarfBuzz applies by default (both in
+one stage, in lookup order; browsers drop `calt` under letter spacing but
+keep `rlig`). A run of digits passes through:
+
+ 1. run_lengths (reverse chaining, right to left): each digit becomes
+    p<d>n<n>, n its place counted from the end of the run (14: 14 or more).
+ 2. run_starts: the first digit of a run of an accepted length, preceded
+    by nothing or a space and followed by nothing, a space or "+", becomes
+    f<d>l<N>, N the run's length.
+ 3. weights: behind each digit of such a run goes an empty mark that
+    names its weight in the check sum: z1 or z3, zc behind the last digit
+    before a computed check digit (weight 3), zt behind a typed one
+    (weight 1). Positions are found by looking back to the f glyph, the
+    marks skipped.
+ 4. sums (left to right): each mark becomes the running sum modulo 10,
+    s<s>, from the digit before it and the sum before that; the last one
+    sc<s> or st<s>.
+ 5. symbol (reverse chaining): every digit becomes its symbol character,
+    by its place (looked up back to the f glyph, still unchanged when
+    working from the right) and, in the EAN-13 left half, by the number
+    set that the leading digit chooses. A typed check digit becomes the
+    refused glyph unless the sum ends in st0.
+ 6. expand: the guards go in, sc<s> becomes the check digit (10 - s) mod 10
+    and the end guard, the sums go away.
+"""
+
+from fontTools.feaLib.builder import addOpenTypeFeaturesFromString
+from fontTools.otlLib.maxContextCalc import maxCtxFont
+
+import bar_patterns as bp
+import faces as fc
+import glyphs as gl
+
+MAX_RUN = 14          # places beyond 13 are counted as 14
+WEIGHTS = (1, 3)      # the mod-10 weights of EAN/UPC
+
+SPACE, PLUS = 32, 43
+PLAIN_CODES = tuple(range(32, 127))
+
+
+def plain(code):
+    return "t%03d" % code
+
+
+def code_glyph(code):
+    """A glyph of the EAN face, named as there."""
+    return "c%03d" % code
+
+
+def p_glyph(d, n):
+    return "p%dn%d" % (d, n)
+
+
+def f_glyph(d, length):
+    return "f%dl%d" % (d, length)
+
+
+OUTER = code_glyph(fc.EAN_OUTER_GUARD)
+CENTRE = code_glyph(fc.EAN_CENTRE_GUARD)
+REFUSED = "refused"
+
+
+def set_glyph(number_set, d):
+    base = {"A": fc.EAN_SET_A, "B": fc.EAN_SET_B, "C": fc.EAN_SET_C,
+            "L": fc.EAN_LEADING_DIGIT}[number_set]
+    return code_glyph(base + d)
+
+
+def lengths():
+    return [s.digits for s in fc.EAN_LENGTHS]
+
+
+def marks():
+    """The empty marks of steps 3 and 4."""
+    names = ["z1", "z3", "zc", "zt"]
+    for kind in ("s", "sc", "st"):
+        names += ["%s%d" % (kind, s) for s in range(10)]
+    return names
+
+
+def state_glyphs():
+    """The empty base glyphs of steps 1 and 2, and the guard-and-digit
+    pairs that step 6 splits."""
+    names = [p_glyph(d, n) for d in range(10) for n in range(1, MAX_RUN + 1)]
+    names += [f_glyph(d, n) for d in range(10) for n in lengths()]
+    names += ["x%s%d" % (k, d) for k in ("lead", "gA", "mC") for d in range(10)]
+    return names
+
+
+def weight_marks(symbol):
+    """The mark behind each digit of `symbol`, left to right: the weights
+    run 3, 1, 3, ... from the last data digit leftwards (ISO/IEC 15420,
+    the standard check digit); a typed check digit weighs 1 itself, so
+    that the sum of a right one ends in 0."""
+    data = symbol.digits - (1 if symbol.typed_check else 0)
+    out = []
+    for k in range(1, data + 1):
+        weight = WEIGHTS[(data - k + 1) % 2]  # place from the right, odd: 3
+        out.append("zc" if k == data and not symbol.typed_check
+                   else "z%d" % weight)
+    if symbol.typed_check:
+        out.append("zt")
+    return out
+
+
+def symbol_sets(symbol, lead):
+    """The number set of each digit of `symbol`, left to right, for the
+    leading digit `lead`: "L" the leading digit in front of the symbol,
+    "A"/"B"/"C" the sets, "?" the typed check digit."""
+    sets = []
+    k = 0
+    if symbol.leading:
+        sets.append("L")
+        parity = bp.EAN13_LEFT_PARITY[lead]
+        k = 1
+    else:
+        parity = "A" * symbol.left
+    sets += list(parity)
+    k += symbol.left
+    right = symbol.digits - k
+    sets += ["C"] * (right - (1 if symbol.typed_check else 0))
+    if symbol.typed_check:
+        sets.append("?")
+    return sets
+
+
+def cls(names):
+    return "[" + " ".join(names) + "]"
+
+
+def feature_text():
+    """The feature file of the typed faces."""
+    out = []
+    w = out.append
+    w("languagesystem DFLT dflt;")
+    w("languagesystem latn dflt;")
+    digits = [plain(48 + d) for d in range(10)]
+    p_any = [p_glyph(d, n) for n in range(1, MAX_RUN + 1) for d in range(10)]
+    f_any = [f_glyph(d, n) for n in lengths() for d in range(10)]
+    w("@DIGIT = %s;" % cls(digits))
+    for n in range(1, MAX_RUN + 1):
+        w("@P%d = %s;" % (n, cls(p_glyph(d, n) for d in range(10))))
+    for n in lengths():
+        w("@F%d = %s;" % (n, cls(f_glyph(d, n) for d in range(10))))
+    w("@PANY = %s;" % cls(p_any))
+    # What may stand right after a symbol: nothing, a space or "+".
+    blocking = [plain(c) for c in PLAIN_CODES
+                if c not in (SPACE, PLUS) and not 48 <= c <= 57]
+    w("@BLOCK = %s;" % cls(blocking))
+    # (f glyphs too: they stand before the second digit by then)
+    w("@NOTSPACE = %s;" % cls([plain(c) for c in PLAIN_CODES if c != SPACE]
+                              + p_any + f_any))
+    for d in range(10):
+        w("@X%d = %s;" % (d, cls([p_glyph(d, n) for n in range(1, MAX_RUN + 1)]
+                                 + [f_glyph(d, n) for n in lengths()])))
+    w("@SUM = %s;" % cls("s%d" % s for s in range(10)))
+    w("@FINAL = %s;" % cls("st%d" % s for s in range(10)))
+
+    # 1. places from the end of each run of digits
+    w("lookup run_lengths {")
+    w("  rsub @DIGIT' [@P%d @P%d] by @P%d;" % (MAX_RUN - 1, MAX_RUN, MAX_RUN))
+    for n in range(MAX_RUN - 1, 1, -1):
+        w("  rsub @DIGIT' @P%d by @P%d;" % (n - 1, n))
+    w("  rsub @DIGIT' by @P1;")
+    w("} run_lengths;")
+
+    # 2. the first digit of a run of an accepted length
+    starts = " ".join("@P%d" % n for n in lengths())
+    w("lookup run_starts {")
+    w("  ignore sub @NOTSPACE [%s]';" % starts)
+    for n in lengths():
+        w("  ignore sub @P%d' %s @BLOCK;" % (n, " ".join(["@PANY"] * (n - 1))))
+    for n in lengths():
+        w("  sub @P%d' by @F%d;" % (n, n))
+    w("} run_starts;")
+
+    # 3. a weight mark behind every digit of such a run
+    bases = p_any + f_any
+    for mark in ("z1", "z3"):
+        w("lookup add_%s {" % mark)
+        for g in bases:
+            w("  sub %s by %s %s;" % (g, g, mark))
+        w("} add_%s;" % mark)
+    for mark in ("zc", "zt"):
+        w("lookup add_%s {" % mark)
+        for d in range(10):
+            w("  sub %s by %s %s;" % (p_glyph(d, 1), p_glyph(d, 1), mark))
+        w("} add_%s;" % mark)
+    w("lookup weights {")
+    w("  lookupflag IgnoreMarks;")
+    for symbol in fc.EAN_LENGTHS:
+        n_total = symbol.digits
+        for k, mark in enumerate(weight_marks(symbol), start=1):
+            n = n_total - k + 1
+            if k == 1:
+                w("  sub @F%d' lookup add_%s;" % (n_total, mark))
+            else:
+                w("  sub @F%d %s @P%d' lookup add_%s;"
+                  % (n_total, " ".join(["@PANY"] * (k - 2)), n, mark))
+    w("} weights;")
+
+    # 4. running sums modulo 10
+    for t in range(10):
+        w("lookup sum_%d {" % t)
+        w("  sub z1 by s%d;" % t)
+        w("  sub z3 by s%d;" % t)
+        w("  sub zc by sc%d;" % t)
+        w("  sub zt by st%d;" % t)
+        w("} sum_%d;" % t)
+    w("lookup sums {")
+    mark_weight = {"z1": 1, "z3": 3, "zc": 3, "zt": 1}
+    for mark, weight in mark_weight.items():
+        for d in range(10):
+            for s in range(10):
+                w("  sub s%d @X%d %s' lookup sum_%d;"
+                  % (s, d, mark, (s + weight * d) % 10))
+    for mark, weight in mark_weight.items():
+        for d in range(10):
+            w("  sub @X%d %s' lookup sum_%d;" % (d, mark, weight * d % 10))
+    w("} sums;")
+
+    # 5. symbol characters, right to left
+    w("lookup symbol {")
+    w("  lookupflag UseMarkFilteringSet @FINAL;")
+    for symbol in fc.EAN_LENGTHS:
+        n_total = symbol.digits
+        leads = range(10) if symbol.leading else [None]
+        for k in range(n_total, 0, -1):
+            n = n_total - k + 1
+            back = " ".join(["@PANY"] * (k - 2))
+            # the leading digits whose number sets agree at place k
+            by_set = {}
+            for lead in leads:
+                sets = symbol_sets(symbol, lead if lead is not None else 0)
+                by_set.setdefault(sets[k - 1], []).append(lead)
+            for number_set, group in sorted(by_set.items()):
+                first = sets[0] if k == 1 else None
+                if k == 1:
+                    src = "@F%d" % n_total
+                    context = ""
+                    kind = "lead" if number_set == "L" else "gA"
+                    targets = ["x%s%d" % (kind, d) for d in range(10)]
+                    w("  rsub %s' by %s;" % (src, cls(targets)))
+                    continue
+                head = ("@F%d" % n_total if group == [None] else
+                        cls(f_glyph(lead, n_total) for lead in group))
+                context = " ".join(x for x in (head, back) if x)
+                src = "@P%d" % n
+                if number_set == "?":
+                    w("  rsub %s %s' st0 by %s;" % (
+                        context, src, cls(set_glyph("C", d) for d in range(10))))
+                    w("  rsub %s %s' by %s;" % (
+                        context, src, cls([REFUSED] * 10)))
+                    continue
+                right_first = (number_set == "C" and symbol_sets(
+                    symbol, 0)[k - 2] != "C")
+                targets = (["xmC%d" % d for d in range(10)] if right_first
+                           else [set_glyph(number_set, d) for d in range(10)])
+                w("  rsub %s %s' by %s;" % (context, src, cls(targets)))
+                del first
+    w("} symbol;")
+
+    # 6. guards in, check digits out of the sums, the sums away
+    w("lookup expand {")
+    for d in range(10):
+        w("  sub xlead%d by %s %s;" % (d, set_glyph("L", d), OUTER))
+        w("  sub xgA%d by %s %s;" % (d, OUTER, set_glyph("A", d)))
+        w("  sub xmC%d by %s %s;" % (d, CENTRE, set_glyph("C", d)))
+    for s in range(10):
+        w("  sub sc%d by %s %s;" % (s, set_glyph("C", (10 - s) % 10), OUTER))
+    w("} expand;")
+    w("lookup close {")
+    w("  sub st0 by %s;" % OUTER)
+    w("} close;")
+    w("lookup tidy {")
+    for s in range(10):
+        w("  sub s%d by NULL;" % s)
+        if s:
+            w("  sub st%d by NULL;" % s)
+    w("} tidy;")
+
+    # what no symbol took is text again
+    w("lookup plain_digits {")
+    for d in range(10):
+        w("  sub @X%d by %s;" % (d, plain(48 + d)))
+    w("} plain_digits;")
+
+    order = ["run_lengths", "run_starts", "weights", "sums", "symbol",
+             "expand", "close", "tidy", "plain_digits"]
+    for feature in ("rlig", "calt"):
+        w("feature %s {" % feature)
+        for name in order:
+            w("  lookup %s;" % name)
+        w("} %s;" % feature)
+
+    marks_cls = cls(marks())
+    w("table GDEF {")
+    w("  GlyphClassDef , , %s, ;" % marks_cls)
+    w("} GDEF;")
+    return "\n".join(out) + "\n"
+
+
+def refused_glyph(g):
+    """What a wrong typed check digit becomes: one block of 10X where the
+    check digit and the end guard would stand, as tall as the guards. No
+    EAN/UPC character is a bar of more than 4X, and without its end guard
+    the symbol has no end to be read from."""
+    return gl.Glyph(10 * g.module,
+                    [(0, g.bar_bottom - 5 * g.module, 10 * g.module,
+                      g.bar_top)])
+
+
+def add_rules(font):
+    """Compiles the rules into `font`, whose glyph order holds the
+    glyphs named here."""
+    addOpenTypeFeaturesFromString(font, feature_text())
+    font["OS/2"].usMaxContext = maxCtxFont(font)

@@ -1,0 +1,191 @@
+"""The typed EAN faces against the batch command: numbers typed in the face
+and set by HarfBuzz (hb-shape, Debian's libharfbuzz-bin) give the glyphs
+of exactly the string that `barfont-encode -s ean` writes for them.
+
+    fonts_typed_test.py --encode barfont-encode --fonts <font folder> \
+        --table fonts/faces.py
+"""
+
+import argparse
+import importlib.util
+import os
+import random
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ARGS = None
+fc = None  # fonts/faces.py
+REFUSED = "refused"
+
+
+def digits(rng, n):
+    return "".join(rng.choice("0123456789") for _ in range(n))
+
+
+def shape(font, lines, features=None):
+    """The glyph names that HarfBuzz sets for each line, in the font file
+    `font`."""
+    with tempfile.NamedTemporaryFile("w", suffix=".txt", encoding="utf-8",
+                                     delete=False) as f:
+        f.write("".join(line + "\n" for line in lines))
+        path = f.name
+    try:
+        command = ["hb-shape", "--no-positions", "--no-clusters",
+                   "--text-file=" + path, font]
+        if features is not None:
+            command.append("--features=" + features)
+        out = subprocess.run(command, check=True, capture_output=True,
+                             text=True).stdout
+    finally:
+        os.unlink(path)
+    rows = [line.strip()[1:-1].split("|") for line in out.splitlines()]
+    assert len(rows) == len(lines), (len(rows), len(lines))
+    return rows
+
+
+def encode(entries):
+    """barfont-encode -s ean's string for each entry, as bytes; None where
+    it gives no barcode."""
+    run = subprocess.run([ARGS.encode, "-s", "ean", "--raw"],
+                         input=b"".join(e.encode() + b"\n" for e in entries),
+                         capture_output=True, check=False)
+    assert run.returncode in (0, 1), run.stderr
+    lines = run.stdout.split(b"\n")[:-1]
+    assert len(lines) == len(entries)
+    return [line or None for line in lines]
+
+
+def symbol_glyphs(barcode):
+    """The glyph names of the EAN face for a barcode string."""
+    return ["c%03d" % c for c in barcode]
+
+
+def text_glyphs(text):
+    """The typed faces' plain-text glyphs."""
+    return ["t%03d" % ord(c) for c in text]
+
+
+def face_file(face):
+    return os.path.join(ARGS.fonts, face.ps_name + ".ttf")
+
+
+class Typed(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        if not shutil.which("hb-shape"):
+            raise unittest.SkipTest(
+                "hb-shape is not installed (Debian's libharfbuzz-bin; "
+                "scripts/install-deps --test)")
+        pair = fc.TYPED_FACE_PAIRS[0]
+        cls.full, cls.demo = face_file(pair.full), face_file(pair.demo)
+
+    def expected(self, entries):
+        """What the face must set for each entry: the batch command's
+        symbol; for an 8- or 13-digit number with a wrong check digit the
+        symbol of the digits before it with the refused glyph in place of
+        check digit and end guard; plain text for anything else."""
+        strings = encode(entries)
+        bodies = encode([e[:-1] for e in entries])
+        out = []
+        for entry, string, body in zip(entries, strings, bodies):
+            if string is not None:
+                out.append(symbol_glyphs(string))
+            elif entry.isdigit() and len(entry) in (8, 13) and body:
+                out.append(symbol_glyphs(body[:-2]) + [REFUSED])
+            else:
+                out.append(text_glyphs(entry))
+        return out
+
+    def test_seeded_numbers_of_every_length_as_the_batch_command_sets_them(self):
+        rng = random.Random(26)
+        entries = []
+        accepted = {s.digits for s in fc.EAN_LENGTHS}
+        for length in range(1, 16):
+            for _ in range(400 if length in accepted else 40):
+                entries.append(digits(rng, length))
+        # half the typed check digits right: the batch command's own
+        typed = [e for e in entries if len(e) in (8, 13)]
+        bodies = encode([e[:-1] for e in typed[::2]])
+        right = {e: e[:-1] + chr(b[-2] - fc.EAN_SET_C + 48)
+                 for e, b in zip(typed[::2], bodies)}
+        entries = [right.get(e, e) for e in entries]
+        expected = self.expected(entries)
+        got = shape(self.full, entries)
+        wrong = [(e, g, x) for e, g, x in zip(entries, got, expected) if g != x]
+        self.assertEqual(wrong[:5], [], "%d of %d differ" % (len(wrong),
+                                                            len(entries)))
+        refused = sum(REFUSED in x for x in expected)
+        symbols = sum(x[0].startswith("c") for x in expected)
+        self.assertGreater(refused, 300)
+        self.assertGreater(symbols, 1600)
+        # the demo face sets the same glyphs
+        self.assertEqual(shape(self.demo, entries), got)
+
+    def test_published_examples(self):
+        rows = [
+            # entry, the symbol's codes (ISO/IEC 15420 and GS1 examples)
+            ("9638507", [34, 67, 64, 61, 66, 35, 83, 78, 85, 82, 34]),
+            ("96385074", [34, 67, 64, 61, 66, 35, 83, 78, 85, 82, 34]),
+            ("400638133393", [52, 34, 58, 68, 64, 61, 76, 69, 35, 81, 81, 81,
+                              87, 81, 79, 34]),
+            ("4006381333931", [52, 34, 58, 68, 64, 61, 76, 69, 35, 81, 81, 81,
+                               87, 81, 79, 34]),
+            ("03600029145", [34, 58, 61, 64, 58, 58, 58, 35, 80, 87, 79, 82,
+                             83, 80, 34]),
+        ]
+        got = shape(self.full, [r[0] for r in rows])
+        for (entry, codes), glyphs in zip(rows, got):
+            with self.subTest(entry=entry):
+                self.assertEqual(glyphs, symbol_glyphs(codes))
+
+    def test_numbers_among_text(self):
+        # a number is a word of its own: after nothing or a space, before
+        # nothing, a space or "+"; anything else stays text
+        ean8 = encode(["9638507"])[0]
+        rows = [
+            ("ab 9638507", text_glyphs("ab ") + symbol_glyphs(ean8)),
+            ("9638507 cd", symbol_glyphs(ean8) + text_glyphs(" cd")),
+            ("9638507+", symbol_glyphs(ean8) + text_glyphs("+")),
+            ("x9638507", text_glyphs("x9638507")),
+            ("9638507x", text_glyphs("9638507x")),
+            ("+9638507", text_glyphs("+9638507")),
+            ("12a4567", text_glyphs("12a4567")),
+            ("963-8507", text_glyphs("963-8507")),
+            ("9638507 9638507", symbol_glyphs(ean8) + text_glyphs(" ")
+             + symbol_glyphs(ean8)),
+            ("", []),
+        ]
+        got = shape(self.full, [r[0] for r in rows])
+        for (entry, glyphs), result in zip(rows, got):
+            with self.subTest(entry=entry):
+                self.assertEqual([g for g in result if g], glyphs)
+
+    def test_rules_in_rlig_and_calt(self):
+        # either feature alone applies every rule; a program that applies
+        # neither shows the digits as text
+        ean13 = symbol_glyphs(encode(["400638133393"])[0])
+        for features, glyphs in (("-calt", ean13), ("-rlig", ean13),
+                                 ("-rlig,-calt", text_glyphs("400638133393"))):
+            with self.subTest(features=features):
+                self.assertEqual(
+                    shape(self.full, ["400638133393"], features)[0], glyphs)
+
+
+def main():
+    global ARGS, fc
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--encode", required=True)
+    parser.add_argument("--fonts", required=True)
+    parser.add_argument("--table", required=True)
+    ARGS, rest = parser.parse_known_args()
+    spec = importlib.util.spec_from_file_location("faces", ARGS.table)
+    fc = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(fc)
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,30 @@
+// The format a scanner reports for a symbol of a symbology, from the
+// registry's decoder formats (ZXing-C++'s names).
+#pragma once
+
+#include <ZXing/BarcodeFormat.h>
+
+#include <string>
+#include <string_view>
+
+#include "encoding/symbology.h"
+
+// The format a scanner reports for a symbol of `symbology` that reads
+// `decoded`; where the row names several (EAN-8, UPC-A, EAN-13), the count
+// of digits tells which. BarcodeFormat::None for none of them.
+inline ZXing::BarcodeFormat FormatOf(TSymbology symbology, std::string_view decoded) {
+  using ZXing::BarcodeFormat;
+  const ZXing::BarcodeFormats formats =
+      ZXing::BarcodeFormatsFromString(std::string(RowOf(symbology).DecoderFormats));
+  if (formats.count() == 1) return *formats.begin();
+  // A family that a scanner tells apart by the count of digits it reads.
+  struct TDigits {
+    BarcodeFormat Format;
+    std::size_t Count;
+  };
+  constexpr TDigits kDigits[] = {
+      {BarcodeFormat::EAN8, 8}, {BarcodeFormat::UPCA, 12}, {BarcodeFormat::EAN13, 13}};
+  for (const TDigits& d : kDigits)
+    if (formats.testFlag(d.Format) && decoded.size() == d.Count) return d.Format;
+  return BarcodeFormat::None;
+}

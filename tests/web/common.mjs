@@ -1,0 +1,117 @@
+// What the web tests share: the packed package unpacked as an application
+// installs it, barfont-encode, and the decoders.
+import { execFileSync, spawnSync } from 'node:child_process';
+import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+export function required(name) {
+  const value = process.env[name];
+  if (!value) throw new Error(`${name} is not set: run the web tests through ctest`);
+  return value;
+}
+
+export const webDir = () => required('BARFONT_WEB_DIR');
+export const pageDir = () => join(webDir(), 'page');
+
+// A folder of its own, removed when the process ends.
+export function scratch(prefix) {
+  const dir = mkdtempSync(join(tmpdir(), prefix));
+  process.on('exit', () => rmSync(dir, { recursive: true, force: true }));
+  return dir;
+}
+
+// The tarball of `make web` unpacked into node_modules/barfont of a fresh
+// folder, as npm installs it; returns the folder.
+export function installPackage() {
+  const tgz = required('BARFONT_WEB_TGZ');
+  if (!existsSync(tgz)) throw new Error(`${tgz} is missing: make web builds it`);
+  const app = scratch('barfont-app-');
+  const target = join(app, 'node_modules', 'barfont');
+  mkdirSync(target, { recursive: true });
+  execFileSync('tar', ['-xzf', tgz, '-C', target, '--strip-components=1']);
+  writeFileSync(join(app, 'package.json'), '{ "type": "module", "private": true }\n');
+  return app;
+}
+
+// The package as an application imports it, by its name.
+export async function importPackage() {
+  const app = installPackage();
+  const loader = join(app, 'load.mjs');
+  writeFileSync(loader, "export * from 'barfont';\n");
+  return import(pathToFileURL(loader).href);
+}
+
+// barfont-encode --json over `entries`, one object per entry; the exit
+// status with it.
+export function batchJson(symbology, entries, flags = []) {
+  const run = spawnSync(required('BARFONT_ENCODE'), ['-s', symbology, '--json', ...flags],
+                        { input: entries.map((e) => e + '\n').join(''), encoding: 'utf8' });
+  // A usage error ends it before it reads its input.
+  if (run.error && !(run.error.code === 'EPIPE' && run.status !== null)) throw run.error;
+  const lines = run.stdout.split('\n').filter((l) => l !== '');
+  return { status: run.status, stderr: run.stderr, objects: lines.map((l) => JSON.parse(l)) };
+}
+
+export function batchFlags(options) {
+  const flags = [];
+  if (options.demo) flags.push('--demo');
+  if (options.post) flags.push('--post');
+  if (options.checkDigit) flags.push('--check-digit');
+  return flags;
+}
+
+// The published examples (tests/published_examples.h).
+export function publishedCases() {
+  const out = execFileSync(required('BARFONT_WEB_ORACLE'), ['cases'], { encoding: 'utf8' });
+  return out.split('\n').filter((l) => l !== '').map((l) => JSON.parse(l));
+}
+
+// Every symbol ZXing-C++ reads in each PNG: [{format, text}] per file.
+export function zxing(files) {
+  const out = execFileSync(required('BARFONT_WEB_ORACLE'), ['decode', ...files], { encoding: 'utf8' });
+  return out.split('\n').filter((l) => l !== '').map((l) => {
+    const read = JSON.parse(l);
+    if (!read.loaded) throw new Error(`${read.file} did not load`);
+    return read.symbols;
+  });
+}
+
+// Every symbol zbar reads in a PNG: [{type, text}]. Interleaved 2 of 5
+// is read at any length from 4 on, as the symbols here are short.
+export function zbar(file) {
+  const run = spawnSync('zbarimg', ['--xml', '-q', '-Si25.min-length=4', file], { encoding: 'utf8' });
+  if (run.error) throw new Error(`zbarimg: ${run.error.message} (Debian: zbar-tools)`);
+  const symbols = [];
+  const re = /<symbol type='([^']+)'[^>]*>[\s\S]*?<data>([\s\S]*?)<\/data>/g;
+  for (let m; (m = re.exec(run.stdout));) {
+    const text = [...m[2].matchAll(/<!\[CDATA\[([\s\S]*?)\]\]>/g)].map((c) => c[1]).join('');
+    symbols.push({ type: m[1], text });
+  }
+  return symbols;
+}
+
+// zbar's names of ZXing's formats; UPC-A comes as the EAN-13 it is part
+// of, with a leading 0.
+const ZBAR_TYPES = { Code39: 'CODE-39', ITF: 'I2/5', Code128: 'CODE-128', 'EAN-8': 'EAN-8',
+                     'EAN-13': 'EAN-13', 'UPC-A': 'EAN-13' };
+export function zbarExpected(format, decoded) {
+  if (!ZBAR_TYPES[format]) throw new Error(`zbar's name of ${format}?`);
+  return { type: ZBAR_TYPES[format], text: format === 'UPC-A' ? '0' + decoded : decoded };
+}
+
+// A UPC-A symbol read as EAN-13 is the same symbol: the EAN-13 of a
+// leading 0.
+export function sameRead(read, format, decoded) {
+  if (read.format === format && read.text === decoded) return true;
+  return format === 'UPC-A' && read.format === 'EAN-13' && read.text === '0' + decoded;
+}
+
+// The top of a PDF's first page, 8.27 x 3 inches (A4's width), as a grey
+// PNG at `dpi`.
+export function rasterise(pdf, png, dpi) {
+  execFileSync('pdftoppm', ['-r', String(dpi), '-gray', '-png', '-f', '1', '-l', '1',
+                            '-x', '0', '-y', '0', '-W', String(Math.round(8.27 * dpi)),
+                            '-H', String(3 * dpi), '-singlefile', pdf, png.replace(/\.png$/, '')]);
+}

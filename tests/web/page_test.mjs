@@ -1,0 +1,131 @@
+// The page in headless Chromium, opened from file:// with the query that
+// presets it: for every published example (and every symbology of the
+// registry), the screenshot and the print, rasterised at 300 dpi, read
+// back by ZXing-C++ and zbar to the entry's data. Then typing into the
+// entry, as a keyboard does, changes the symbol.
+import assert from 'node:assert/strict';
+import { writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { after, before, test } from 'node:test';
+
+import { Browser } from './chromium.mjs';
+import { importPackage, pageDir, publishedCases, rasterise, sameRead, scratch, zbar,
+         zbarExpected, zxing } from './common.mjs';
+
+// Symbologies that no published example covers yet, with what a scanner
+// reads: the entry as typed.
+const EXTRA = [
+  { symbology: 'code128', options: {}, entry: 'Hello 1234567890', decoded: 'Hello 1234567890',
+    format: 'Code128', note: 'automatic subsets: B, then C for the digits' },
+  { symbology: 'code39', options: { demo: true }, entry: 'DEMO-1', decoded: 'DEMO-1',
+    format: 'Code39', note: 'demo face' },
+  { symbology: '2of5', options: { post: true }, entry: '123456', decoded: '123456',
+    format: 'ITF', note: 'post-code face' },
+];
+const QUERY = { demo: 'demo', post: 'post', checkDigit: 'check-digit' };
+
+const page = pathToFileURL(join(pageDir(), 'index.html')).href;
+const dir = process.env.BARFONT_KEEP ?? scratch('barfont-page-');
+let browser;
+let tab;
+
+before(async () => {
+  browser = await Browser.launch();
+  tab = await browser.newPage(1280, 800);
+});
+after(async () => { await browser?.close(); });
+
+function query(c) {
+  const params = new URLSearchParams({ s: c.symbology, d: c.entry });
+  for (const [key, on] of Object.entries(c.options)) if (on) params.set(QUERY[key], '1');
+  return '?' + params;
+}
+
+// What the page shows once its face has loaded.
+async function shown() {
+  await tab.waitFor("document.getElementById('preview').dataset.shown");
+  return tab.evaluate(`({
+    shown: document.getElementById('preview').dataset.shown,
+    kind: document.getElementById('preview').dataset.kind,
+    font: document.getElementById('bar').style.fontFamily,
+    bar: document.getElementById('bar').textContent,
+    plain: document.getElementById('plain').textContent,
+    message: document.getElementById('message').textContent,
+    href: location.href })`);
+}
+
+// Every read of ZXing and zbar is the expected data; at least one each.
+function assertReads(file, c, what) {
+  const zx = zxing([file])[0];
+  assert.ok(zx.length > 0, `${what}: ZXing-C++ reads nothing in ${file}`);
+  for (const s of zx)
+    assert.ok(sameRead(s, c.format, c.decoded),
+              `${what}: ZXing-C++ READS OTHER DATA: ${s.format} ${JSON.stringify(s.text)}, ` +
+              `not ${c.format} ${JSON.stringify(c.decoded)}`);
+  const zb = zbar(file);
+  const expected = zbarExpected(c.format, c.decoded);
+  assert.ok(zb.length > 0, `${what}: zbar reads nothing in ${file}`);
+  for (const s of zb) assert.deepEqual(s, expected, `${what}: zbar READS OTHER DATA`);
+}
+
+test('every symbology of the registry has a case', async () => {
+  const barfont = await importPackage();
+  const covered = new Set([...publishedCases(), ...EXTRA].map((c) => c.symbology));
+  for (const { name } of barfont.symbologies()) assert.ok(covered.has(name), name);
+});
+
+test('the page from file:// with a query: screen and print scan to the entry', async (t) => {
+  const cases = [...publishedCases(), ...EXTRA];
+  let n = 0;
+  for (const c of cases) {
+    await t.test(`${c.symbology} ${JSON.stringify(c.options)} ${c.entry}`, async () => {
+      const name = String(++n);
+      await tab.goto(page + query(c));
+      const s = await shownFor(c.entry);
+      assert.equal(s.kind, 'barcode', s.message);
+      const png = join(dir, `${name}-screen.png`);
+      writeFileSync(png, await tab.screenshot());
+      assertReads(png, c, 'screen');
+      const pdf = join(dir, `${name}.pdf`);
+      writeFileSync(pdf, await tab.pdf());
+      const printed = join(dir, `${name}-print.png`);
+      rasterise(pdf, printed, 300);
+      assertReads(printed, c, 'print at 300 dpi');
+    });
+  }
+});
+
+// What the page shows once it has shown `entry` in its face.
+async function shownFor(entry) {
+  await tab.waitFor(`document.getElementById('preview').dataset.entry === ${JSON.stringify(entry)}`);
+  return shown();
+}
+
+test('typing into the entry changes the symbol and the link', async () => {
+  await tab.goto(page + '?s=code128b&d=');
+  let s = await shownFor('');
+  assert.equal(s.kind, 'message');
+  await tab.evaluate("document.getElementById('entry').focus()");
+  await tab.type('AB-12');
+  s = await shownFor('AB-12');
+  assert.equal(s.plain, 'AB-12');
+  const png = join(dir, 'typed.png');
+  writeFileSync(png, await tab.screenshot());
+  assertReads(png, { format: 'Code128', decoded: 'AB-12' }, 'typed');
+  await tab.press('Backspace', 'Backspace', 8);
+  await tab.type('3');
+  s = await shownFor('AB-13');
+  writeFileSync(png, await tab.screenshot());
+  assertReads(png, { format: 'Code128', decoded: 'AB-13' }, 'typed again');
+  assert.match(s.href, /[?&]d=AB-13(&|$)/);
+  assert.equal(await tab.evaluate("new URL(document.getElementById('link').href).search"),
+               '?s=code128b&d=AB-13');
+  // A letter in Code 128 C: the German message instead of a symbol.
+  await tab.evaluate(`(() => { const s = document.getElementById('symbology');
+    s.value = 'code128c'; s.dispatchEvent(new Event('change')); })()`);
+  await tab.waitFor(`document.getElementById('preview').dataset.kind === 'message'`);
+  s = await shown();
+  assert.equal(s.message, 'Bitte beim Code 128 C nur Zahlen von 0 - 9 eingeben');
+  assert.equal(s.bar, '');
+});

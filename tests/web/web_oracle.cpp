@@ -1,0 +1,91 @@
+// The web tests' view of the decoders and of the published examples, for
+// the Node scripts beside this file:
+//   web_oracle cases          the published examples, one JSON object a line
+//   web_oracle decode PNG...  every linear symbol that ZXing-C++ reads in
+//                             each picture, one JSON object a picture
+#include <ZXing/ReadBarcode.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdio>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "encoding/cp1252.h"
+#include "tests/published_examples.h"
+#include "tests/formats.h"
+
+namespace {
+
+std::string Utf8(std::string_view cp1252) {
+  std::string text;
+  Cp1252ToUtf8(cp1252, text);
+  return text;
+}
+
+int Cases() {
+  for (const published::TExample& e : published::Examples()) {
+    nlohmann::json options = nlohmann::json::object();
+    if (e.Options.Demo) options["demo"] = true;
+    if (e.Options.Post) options["post"] = true;
+    if (e.Options.CheckDigit) options["checkDigit"] = true;
+    nlohmann::json row = {
+        {"symbology", std::string(SymbologyName(e.Options.Symbology))},
+        {"options", options},
+        {"entry", Utf8(e.Entry)},
+        {"decoded", Utf8(e.Scanned)},
+        {"format", ZXing::ToString(FormatOf(e.Options.Symbology, e.Scanned))},
+        {"note", Utf8(e.Note)},
+    };
+    std::cout << row.dump() << '\n';
+  }
+  return 0;
+}
+
+int Decode(int argc, char** argv) {
+  for (int i = 2; i < argc; ++i) {
+    const QImage image =
+        QImage(QString::fromLocal8Bit(argv[i])).convertToFormat(QImage::Format_Grayscale8);
+    nlohmann::json symbols = nlohmann::json::array();
+    if (!image.isNull()) {
+      const ZXing::ImageView view(image.constBits(), image.width(), image.height(),
+                                  ZXing::ImageFormat::Lum, static_cast<int>(image.bytesPerLine()));
+      // One format at a time: this ZXing-C++ asserts when ReadBarcodes
+      // finds several linear symbols at once.
+      using ZXing::BarcodeFormat;
+      for (BarcodeFormat format :
+           {BarcodeFormat::Codabar, BarcodeFormat::Code39, BarcodeFormat::Code93,
+            BarcodeFormat::Code128, BarcodeFormat::EAN8, BarcodeFormat::EAN13, BarcodeFormat::ITF,
+            BarcodeFormat::UPCA, BarcodeFormat::UPCE, BarcodeFormat::DataBar,
+            BarcodeFormat::DataBarExpanded}) {
+        ZXing::DecodeHints hints;
+        hints.setFormats(format).setTryRotate(false);
+        const ZXing::Result r = ZXing::ReadBarcode(view, hints);
+        if (r.isValid())
+          symbols.push_back({{"format", ZXing::ToString(r.format())},
+                             {"text", r.text()},
+                             {"symbologyIdentifier", r.symbologyIdentifier()}});
+      }
+    }
+    std::cout << nlohmann::json{{"file", argv[i]},
+                                {"loaded", !image.isNull()},
+                                {"symbols", symbols}}
+                     .dump()
+              << '\n';
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string command = argc > 1 ? argv[1] : "";
+  if (command == "cases") return Cases();
+  if (command == "decode") {
+    QGuiApplication app(argc, argv);  // QImage's format plugins
+    return Decode(argc, argv);
+  }
+  std::cerr << "usage: web_oracle cases | decode PNG...\n";
+  return 2;
+}

@@ -1,0 +1,85 @@
+// Types of the barfont package.
+
+/** Options as barfont-encode takes them (--demo, --post, --check-digit), and pad. */
+export interface EncodeOptions {
+  /** The demo faces; the strings stay the same. */
+  demo?: boolean;
+  /** "2of5" only: the post-code faces. */
+  post?: boolean;
+  /** "2of5" only: an odd entry gets its check digit before it is encoded. */
+  checkDigit?: boolean;
+  /**
+   * "2of5" and "code128c": an odd entry is padded with "0", as barfont's
+   * windows and barfont-encode pad it, and newEntry says so; without it
+   * such an entry is refused.
+   */
+  pad?: boolean;
+}
+
+/** barfont-encode's kinds in --json. */
+export type Kind = 'barcode' | 'message' | 'blank' | 'convert-error' | 'input-error';
+
+export interface Encoded {
+  /** kind "barcode": the string to set in `font` at `size` pt; else "". */
+  barText: string;
+  /** The face for barText ("EAN", "Code128" ...); "" where there is none. */
+  font: string;
+  /** The point size barfont sets the face at; 0 where there is no face. */
+  size: number;
+  /** The readable line beneath the symbol; "" for EAN and UPC, whose faces draw their digits. */
+  plainLine: string;
+  /** The entry the symbol carries where it differs from the one given ("" otherwise). */
+  newEntry: string;
+  /** Every kind but "barcode": why there is no symbol, in German. */
+  message: string;
+  kind: Kind;
+}
+
+export interface SymbologyInfo {
+  /** The name encode() and barfont-encode take: "code39", "ean" ... */
+  name: string;
+  /** Its line of barfont-encode --help, in English. */
+  help: string;
+  /** The options it takes. */
+  options: Array<keyof EncodeOptions>;
+}
+
+export interface PrintSize {
+  dpi: number;
+  /** The smallest point size that prints safely at dpi. */
+  size: number;
+}
+
+export interface FaceInfo {
+  /** The font-family name, as in barfont.css and Encoded.font. */
+  family: string;
+  /** The WOFF2 file, relative to the package. */
+  file: string;
+  /** Its address beside the module. */
+  url: string;
+  /** The point size barfont sets the face at. */
+  size: number;
+  demo: boolean;
+  printSizes: PrintSize[];
+}
+
+/**
+ * The string that barfont's face draws as the symbol of `text`.
+ * Throws a TypeError for arguments of the wrong type or an unknown option,
+ * a RangeError for an unknown symbology or an option it does not take;
+ * an entry that gives no symbol comes back with its kind and message.
+ */
+export function encode(symbology: string, text: string, options?: EncodeOptions): Encoded;
+
+/** The face a symbology's symbols are set in with these options. */
+export function face(symbology: string, options?: EncodeOptions): string;
+
+export function symbologies(): SymbologyInfo[];
+
+export function faces(): FaceInfo[];
+
+/** The library's version, "1.0.0". */
+export function version(): string;
+
+/** The address of barfont.css, whose @font-face rules load every face. */
+export const cssUrl: string;

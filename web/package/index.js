@@ -1,0 +1,34 @@
+// barfont for Node and browsers: the strings that barfont's barcode fonts
+// draw as symbols, computed by barfont's own encoders compiled to
+// WebAssembly.
+//
+//   import { encode } from 'barfont';
+//   const r = encode('ean', '400638133393');
+//   // r.barText in the face r.font at r.size pt, with barfont.css loaded
+import createBarfont from './barfont_wasm.mjs';
+
+const wasmUrl = new URL('./barfont.wasm', import.meta.url);
+
+// Node reads the file; a browser (or Deno, or a bundler's asset URL)
+// fetches it.
+async function wasmBinary() {
+  if (wasmUrl.protocol === 'file:' && typeof process === 'object' && process.versions?.node) {
+    const { readFile } = await import('node:fs/promises');
+    return readFile(wasmUrl);
+  }
+  const response = await fetch(wasmUrl);
+  if (!response.ok) throw new Error(`barfont: ${wasmUrl} not loaded (${response.status})`);
+  return new Uint8Array(await response.arrayBuffer());
+}
+
+const api = (await createBarfont({ wasmBinary: await wasmBinary() })).makeBarfont();
+
+export const { encode, face, symbologies, version } = api;
+
+// The faces, each with the address of its WOFF2 file.
+export function faces() {
+  return api.faces().map((f) => ({ ...f, url: new URL(f.file, import.meta.url).href }));
+}
+
+// The address of barfont.css, whose @font-face rules load every face.
+export const cssUrl = new URL('./barfont.css', import.meta.url).href;
