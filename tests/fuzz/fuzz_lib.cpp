@@ -12,9 +12,10 @@
 // Input: a mode byte, the name's length, the option text's length, then
 // the name, the option text and the entry. Unless mode bit 3 is set (then
 // the name is the input's bytes), the name's length byte picks a name of
-// barfont_symbology_name; bit 4 calls barfont_encode_n (else barfont_encode
-// with the flags in bits 5-7 and the name up to its first NUL); bit 0 with
-// an empty entry passes NULL; a length byte of 255 stands for NULL.
+// barfont_symbology_name. Mode bit 4 calls barfont_encode_n; otherwise
+// barfont_encode takes the option length byte as its flags (unknown bits
+// among them) and the name up to its first NUL. Bit 0 with an empty entry
+// passes NULL; a length byte of 255 stands for NULL.
 #include <barfont.h>
 
 #include <cstdint>
@@ -62,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   data += 3;
   size -= 3;
   const bool counted = (mode & 16) != 0;
-  const unsigned flags = mode >> 5;  // bit 3 of them is no option
+  const unsigned flags = counted ? 0 : optionBytes;
   std::string name;
   const char* namePtr = nullptr;
   if ((mode & 8) == 0) {
@@ -81,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::string options;
   const char* optionsPtr = nullptr;
-  if (optionBytes != kNull) {
+  if (counted && optionBytes != kNull) {
     options = Take(data, size, optionBytes);
     optionsPtr = options.c_str();
   }
@@ -127,9 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!counted) {
       TSymbologyOptions o;
       o.Symbology = *SymbologyByName(name.c_str());
-      o.Demo = (flags & BARFONT_DEMO) != 0;
-      o.Post = (flags & BARFONT_POST) != 0;
-      o.CheckDigit = (flags & BARFONT_CHECK_DIGIT) != 0;
+      SetOptionBits(o, flags);
       const TEncodeOutcome outcome = Encode(cp1252, o);
       Check(outcome.Kind == eoBarcode, "a barcode where the encoders give none");
       BarTextToUtf8(outcome.BarText, expected);
@@ -152,9 +151,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const unsigned taken = barfont_symbology_options(namePtr);
     const bool known = SymbologyByName(namePtr).has_value();
     Check(known == ((taken & BARFONT_DEMO) != 0), "the options of a name");
-    for (unsigned bit = 1; bit <= 8; bit <<= 1) {
+    for (unsigned bit = 1; bit <= 128; bit <<= 1) {
       const char* word = barfont_option_name(bit);
-      Check((word != nullptr) == (bit <= BARFONT_CHECK_DIGIT), "the option words");
+      Check((word != nullptr) == ((bit & kAllOptions) != 0), "the option words");
       if (word != nullptr) CheckText(word, std::strlen(word), "an option word");
       if (known)
         Check((barfont_face(namePtr, bit) != nullptr) == ((taken & bit) != 0),

@@ -112,12 +112,14 @@ int main(int argc, char** argv) {
   };
   for (const published::TExample& e : published::Examples()) {
     const int symbology = static_cast<int>(e.Options.Symbology);
-    const int flags =
-        (e.Options.Demo ? 1 : 0) | (e.Options.Post ? 2 : 0) | (e.Options.CheckDigit ? 4 : 0);
-    call(symbology | flags << 5, "", "", e.Entry, true);
+    const auto flags = OptionBits(e.Options);
+    // barfont_encode: the name by its number, the flags in the option byte.
+    Write(root / "lib", n,
+          std::string{'\0', static_cast<char>(symbology), static_cast<char>(flags)} +
+              std::string(e.Entry));
     call(8 | 16, SymbologyName(e.Options.Symbology),
          std::string(e.Options.Demo ? "demo " : "") + (e.Options.Post ? "--post " : "") +
-             (e.Options.CheckDigit ? "Check-Digit" : ""),
+             (e.Options.CheckDigit ? "Check-Digit " : "") + (e.Options.Pad ? "pad" : ""),
          e.Entry);
   }
   call(8 | 16, std::string("code39\0junk", 11), "", "A");
@@ -125,8 +127,8 @@ int main(int argc, char** argv) {
   call(8 | 16, "\xFF", "frob", "1");
   call(8, "ean\xC3", "", "1");
   call(8 | 16, std::string(100, 'q'), "", "1");
-  call(16 | static_cast<int>(TSymbology::Ean128), "", "", "(" + std::string(200, '9') + ")1");
-  call(16 | static_cast<int>(TSymbology::Code128B), "", "", std::string("A\0B\xC4\x80", 5));
+  call(8 | 16, SymbologyName(TSymbology::Ean128), "", "(" + std::string(200, '9') + ")1");
+  call(8 | 16, SymbologyName(TSymbology::Code128B), "", std::string("A\0B\xC4\x80", 5));
 
   const std::vector<std::string> commands = {
       Args({"-s", "ean"}),
