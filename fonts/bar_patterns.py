@@ -84,6 +84,18 @@ EAN13_LEFT_PARITY = (
     "AAAAAA", "AABABB", "AABBAB", "AABBBA", "ABAABB",
     "ABBAAB", "ABBBAA", "ABABAB", "ABABBA", "ABBABA",
 )
+# The add-ons (ISO/IEC 15420, annex; GS1 General Specifications 5.2.3):
+# the number sets of EAN-2 by its value mod 4, and of EAN-5 by its check
+# value (3 * (d1 + d3 + d5) + 9 * (d2 + d4)) mod 10.
+EAN2_PARITY = ("AA", "AB", "BA", "BB")
+EAN5_PARITY = (
+    "BBAAA", "BABAA", "BAABA", "BAAAB", "ABBAA",
+    "AABBA", "AAABB", "ABABA", "ABAAB", "AABAB",
+)
+EAN5_WEIGHTS = (3, 9, 3, 9, 3)
+EAN_ADDON_GUARD = "112"     # bar space bar: 1011
+EAN_ADDON_SEPARATOR = "11"  # space bar: 01
+EAN_ADDON_GAP = 9           # modules between the symbol and its add-on
 EAN_NORMAL_GUARD = "111"    # bar space bar
 EAN_CENTRE_GUARD = "11111"  # space bar space bar space
 
@@ -119,6 +131,8 @@ def _check():
         assert len(w) == 4 and sum(w) == 7 and (w[1] + w[3]) % 2 == 1, d
     assert len(set(EAN_SET_A) | set(EAN_SET_B)) == 20
     assert len(set(EAN13_LEFT_PARITY)) == 10
+    assert len(set(EAN2_PARITY)) == 4 and len(set(EAN5_PARITY)) == 10
+    assert all(p.count("B") == 2 for p in EAN5_PARITY)
     assert all(len(p) == 6 and p[0] == "A" for p in EAN13_LEFT_PARITY)
 
 

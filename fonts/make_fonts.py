@@ -135,7 +135,9 @@ def build_font(pair, face, digits, version, epoch, is_typed=False):
     names = [".notdef"] + ["c%03d" % c for c in codes]
     if is_typed:
         names += [typed.plain(c) for c in typed.PLAIN_CODES]
-        names += [typed.REFUSED] + typed.state_glyphs() + typed.marks()
+        names += [typed.rtl_digit(d) for d in range(10)]
+        names += [typed.REFUSED, typed.ADDON_GUARD, typed.ADDON_SEPARATOR]
+        names += typed.state_glyphs() + typed.marks()
 
     fb = FontBuilder(g.upm, isTTF=True)
     fb.setupGlyphOrder(names)
@@ -152,11 +154,19 @@ def build_font(pair, face, digits, version, epoch, is_typed=False):
         for c in typed.PLAIN_CODES:
             outlines[typed.plain(c)], advance = digits.text_glyph(c, g)
             metrics[typed.plain(c)] = (advance, 0)
+        for d in range(10):
+            outlines[typed.rtl_digit(d)], advance = digits.text_glyph(48 + d, g)
+            metrics[typed.rtl_digit(d)] = (advance, 0)
         refused = typed.refused_glyph(g)
         outlines[typed.REFUSED] = draw_glyph(refused, g, digits)
         metrics[typed.REFUSED] = (refused.advance, 0)
         hinted[typed.REFUSED] = refused
         hinted_names[typed.REFUSED] = typed.REFUSED
+        for name, glyph in typed.addon_glyphs(g).items():
+            outlines[name] = draw_glyph(glyph, g, digits)
+            metrics[name] = (glyph.advance, 0)
+            hinted[name] = glyph
+            hinted_names[name] = name
         for name in typed.state_glyphs() + typed.marks():
             outlines[name] = TTGlyphPen(None).glyph()
             metrics[name] = (0, 0)

@@ -1,7 +1,8 @@
 """The typed EAN faces: the glyphs of the EAN face, readable plain text
 for everything else, and OpenType substitution rules that turn a number
 typed in the face into its EAN-8, EAN-13 or UPC-A symbol, check digit
-included, with the length rules of barfont's `ean` (faces.EAN_LENGTHS).
+included, with the length rules of barfont's `ean` (faces.EAN_LENGTHS),
+and a 2- or 5-digit add-on after a space or "+" behind UPC-A and EAN-13.
 
 The rules are a small state machine, generated here from the tables in
 faces.py and bar_patterns.py and compiled by feaLib. Every lookup sits in
@@ -13,22 +14,33 @@ keep `rlig`). A run of digits passes through:
     p<d>n<n>, n its place counted from the end of the run (14: 14 or more).
  2. run_starts: the first digit of a run of an accepted length, preceded
     by nothing or a space and followed by nothing, a space or "+", becomes
-    f<d>l<N>, N the run's length.
+    f<d>l<N>, N the run's length; the first digit of an add-on behind a
+    UPC-A or EAN-13 run becomes g<d>a<2|5>.
  3. weights: behind each digit of such a run goes an empty mark that
     names its weight in the check sum: z1 or z3, zc behind the last digit
     before a computed check digit (weight 3), zt behind a typed one
-    (weight 1). Positions are found by looking back to the f glyph, the
-    marks skipped.
+    (weight 1); behind an EAN-5's digits z3, z9, and za last. Places are
+    found by looking back to the f or g glyph, the marks skipped.
  4. sums (left to right): each mark becomes the running sum modulo 10,
     s<s>, from the digit before it and the sum before that; the last one
-    sc<s> or st<s>.
- 5. symbol (reverse chaining): every digit becomes its symbol character,
-    by its place (looked up back to the f glyph, still unchanged when
-    working from the right) and, in the EAN-13 left half, by the number
-    set that the leading digit chooses. A typed check digit becomes the
-    refused glyph unless the sum ends in st0.
- 6. expand: the guards go in, sc<s> becomes the check digit (10 - s) mod 10
-    and the end guard, the sums go away.
+    sc<s>, st<s> or sa<s>.
+ 5. addon, symbol (reverse chaining): every digit becomes its symbol
+    character, by its place (looked up back to the f glyph, still
+    unchanged when working from the right), in the EAN-13 left half by the
+    number set that the leading digit chooses, in an add-on by the sets of
+    its value. A typed check digit becomes the refused glyph unless the
+    sum ends in st0; an add-on behind it stays text.
+ 6. expand, gap, close, tidy: the guards go in, sc<s> becomes the check
+    digit (10 - s) mod 10 and the end guard, the add-on guard takes the
+    place of the space or "+" before it, the sums go away.
+ 7. plain_digits: digits that no symbol took are text again.
+
+A run set right to left (an override; bidirectional text sets digits left
+to right) reaches the rules backwards, HarfBuzz reversing it to shape
+Latin in its own direction; the rules would draw the number read
+backwards, a valid symbol of other data. The lookup rtl_text, in `rtla`,
+which HarfBuzz applies to right-to-left runs only, runs first and turns
+the digits into copies that no rule takes.
 """
 
 from fontTools.feaLib.builder import addOpenTypeFeaturesFromString
@@ -47,6 +59,12 @@ PLAIN_CODES = tuple(range(32, 127))
 
 def plain(code):
     return "t%03d" % code
+
+
+def rtl_digit(d):
+    """Digit d set right to left: drawn as the plain digit, and left out
+    of every rule."""
+    return "r%03d" % (48 + d)
 
 
 def code_glyph(code):
@@ -73,14 +91,26 @@ def set_glyph(number_set, d):
     return code_glyph(base + d)
 
 
+def g_glyph(d, length):
+    """The first digit of an add-on of `length` digits."""
+    return "g%da%d" % (d, length)
+
+
+ADDON_GUARD = "addon_guard"
+ADDON_SEPARATOR = "addon_sep"
+ADDON_LENGTHS = (2, 5)
+# the symbols that take an add-on: UPC-A and EAN-13
+ADDON_MAINS = (11, 12, 13)
+
+
 def lengths():
     return [s.digits for s in fc.EAN_LENGTHS]
 
 
 def marks():
     """The empty marks of steps 3 and 4."""
-    names = ["z1", "z3", "zc", "zt"]
-    for kind in ("s", "sc", "st"):
+    names = ["z1", "z3", "zc", "zt", "z9", "za"]
+    for kind in ("s", "sc", "st", "sa"):
         names += ["%s%d" % (kind, s) for s in range(10)]
     return names
 
@@ -90,7 +120,10 @@ def state_glyphs():
     pairs that step 6 splits."""
     names = [p_glyph(d, n) for d in range(10) for n in range(1, MAX_RUN + 1)]
     names += [f_glyph(d, n) for d in range(10) for n in lengths()]
+    names += [g_glyph(d, n) for d in range(10) for n in ADDON_LENGTHS]
     names += ["x%s%d" % (k, d) for k in ("lead", "gA", "mC") for d in range(10)]
+    names += ["x%s%s%d" % (k, a, d) for k in "as" for a in "AB"
+              for d in range(10)]
     return names
 
 
@@ -157,11 +190,29 @@ def feature_text():
     # (f glyphs too: they stand before the second digit by then)
     w("@NOTSPACE = %s;" % cls([plain(c) for c in PLAIN_CODES if c != SPACE]
                               + p_any + f_any))
+    for n in ADDON_LENGTHS:
+        w("@G%d = %s;" % (n, cls(g_glyph(d, n) for d in range(10))))
+    w("@SEP = [%s %s];" % (plain(SPACE), plain(PLUS)))
+    # what may not follow an add-on: anything but a space
+    w("@ABLOCK = %s;" % cls(blocking + [plain(PLUS)]))
     for d in range(10):
         w("@X%d = %s;" % (d, cls([p_glyph(d, n) for n in range(1, MAX_RUN + 1)]
-                                 + [f_glyph(d, n) for n in lengths()])))
+                                 + [f_glyph(d, n) for n in lengths()]
+                                 + [g_glyph(d, n) for n in ADDON_LENGTHS])))
     w("@SUM = %s;" % cls("s%d" % s for s in range(10)))
     w("@FINAL = %s;" % cls("st%d" % s for s in range(10)))
+    w("@SEEN = %s;" % cls(["sc%d" % s for s in range(10)] + ["st0"]
+                          + ["sa%d" % s for s in range(10)]))
+    w("@XS = %s;" % cls("xs%s%d" % (a, d) for a in "AB" for d in range(10)))
+
+    # 0. right to left: text
+    w("lookup rtl_text {")
+    for d in range(10):
+        w("  sub %s by %s;" % (plain(48 + d), rtl_digit(d)))
+    w("} rtl_text;")
+    w("feature rtla {")
+    w("  lookup rtl_text;")
+    w("} rtla;")
 
     # 1. places from the end of each run of digits
     w("lookup run_lengths {")
@@ -177,18 +228,26 @@ def feature_text():
     w("  ignore sub @NOTSPACE [%s]';" % starts)
     for n in lengths():
         w("  ignore sub @P%d' %s @BLOCK;" % (n, " ".join(["@PANY"] * (n - 1))))
+    for n in ADDON_LENGTHS:
+        w("  ignore sub @P%d' %s @ABLOCK;" % (n, " ".join(["@PANY"] * (n - 1))))
     for n in lengths():
         w("  sub @P%d' by @F%d;" % (n, n))
+    # an add-on: a run of 2 or 5 after a space or "+" behind UPC-A or EAN-13
+    for main in ADDON_MAINS:
+        for n in ADDON_LENGTHS:
+            w("  sub @F%d %s @SEP @P%d' by @G%d;"
+              % (main, " ".join(["@PANY"] * (main - 1)), n, n))
     w("} run_starts;")
 
     # 3. a weight mark behind every digit of such a run
-    bases = p_any + f_any
-    for mark in ("z1", "z3"):
+    g_any = [g_glyph(d, n) for n in ADDON_LENGTHS for d in range(10)]
+    bases = p_any + f_any + g_any
+    for mark in ("z1", "z3", "z9"):
         w("lookup add_%s {" % mark)
         for g in bases:
             w("  sub %s by %s %s;" % (g, g, mark))
         w("} add_%s;" % mark)
-    for mark in ("zc", "zt"):
+    for mark in ("zc", "zt", "za"):
         w("lookup add_%s {" % mark)
         for d in range(10):
             w("  sub %s by %s %s;" % (p_glyph(d, 1), p_glyph(d, 1), mark))
@@ -204,6 +263,15 @@ def feature_text():
             else:
                 w("  sub @F%d %s @P%d' lookup add_%s;"
                   % (n_total, " ".join(["@PANY"] * (k - 2)), n, mark))
+    # EAN-5: its check value, the last weight marked za
+    weights5 = bp.EAN5_WEIGHTS
+    for k, weight in enumerate(weights5, start=1):
+        mark = "za" if k == len(weights5) else "z%d" % weight
+        if k == 1:
+            w("  sub @G5' lookup add_%s;" % mark)
+        else:
+            w("  sub @G5 %s @P%d' lookup add_%s;"
+              % (" ".join(["@PANY"] * (k - 2)), len(weights5) - k + 1, mark))
     w("} weights;")
 
     # 4. running sums modulo 10
@@ -213,9 +281,11 @@ def feature_text():
         w("  sub z3 by s%d;" % t)
         w("  sub zc by sc%d;" % t)
         w("  sub zt by st%d;" % t)
+        w("  sub z9 by s%d;" % t)
+        w("  sub za by sa%d;" % t)
         w("} sum_%d;" % t)
     w("lookup sums {")
-    mark_weight = {"z1": 1, "z3": 3, "zc": 3, "zt": 1}
+    mark_weight = {"z1": 1, "z3": 3, "zc": 3, "zt": 1, "z9": 9, "za": 3}
     for mark, weight in mark_weight.items():
         for d in range(10):
             for s in range(10):
@@ -226,7 +296,55 @@ def feature_text():
             w("  sub @X%d %s' lookup sum_%d;" % (d, mark, weight * d % 10))
     w("} sums;")
 
-    # 5. symbol characters, right to left
+    # 5. symbol characters, right to left; first the add-ons, while the
+    # symbol before them is unchanged
+    w("lookup addon {")
+    w("  lookupflag UseMarkFilteringSet @SEEN;")
+    for main in ADDON_MAINS:
+        typed_check = main == 13
+        final = "st0" if typed_check else cls("sc%d" % s for s in range(10))
+        context = "@F%d %s %s @SEP" % (main, " ".join(["@PANY"] * (main - 1)),
+                                      final)
+
+        def digits_of(glyphs, ds):
+            return [glyphs(d) for d in ds]
+
+        # EAN-2, its value 10 * d1 + d2 mod 4: the second letter B for an
+        # odd d2, the first by d1 and d2
+        for letter in "AB":
+            ds = [d for d in range(10)
+                  if bp.EAN2_PARITY[d % 4][1] == letter]
+            w("  rsub %s @G2 %s' by %s;" % (
+                context, cls(digits_of(lambda d: p_glyph(d, 1), ds)),
+                cls("xs%s%d" % (letter, d) for d in ds)))
+        for d1_odd in (0, 1):
+            d1s = [d for d in range(10) if d % 2 == d1_odd]
+            for letter in "AB":
+                d2s = [d for d in range(10)
+                       if bp.EAN2_PARITY[(10 * d1_odd + d) % 4][0] == letter]
+                w("  rsub %s %s' %s by %s;" % (
+                    context, cls(g_glyph(d, 2) for d in d1s),
+                    cls("xs%s%d" % (a, d) for a in "AB" for d in d2s),
+                    cls("xa%s%d" % (letter, d) for d in d1s)))
+        # EAN-5, by its check value in the mark behind its last digit
+        count = len(bp.EAN5_WEIGHTS)
+        for k in range(1, count + 1):
+            for letter in "AB":
+                values = [v for v in range(10)
+                          if bp.EAN5_PARITY[v][k - 1] == letter]
+                ahead = " ".join(["@XS"] * (count - k)
+                                 + [cls("sa%d" % v for v in values)])
+                if k == 1:
+                    w("  rsub %s @G5' %s by %s;" % (
+                        context, ahead,
+                        cls("xa%s%d" % (letter, d) for d in range(10))))
+                else:
+                    back = " ".join(["@G5"] + ["@PANY"] * (k - 2))
+                    w("  rsub %s %s @P%d' %s by %s;" % (
+                        context, back, count - k + 1, ahead,
+                        cls("xs%s%d" % (letter, d) for d in range(10))))
+    w("} addon;")
+
     w("lookup symbol {")
     w("  lookupflag UseMarkFilteringSet @FINAL;")
     for symbol in fc.EAN_LENGTHS:
@@ -275,13 +393,27 @@ def feature_text():
         w("  sub xmC%d by %s %s;" % (d, CENTRE, set_glyph("C", d)))
     for s in range(10):
         w("  sub sc%d by %s %s;" % (s, set_glyph("C", (10 - s) % 10), OUTER))
+    for a in "AB":
+        for d in range(10):
+            w("  sub xa%s%d by %s %s;" % (a, d, ADDON_GUARD, set_glyph(a, d)))
+            w("  sub xs%s%d by %s %s;" % (a, d, ADDON_SEPARATOR,
+                                          set_glyph(a, d)))
     w("} expand;")
+    # the add-on guard carries the gap in front of it
+    w("lookup drop {")
+    w("  sub %s by NULL;" % plain(SPACE))
+    w("  sub %s by NULL;" % plain(PLUS))
+    w("} drop;")
+    w("lookup gap {")
+    w("  sub @SEP' lookup drop %s;" % ADDON_GUARD)
+    w("} gap;")
     w("lookup close {")
     w("  sub st0 by %s;" % OUTER)
     w("} close;")
     w("lookup tidy {")
     for s in range(10):
         w("  sub s%d by NULL;" % s)
+        w("  sub sa%d by NULL;" % s)
         if s:
             w("  sub st%d by NULL;" % s)
     w("} tidy;")
@@ -292,8 +424,8 @@ def feature_text():
         w("  sub @X%d by %s;" % (d, plain(48 + d)))
     w("} plain_digits;")
 
-    order = ["run_lengths", "run_starts", "weights", "sums", "symbol",
-             "expand", "close", "tidy", "plain_digits"]
+    order = ["run_lengths", "run_starts", "weights", "sums", "addon",
+             "symbol", "expand", "gap", "close", "tidy", "plain_digits"]
     for feature in ("rlig", "calt"):
         w("feature %s {" % feature)
         for name in order:
@@ -315,6 +447,18 @@ def refused_glyph(g):
     return gl.Glyph(10 * g.module,
                     [(0, g.bar_bottom - 5 * g.module, 10 * g.module,
                       g.bar_top)])
+
+
+def addon_glyphs(g):
+    """The add-on guard, the gap before it included, and the separator
+    between add-on digits."""
+    gap = bp.EAN_ADDON_GAP * g.module
+    guard, x = gl.lay_out(gl.modules(bp.EAN_ADDON_GUARD, g), gap,
+                          g.bar_bottom, g.bar_top)
+    sep, x_sep = gl.lay_out(gl.modules(bp.EAN_ADDON_SEPARATOR, g), 0,
+                            g.bar_bottom, g.bar_top, bar_first=False)
+    return {ADDON_GUARD: gl.Glyph(x, guard),
+            ADDON_SEPARATOR: gl.Glyph(x_sep, sep)}
 
 
 def add_rules(font):

@@ -1,6 +1,8 @@
 // Decodes the barcode on each page image given: one line per file,
 // "<format> <symbology identifier> <text>", or "none" where nothing reads.
 // The texts are printed as JSON strings, so that any byte survives.
+// --ean-addons first reads an EAN/UPC add-on too, its digits after the
+// main number's in the text.
 #include <ZXing/ReadBarcode.h>
 
 #include <QImage>
@@ -30,7 +32,10 @@ std::string JsonString(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
+  int first = 1;
+  const bool addOns = argc > 1 && std::string(argv[1]) == "--ean-addons";
+  if (addOns) ++first;
+  for (int i = first; i < argc; ++i) {
     const QImage image =
         QImage(QString::fromLocal8Bit(argv[i])).convertToFormat(QImage::Format_Grayscale8);
     if (image.isNull()) {
@@ -44,7 +49,8 @@ int main(int argc, char** argv) {
         .setFormats(ZXing::BarcodeFormat::Code39 | ZXing::BarcodeFormat::ITF |
                     ZXing::BarcodeFormat::Code128 | ZXing::BarcodeFormat::EAN8 |
                     ZXing::BarcodeFormat::EAN13 | ZXing::BarcodeFormat::UPCA)
-        .setTryRotate(false);
+        .setTryRotate(false)
+        .setEanAddOnSymbol(addOns ? ZXing::EanAddOnSymbol::Read : ZXing::EanAddOnSymbol::Ignore);
     const ZXing::Result result = ZXing::ReadBarcode(view, hints);
     if (!result.isValid()) {
       std::printf("none\n");

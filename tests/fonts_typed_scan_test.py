@@ -43,6 +43,11 @@ def cases():
         ("4006381333931", ("EAN-13", "4006381333931")),
         ("4006381333932", None),
         ("03600029145", ("UPC-A", "036000291452")),
+        # add-ons after a space or "+"
+        ("4006381333931 12", ("EAN-13", "4006381333931 12")),
+        ("400638133393+52495", ("EAN-13", "4006381333931 52495")),
+        ("03600029145 12345", ("UPC-A", "036000291452 12345")),
+        ("4006381333932 12", None),
     ]
     rng = random.Random(26)
     kinds = {7: "EAN-8", 8: "EAN-8", 11: "UPC-A", 12: "EAN-13", 13: "EAN-13"}
@@ -60,6 +65,14 @@ def cases():
             else:
                 wrong = str((int(number[-1]) + rng.randint(1, 9)) % 10)
                 rows.append((data + wrong, None))
+    for length in (11, 12, 13):
+        data = "".join(rng.choice("0123456789") for _ in range(min(length, 12)))
+        number = data + check_digit(data)
+        entry = data if length < 13 else number
+        addon = "".join(rng.choice("0123456789")
+                        for _ in range(rng.choice((2, 5))))
+        rows.append((entry + rng.choice(" +") + addon,
+                     (kinds[length], number + " " + addon)))
     return rows
 
 
@@ -75,7 +88,8 @@ def fontconfig(work):
 
 
 def zxing(images):
-    out = subprocess.run([ARGS.zxing] + images, capture_output=True,
+    out = subprocess.run([ARGS.zxing, "--ean-addons"] + images,
+                         capture_output=True,
                          text=True, check=True).stdout.splitlines()
     assert len(out) == len(images), out
     read = []
@@ -89,16 +103,20 @@ def zxing(images):
 
 
 def zbar(image):
-    """What zbar reads, as (format, text); None for nothing. UPC-A is read
+    """What zbar reads, as (format, text), an add-on's digits after the
+    main number's as ZXing-C++ gives them; None for nothing. UPC-A is read
     as UPC-A, not as EAN-13 with a leading 0."""
-    run = subprocess.run(["zbarimg", "-q", "-Supca.enable", image],
+    run = subprocess.run(["zbarimg", "-q", "-Supca.enable", "-Sean2.enable",
+                          "-Sean5.enable", image],
                          capture_output=True, text=True, check=False)
-    lines = run.stdout.splitlines()
-    if not lines:
-        return None
-    assert len(lines) == 1, lines
-    form, _, text = lines[0].partition(":")
-    return (form, text)
+    read = dict(line.partition(":")[::2] for line in run.stdout.splitlines())
+    addon = [read.pop(k) for k in ("EAN-2", "EAN-5") if k in read]
+    if not read:
+        # an add-on alone would be a reading too
+        return ("add-on", addon[0]) if addon else None
+    assert len(read) == 1 and len(addon) <= 1, run.stdout
+    (form, text), = read.items()
+    return (form, " ".join([text] + addon))
 
 
 def same_symbol(reading):

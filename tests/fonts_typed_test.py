@@ -18,6 +18,7 @@ import unittest
 
 ARGS = None
 fc = None  # fonts/faces.py
+bp = None  # fonts/bar_patterns.py
 REFUSED = "refused"
 
 
@@ -25,7 +26,7 @@ def digits(rng, n):
     return "".join(rng.choice("0123456789") for _ in range(n))
 
 
-def shape(font, lines, features=None):
+def shape(font, lines, features=None, options=()):
     """The glyph names that HarfBuzz sets for each line, in the font file
     `font`."""
     with tempfile.NamedTemporaryFile("w", suffix=".txt", encoding="utf-8",
@@ -37,6 +38,7 @@ def shape(font, lines, features=None):
                    "--text-file=" + path, font]
         if features is not None:
             command.append("--features=" + features)
+        command += list(options)
         out = subprocess.run(command, check=True, capture_output=True,
                              text=True).stdout
     finally:
@@ -66,6 +68,55 @@ def symbol_glyphs(barcode):
 def text_glyphs(text):
     """The typed faces' plain-text glyphs."""
     return ["t%03d" % ord(c) for c in text]
+
+
+def modules(glyphs):
+    """The modules of a set symbol, "1" a bar, from the standard's patterns
+    of each glyph; the leading digit stands outside the symbol."""
+    def run(pattern, bar_first):
+        out, bar = "", bar_first
+        for width in pattern:
+            out += ("1" if bar else "0") * int(width)
+            bar = not bar
+        return out
+
+    out = ""
+    for name in glyphs:
+        if name == "addon_guard":
+            out += "0" * bp.EAN_ADDON_GAP + run(bp.EAN_ADDON_GUARD, True)
+        elif name == "addon_sep":
+            out += run(bp.EAN_ADDON_SEPARATOR, False)
+        else:
+            code = int(name[1:])
+            if code == fc.EAN_OUTER_GUARD:
+                out += run(bp.EAN_NORMAL_GUARD, True)
+            elif code == fc.EAN_CENTRE_GUARD:
+                out += run(bp.EAN_CENTRE_GUARD, False)
+            else:
+                for base, table, bar_first in (
+                        (fc.EAN_SET_A, bp.EAN_SET_A, False),
+                        (fc.EAN_SET_B, bp.EAN_SET_B, False),
+                        (fc.EAN_SET_C, bp.EAN_SET_C, True)):
+                    if base <= code < base + 10:
+                        out += run(table[code - base], bar_first)
+    return out
+
+
+def zint_modules(entries):
+    """zint's modules for each "main+add-on" entry (-b 13 EAN, -b 34
+    UPC-A), from its hexadecimal dump; the gap before the add-on ours
+    (zint's default for EAN-13 is 7 modules)."""
+    out = []
+    for entry in entries:
+        main = entry.split("+")[0]
+        kind = "34" if len(main) == 11 else "13"
+        dump = subprocess.run(["zint", "-b", kind, "--dump", "--addongap=%d"
+                               % bp.EAN_ADDON_GAP, "-d", entry],
+                              capture_output=True, text=True,
+                              check=True).stdout
+        out.append("".join(bin(int(c, 16))[2:].zfill(4)
+                           for c in dump.split()[0:] for c in c))
+    return out
 
 
 def face_file(face):
@@ -163,6 +214,68 @@ class Typed(unittest.TestCase):
             with self.subTest(entry=entry):
                 self.assertEqual([g for g in result if g], glyphs)
 
+    def test_addons_as_zint_draws_them(self):
+        # 2 or 5 digits after a space or "+" behind UPC-A or EAN-13: the
+        # symbol as barfont-encode writes it, and symbol and add-on module
+        # for module as zint draws them (its gap of 9 modules included)
+        if not shutil.which("zint"):
+            self.fail("zint is missing; scripts/install-deps --test installs it")
+        rng = random.Random(2026)
+        rows = []
+        for i in range(120):
+            main = digits(rng, (11, 12)[i % 2])
+            addon = digits(rng, (2, 5)[i // 2 % 2])
+            rows.append((main, " +"[i // 4 % 2], addon))
+        strings = encode([m for m, _, _ in rows])
+        got = shape(self.full, [m + sep + a for m, sep, a in rows])
+        # zint takes the 13-digit form with its check digit
+        full = [(m if len(m) == 11 else m + chr(s[-2] - fc.EAN_SET_C + 48))
+                + "+" + a for (m, _, a), s in zip(rows, strings)]
+        expected = zint_modules(full)
+        for (main, sep, addon), string, glyphs, zint in zip(rows, strings, got,
+                                                           expected):
+            with self.subTest(entry=main + sep + addon):
+                self.assertEqual(glyphs[:len(string)], symbol_glyphs(string))
+                drawn = modules(glyphs)
+                self.assertEqual(drawn, zint[:len(drawn)])
+                self.assertNotIn("1", zint[len(drawn):])
+        # the check digit typed: the same symbol
+        typed = shape(self.full, [f.replace("+", sep) for f, (_, sep, _)
+                                  in zip(full, rows) if len(f.split("+")[0]) == 13])
+        self.assertEqual(typed, [g for g, (m, _, _) in zip(got, rows)
+                                 if len(m) == 12])
+
+    def test_what_takes_no_addon(self):
+        # an add-on only behind UPC-A and EAN-13 that stand, of 2 or 5
+        # digits, ending the text or before a space
+        rows = ["9638507 12", "96385074 12", "4006381333932 12",
+                "4006381333931 123", "4006381333931 1234", "4006381333931 12x",
+                "4006381333931 12+", "4006381333931  12", "4006381333931 +12"]
+        got = shape(self.full, rows)
+        for entry, glyphs in zip(rows, got):
+            with self.subTest(entry=entry):
+                main, rest = entry.split(" ", 1)
+                self.assertEqual(glyphs[-len(rest) - 1:], text_glyphs(" " + rest))
+                self.assertNotIn("addon_guard", glyphs)
+
+    def test_direction(self):
+        # digits are set left to right, in Arabic and Hebrew text too; a
+        # run set right to left (an override) would reach the rules
+        # backwards and draw the number read backwards: it stays text
+        ean8 = symbol_glyphs(encode(["9638507"])[0])
+        for options, glyphs in (
+                (["--script=arab", "--direction=ltr"], ean8),
+                (["--script=hebr", "--direction=ltr"], ean8),
+                (["--script=latn", "--direction=rtl"], None),
+                (["--script=Zyyy", "--direction=rtl"], None),
+                (["--script=arab", "--direction=rtl"], None)):
+            with self.subTest(options=options):
+                got = shape(self.full, ["9638507"], options=options)[0]
+                if glyphs is None:
+                    self.assertTrue(all(g.startswith("r") for g in got), got)
+                else:
+                    self.assertEqual(got, glyphs)
+
     def test_rules_in_rlig_and_calt(self):
         # either feature alone applies every rule; a program that applies
         # neither shows the digits as text
@@ -175,7 +288,7 @@ class Typed(unittest.TestCase):
 
 
 def main():
-    global ARGS, fc
+    global ARGS, fc, bp
     parser = argparse.ArgumentParser()
     parser.add_argument("--encode", required=True)
     parser.add_argument("--fonts", required=True)
@@ -184,6 +297,11 @@ def main():
     spec = importlib.util.spec_from_file_location("faces", ARGS.table)
     fc = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(fc)
+    spec = importlib.util.spec_from_file_location(
+        "bar_patterns", os.path.join(os.path.dirname(ARGS.table),
+                                     "bar_patterns.py"))
+    bp = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(bp)
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 
 

@@ -304,6 +304,9 @@ TEST(Spelling, BatchNamesOnlyInTheirPlaces) {
       {"windows/program.h", "code39", "the selection window's button of that name"},
       {"calc/barfont_calc.py", "", "the cell functions of one symbology and the Code 128 variants"},
       {"python/", "", "the Python module's documentation and examples"},
+      {"web/package/README.md", "", "the npm package's documentation"},
+      {"web/package/index.d.ts", "", "the npm package's declarations, documented"},
+      {"web/package/package.json.in", "", "the npm package's keywords"},
   };
   const std::set<std::string> registry = RegistryNames();
   const std::vector<std::string> names(registry.begin(), registry.end());

@@ -82,7 +82,7 @@ Module['makeBarfont'] = function () {
 
   function symbologyName(symbology) {
     if (typeof symbology !== 'string')
-      throw new TypeError('barfont: die Symbologie ist ein Name wie "code128"');
+      throw new TypeError('barfont: die Symbologie ist ein Name, wie symbologies() sie nennt');
     return symbology;
   }
 

@@ -1,8 +1,8 @@
 // The page: an entry, a symbology and its options, the symbol in its face
 // as the user types, the bare string to copy, and a print at a size from
 // the print-size table. Everything it shows comes from barfont's encoders
-// in barfont_page.js; the query (?s=ean&d=400638133393&demo=1&post=1
-// &check-digit=1) presets it, and the link below the symbol carries the
+// in barfont_page.js; the query (?s=NAME&d=DATA&demo=1&post=1
+// &check-digit=1, NAME as symbologies() gives it) presets it, and the link below the symbol carries the
 // current state in that form.
 'use strict';
 

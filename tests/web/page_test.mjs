@@ -22,6 +22,8 @@ const EXTRA = [
     format: 'Code39', note: 'demo face' },
   { symbology: '2of5', options: { post: true }, entry: '123456', decoded: '123456',
     format: 'ITF', note: 'post-code face' },
+  { symbology: 'upca', options: {}, entry: '036000291452', decoded: '036000291452',
+    format: 'UPC-A', note: 'UPC-A typed with its check digit, as on the pack' },
 ];
 const QUERY = { demo: 'demo', post: 'post', checkDigit: 'check-digit' };
 

@@ -2,8 +2,8 @@
 // draw as symbols, computed by barfont's own encoders compiled to
 // WebAssembly.
 //
-//   import { encode } from 'barfont';
-//   const r = encode('ean', '400638133393');
+//   import { encode, symbologies } from 'barfont';
+//   const r = encode(symbologies()[0].name, 'ABC');
 //   // r.barText in the face r.font at r.size pt, with barfont.css loaded
 import createBarfont from './barfont_wasm.mjs';
 

@@ -32,7 +32,7 @@ void AppendString(std::string& out, std::string_view text) {
 void AppendBool(std::string& out, bool b) { out += b ? "true" : "false"; }
 
 // {"options":[{"name":"demo","bit":1}, ...],
-//  "symbologies":[{"name":"code39","help":"Code 39: ...","options":1}, ...]}:
+//  "symbologies":[{"name":...,"help":...,"options":1}, ...]}:
 // the options by their command-line names and the library's bits, and the
 // rows of the registry in their order with the bits of the options each
 // takes.
