@@ -15,6 +15,8 @@ set(BARFONT_C_FLAGS "")
 if(BARFONT_SANITIZE OR BARFONT_FUZZ)
   set(BARFONT_C_FLAGS -fsanitize=address,undefined)
 endif()
+# (The library is built without UBSan's check of calls through function
+# pointers, which needs the C++ part of its runtime: lib/CMakeLists.txt.)
 # Threads and rounds of the thread test.
 set(_threads 8 2000)
 if(BARFONT_TSAN)
