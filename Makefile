@@ -70,14 +70,14 @@ fuzz-build:
 	@$(CLANG_CMAKE) -B $(FUZZ_BUILD) -DBARFONT_FUZZ=ON -DBARFONT_CORE_ONLY=ON >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
-# Everything, the web page and the fuzz targets' seed runs included; the
-# tests' own tools come with make test (install-deps --test), and tests
-# without them report themselves skipped.
+# Everything, the fuzz targets' seed runs included (the WebAssembly is
+# the same whatever the host build: its tests run in make test); the tests'
+# own tools come with make test (install-deps --test), and tests without
+# them report themselves skipped.
 sanitize:
-	@scripts/install-deps --sanitize --web
+	@scripts/install-deps --sanitize
 	@$(CLANG_CMAKE) -B $(SANITIZE_BUILD) -DBARFONT_FUZZ=ON >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	@cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target barfont_web
 	@UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/fuzz/lsan.supp \
 		ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 

@@ -13,6 +13,12 @@
 //
 // "lines/s" is the batch command's rate, "ratio" its time over the framing
 // loop's (lower is better), "frame/s" the framing loop's rate.
+//
+// The library's calls for many entries, barfont_encode_to into a buffer
+// and barfont_encode_into a reused result, are measured the same way on
+// the same entries (already in memory), against the batch command's plain
+// output: "calls/s" and "ratio" are then the calls' rate and their time
+// over the batch's, "batch/s" the batch's rate.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -27,6 +33,7 @@
 #include <string_view>
 #include <vector>
 
+#include "barfont.h"
 #include "batch/block.h"
 #include "batch/run.h"
 #include "encoding/symbology.h"
@@ -150,12 +157,21 @@ struct TForm {
 };
 constexpr TForm kForms[] = {{"plain", false, false}, {"raw", true, false}, {"json", false, true}};
 
-// A memfd holding kLines entries, one per line, the same every run.
-int MakeInput(const TNamedCase& c) {
+// kLines entries, the same every run.
+std::vector<std::string> Entries(const TNamedCase& c) {
   TRng rng(20240601);
+  std::vector<std::string> entries;
+  entries.reserve(kLines);
+  for (int i = 0; i < kLines; ++i)
+    entries.push_back(c.Case.Entry != nullptr ? c.Case.Entry(rng) : std::string(c.Sample));
+  return entries;
+}
+
+// A memfd holding the entries, one per line.
+int MakeInput(const TNamedCase& c) {
   std::string text;
-  for (int i = 0; i < kLines; ++i) {
-    text += c.Case.Entry != nullptr ? c.Case.Entry(rng) : std::string(c.Sample);
+  for (const std::string& entry : Entries(c)) {
+    text += entry;
     text += '\n';
   }
   int fd = memfd_create("barfont-bench", 0);
@@ -245,6 +261,64 @@ void RunCase(benchmark::State& state, const TNamedCase& c, const TForm& form) {
   close(null);
 }
 
+// The library's calls for each entry in turn, against the batch command's
+// plain output on the same entries, in alternating order.
+void RunLibraryCase(benchmark::State& state, const TNamedCase& c, bool intoResult) {
+  const TBatchOptions options{.Barcode = c.Case.Barcode};
+  const std::string name(SymbologyName(c.Case.Barcode.Symbology));
+  const unsigned flags = (c.Case.Barcode.CheckDigit ? BARFONT_CHECK_DIGIT : 0u) |
+                         (c.Case.Barcode.Post ? BARFONT_POST : 0u);
+  const std::vector<std::string> entries = Entries(c);
+  int in = MakeInput(c);
+  int null = open("/dev/null", O_WRONLY);
+  barfont_result* result = barfont_result_new();
+  if (in < 0 || null < 0 || result == nullptr) {
+    state.SkipWithError("cannot set up input, /dev/null or a result");
+    return;
+  }
+  char buffer[1024];
+  double callSeconds = 0;
+  double batchSeconds = 0;
+  bool batchFirst = false;
+  for (auto _ : state) {
+    double calls = 0;
+    double batch = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+      const double start = CpuSeconds();
+      if (batchFirst == (pass == 0)) {
+        lseek(in, 0, SEEK_SET);
+        if (RunBatch(options, in, null, null) != kExitOk)
+          state.SkipWithError("an entry gave no barcode");
+        batch = CpuSeconds() - start;
+      } else {
+        bool ok = true;
+        for (const std::string& e : entries) {
+          barfont_kind kind = BARFONT_KIND_BARCODE;
+          if (intoResult)
+            kind = barfont_encode_into(result, name.c_str(), flags, e.data(), e.size());
+          else
+            barfont_encode_to(name.c_str(), flags, e.data(), e.size(), buffer, sizeof buffer,
+                              &kind);
+          ok &= kind == BARFONT_KIND_BARCODE;
+        }
+        if (!ok) state.SkipWithError("an entry gave no barcode");
+        calls = CpuSeconds() - start;
+      }
+    }
+    batchFirst = !batchFirst;
+    state.SetIterationTime(calls);
+    callSeconds += calls;
+    batchSeconds += batch;
+  }
+  const double lines = static_cast<double>(state.iterations()) * kLines;
+  state.counters["calls/s"] = lines / callSeconds;
+  state.counters["batch/s"] = lines / batchSeconds;
+  state.counters["ratio"] = callSeconds / batchSeconds;
+  barfont_result_free(result);
+  close(in);
+  close(null);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -254,6 +328,13 @@ int main(int argc, char** argv) {
       benchmark::RegisterBenchmark(
           (c.Name + "/" + form.Name).c_str(),
           [&c, &form](benchmark::State& state) { RunCase(state, c, form); })
+          ->UseManualTime()
+          ->Unit(benchmark::kMillisecond);
+  for (const TNamedCase& c : cases)
+    for (bool into : {false, true})
+      benchmark::RegisterBenchmark(
+          (c.Name + (into ? "/lib_into" : "/lib_to")).c_str(),
+          [&c, into](benchmark::State& state) { RunLibraryCase(state, c, into); })
           ->UseManualTime()
           ->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);

@@ -198,7 +198,9 @@ std::string_view ElementString(std::string_view entry) {
 // and between the fields that need it, in the shortest symbol. A refusal
 // empties the string field, so that it never holds an earlier symbol.
 void EncodeGs1(std::string_view entry, bool demo, TEncodeOutcome& out) {
-  TGs1Data gs1;
+  // Each thread's own, kept from call to call: its strings keep their
+  // memory, and a warm call allocates nothing.
+  thread_local TGs1Data gs1;
   ParseGs1(entry, gs1);
   if (!gs1.Ok) {
     SetMessage(out, gs1.Message);

@@ -23,6 +23,11 @@ int ValueIn(TSet set, unsigned char c) {
 
 bool Digit(char c) { return c >= '0' && c <= '9'; }
 
+// The subset C value of the digits at i and i + 1.
+int Pair(std::string_view data, std::size_t i) {
+  return (data[i] - '0') * 10 + (data[i + 1] - '0');
+}
+
 void Append(TCode128Values& out, int v) { out.Values[out.Count++] = static_cast<unsigned char>(v); }
 
 void AppendStep(std::string_view data, std::size_t i, TSet set, TCode128Values& out) {
@@ -30,7 +35,7 @@ void AppendStep(std::string_view data, std::size_t i, TSet set, TCode128Values& 
   if (c == kFnc1Data) {
     Append(out, kFnc1);
   } else if (set == sC) {
-    Append(out, (data[i] - '0') * 10 + (data[i + 1] - '0'));
+    Append(out, Pair(data, i));
   } else if (int v = ValueIn(set, c); v >= 0) {
     Append(out, v);
   } else {
@@ -39,7 +44,67 @@ void AppendStep(std::string_view data, std::size_t i, TSet set, TCode128Values& 
   }
 }
 
+// The common entries, whose shortest symbol is known without the search:
+// digit pairs in subset C at the start (none, or the whole data, or four
+// and more digits) and at the end (none, or four and more), and the middle
+// in one of A or B, holding no four digits in a row. Of an odd run of five
+// or more at either end, the digit next to the middle goes to the middle:
+// C then saves a switch at the start, and at the end the digit costs one
+// before the switch as after it. That is shortest because
+// - inside the middle, digits in C cost a switch there and one back: two
+//   pairs for four digits as much as four characters, fewer digits more;
+// - at the end four digits take 3 values in C (a switch, two pairs)
+//   against 4, and two or three digits as much as in A or B;
+// - at the start two or three digits cost as much in C (a pair, a switch)
+//   as in B, and an odd run of digits alone as much either way round.
+// The search decides those ties, preferring B to C to A: so they are left
+// to it, A is the subset only for a middle with a control character and
+// no lower case, and then the data may not end in two or three digits.
+// False for anything else (FNC1, codes above 127), for the search to take.
+bool FastValues(std::string_view data, bool fnc1First, TCode128Values& out) {
+  const std::size_t n = data.size();
+  std::size_t lead = 0;
+  while (lead < n && Digit(data[lead])) ++lead;
+  if (lead == n) {
+    if (lead % 2 != 0) return false;
+  } else if (lead == 2 || lead == 3) {
+    return false;
+  } else {
+    lead -= lead % 2;  // an odd digit goes to the middle
+  }
+  std::size_t tail = 0;
+  while (tail < n - lead && Digit(data[n - 1 - tail])) ++tail;
+  tail = tail < 4 ? 0 : tail - tail % 2;  // the middle's own digits, an odd one too
+  const std::size_t middle = n - tail;
+  bool control = false, lower = false;
+  std::size_t run = 0;  // digits in a row
+  for (std::size_t i = lead; i < middle; ++i) {
+    const auto c = static_cast<unsigned char>(data[i]);
+    if (c >= 0x80) return false;
+    run = Digit(data[i]) ? run + 1 : 0;
+    if (run == 4) return false;
+    control |= c < 0x20;
+    lower |= c >= 0x60;
+  }
+  if (control && (lower || run >= 2)) return false;
+  const TSet set = control ? sA : sB;
+  out.Start = kStartValue[lead > 0 ? sC : set];
+  out.Count = 0;
+  if (fnc1First) Append(out, kFnc1);
+  for (std::size_t i = 0; i < lead; i += 2) Append(out, Pair(data, i));
+  if (lead > 0 && lead < n) Append(out, kCodeTo[set]);
+  for (std::size_t i = lead; i < middle; ++i)
+    Append(out, ValueIn(set, static_cast<unsigned char>(data[i])));
+  if (tail > 0) Append(out, kCodeTo[sC]);
+  for (std::size_t i = middle; i < n; i += 2) Append(out, Pair(data, i));
+  return true;
+}
+
 }  // namespace
+
+void ShortestValues(std::string_view data, bool fnc1First, TCode128Values& out) {
+  if (!FastValues(data, fnc1First, out)) SearchValues(data, fnc1First, out);
+}
 
 // Shortest path over (position, subset). Arrive[i][s]: the fewest
 // characters that encode data[0, i) and end in subset s; at i a switch may
@@ -48,7 +113,7 @@ void AppendStep(std::string_view data, std::size_t i, TSet set, TCode128Values& 
 // Arrive[i][s] and the cheapest arrival plus one, and From[i][s] the subset
 // it comes from. Ties go to the subset first in kSets, and to the earliest
 // step.
-void ShortestValues(std::string_view data, bool fnc1First, TCode128Values& out) {
+void SearchValues(std::string_view data, bool fnc1First, TCode128Values& out) {
   const std::size_t n = data.size();
   struct TArrive {
     int Cost;

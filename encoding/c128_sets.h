@@ -27,4 +27,10 @@ struct TCode128Values {
 // A shortest sequence (ISO/IEC 15417 symbol values, switches and shifts
 // included) for `data`, at most kMaxData128 bytes; `fnc1First` puts FNC1
 // right after the start, as GS1-128 begins.
+// The common entries (digit pairs, then one of subsets A or B) take a
+// short way; everything else the search below.
 void ShortestValues(std::string_view data, bool fnc1First, TCode128Values& out);
+
+// The same by the search alone, for every entry: what the short way is
+// held to.
+void SearchValues(std::string_view data, bool fnc1First, TCode128Values& out);

@@ -1,6 +1,7 @@
 #include "encoding/gs1.h"
 
 #include <algorithm>
+#include <array>
 
 #include "encoding/c128_sets.h"
 #include "encoding/gs1_ai.h"
@@ -10,25 +11,26 @@
 namespace {
 
 // GS1 General Specifications, figure 7.11-1: the 82 characters of CSET 82,
-// and 7.11-3 for CSET 39 and CSET 64.
-bool InSet(TGs1Part::Set set, unsigned char c) {
-  const bool digit = c >= '0' && c <= '9';
-  const bool upper = c >= 'A' && c <= 'Z';
-  const bool lower = c >= 'a' && c <= 'z';
-  switch (set) {
-    case TGs1Part::gsNumeric:
-      return digit;
-    case TGs1Part::gsCset82:
-      return digit || upper || lower ||
-             std::string_view("!\"%&'()*+,-./:;<=>?_").find(static_cast<char>(c)) !=
-                 std::string_view::npos;
-    case TGs1Part::gsCset39:
-      return digit || upper || c == '#' || c == '-' || c == '/';
-    case TGs1Part::gsCset64:
-      return digit || upper || lower || c == '-' || c == '_' || c == '=';
-  }
-  return false;
-}
+// and 7.11-3 for CSET 39 and CSET 64; for each byte a bit for each set it
+// is in, bit TGs1Part::Set.
+constexpr auto kInSets = [] {
+  std::array<unsigned char, 256> sets{};
+  const auto add = [&sets](TGs1Part::Set set, std::string_view chars) {
+    for (char c : chars) sets[static_cast<unsigned char>(c)] |= 1u << set;
+  };
+  constexpr std::string_view kDigits = "0123456789";
+  constexpr std::string_view kUpper = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  constexpr std::string_view kLower = "abcdefghijklmnopqrstuvwxyz";
+  for (std::string_view chars :
+       {kDigits, kUpper, kLower, std::string_view("!\"%&'()*+,-./:;<=>?_")})
+    add(TGs1Part::gsCset82, chars);
+  for (std::string_view chars : {kDigits, kUpper, std::string_view("#-/")})
+    add(TGs1Part::gsCset39, chars);
+  for (std::string_view chars : {kDigits, kUpper, kLower, std::string_view("-_=")})
+    add(TGs1Part::gsCset64, chars);
+  add(TGs1Part::gsNumeric, kDigits);
+  return sets;
+}();
 
 // YYMMDD: month 01-12, day up to the month's length; February has 29 days
 // when YY is a multiple of 4 (in the 100 years that GS1's century rule
@@ -76,8 +78,9 @@ std::string CheckField(std::string_view ai, const TGs1Ai& entry, std::string_vie
     const std::size_t n = std::min<std::size_t>(part.Max, data.size() - at);
     if (n < part.Min) return Field(ai) + ": falsche L\xE4nge";  // an optional part cut short
     const std::string_view value = data.substr(at, n);
+    const unsigned bit = 1u << part.Chars;
     for (std::size_t i = 0; i < n; ++i)
-      if (!InSet(part.Chars, static_cast<unsigned char>(value[i])))
+      if ((kInSets[static_cast<unsigned char>(value[i])] & bit) == 0)
         return Field(ai) + ": Das " + std::to_string(at + i + 1) + ". Zeichen ist nicht erlaubt";
     if (part.Chars == TGs1Part::gsCset64) {
       const std::string padding = CheckPadding(value);

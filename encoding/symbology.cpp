@@ -48,8 +48,11 @@ std::string NamesTaking(TSymbologyOption option) {
   return names;
 }
 
+bool ReadableIsPlainLine(TSymbology symbology, const TEncodeOutcome& out) {
+  return out.HasPlainLine || RowOf(symbology).Readable == nullptr;
+}
+
 std::string ReadableText(TSymbology symbology, const TEncodeOutcome& out) {
-  const TSymbologyRow& row = RowOf(symbology);
-  if (out.HasPlainLine || row.Readable == nullptr) return out.PlainLine;
-  return row.Readable(out);
+  if (ReadableIsPlainLine(symbology, out)) return out.PlainLine;
+  return RowOf(symbology).Readable(out);
 }

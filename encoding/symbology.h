@@ -286,3 +286,5 @@ std::string NamesTaking(TSymbologyOption option);
 // The text under a barcode outcome of `symbology`: its plain line, or for
 // a face that draws its own digits, the number the symbol carries.
 std::string ReadableText(TSymbology symbology, const TEncodeOutcome& out);
+// Whether that text is the outcome's plain line as it stands.
+bool ReadableIsPlainLine(TSymbology symbology, const TEncodeOutcome& out);

@@ -192,6 +192,39 @@ EAN_LENGTHS = (
 )
 
 
+# What the C++ header (header.py) exports of the maps, in namespace
+# charmap: a str alone is a comment line, a row (name, kind, value) a
+# constant of that kind: "text" a string_view, "char" a char, "code" an
+# unsigned char, "count" an int, "runs" an array of TCodeRun, "texts" an
+# array of string_views. (header.py adds the EAN-13 parity patterns of
+# bar_patterns.py.)
+CHARMAP_EXPORT = (
+    "Code 39: each character is drawn by its own code.",
+    ("kCode39Data", "text", CODE39_DATA),
+    ("kCode39StartStop", "char", CODE39_START_STOP),
+    "Interleaved 2 of 5",
+    ("kItfStart", "code", ITF_START),
+    ("kItfStop", "code", ITF_STOP),
+    ("kItfPairs", "count", ITF_PAIRS),
+    ("kItfPairRuns", "runs", ITF_PAIR_RUNS),
+    "Code 128",
+    ("kCode128Values", "count", CODE128_VALUES),
+    ("kCode128ValueRuns", "runs", CODE128_VALUE_RUNS),
+    ("kCode128StartA", "code", CODE128_START_A),
+    ("kCode128StartB", "code", CODE128_START_B),
+    ("kCode128StartC", "code", CODE128_START_C),
+    ("kCode128Stop", "code", CODE128_STOP),
+    ("kCode128Fnc1", "code", CODE128_FNC1),
+    "EAN/UPC: digit d of a number set is base + d.",
+    ("kEanOuterGuard", "code", EAN_OUTER_GUARD),
+    ("kEanCentreGuard", "code", EAN_CENTRE_GUARD),
+    ("kEanSetA", "code", EAN_SET_A),
+    ("kEanSetB", "code", EAN_SET_B),
+    ("kEanSetC", "code", EAN_SET_C),
+    ("kEanLeadingDigit", "code", EAN_LEADING_DIGIT),
+)
+
+
 def code_of(runs, value):
     """The code of `value` under a list of runs."""
     first, code = max(r for r in runs if r[0] <= value)

@@ -83,42 +83,26 @@ def runs(name, value):
             % (len(value), name, cells))
 
 
+def charmap_constant(name, kind, value):
+    if kind == "runs":
+        return runs(name, value)
+    if kind == "texts":
+        return ("inline constexpr std::array<std::string_view, %d> %s = {%s};"
+                % (len(value), name, ", ".join('"%s"' % v for v in value)))
+    form = {"text": 'std::string_view %s = "%s"', "char": "char %s = '%s'",
+            "code": "unsigned char %s = %d", "count": "int %s = %d"}[kind]
+    return "inline constexpr " + form % (name, value) + ";"
+
+
 def charmap_constants():
-    code = "inline constexpr unsigned char %s = %d;"
-    lines = [
-        '// Code 39: each character is drawn by its own code.',
-        'inline constexpr std::string_view kCode39Data = "%s";'
-        % fc.CODE39_DATA,
-        "inline constexpr char kCode39StartStop = '%s';"
-        % fc.CODE39_START_STOP,
-        "// Interleaved 2 of 5",
-        code % ("kItfStart", fc.ITF_START),
-        code % ("kItfStop", fc.ITF_STOP),
-        "inline constexpr int kItfPairs = %d;" % fc.ITF_PAIRS,
-        runs("kItfPairRuns", fc.ITF_PAIR_RUNS),
-        "// Code 128",
-        "inline constexpr int kCode128Values = %d;" % fc.CODE128_VALUES,
-        runs("kCode128ValueRuns", fc.CODE128_VALUE_RUNS),
-        code % ("kCode128StartA", fc.CODE128_START_A),
-        code % ("kCode128StartB", fc.CODE128_START_B),
-        code % ("kCode128StartC", fc.CODE128_START_C),
-        code % ("kCode128Stop", fc.CODE128_STOP),
-        code % ("kCode128Fnc1", fc.CODE128_FNC1),
-        "// EAN/UPC: digit d of a number set is base + d.",
-        code % ("kEanOuterGuard", fc.EAN_OUTER_GUARD),
-        code % ("kEanCentreGuard", fc.EAN_CENTRE_GUARD),
-        code % ("kEanSetA", fc.EAN_SET_A),
-        code % ("kEanSetB", fc.EAN_SET_B),
-        code % ("kEanSetC", fc.EAN_SET_C),
-        code % ("kEanLeadingDigit", fc.EAN_LEADING_DIGIT),
-        "// The number sets of the EAN-13 left half by the leading digit, A"
-        " or B",
-        "// for each of the six places (fonts/bar_patterns.py).",
-        "inline constexpr std::array<std::string_view, %d> kEan13LeftParity"
-        " = {%s};" % (len(bp.EAN13_LEFT_PARITY),
-                      ", ".join('"%s"' % p for p in bp.EAN13_LEFT_PARITY)),
-    ]
-    return "\n".join(lines)
+    """faces.CHARMAP_EXPORT as C++ constants, and the EAN-13 parity
+    patterns."""
+    rows = fc.CHARMAP_EXPORT + (
+        "The number sets of the EAN-13 left half by the leading digit, A or B",
+        "for each of the six places (fonts/bar_patterns.py).",
+        ("kEan13LeftParity", "texts", bp.EAN13_LEFT_PARITY))
+    return "\n".join("// " + row if isinstance(row, str) else charmap_constant(*row)
+                     for row in rows)
 
 
 def text():

@@ -29,7 +29,7 @@ extern "C" {
 #endif
 
 /* The version of this interface; it grows only when functions are added. */
-#define BARFONT_API_VERSION 2
+#define BARFONT_API_VERSION 3
 
 /* Options, or-ed together. */
 #define BARFONT_DEMO 0x1u        /* the demo faces; the strings stay the same */
@@ -87,6 +87,34 @@ BARFONT_API barfont_result* barfont_encode(const char* symbology, unsigned optio
 BARFONT_API barfont_result* barfont_encode_n(const char* symbology, size_t symbology_length,
                                              const char* options, size_t options_length,
                                              const char* entry, size_t length);
+
+/* For many entries in a row, without an allocation per call. Since
+ * version 3. */
+
+/* An empty result (kind BARFONT_KIND_USAGE_ERROR) for barfont_encode_into;
+ * NULL when memory runs out. Freed with barfont_result_free. */
+BARFONT_API barfont_result* barfont_result_new(void);
+
+/* barfont_encode into an existing result, which then describes this entry
+ * alone, whatever it held before; its kind is returned. A result keeps its
+ * memory from call to call, so that once it has held entries of a size,
+ * filling it again allocates nothing. Texts read from the result before
+ * are invalid after the call. NULL gives BARFONT_KIND_USAGE_ERROR; when
+ * memory runs out the result is left empty, of that kind. One result is
+ * for one thread at a time. */
+BARFONT_API barfont_kind barfont_encode_into(barfont_result* result, const char* symbology,
+                                             unsigned options, const char* entry, size_t length);
+
+/* barfont_encode writing into the caller's `buffer` of `size` bytes: for
+ * BARFONT_KIND_BARCODE the string for the barcode font, for every other
+ * kind the message, as much as fits with a NUL after it (nothing where
+ * `size` is 0). Returns the text's whole length without the NUL, as
+ * snprintf does: the call is to be made again with a larger buffer when
+ * that is `size` or more. `kind`, where not NULL, receives the kind. Each
+ * thread keeps one result of its own for these calls, freed when the
+ * thread ends. */
+BARFONT_API size_t barfont_encode_to(const char* symbology, unsigned options, const char* entry,
+                                     size_t length, char* buffer, size_t size, barfont_kind* kind);
 
 /* Frees a result; NULL is allowed. */
 BARFONT_API void barfont_result_free(barfont_result* result);
@@ -154,7 +182,7 @@ BARFONT_API unsigned barfont_symbology_options(const char* symbology);
  * NULL for anything but a single option. The string is static. */
 BARFONT_API const char* barfont_option_name(unsigned option);
 
-/* The library's version, "1.1.0". */
+/* The library's version, "1.2.0". */
 BARFONT_API const char* barfont_version(void);
 
 #ifdef __cplusplus

@@ -1,9 +1,12 @@
 // The C interface over the encoders: UTF-8 in, the outcome out, each result
-// a heap object of its own, nothing shared between calls.
+// a heap object of its own, nothing shared between calls. A result that is
+// filled again keeps its strings' memory, and the entry's and the outcome's
+// with it, so that a warm one costs no allocation.
 #include "barfont.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <new>
 #include <string>
 #include <string_view>
@@ -27,23 +30,27 @@ struct barfont_result {
   bool EntryChanged = false;
   std::string NewEntry;
   bool ClearString = false;
+  // Scratch for the next call into this result: the entry in Windows-1252
+  // and the encoder's outcome.
+  std::string Entry;
+  TEncodeOutcome Outcome;
+
+  // Empty, of kind BARFONT_KIND_USAGE_ERROR, the memory kept.
+  void Clear() {
+    Kind = BARFONT_KIND_USAGE_ERROR;
+    BarText.clear();
+    Face.clear();
+    Size = 0;
+    Readable.clear();
+    HasPlainLine = false;
+    Message.clear();
+    EntryChanged = false;
+    NewEntry.clear();
+    ClearString = false;
+  }
 };
 
 namespace {
-
-std::string ToUtf8(std::string_view cp1252) {
-  std::string text;
-  Cp1252ToUtf8(cp1252, text);
-  return text;
-}
-
-// A barcode string in the form that other programs draw (code 173 as
-// U+F0AD, which no text engine hides).
-std::string BarUtf8(std::string_view cp1252) {
-  std::string text;
-  BarTextToUtf8(cp1252, text);
-  return text;
-}
 
 // "Das 3. Zeichen (U+0100) ...": positions counted in characters, as the
 // encoders' own messages count them.
@@ -59,29 +66,36 @@ std::string InputErrorMessage(std::string_view entry, const TUtf8Error& e) {
          ") fehlt im Zeichensatz der Barcode-Schriften (Windows-1252)";
 }
 
-void Fill(barfont_result& r, const TSymbologyOptions& options, const TEncodeOutcome& o) {
+// All of the outcome, or with `barTextOnly` for a barcode its string alone.
+void Fill(barfont_result& r, const TSymbologyOptions& options, const TEncodeOutcome& o,
+          bool barTextOnly) {
   r.EntryChanged = o.EntryChanged;
-  if (o.EntryChanged) r.NewEntry = ToUtf8(o.NewEntry);
+  if (o.EntryChanged) Cp1252ToUtf8(o.NewEntry, r.NewEntry);
   switch (o.Kind) {
     case eoBarcode:
       r.Kind = BARFONT_KIND_BARCODE;
-      r.BarText = BarUtf8(o.BarText);
+      BarTextToUtf8(o.BarText, r.BarText);
+      if (barTextOnly) return;
       r.Face = o.FontName;
       r.Size = o.FontSize;
       r.HasPlainLine = o.HasPlainLine;
-      r.Readable = ToUtf8(ReadableText(options.Symbology, o));
+      // The plain line without a copy of it: it may be long.
+      if (ReadableIsPlainLine(options.Symbology, o))
+        Cp1252ToUtf8(o.PlainLine, r.Readable);
+      else
+        Cp1252ToUtf8(ReadableText(options.Symbology, o), r.Readable);
       return;
     case eoMessage:
       r.Kind = BARFONT_KIND_MESSAGE;
-      r.Message = ToUtf8(o.MessageText);
+      Cp1252ToUtf8(o.MessageText, r.Message);
       break;
     case eoBlank:
       r.Kind = BARFONT_KIND_BLANK;
-      r.Message = ToUtf8(RowOf(options.Symbology).BlankMessage);
+      Cp1252ToUtf8(RowOf(options.Symbology).BlankMessage, r.Message);
       break;
     case eoConvertError:
       r.Kind = BARFONT_KIND_CONVERT_ERROR;
-      r.Message = ToUtf8(ConvertErrorText(o.BadChar));
+      Cp1252ToUtf8(ConvertErrorText(o.BadChar), r.Message);
       break;
   }
   r.ClearString = o.ClearString;
@@ -148,11 +162,12 @@ bool FlagsOf(std::string_view text, unsigned& flags, std::string& why) {
 // The options for the symbology named `name`, or the German reason why
 // there are none.
 bool Options(std::string_view name, unsigned flags, TSymbologyOptions& options, std::string& why) {
-  why = Unreadable(name, kSymbologyText);
-  if (!why.empty()) return false;
+  // A name the registry knows is plain ASCII: only another one is looked
+  // at more closely.
   auto found = SymbologyByName(name);
   if (!found) {
-    why = "Unbekannte Symbologie \xE2\x80\x9E" + QuoteUtf8(name) + "\xE2\x80\x9C";
+    why = Unreadable(name, kSymbologyText);
+    if (why.empty()) why = "Unbekannte Symbologie \xE2\x80\x9E" + QuoteUtf8(name) + "\xE2\x80\x9C";
     return false;
   }
   options.Symbology = *found;
@@ -171,33 +186,49 @@ bool Options(std::string_view name, unsigned flags, TSymbologyOptions& options, 
   return true;
 }
 
-barfont_result* EncodeNamed(std::string_view name, unsigned flags, const std::string* flagsWhy,
-                            const char* entry, std::size_t length) {
-  auto* r = new (std::nothrow) barfont_result;
-  if (r == nullptr) return nullptr;
+// Fills `r` anew (of a barcode its string alone where `barTextOnly`);
+// false only when memory runs out, `r` then empty.
+bool EncodeInto(barfont_result& r, std::string_view name, unsigned flags,
+                const std::string* flagsWhy, const char* entry, std::size_t length,
+                bool barTextOnly = false) {
+  r.Clear();
   try {
     // The name first, then the options, as the caller wrote them.
     const bool badFlags = flagsWhy != nullptr && !flagsWhy->empty();
     TSymbologyOptions options;
-    if (!Options(name, badFlags ? 0 : flags, options, r->Message)) return r;
+    if (!Options(name, badFlags ? 0 : flags, options, r.Message)) return true;
     if (badFlags) {
-      r->Message = *flagsWhy;
-      return r;
+      r.Message = *flagsWhy;
+      return true;
     }
     const std::string_view utf8(entry != nullptr ? entry : "", entry != nullptr ? length : 0);
-    std::string cp1252;
-    const TUtf8Error e = Utf8ToCp1252(utf8, cp1252);
+    TUtf8Error e;
+    if (IsAscii(utf8))
+      r.Entry.assign(utf8);  // the same bytes in Windows-1252
+    else
+      e = Utf8ToCp1252(utf8, r.Entry);
     if (e.What != TUtf8Error::ueNone) {
-      r->Kind = BARFONT_KIND_INPUT_ERROR;
-      r->Message = InputErrorMessage(utf8, e);
-      return r;
+      r.Kind = BARFONT_KIND_INPUT_ERROR;
+      r.Message = InputErrorMessage(utf8, e);
+      return true;
     }
-    Fill(*r, options, Encode(cp1252, options));
-    return r;
+    Encode(r.Entry, options, r.Outcome);
+    Fill(r, options, r.Outcome, barTextOnly);
+    return true;
   } catch (const std::bad_alloc&) {
+    r.Clear();
+    return false;
+  }
+}
+
+barfont_result* EncodeNamed(std::string_view name, unsigned flags, const std::string* flagsWhy,
+                            const char* entry, std::size_t length) {
+  auto* r = new (std::nothrow) barfont_result;
+  if (r != nullptr && !EncodeInto(*r, name, flags, flagsWhy, entry, length)) {
     delete r;
     return nullptr;
   }
+  return r;
 }
 
 const char* FaceNamed(std::string_view name, unsigned flags) {
@@ -231,6 +262,31 @@ barfont_result* barfont_encode_n(const char* symbology, size_t symbology_length,
     return nullptr;
   }
   return EncodeNamed(TextOf(symbology, symbology_length), flags, &why, entry, length);
+}
+
+barfont_result* barfont_result_new(void) { return new (std::nothrow) barfont_result; }
+
+barfont_kind barfont_encode_into(barfont_result* result, const char* symbology, unsigned flags,
+                                 const char* entry, size_t length) {
+  if (result == nullptr) return BARFONT_KIND_USAGE_ERROR;
+  EncodeInto(*result, TextOf(symbology), flags, nullptr, entry, length);
+  return result->Kind;
+}
+
+size_t barfont_encode_to(const char* symbology, unsigned flags, const char* entry, size_t length,
+                         char* buffer, size_t size, barfont_kind* kind) {
+  // One result a thread, kept warm from call to call.
+  thread_local barfont_result scratch;
+  const bool ok = EncodeInto(scratch, TextOf(symbology), flags, nullptr, entry, length, true);
+  if (kind != nullptr) *kind = ok ? scratch.Kind : BARFONT_KIND_USAGE_ERROR;
+  const std::string& text =
+      scratch.Kind == BARFONT_KIND_BARCODE ? scratch.BarText : scratch.Message;
+  if (buffer != nullptr && size > 0) {
+    const std::size_t n = std::min(text.size(), size - 1);
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = '\0';
+  }
+  return text.size();
 }
 
 void barfont_result_free(barfont_result* result) { delete result; }

@@ -1,4 +1,5 @@
-add_executable(encoding_test encoding_test.cpp cp1252_test.cpp gs1_test.cpp quote_test.cpp)
+add_executable(encoding_test encoding_test.cpp c128_sets_test.cpp cp1252_test.cpp gs1_test.cpp
+  quote_test.cpp)
 target_link_libraries(encoding_test PRIVATE barfont_encoding GTest::gtest_main)
 gtest_discover_tests(encoding_test)
 
@@ -14,3 +15,8 @@ add_executable(registry_test registry_test.cpp)
 target_link_libraries(registry_test PRIVATE barfont_encoding libbarfont GTest::gtest_main)
 target_compile_definitions(registry_test PRIVATE BARFONT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 gtest_discover_tests(registry_test)
+
+# libbarfont's calls that fill a result again or the caller's buffer.
+add_executable(lib_reuse_test lib_reuse_test.cpp)
+target_link_libraries(lib_reuse_test PRIVATE libbarfont GTest::gtest_main)
+gtest_discover_tests(lib_reuse_test)

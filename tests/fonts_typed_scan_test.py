@@ -1,12 +1,13 @@
-"""Numbers typed in the typed EAN face, set by three programs that shape
-with HarfBuzz and decoded by ZXing-C++ and zbar: Pango (pango-view),
-LibreOffice Calc (a flat ODS printed to PDF, rasterised by pdftoppm) and
-headless Chromium (an HTML page with @font-face, printed to PDF). Every
+"""Numbers typed in the typed EAN face, set by programs that shape with
+HarfBuzz and decoded by ZXing-C++ and zbar: Pango (pango-view),
+LibreOffice Calc (a flat ODS printed to PDF, rasterised by pdftoppm),
+headless Chromium (an HTML page with @font-face, printed to PDF) and Qt
+(QPainter, tests/typed_qt_render.cpp). Every
 symbol reads as the number with its right check digit; a wrong typed
 check digit reads as nothing.
 
     fonts_typed_scan_test.py --fonts <font folder> --table fonts/faces.py \
-        --zxing calc_scan
+        --zxing calc_scan --qt typed_qt_render
 """
 
 import argparse
@@ -180,6 +181,16 @@ class TypedScan(unittest.TestCase):
             with self.subTest(face=face.family):
                 self.assert_reads(images, self.cases)
 
+    def test_qt(self):
+        face = self.faces[0]
+        prefix = os.path.join(self.work, "qt")
+        subprocess.run([ARGS.qt, os.path.join(ARGS.fonts, face.ps_name + ".ttf"),
+                        prefix] + [e for e, _ in self.cases],
+                       env=dict(os.environ, QT_QPA_PLATFORM="offscreen"),
+                       check=True, capture_output=True)
+        self.assert_reads(["%s-%d.png" % (prefix, i)
+                           for i in range(len(self.cases))], self.cases)
+
     def test_libreoffice_calc(self):
         self.need("soffice", "pdftoppm")
         env = fontconfig(self.work)
@@ -269,6 +280,8 @@ def main():
     parser.add_argument("--zxing", required=True,
                         help="a program that prints what ZXing-C++ reads in "
                              "each image (tests/calc_scan.cpp)")
+    parser.add_argument("--qt", required=True,
+                        help="tests/typed_qt_render.cpp")
     ARGS, rest = parser.parse_known_args()
     spec = importlib.util.spec_from_file_location("faces", ARGS.table)
     fc = importlib.util.module_from_spec(spec)

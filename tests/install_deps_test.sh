@@ -32,7 +32,7 @@ done
 has "$("$deps" --test --list)" libreoffice-calc-nogui || fail "--test lacks Calc"
 
 # What each make target asks for.
-for target in fuzz-build:--fuzz tsan:--fuzz "sanitize:--sanitize --web"; do
+for target in fuzz-build:--fuzz tsan:--fuzz sanitize:--sanitize; do
   name=${target%%:*}
   want=${target#*:}
   calls=$(make -n -C "$src" "$name" BUILD=/nonexistent 2>/dev/null | grep 'install-deps' | sort -u)

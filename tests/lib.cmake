@@ -12,11 +12,15 @@ else()
   find_program(BARFONT_CC NAMES cc gcc)
 endif()
 set(BARFONT_C_FLAGS "")
+set(BARFONT_C_LINK_FLAGS "")
 if(BARFONT_SANITIZE OR BARFONT_FUZZ)
   set(BARFONT_C_FLAGS -fsanitize=address,undefined)
+  # clang's C driver leaves out UBSan's C++ part, whose handlers the
+  # library's C++ calls (-fsanitize=function), and the libstdc++ it needs.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(BARFONT_C_LINK_FLAGS -fsanitize-link-c++-runtime -lstdc++)
+  endif()
 endif()
-# (The library is built without UBSan's check of calls through function
-# pointers, which needs the C++ part of its runtime: lib/CMakeLists.txt.)
 # Threads and rounds of the thread test.
 set(_threads 8 2000)
 if(BARFONT_TSAN)
@@ -27,7 +31,8 @@ endif()
 add_test(NAME lib_c_api_test
   COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DTESTS=${CMAKE_CURRENT_LIST_DIR}
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/lib_c_api_test -DCC=${BARFONT_CC}
-          "-DFLAGS=${BARFONT_C_FLAGS}" -DVERSION=${PROJECT_VERSION} "-DRUN_ARGS=${_threads}"
+          "-DFLAGS=${BARFONT_C_FLAGS}" "-DLINK_FLAGS=${BARFONT_C_LINK_FLAGS}"
+          -DVERSION=${PROJECT_VERSION} "-DRUN_ARGS=${_threads}"
           -P ${CMAKE_CURRENT_LIST_DIR}/lib_install_test.cmake)
 if(BARFONT_TSAN)
   # A report fails the run; halt_on_error stops at the first.

@@ -1,6 +1,6 @@
 # cmake -DBUILD=<build dir> -DTESTS=<tests source dir> -DWORK=<scratch dir>
-#       -DCC=<C compiler> -DFLAGS=<compiler flags> -DVERSION=<version>
-#       [-DRUN_ARGS=<threads;rounds>]
+#       -DCC=<C compiler> -DFLAGS=<compiler flags> -DLINK_FLAGS=<linker flags>
+#       -DVERSION=<version> [-DRUN_ARGS=<threads;rounds>]
 #       -P lib_install_test.cmake
 #
 # Installs only the components lib and dev into a scratch prefix, then
@@ -36,15 +36,16 @@ set(exe ${WORK}/c_api_test)
 execute_process(
   COMMAND ${CC} ${FLAGS} -std=c11 -Wall -Wextra -Wpedantic -Werror
           -DBARFONT_EXPECTED_VERSION="${VERSION}" ${TESTS}/lib_c_api_test.c
-          ${flags} -pthread -Wl,-rpath,${pc_variable_libdir} -o ${exe}
+          ${flags} -pthread -Wl,-rpath,${pc_variable_libdir} -o ${exe} ${LINK_FLAGS}
   COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${exe} ${RUN_ARGS} COMMAND_ERROR_IS_FATAL ANY)
 
 # find_package(barfont)
+string(JOIN " " link_flags ${FLAGS} ${LINK_FLAGS})
 execute_process(
   COMMAND ${CMAKE_COMMAND} -S ${TESTS}/lib_consumer -B ${WORK}/consumer
           -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_C_COMPILER=${CC}
-          "-DCMAKE_C_FLAGS=${FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${FLAGS}"
+          "-DCMAKE_C_FLAGS=${FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${link_flags}"
           -DTEST_SOURCE=${TESTS}/lib_c_api_test.c
   OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK}/consumer OUTPUT_QUIET

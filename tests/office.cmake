@@ -11,11 +11,14 @@ gtest_discover_tests(office_scan_test
   PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 600
   DISCOVERY_TIMEOUT 30)
 
-# Numbers typed in the typed EAN faces, set by Pango, LibreOffice Calc and
-# Chromium through HarfBuzz, and decoded by ZXing-C++ (calc_scan) and zbar.
+# Numbers typed in the typed EAN faces, set by Pango, LibreOffice Calc,
+# Chromium and Qt through HarfBuzz, and decoded by ZXing-C++ (calc_scan)
+# and zbar.
+add_executable(typed_qt_render typed_qt_render.cpp)
+target_link_libraries(typed_qt_render PRIVATE Qt6::Gui)
 add_test(NAME fonts_typed_scan_test
   COMMAND ${BARFONT_FONT_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/fonts_typed_scan_test.py
           --fonts ${BARFONT_FONT_DIR} --table ${PROJECT_SOURCE_DIR}/fonts/faces.py
-          --zxing $<TARGET_FILE:calc_scan>)
+          --zxing $<TARGET_FILE:calc_scan> --qt $<TARGET_FILE:typed_qt_render>)
 set_tests_properties(fonts_typed_scan_test PROPERTIES TIMEOUT 600
   ENVIRONMENT QT_QPA_PLATFORM=offscreen)

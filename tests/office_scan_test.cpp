@@ -2,14 +2,20 @@
 // windows' copies, set in our fonts by the programs users print labels from:
 // LibreOffice Writer and Calc (a flat ODF document written here, converted
 // to PDF headless and rasterised at 300 dpi), Writer's HTML import for the
-// HTML of the copies, and Pango (pango-view). Every symbol must read back
-// with ZXing-C++ as the entry the user typed. The fonts are found through
-// fontconfig, as after installing them, and LibreOffice runs on a fresh
-// profile of its own.
+// HTML of the copies, and Pango (pango-view); headless Chromium printing an
+// HTML page with the default white space to PDF, as web label pages and
+// HTML mail set text; and Calc taking the strings in through a CSV import.
+// Every symbol must read back with ZXing-C++ (and in the suites of the bare
+// strings with zbar too) as the entry the user typed; one that reads as
+// other data fails louder than one that does not read. The fonts are found
+// through fontconfig, as after installing them (Chromium takes them through
+// @font-face), and LibreOffice runs on a fresh profile of its own.
 //
 // The cases are those that text engines have trouble with: code 173 (Code
 // 128 symbol value 102, the check character or a typed FNC1), code 160
-// (Interleaved 2 of 5 pair 90) and runs of spaces.
+// (Interleaved 2 of 5 pair 90), runs of spaces (Code 128 value 0 adds 0 to
+// the check sum, so a symbol without them still checks) and the quote that
+// starts and stops EAN, UPC and 2 of 5 strings.
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -19,7 +25,10 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "fonts/faces.h"
 #include "tests/batch_run.h"
@@ -52,6 +61,7 @@ const TSymbology kEan128 = {"ean128", kOpen128, kWindow128, &TForm128::c128ean};
 const TSymbology kEan = {"ean", [](TProgram& p) -> QAbstractButton* { return p.Auswahl.Button1; },
                          [](TProgram& p) -> TBarcodeWindow& { return p.FormEan; }, nullptr};
 const TSymbology kShortest128 = {"code128", nullptr, nullptr, nullptr};
+const TSymbology kUpcA = {"upca", nullptr, nullptr, nullptr};
 
 struct TEntryCase {
   const char* Name;
@@ -85,13 +95,27 @@ const TEntryCase kCases[] = {
      "3712"},
     // pairs 00 00 00: three spaces in a row
     {"code128c_spaces", k128c, "12000000", BarcodeFormat::Code128, "12000000"},
+    // 105 + 12 + 0 + 0 = 117, check 14; without the two spaces, 1200, the
+    // same check: folded, it reads as other data
+    {"code128c_0000", k128c, "120000", BarcodeFormat::Code128, "120000"},
+    {"code128c_000000", k128c, "99000000", BarcodeFormat::Code128, "99000000"},
+    // two spaces at the end: 104 + 33 + 2*34 = 205, check 102 (code 173)
+    {"code128b_trailing", k128b, "AB  ", BarcodeFormat::Code128, "AB  "},
     {"code39_spaces", k39, "A  B", BarcodeFormat::Code39, "A  B"},
     // pair 90 is code 160, the no-break space
     {"itf_nbsp", k25, "901234", BarcodeFormat::ITF, "901234"},
     {"ean13", kEan, "400638133393", BarcodeFormat::EAN13, "4006381333931"},
     {"ean8", kEan, "9638507", BarcodeFormat::EAN8, "96385074"},
     {"upca", kEan, "03600029145", BarcodeFormat::UPCA, "036000291452"},
+    {"itf_guards", k25, "123456", BarcodeFormat::ITF, "123456"},
+    {"upca_checked", kUpcA, "036000291452", BarcodeFormat::UPCA, "036000291452"},
 };
+
+// The cases whose strings go through a CSV import: the quote guards and
+// spaces. Their strings hold no comma, which the import's default takes
+// for a field separator.
+const char* const kCsvCases[] = {"ean13",      "ean8",          "upca",        "itf_nbsp",
+                                 "itf_guards", "code39_spaces", "upca_checked"};
 
 // One barcode line as it left barfont, and what it must read as.
 struct TSymbol {
@@ -293,22 +317,86 @@ std::vector<QImage> Pages(const QString& pdf, bool top = false) {
   return pages;
 }
 
-void ExpectScans(const TSymbol& s, const QImage& image) {
-  const TScan scan = ScanImage(image, s.Format);
-  EXPECT_TRUE(scan.Found) << s.Label << " does not scan";
-  if (!scan.Found) return;
-  EXPECT_EQ(scan.Text, s.Data) << s.Label;
-  if (s.Label.find("ean128") != std::string::npos) {
-    EXPECT_EQ(scan.SymbologyIdentifier, "]C1") << "not GS1-128";
+// zbar's reading of `image` (zbarimg, every symbology it knows): its first
+// symbol's data, empty where it reads none; std::nullopt where zbarimg did
+// not run.
+std::optional<std::string> ZbarRead(const QImage& image) {
+  QTemporaryDir dir;
+  const QString png = dir.filePath(QStringLiteral("page.png"));
+  if (!dir.isValid() || !image.save(png)) return std::nullopt;
+  QProcess zbar;
+  zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), png});
+  if (!zbar.waitForFinished(60000) || zbar.exitStatus() != QProcess::NormalExit)
+    return std::nullopt;
+  const QByteArray out = zbar.readAllStandardOutput();
+  const qsizetype end = out.indexOf('\n');
+  return out.left(end < 0 ? out.size() : end).toStdString();
+}
+
+bool HaveZbar() { return !QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty(); }
+
+// How the symbols of one program read, by each reader: a symbol that reads
+// as other data is the worst failure, worse than one that does not read.
+struct TReads {
+  int Right = 0, Other = 0, None = 0;
+};
+struct TTally {
+  const char* Program;
+  TReads ZXing, Zbar;
+
+  // The counts (the figures of a before/after table), and once more a loud
+  // failure where a symbol read as other data.
+  void Report() const {
+    for (auto [name, r] : {std::pair{"ZXing", ZXing}, std::pair{"zbar", Zbar}})
+      std::cout << "[" << Program << "] " << name << ": " << r.Right << " right, " << r.Other
+                << " other data, " << r.None << " none\n";
+    const int other = ZXing.Other + Zbar.Other;
+    if (other > 0)
+      ADD_FAILURE() << "!!! " << Program << ": " << other
+                    << " reads of OTHER DATA than the entry: valid symbols of the wrong data, "
+                       "the worst failure there is !!!";
+  }
+};
+
+void Count(TReads& reads, const std::string& label, const char* reader, bool found,
+           const std::string& text, const std::string& expected) {
+  if (!found) {
+    ++reads.None;
+    ADD_FAILURE() << label << " does not scan (" << reader << ")";
+  } else if (text != expected) {
+    ++reads.Other;
+    ADD_FAILURE() << "*** " << label << " READS AS OTHER DATA (" << reader << "): \"" << text
+                  << "\" instead of \"" << expected << "\" ***";
+  } else {
+    ++reads.Right;
   }
 }
 
+// ZXing's reading of a symbol, and with a tally zbar's too.
+void ExpectScans(const TSymbol& s, const QImage& image, TTally* tally = nullptr) {
+  TTally local{"", {}, {}};
+  TTally& t = tally != nullptr ? *tally : local;
+  const TScan scan = ScanImage(image, s.Format);
+  Count(t.ZXing, s.Label, "ZXing", scan.Found, scan.Text, s.Data);
+  if (scan.Found && s.Label.find("ean128") != std::string::npos) {
+    EXPECT_EQ(scan.SymbologyIdentifier, "]C1") << "not GS1-128";
+  }
+  if (tally == nullptr) return;
+  const std::optional<std::string> zbar = ZbarRead(image);
+  ASSERT_TRUE(zbar.has_value()) << "zbarimg did not run";
+  // zbar reads UPC-A as the EAN-13 it is part of, and a GS1-128 symbol's
+  // FNC1 between fields as GS, as ZXing does.
+  const std::string expected = s.Format == BarcodeFormat::UPCA ? "0" + s.Data : s.Data;
+  Count(t.Zbar, s.Label, "zbar", !zbar->empty(), *zbar, expected);
+}
+
 // Each symbol on a page of its own in `pdf`.
-void ExpectPagesScan(const QString& pdf, const std::vector<TSymbol>& symbols) {
+void ExpectPagesScan(const QString& pdf, const std::vector<TSymbol>& symbols,
+                     TTally* tally = nullptr) {
   SCOPED_TRACE(pdf.toStdString());
   const std::vector<QImage> pages = Pages(pdf);
   ASSERT_EQ(pages.size(), symbols.size()) << "one page per symbol";
-  for (std::size_t i = 0; i < symbols.size(); ++i) ExpectScans(symbols[i], pages[i]);
+  for (std::size_t i = 0; i < symbols.size(); ++i) ExpectScans(symbols[i], pages[i], tally);
 }
 
 bool HaveOffice() {
@@ -400,8 +488,12 @@ TEST_F(OfficeScan, PlainTextSetInWriterAndCalcScans) {
   ASSERT_TRUE(WriteFile(writer, WriterDocument(symbols)));
   ASSERT_TRUE(WriteFile(calc, CalcDocument(symbols)));
   ConvertToPdf(dir, {writer, calc}, {});
-  ExpectPagesScan(dir.filePath(QStringLiteral("labels.pdf")), symbols);
-  ExpectPagesScan(dir.filePath(QStringLiteral("sheet.pdf")), symbols);
+  ASSERT_TRUE(HaveZbar()) << "needs zbarimg (zbar-tools)";
+  TTally inWriter{"Writer"}, inCalc{"Calc"};
+  ExpectPagesScan(dir.filePath(QStringLiteral("labels.pdf")), symbols, &inWriter);
+  ExpectPagesScan(dir.filePath(QStringLiteral("sheet.pdf")), symbols, &inCalc);
+  inWriter.Report();
+  inCalc.Report();
 }
 
 TEST_F(OfficeScan, HtmlCopyPastedIntoWriterScans) {
@@ -436,6 +528,8 @@ TEST_F(OfficeScan, PlainTextSetByPangoScans) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QProcessEnvironment env = FontEnvironment(dir);
+  ASSERT_TRUE(HaveZbar()) << "needs zbarimg (zbar-tools)";
+  TTally tally{"Pango"};
   for (const TSymbol& s : AllPlainText()) {
     const QString png = dir.filePath(Label(s) + QStringLiteral(".png"));
     QProcess pango;
@@ -447,8 +541,158 @@ TEST_F(OfficeScan, PlainTextSetByPangoScans) {
                  QStringLiteral("--output=") + png, QStringLiteral("--text=") + s.Text});
     ASSERT_TRUE(pango.waitForFinished(30000));
     ASSERT_EQ(pango.exitCode(), 0) << pango.readAllStandardError().toStdString();
-    ExpectScans(s, QImage(png));
+    ExpectScans(s, QImage(png), &tally);
   }
+  tally.Report();
+}
+
+// A web label page: the bare strings in an HTML page with the default white
+// space, each in its face (@font-face from the font files) on a label of its
+// own, printed to PDF by headless Chromium. HTML folds a run of spaces into
+// one and drops them at a line's ends, so the spaces must come as U+F020.
+TEST_F(OfficeScan, BareStringsInAWebPagePrintedByChromiumScan) {
+  const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+  if (chromium.isEmpty()) GTEST_SKIP() << "needs chromium";
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+    GTEST_SKIP() << "needs pdftoppm";
+  ASSERT_TRUE(HaveZbar()) << "needs zbarimg (zbar-tools)";
+  const std::vector<TSymbol> symbols = AllPlainText();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QString html = QStringLiteral(
+      "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><style>"
+      "@page { size: 16cm 5cm; margin: 0.5cm; }"
+      "p { margin: 0; break-after: page; }");
+  for (const TBarcodeFace* face : kBarcodeFaces)
+    for (const TFontFile& file : {face->Full, face->Demo})
+      html += QStringLiteral("@font-face { font-family: '%1'; src: url('file://%2/%3'); }")
+                  .arg(QString::fromUtf8(file.Family.data(), file.Family.size()),
+                       QStringLiteral(BARFONT_FONT_DIR),
+                       QString::fromUtf8(file.File.data(), file.File.size()));
+  html += QStringLiteral("</style></head><body>");
+  for (const TSymbol& s : symbols)
+    html += QStringLiteral("<p style=\"font-family: '%1'; font-size: %2pt\">%3</p>")
+                .arg(s.Face)
+                .arg(s.PointSize)
+                .arg(XmlEscaped(s.Text));
+  html += QStringLiteral("</body></html>");
+  const QString page = dir.filePath(QStringLiteral("labels.html"));
+  const QString pdf = dir.filePath(QStringLiteral("labels.pdf"));
+  ASSERT_TRUE(WriteFile(page, html.toUtf8()));
+  QProcess browser;
+  QProcessEnvironment env = FontEnvironment(dir);
+  browser.setProcessEnvironment(env);
+  browser.start(chromium,
+                {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+                 QStringLiteral("--disable-gpu"), QStringLiteral("--no-pdf-header-footer"),
+                 QStringLiteral("--user-data-dir=") + dir.filePath(QStringLiteral("c")),
+                 QStringLiteral("--print-to-pdf=") + pdf, QStringLiteral("file://") + page});
+  ASSERT_TRUE(browser.waitForFinished(120000)) << "chromium did not finish";
+  ASSERT_TRUE(QFileInfo::exists(pdf)) << browser.readAllStandardError().toStdString();
+  TTally tally{"Chromium"};
+  ExpectPagesScan(pdf, symbols, &tally);
+  tally.Report();
+}
+
+// The cell texts of the first column of the first sheet of a flat ODF
+// spreadsheet, row by row, with the number of other cells that hold text.
+struct TCell {
+  QString Text;
+  int Others = 0;
+};
+std::vector<TCell> FirstColumn(const QString& fods) {
+  QFile file(fods);
+  std::vector<TCell> cells;
+  if (!file.open(QIODevice::ReadOnly)) return cells;
+  QXmlStreamReader xml(&file);
+  int column = -1;
+  bool paragraph = false;  // within text:p, whose characters alone count
+  QString text;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    const QStringView name = xml.name();
+    if (xml.isStartElement()) {
+      if (name == u"table-row") {
+        cells.emplace_back();
+        column = -1;
+      } else if (name == u"table-cell") {
+        ++column;
+        text.clear();
+      } else if (name == u"p") {
+        paragraph = true;
+      } else if (name == u"s") {
+        int n = 1;
+        for (const QXmlStreamAttribute& a : xml.attributes())
+          if (a.qualifiedName() == u"text:c") n = a.value().toInt();
+        text += QString(std::max(n, 1), u' ');
+      } else if (name == u"tab") {
+        text += u'\t';
+      }
+    } else if (xml.isCharacters() && column >= 0 && paragraph) {
+      text += xml.text();
+    } else if (xml.isEndElement() && name == u"p") {
+      paragraph = false;
+    } else if (xml.isEndElement() && name == u"table-cell" && !cells.empty()) {
+      if (column == 0)
+        cells.back().Text = text;
+      else if (!text.isEmpty())
+        ++cells.back().Others;
+    } else if (xml.isEndElement() && name == u"table") {
+      break;
+    }
+  }
+  return cells;
+}
+
+// The bare strings saved one per line as a CSV file, as a script or a
+// redirect of barfont-encode leaves them, and opened in Calc with the text
+// import's default settings (comma, the quote as string delimiter), the
+// character set UTF-8; then set in their faces in Calc and printed. A field
+// between quotes loses them, and with them the guard bars.
+TEST_F(OfficeScan, BareStringsThroughACsvImportIntoCalcScan) {
+  if (!HaveOffice()) GTEST_SKIP() << "needs soffice with Calc, and pdftoppm";
+  ASSERT_TRUE(HaveZbar()) << "needs zbarimg (zbar-tools)";
+  std::vector<TSymbol> symbols;
+  for (const TSymbol& s : AllPlainText())
+    for (const char* name : kCsvCases)
+      if (s.Label.ends_with(std::string("_") + name)) symbols.push_back(s);
+  ASSERT_FALSE(symbols.empty());
+  QByteArray csv;
+  for (const TSymbol& s : symbols) {
+    ASSERT_FALSE(s.Text.contains(u',')) << s.Label << ": a comma would split the field";
+    csv += s.Text.toUtf8() + '\n';
+  }
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString bars = dir.filePath(QStringLiteral("bars.csv"));
+  ASSERT_TRUE(WriteFile(bars, csv));
+  // The import's own defaults, 44 and 34, and UTF-8 (76) for the file.
+  QStringList args{
+      QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profile")),
+      QStringLiteral("--headless"),
+      QStringLiteral("--infilter=Text - txt - csv (StarCalc):44,34,76"),
+      QStringLiteral("--convert-to"),
+      QStringLiteral("fods"),
+      QStringLiteral("--outdir"),
+      dir.path(),
+      bars};
+  QProcess office;
+  office.setProcessEnvironment(FontEnvironment(dir));
+  office.start(QStandardPaths::findExecutable(QStringLiteral("soffice")), args);
+  ASSERT_TRUE(office.waitForFinished(180000)) << "soffice did not finish";
+  const std::vector<TCell> cells = FirstColumn(dir.filePath(QStringLiteral("bars.fods")));
+  ASSERT_GE(cells.size(), symbols.size()) << "one row per line";
+  std::vector<TSymbol> imported = symbols;
+  for (std::size_t i = 0; i < symbols.size(); ++i) {
+    imported[i].Text = cells[i].Text;
+    EXPECT_EQ(cells[i].Others, 0) << symbols[i].Label << ": the line split into cells";
+  }
+  const QString sheet = dir.filePath(QStringLiteral("imported.fods"));
+  ASSERT_TRUE(WriteFile(sheet, CalcDocument(imported)));
+  ConvertToPdf(dir, {sheet}, {});
+  TTally tally{"Calc CSV import"};
+  ExpectPagesScan(dir.filePath(QStringLiteral("imported.pdf")), imported, &tally);
+  tally.Report();
 }
 
 }  // namespace

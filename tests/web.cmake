@@ -3,6 +3,11 @@
 # Chromium and the package's style sheet in a plain page, their symbols read
 # back by ZXing-C++ and zbar. Node's own test runner runs each script; they
 # fail, never skip, where the web build or a tool is missing.
+# emscripten builds the same WebAssembly whatever the host build, so the
+# sanitizer build, which `make web` does not build into, leaves them out.
+if(BARFONT_SANITIZE OR BARFONT_FUZZ)
+  return()
+endif()
 add_executable(web_oracle web/web_oracle.cpp)
 target_link_libraries(web_oracle PRIVATE barfont_scan nlohmann_json::nlohmann_json)
 target_include_directories(web_oracle PRIVATE ${PROJECT_SOURCE_DIR})

@@ -27,7 +27,7 @@ from dataclasses import dataclass
 from typing import Optional
 
 __all__ = ["EncodeError", "Result", "encode", "face", "symbologies", "library_version"]
-__version__ = "1.1.0"
+__version__ = "1.2.0"
 
 LIBRARY_ENV = "BARFONT_LIBRARY"
 SONAME = "libbarfont.so.1"
@@ -224,5 +224,5 @@ def symbologies() -> tuple[str, ...]:
 
 
 def library_version() -> str:
-    """The version of the libbarfont in use, "1.1.0"."""
+    """The version of the libbarfont in use, "1.2.0"."""
     return _library.get().barfont_version().decode("utf-8")

@@ -1,7 +1,7 @@
 // Writes the fuzz targets' seed corpora, made from the published examples
 // and a few lines that matter to the reader, into DIR/encode, DIR/batch,
-// DIR/batch-long (fuzz_batch's inputs of megabytes), DIR/args and DIR/lib.  Usage:
-// barfont_fuzz_seeds DIR
+// DIR/batch-long (fuzz_batch's inputs of megabytes), DIR/args, DIR/lib and
+// DIR/c128_sets.  Usage: barfont_fuzz_seeds DIR
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path root = argv[1];
-  for (const char* target : {"encode", "batch", "batch-long", "args", "lib"})
+  for (const char* target : {"encode", "batch", "batch-long", "args", "lib", "c128_sets"})
     fs::create_directories(root / target);
 
   int n = 0;
@@ -141,5 +141,31 @@ int main(int argc, char** argv) {
       Args({"entries.txt"}),
   };
   for (const std::string& c : commands) Write(root / "args", n, c);
+
+  // Code 128 data after a byte for FNC1 first (odd) or not, 0xFF for
+  // FNC1: each short way and its edges, where the search decides.
+  const std::vector<std::string> data = {
+      "\x02"
+      "12345678",
+      "\x02"
+      "HELLO world 123",
+      "\x02"
+      "AB\x01"
+      "CD",
+      "\x02"
+      "1234ab",
+      "\x02"
+      "12ab",
+      "\x02"
+      "ab1234",
+      "\x01"
+      "0109501101530003"
+      "17261231"
+      "10AB12",
+      "\x01"
+      "10AB\xFF"
+      "3712",
+  };
+  for (const std::string& d : data) Write(root / "c128_sets", n, d);
   return 0;
 }

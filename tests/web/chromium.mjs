@@ -31,7 +31,9 @@ export class Browser {
     ];
     // Chromium's sandbox refuses to run as root, as CI does; users are not.
     if (process.getuid?.() === 0) args.unshift('--no-sandbox');
-    const child = spawn(chromiumPath(), args, { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
+    // A process group of its own, so that closing ends its helpers too.
+    const child = spawn(chromiumPath(), args,
+                        { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'], detached: true });
     const browser = new Browser(child, profile);
     await browser.send('Target.setDiscoverTargets', { discover: true });
     return browser;
@@ -119,7 +121,16 @@ export class Browser {
     if (this.child.exitCode === null) this.child.kill('SIGKILL');
     await this.exited;
     // Its helper processes may still be writing their last files.
-    rmSync(this.profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
+    try {
+      process.kill(-this.child.pid, 'SIGKILL');
+    } catch {
+      // all gone already
+    }
+    try {
+      rmSync(this.profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
+    } catch (e) {
+      console.log(`# ${this.profile} left behind: ${e.message}`);
+    }
   }
 }
 

@@ -3,9 +3,12 @@
 // default white-space, which folds runs of spaces, in the face and size
 // that encode() names; printed to PDF by headless Chromium, rasterised at
 // 300 dpi and read by ZXing-C++ and zbar to exactly the entry's data.
+// Then the package as a browser loads it, an ES module from a static host
+// (a server of Node's own on the loopback address), without a bundler.
 import assert from 'node:assert/strict';
-import { writeFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { extname, join, normalize, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
 
@@ -74,5 +77,66 @@ test('barfont.css in a plain page: the printed symbols scan to the data', async 
       assert.ok(zb.length > 0, `zbar reads nothing in ${png}`);
       for (const s of zb) assert.deepEqual(s, zbarExpected(c.format, c.decoded), 'zbar READS OTHER DATA');
     });
+  }
+});
+
+// The folder `root` over HTTP on 127.0.0.1, as a static host serves it.
+async function serve(root) {
+  const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript',
+                  '.css': 'text/css', '.wasm': 'application/wasm', '.woff2': 'font/woff2' };
+  const server = createServer((request, response) => {
+    const path = normalize(join(root, decodeURIComponent(new URL(request.url, 'http://x').pathname)));
+    try {
+      if (!path.startsWith(root + sep)) throw new Error('outside');
+      const body = readFileSync(path);
+      response.writeHead(200, { 'Content-Type': types[extname(path)] ?? 'application/octet-stream' });
+      response.end(body);
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return server;
+}
+
+test('the package as an ES module in the browser: the same strings, the symbols scan', async () => {
+  const server = await serve(app);
+  try {
+    const cases = [CASES[2], CASES[6], CASES[8]];
+    writeFileSync(join(app, 'module.html'), `<!DOCTYPE html>
+<html><head><meta charset="utf-8">
+<link rel="stylesheet" href="node_modules/barfont/barfont.css">
+<style>body { margin: 0 } .label { padding: 10mm; }</style>
+<script type="module">
+import { encode } from './node_modules/barfont/index.js';
+const c = JSON.parse(decodeURIComponent(location.hash.slice(1)));
+const r = encode(c.symbology, c.entry, c.options);
+const bar = document.getElementById('bar');
+bar.style.fontFamily = '"' + r.font + '"';
+bar.style.fontSize = r.size + 'pt';
+bar.textContent = r.barText;
+await document.fonts.load(bar.style.fontSize + ' ' + bar.style.fontFamily, r.barText);
+window.encoded = r;
+</script></head>
+<body><div class="label"><span id="bar"></span></div></body></html>
+`);
+    const base = `http://127.0.0.1:${server.address().port}/module.html`;
+    let n = 0;
+    for (const c of cases) {
+      await tab.goto(`${base}?${n + 1}#${encodeURIComponent(JSON.stringify(c))}`);
+      const r = await tab.waitFor('window.encoded');
+      assert.deepEqual(r, barfont.encode(c.symbology, c.entry, c.options), c.entry);
+      const pdf = join(dir, `module-${++n}.pdf`);
+      writeFileSync(pdf, await tab.pdf());
+      const png = join(dir, `module-${n}.png`);
+      rasterise(pdf, png, 300);
+      const zx = zxing([png])[0];
+      assert.ok(zx.length > 0 && zx.every((s) => sameRead(s, c.format, c.decoded)),
+                `ZXing-C++: ${JSON.stringify(zx)}`);
+      assert.deepEqual(zbar(png), [zbarExpected(c.format, c.decoded)]);
+    }
+  } finally {
+    server.close();
   }
 });

@@ -34,6 +34,8 @@ let tab;
 
 before(async () => {
   browser = await Browser.launch();
+  await browser.send('Browser.grantPermissions',
+                     { permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
   tab = await browser.newPage(1280, 800);
 });
 after(async () => { await browser?.close(); });
@@ -130,4 +132,17 @@ test('typing into the entry changes the symbol and the link', async () => {
   s = await shown();
   assert.equal(s.message, 'Bitte beim Code 128 C nur Zahlen von 0 - 9 eingeben');
   assert.equal(s.bar, '');
+});
+
+test('"String kopieren" copies the bare string as encode() gives it', async () => {
+  const barfont = await importPackage();
+  await tab.goto(page + '?s=code128b&d=' + encodeURIComponent('AB  '));
+  await shownFor('AB  ');
+  await tab.evaluate("document.getElementById('copy').click()");
+  await tab.waitFor("document.getElementById('copied').textContent");
+  const copied = await tab.evaluate('navigator.clipboard.readText()');
+  // Code 128 B "AB  ": 104 + 33 + 2*34 + 3*0 + 4*0 = 205, 205 % 103 = 102,
+  // the check character code 173; the spaces as U+F020, 173 as U+F0AD
+  assert.equal(copied, '\u00A2AB\uF020\uF020\uF0AD\u00A4');
+  assert.equal(copied, barfont.encode('code128b', 'AB  ').barText);
 });

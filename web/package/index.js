@@ -5,7 +5,9 @@
 //   import { encode, symbologies } from 'barfont';
 //   const r = encode(symbologies()[0].name, 'ABC');
 //   // r.barText in the face r.font at r.size pt, with barfont.css loaded
-import createBarfont from './barfont_wasm.mjs';
+// .js, not .mjs: static hosts serve it as JavaScript without a MIME entry
+// of their own (the package's "type" makes it a module).
+import createBarfont from './barfont_wasm.js';
 
 const wasmUrl = new URL('./barfont.wasm', import.meta.url);
 

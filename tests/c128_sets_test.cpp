@@ -1,0 +1,65 @@
+// Code 128's short way for the common entries against the search it stands
+// in for: the same symbol values on a seeded million of entries, drawn
+// from the alphabets that the short way's edges turn on (digit runs of
+// every length, control characters, lower case, FNC1).
+#include "encoding/c128_sets.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+std::string Hex(std::string_view data) {
+  std::string text;
+  for (char byte : data) {
+    const auto c = static_cast<unsigned char>(byte);
+    constexpr char kHex[] = "0123456789abcdef";
+    text += kHex[c >> 4];
+    text += kHex[c & 15];
+  }
+  return text;
+}
+
+bool Same(const TCode128Values& a, const TCode128Values& b) {
+  return a.Start == b.Start && a.Count == b.Count &&
+         std::equal(a.Values.begin(), a.Values.begin() + a.Count, b.Values.begin());
+}
+
+TEST(Code128Sets, ShortWayEqualsTheSearchOnAMillion) {
+  // Each entry draws from a few of these, so that digit runs, subset A or
+  // B alone and their mixtures all come often.
+  const std::string_view alphabets[] = {
+      "0123456789", "ABCXYZ -./", "abcxyz{}~", "\x01\x09\x1F", "\xFF",
+  };
+  std::mt19937 rng(20261225);
+  std::uniform_int_distribution<int> length(1, static_cast<int>(kMaxData128));
+  std::uniform_int_distribution<int> mask(1, 31);
+  int differing = 0;
+  for (int n = 0; n < 1'000'000; ++n) {
+    const int use = mask(rng);
+    // Digits weigh as much as the other alphabets together.
+    std::vector<std::string_view> drawn;
+    for (int k = 0; k < 5; ++k)
+      if ((use >> k & 1) != 0) drawn.insert(drawn.end(), k == 0 ? 4 : 1, alphabets[k]);
+    std::uniform_int_distribution<std::size_t> which(0, drawn.size() - 1);
+    std::string data;
+    for (int i = length(rng); i > 0; --i) {
+      const std::string_view a = drawn[which(rng)];
+      data += a[std::uniform_int_distribution<std::size_t>(0, a.size() - 1)(rng)];
+    }
+    const bool fnc1First = (n & 1) != 0;
+    TCode128Values shortest, searched;
+    ShortestValues(data, fnc1First, shortest);
+    SearchValues(data, fnc1First, searched);
+    if (!Same(shortest, searched) && ++differing <= 5)
+      ADD_FAILURE() << "data " << Hex(data) << (fnc1First ? ", FNC1 first" : "");
+  }
+  EXPECT_EQ(differing, 0);
+}
+
+}  // namespace

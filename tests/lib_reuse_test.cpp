@@ -1,0 +1,137 @@
+// libbarfont's calls for many entries in a row: barfont_encode_into and
+// barfont_encode_to give what barfont_encode gives, whatever the result
+// held before, and a warm result or thread allocates nothing.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "barfont.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+// Counts every allocation of the process, the library's included: its
+// operator new resolves to this one.
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+struct TCall {
+  const char* Symbology;
+  unsigned Options;
+  std::string Entry;
+};
+
+// Every kind of result, long texts after short and the other way round.
+const std::vector<TCall> kCalls = {
+    {"ean", 0, "400638133393"},
+    {"code128", 0, "HELLO world 1234567890 and some more text"},
+    {"ean128", 0, "(01)09501101530003(17)261231(10)AB12"},
+    {"code128c", BARFONT_PAD, "12345"},
+    {"2of5", BARFONT_CHECK_DIGIT, "1234567"},
+    {"ean", 0, "12"},
+    {"code39", 0, "abc"},
+    {"ean", 0, "12a4567"},
+    {"code128b", 0, "\xC3\xBC\xC4\x80"},
+    {"qr", 0, "1"},
+    {"upca", BARFONT_DEMO, "03600029145"},
+    {"code128", 0, ""},
+};
+
+std::string Text(const char* text, std::size_t length) { return std::string(text, length); }
+
+TEST(LibReuse, EncodeIntoAndToGiveWhatEncodeGives) {
+  barfont_result* reused = barfont_result_new();
+  ASSERT_NE(reused, nullptr);
+  for (int round = 0; round < 2; ++round)
+    for (const TCall& c : kCalls) {
+      SCOPED_TRACE(std::string(c.Symbology) + " " + c.Entry);
+      barfont_result* fresh =
+          barfont_encode(c.Symbology, c.Options, c.Entry.data(), c.Entry.size());
+      const barfont_kind kind =
+          barfont_encode_into(reused, c.Symbology, c.Options, c.Entry.data(), c.Entry.size());
+      EXPECT_EQ(kind, barfont_result_kind(fresh));
+      EXPECT_EQ(barfont_result_kind(reused), barfont_result_kind(fresh));
+      std::size_t a = 0, b = 0;
+      const char* ta = barfont_result_bar_text(reused, &a);
+      const char* tb = barfont_result_bar_text(fresh, &b);
+      EXPECT_EQ(Text(ta, a), Text(tb, b));
+      ta = barfont_result_readable(reused, &a);
+      tb = barfont_result_readable(fresh, &b);
+      EXPECT_EQ(Text(ta, a), Text(tb, b));
+      ta = barfont_result_new_entry(reused, &a);
+      tb = barfont_result_new_entry(fresh, &b);
+      EXPECT_EQ(Text(ta, a), Text(tb, b));
+      EXPECT_STREQ(barfont_result_message(reused), barfont_result_message(fresh));
+      EXPECT_STREQ(barfont_result_face(reused), barfont_result_face(fresh));
+      EXPECT_EQ(barfont_result_size(reused), barfont_result_size(fresh));
+      EXPECT_EQ(barfont_result_has_plain_line(reused), barfont_result_has_plain_line(fresh));
+      EXPECT_EQ(barfont_result_entry_changed(reused), barfont_result_entry_changed(fresh));
+      EXPECT_EQ(barfont_result_clear_string(reused), barfont_result_clear_string(fresh));
+
+      // The buffer: the whole text where it fits, cut with a NUL where not.
+      const std::string whole = barfont_result_kind(fresh) == BARFONT_KIND_BARCODE
+                                    ? barfont_result_bar_text(fresh, nullptr)
+                                    : barfont_result_message(fresh);
+      char buffer[256];
+      barfont_kind toKind = BARFONT_KIND_BARCODE;
+      EXPECT_EQ(barfont_encode_to(c.Symbology, c.Options, c.Entry.data(), c.Entry.size(), buffer,
+                                  sizeof buffer, &toKind),
+                whole.size());
+      EXPECT_EQ(toKind, barfont_result_kind(fresh));
+      EXPECT_EQ(std::string(buffer), whole);
+      char small[4];
+      EXPECT_EQ(barfont_encode_to(c.Symbology, c.Options, c.Entry.data(), c.Entry.size(), small,
+                                  sizeof small, nullptr),
+                whole.size());
+      EXPECT_EQ(std::string(small), whole.substr(0, 3));
+      barfont_result_free(fresh);
+    }
+  barfont_result_free(reused);
+  EXPECT_EQ(barfont_encode_into(nullptr, "ean", 0, "1234567", 7), BARFONT_KIND_USAGE_ERROR);
+  barfont_result* ean8 = barfont_encode("ean", 0, "1234567", 7);
+  std::size_t length = 0;
+  barfont_result_bar_text(ean8, &length);
+  EXPECT_EQ(barfont_encode_to("ean", 0, "1234567", 7, nullptr, 0, nullptr), length);
+  barfont_result_free(ean8);
+}
+
+TEST(LibReuse, AWarmResultAllocatesNothing) {
+  const TCall warm[] = {
+      {"ean", 0, "400638133393"},
+      {"code128", 0, "HELLO world 1234567890"},
+      {"ean128", 0, "(01)09501101530003(17)261231(10)AB12"},
+      {"code128b", 0, "Hello, world"},
+      {"2of5", BARFONT_CHECK_DIGIT, "1234567"},
+  };
+  barfont_result* r = barfont_result_new();
+  char buffer[256];
+  for (const TCall& c : warm) {
+    barfont_encode_into(r, c.Symbology, c.Options, c.Entry.data(), c.Entry.size());
+    barfont_encode_to(c.Symbology, c.Options, c.Entry.data(), c.Entry.size(), buffer, sizeof buffer,
+                      nullptr);
+  }
+  const long before = allocations;
+  for (int n = 0; n < 100; ++n)
+    for (const TCall& c : warm) {
+      EXPECT_EQ(barfont_encode_into(r, c.Symbology, c.Options, c.Entry.data(), c.Entry.size()),
+                BARFONT_KIND_BARCODE);
+      barfont_encode_to(c.Symbology, c.Options, c.Entry.data(), c.Entry.size(), buffer,
+                        sizeof buffer, nullptr);
+    }
+  EXPECT_EQ(allocations - before, 0);
+  barfont_result_free(r);
+}
+
+}  // namespace
