@@ -22,6 +22,7 @@ KIND_BARCODE = 0
 # names of the symbologies they stand for in libbarfont; the others take
 # any name the library lists (barfont_symbology_name).
 CODE39, ITF, EAN, GS1 = "code39", "2of5", "ean", "ean128"
+CODE39_FULL_ASCII, UPCE, ISBN, CODABAR = "code39ext", "upce", "isbn", "codabar"
 VARIANTS = {"A": "code128a", "B": "code128b", "C": "code128c", "EAN128": GS1,
             "AUTO": "code128"}
 
@@ -36,6 +37,9 @@ FLAG_MESSAGE = "Pr\u00fcfziffer: bitte WAHR oder FALSCH angeben"
 SYMBOLOGY_MESSAGE = "Die Symbologie bitte als Text angeben: {}"
 # Names the variants, not what was typed, which may be a whole paragraph.
 VARIANT_MESSAGE = "Unbekannte Variante: bitte A, B, C, EAN128 oder AUTO"
+CODE39_MESSAGE = (
+    "Unbekannte Option f\u00fcr Code 39: bitte \u201echeck-digit\u201c, "
+    "\u201efull-ascii\u201c oder \u201edemo\u201c")
 OPTIONS_TEXT_MESSAGE = "Die Optionen bitte als Text angeben, etwa \u201edemo post\u201c"
 LIBRARY_MESSAGE = "libbarfont ist nicht zu finden: {}"
 
@@ -206,6 +210,16 @@ def _symbology(library, value):
     return value.strip().lower()
 
 
+def _code39(value):
+    """BARFONT_CODE39's options: "full-ascii" chooses code39ext, the others
+    ("check-digit", "demo") go to the library as they are."""
+    words = _options(value).lower().split()
+    if any(w not in ("check-digit", "full-ascii", "demo") for w in words):
+        raise Refused(CODE39_MESSAGE)
+    symbology = CODE39_FULL_ASCII if "full-ascii" in words else CODE39
+    return symbology, " ".join(w for w in words if w != "full-ascii")
+
+
 def _variant(value):
     if value is None or value == "":
         return VARIANTS["B"]
@@ -248,8 +262,8 @@ class Functions(unohelper.Base, XFunctions, XServiceInfo):
     def _bar(self, symbology, options, entry):
         return self.library.encode(symbology, options, _entry(entry))[0]
 
-    def BARFONT_CODE39(self, text):
-        return self._call(1, lambda t: self._bar(CODE39, "", t), text)
+    def BARFONT_CODE39(self, text, options):
+        return self._call(1, lambda t, o: self._bar(*_code39(o), t), text, options)
 
     def BARFONT_ITF(self, text, checkDigit):
         return self._call(1, lambda t, c: self._bar(
@@ -270,6 +284,15 @@ class Functions(unohelper.Base, XFunctions, XServiceInfo):
     # string, and one without is the data as it follows FNC1.
     def BARFONT_GS1(self, text):
         return self._call(1, lambda t: self._bar(GS1, "", t), text)
+
+    def BARFONT_UPCE(self, digits):
+        return self._call(1, lambda t: self._bar(UPCE, "", t), digits)
+
+    def BARFONT_ISBN(self, number):
+        return self._call(1, lambda t: self._bar(ISBN, "", t), number)
+
+    def BARFONT_CODABAR(self, text):
+        return self._call(1, lambda t: self._bar(CODABAR, "", t), text)
 
     def BARFONT_TEXT(self, symbology, text, options):
         return self._call(2, lambda s, t, o: self.library.encode(

@@ -48,7 +48,12 @@ FUNCTIONS = [
     ("BARFONT_CODE39", "BARFONT_CODE39",
      'Code 39: the string for the font "Code39"',
      'Code 39: die Zeichenkette f\u00fcr die Schrift \u201eCode39\u201c',
-     [TEXT]),
+     [TEXT,
+      ("options", "options", "Optionen",
+       'Optional: "check-digit" (the modulo-43 check character), "full-ascii" (every ASCII '
+       'character, lower case too, as pairs), separated by spaces',
+       'Optional: \u201echeck-digit\u201c (das Pr\u00fcfzeichen modulo 43), \u201efull-ascii\u201c '
+       '(jedes ASCII-Zeichen, auch Kleinbuchstaben, als Zeichenpaar), durch Leerzeichen getrennt')]),
     ("BARFONT_ITF", "BARFONT_ITF",
      'Interleaved 2 of 5: the string for the font "2/5 Interleaved"',
      'Code 2/5 Interleaved: die Zeichenkette f\u00fcr die Schrift \u201e2/5 Interleaved\u201c',
@@ -69,15 +74,18 @@ FUNCTIONS = [
      'EAN-8, UPC-A oder EAN-13 nach der Zahl der Ziffern: die Zeichenkette f\u00fcr die Schrift \u201eEAN\u201c',
      [("digits", "digits", "Ziffern",
        "The digits as text: 7 (EAN-8), 11 (UPC-A) or 12 (EAN-13) without the check digit, "
-       "8 or 13 with it",
+       "8 or 13 with it; after EAN-13 and UPC-A an add-on of 2 or 5 digits after a space or +",
        "Die Ziffern als Text: 7 (EAN-8), 11 (UPC-A) oder 12 (EAN-13) ohne die Pr\u00fcfziffer, "
-       "8 oder 13 mit ihr")]),
+       "8 oder 13 mit ihr; nach EAN-13 und UPC-A ein Zusatzcode mit 2 oder 5 Ziffern nach "
+       "Leerzeichen oder +")]),
     ("BARFONT_UPCA", "BARFONT_UPCA",
      'UPC-A: the string for the font "EAN"',
      'UPC-A: die Zeichenkette f\u00fcr die Schrift \u201eEAN\u201c',
      [("digits", "digits", "Ziffern",
-       "The digits as text: 11 without the check digit, or 12 with it, which must be right",
-       "Die Ziffern als Text: 11 ohne die Pr\u00fcfziffer, oder 12 mit ihr, die stimmen muss")]),
+       "The digits as text: 11 without the check digit, or 12 with it, which must be right; "
+       "an add-on of 2 or 5 digits after a space or +",
+       "Die Ziffern als Text: 11 ohne die Pr\u00fcfziffer, oder 12 mit ihr, die stimmen muss; "
+       "ein Zusatzcode mit 2 oder 5 Ziffern nach Leerzeichen oder +")]),
     ("BARFONT_GS1", "BARFONT_GS1",
      'GS1-128 from the element string in brackets: the string for the font "Code128"',
      'GS1-128 aus der Elementkette in Klammern: die Zeichenkette f\u00fcr die Schrift \u201eCode128\u201c',
@@ -86,6 +94,33 @@ FUNCTIONS = [
        'the EAN128 variant of BARFONT_CODE128 takes it',
        'Wie GS1 sie druckt, \u201e(01)09501101530003(10)AB-123\u201c; ohne Klammern die Daten '
        'wie bei der Variante EAN128 von BARFONT_CODE128')]),
+    ("BARFONT_UPCE", "BARFONT_UPCE",
+     'UPC-E: the string for the font "EAN"',
+     'UPC-E: die Zeichenkette f\u00fcr die Schrift \u201eEAN\u201c',
+     [("digits", "digits", "Ziffern",
+       "The digits as text: 6, 7 (number system 0 or 1 first) or 8 (with the check digit), "
+       "or a UPC-A of 11 or 12 digits that zero suppression shortens; an add-on of 2 or 5 "
+       "digits after a space or +",
+       "Die Ziffern als Text: 6, 7 (vorn das Nummernsystem 0 oder 1) oder 8 (mit der "
+       "Pr\u00fcfziffer), oder eine UPC-A mit 11 oder 12 Ziffern, die sich durch Nullunterdr\u00fcckung "
+       "k\u00fcrzen l\u00e4sst; ein Zusatzcode mit 2 oder 5 Ziffern nach Leerzeichen oder +")]),
+    ("BARFONT_ISBN", "BARFONT_ISBN",
+     'ISBN, ISMN or ISSN as the EAN-13 on the cover: the string for the font "EAN"',
+     'ISBN, ISMN oder ISSN als EAN-13 auf dem Umschlag: die Zeichenkette f\u00fcr die Schrift \u201eEAN\u201c',
+     [("number", "number", "Nummer",
+       'As printed, "978-3-16-148410-0", "3-16-148410-X" or "0317-8471", with or without '
+       "hyphens; a price add-on of 2 or 5 digits after a space or +",
+       "Wie gedruckt, \u201e978-3-16-148410-0\u201c, \u201e3-16-148410-X\u201c oder "
+       "\u201e0317-8471\u201c, mit oder ohne Bindestriche; ein Preis-Zusatzcode mit 2 oder 5 "
+       "Ziffern nach Leerzeichen oder +")]),
+    ("BARFONT_CODABAR", "BARFONT_CODABAR",
+     'Codabar: the string for the font "Codabar"',
+     'Codabar: die Zeichenkette f\u00fcr die Schrift \u201eCodabar\u201c',
+     [("text", "text", "Text",
+       "Digits and - $ : / . +, between the start and stop characters A, B, C or D "
+       "(A and B when left out)",
+       "Ziffern und - $ : / . +, zwischen den Start- und Stoppzeichen A, B, C oder D "
+       "(ohne Angabe A und B)")]),
     ("BARFONT_TEXT", "BARFONT_KLARTEXT",
      "The readable line for under the symbol, for a cell in Arial",
      "Die Klarschriftzeile unter dem Symbol, f\u00fcr eine Zelle in Arial",

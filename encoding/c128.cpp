@@ -102,6 +102,13 @@ std::string NotDrawable(std::size_t position) {
   return "Das " + std::to_string(position) + ". Zeichen ist im Code 128 nicht darstellbar";
 }
 
+// Windows-1252 codes 128-159 (the euro sign, quotation marks, dashes ...)
+// are no ISO 8859-1 characters, which is all that FNC4 reaches.
+std::string NoLatin1(std::size_t position, unsigned char c) {
+  return "Das " + std::to_string(position) + ". Zeichen, " + static_cast<char>(c) +
+         ", gibt es in Latin-1 nicht: im Code 128 nicht darstellbar";
+}
+
 void SetFace(bool demo, TEncodeOutcome& out) {
   out.Kind = eoBarcode;
   out.FontName = kFaces128.Family(demo);
@@ -269,10 +276,17 @@ void Encode128Auto(std::string_view entry, bool demo, TEncodeOutcome& out) {
   if (entry.size() > kMaxData128)
     return SetMessage(out, "Maximal " + std::to_string(kMaxData128) + " Stellen !!");
   if (entry.empty()) return SetMessage(out, "Bitte um Eingabe");
-  for (std::size_t i = 0; i < entry.size(); ++i)
-    if (static_cast<unsigned char>(entry[i]) > 127) return SetMessage(out, NotDrawable(i + 1));
+  bool latin1 = false;
+  for (std::size_t i = 0; i < entry.size(); ++i) {
+    const auto c = static_cast<unsigned char>(entry[i]);
+    if (c >= 0x80 && c < 0xA0) return SetMessage(out, NoLatin1(i + 1, c));
+    latin1 = latin1 || c >= 0xA0;
+  }
   TCode128Values symbol;
-  ShortestValues(entry, false, symbol);
+  if (latin1)
+    ShortestValuesLatin1(entry, symbol);
+  else
+    ShortestValues(entry, false, symbol);
   WriteSymbol(symbol, demo, out);
   out.PlainLine = entry;
 }

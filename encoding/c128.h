@@ -14,11 +14,12 @@ TEncodeOutcome Encode128(std::string_view entry, bool demo, TCode128Variant vari
 void Encode128(std::string_view entry, bool demo, TCode128Variant variant, TEncodeOutcome& out);
 
 // Code 128 with the subsets chosen for the shortest symbol (switching and
-// shifting between A, B and C): any ASCII entry (codes 0-127) of up to 48
-// characters. An EAN128 entry that starts with "(", after any spaces or
-// tabs, takes the same way, as a GS1 element string in bracket form
-// (encoding/gs1.h) without the white space around it, which is also its
-// plain line.
+// shifting between A, B and C): any ASCII or Latin-1 entry (codes 0-127
+// and 160-255, the upper ones through FNC4) of up to 48 characters;
+// Windows-1252 codes 128-159 are refused, naming the character. An EAN128
+// entry that starts with "(", after any spaces or tabs, takes the same way,
+// as a GS1 element string in bracket form (encoding/gs1.h) without the
+// white space around it, which is also its plain line.
 TEncodeOutcome Encode128Auto(std::string_view entry, bool demo);
 void Encode128Auto(std::string_view entry, bool demo, TEncodeOutcome& out);
 

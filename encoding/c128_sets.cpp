@@ -11,6 +11,7 @@ constexpr TSet kSets[] = {sB, sC, sA};  // on equal length, B before C before A
 constexpr int kStartValue[3] = {103, 104, 105};
 constexpr int kCodeTo[3] = {101, 100, 99};  // Code A, Code B, Code C, from the other subsets
 constexpr int kShift = 98;                  // the next character from the other of A and B
+constexpr int kFnc4[2] = {101, 100};        // FNC4 in subsets A and B
 constexpr int kFnc1 = 102;                  // the same value in every subset
 constexpr int kNone = std::numeric_limits<int>::max() / 2;
 
@@ -179,5 +180,120 @@ void SearchValues(std::string_view data, bool fnc1First, TCode128Values& out) {
     const TStep& step = steps[--count];
     if (step.From != step.Set) Append(out, kCodeTo[step.Set]);
     AppendStep(data, step.Pos, step.Set, out);
+  }
+}
+
+// Shortest path over (position, subset, latched). At each position the
+// moves come first, each from a state already reached there: a switch of
+// subset (1 character; the latch holds through C, whose digit pairs it
+// does not touch) or a latch or unlatch (FNC4 twice, in A or B); then the
+// steps: a digit pair in C, or one character in A or
+// B, FNC4 first when its half is not the latched one, then a shift when
+// the character is in the other of A and B (FNC4, Shift, character, as
+// the decoders read it).
+void ShortestValuesLatin1(std::string_view data, TCode128Values& out) {
+  const std::size_t n = data.size();
+  constexpr int kStates = 6;  // subset * 2 + latched
+  enum TKind : unsigned char { kStart, kMove, kStep };
+  struct TNode {
+    int Cost = kNone;
+    TKind Kind = kStart;
+    unsigned char From = 0;  // the state before
+    std::size_t Back = 0;    // where a step began
+  };
+  std::array<std::array<TNode, kStates>, kMaxData128 + 1> node;
+  for (std::size_t i = 0; i <= n; ++i) node[i].fill({});
+  const auto setOf = [](int st) { return static_cast<TSet>(st / 2); };
+  const auto latchedOf = [](int st) { return st % 2 == 1; };
+  for (TSet s : {sA, sB, sC}) node[0][s * 2].Cost = 0;
+
+  for (std::size_t i = 0; i <= n; ++i) {
+    auto& here = node[i];
+    for (bool changed = true; changed;) {
+      changed = false;
+      for (int st = 0; st < kStates; ++st) {
+        if (here[st].Cost >= kNone) continue;
+        const TSet set = setOf(st);
+        const bool latched = latchedOf(st);
+        const auto relax = [&](int to, int cost) {
+          if (cost < here[to].Cost) {
+            here[to] = {cost, kMove, static_cast<unsigned char>(st), i};
+            changed = true;
+          }
+        };
+        for (TSet s : {sA, sB, sC})
+          if (s != set) relax(s * 2 + (latched ? 1 : 0), here[st].Cost + 1);
+        if (set != sC) relax(set * 2 + (latched ? 0 : 1), here[st].Cost + 2);
+      }
+    }
+    if (i == n) break;
+    const auto c = static_cast<unsigned char>(data[i]);
+    const bool pair = i + 1 < n && Digit(data[i]) && Digit(data[i + 1]);
+    for (int st = 0; st < kStates; ++st) {
+      if (here[st].Cost >= kNone) continue;
+      const TSet set = setOf(st);
+      const bool latched = latchedOf(st);
+      std::size_t length = 1;
+      int cost = here[st].Cost;
+      if (set == sC) {
+        if (!pair) continue;
+        length = 2;
+        cost += 1;
+      } else {
+        const bool upper = c >= 0x80;
+        const auto base = static_cast<unsigned char>(c & 0x7F);
+        // FNC4 for the other half, a shift for the other subset
+        cost += (upper != latched ? 1 : 0) + (ValueIn(set, base) >= 0 ? 1 : 2);
+      }
+      TNode& next = node[i + length][st];
+      if (cost < next.Cost) next = {cost, kStep, static_cast<unsigned char>(st), i};
+    }
+  }
+
+  // Back from the cheapest end, then forward.
+  int st = 0;
+  for (int s = 0; s < kStates; ++s)
+    if (node[n][s].Cost < node[n][st].Cost) st = s;
+  struct TOp {
+    TKind Kind;
+    int From, To;
+    std::size_t Pos;
+  };
+  std::array<TOp, 3 * kMaxData128 + 1> ops;
+  std::size_t count = 0;
+  for (std::size_t i = n;;) {
+    const TNode& at = node[i][st];
+    if (at.Kind == kStart) break;
+    ops[count++] = {at.Kind, at.From, st, at.Back};
+    st = at.From;
+    i = at.Back;
+  }
+  out.Start = kStartValue[setOf(st)];
+  out.Count = 0;
+  while (count > 0) {
+    const TOp& op = ops[--count];
+    const TSet set = setOf(op.To);
+    if (op.Kind == kMove) {
+      if (setOf(op.From) != set) {
+        Append(out, kCodeTo[set]);
+      } else {
+        Append(out, kFnc4[set]);
+        Append(out, kFnc4[set]);
+      }
+      continue;
+    }
+    const auto c = static_cast<unsigned char>(data[op.Pos]);
+    if (set == sC) {
+      Append(out, (data[op.Pos] - '0') * 10 + (data[op.Pos + 1] - '0'));
+      continue;
+    }
+    const auto base = static_cast<unsigned char>(c & 0x7F);
+    if ((c >= 0x80) != latchedOf(op.To)) Append(out, kFnc4[set]);
+    if (const int v = ValueIn(set, base); v >= 0) {
+      Append(out, v);
+    } else {
+      Append(out, kShift);
+      Append(out, ValueIn(set == sA ? sB : sA, base));
+    }
   }
 }

@@ -34,3 +34,10 @@ void ShortestValues(std::string_view data, bool fnc1First, TCode128Values& out);
 // The same by the search alone, for every entry: what the short way is
 // held to.
 void SearchValues(std::string_view data, bool fnc1First, TCode128Values& out);
+
+// The same for data that holds Latin-1 characters (bytes 160-255, each
+// byte its ISO 8859-1 character; no FNC1): a character above 127 is FNC4
+// and the character 128 below it, FNC4 shifting the next character or, as
+// two FNC4s, latching the upper half until two more; subset C's digit
+// pairs are the same latched or not.
+void ShortestValuesLatin1(std::string_view data, TCode128Values& out);

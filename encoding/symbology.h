@@ -14,10 +14,15 @@
 #include <string_view>
 
 #include "encoding/Ean.h"
+#include "encoding/addon.h"
 #include "encoding/c128.h"
 #include "encoding/c25.h"
 #include "encoding/c39.h"
+#include "encoding/c39ext.h"
+#include "encoding/codabar.h"
+#include "encoding/isbn.h"
 #include "encoding/outcome.h"
+#include "encoding/upce.h"
 #include "fonts/faces.h"
 
 // In the order of kSymbologies; a new one goes last (the fuzz targets' seeds
@@ -32,14 +37,19 @@ enum class TSymbology : unsigned char {
   Ean,      // EAN-8, UPC-A or EAN-13 by the entry's length
   Code128,  // the subsets chosen for the shortest symbol
   UpcA,     // UPC-A alone, 11 digits or 12 with the check digit
+  Upce,     // UPC-E, also from a UPC-A that zero suppression shortens
+  Isbn,     // ISBN, ISMN, ISSN as their EAN-13
+  Codabar,
+  Code39Ext,  // Code 39 full ASCII
 };
 
 struct TSymbologyOptions {
   TSymbology Symbology = TSymbology::Code39;
   bool Demo = false;        // the demo faces
   bool Post = false;        // the post-code faces, where the row has them
-  bool CheckDigit = false;  // where the row takes it: an odd entry gets its
-                            // check digit before it is encoded
+  bool CheckDigit = false;  // where the row takes it: 2 of 5 appends the
+                            // check digit to an odd entry, Code 39 its
+                            // modulo-43 check character
   // Outside the windows an entry is not changed unasked: with KeepEntry an
   // entry that the window pads with a 0 (where the row has an OddEntry
   // message) is refused with that message, unless Pad asks for the padding.
@@ -139,7 +149,13 @@ void Encode128(std::string_view entry, const TSymbologyOptions& o, TEncodeOutcom
   ::Encode128(entry, o.Demo, variant, out);
 }
 inline void Encode39(std::string_view entry, const TSymbologyOptions& o, TEncodeOutcome& out) {
-  ::Encode39(entry, o.Demo, out);
+  if (o.CheckDigit)
+    Encode39Check(entry, o.Demo, out);
+  else
+    ::Encode39(entry, o.Demo, out);
+}
+inline void Encode39Ext(std::string_view entry, const TSymbologyOptions& o, TEncodeOutcome& out) {
+  ::Encode39Ext(entry, o.Demo, o.CheckDigit, out);
 }
 inline void Encode2of5(std::string_view entry, const TSymbologyOptions& o, TEncodeOutcome& out) {
   if (o.CheckDigit)
@@ -147,14 +163,24 @@ inline void Encode2of5(std::string_view entry, const TSymbologyOptions& o, TEnco
   else
     ::Encode2of5(entry, o.Demo, o.Post, out);
 }
+// Outside the EAN window an EAN-13 or UPC-A may carry an add-on.
 inline void EncodeEan(std::string_view entry, const TSymbologyOptions& o, TEncodeOutcome& out) {
-  ::EncodeEan(entry, o.Demo, out);
+  EncodeEanAddOn(entry, o.Demo, out);
+}
+inline void EncodeUpce(std::string_view entry, const TSymbologyOptions& o, TEncodeOutcome& out) {
+  ::EncodeUpce(entry, o.Demo, out);
+}
+inline void EncodeIsbn(std::string_view entry, const TSymbologyOptions& o, TEncodeOutcome& out) {
+  ::EncodeIsbn(entry, o.Demo, out);
+}
+inline void EncodeCodabar(std::string_view entry, const TSymbologyOptions& o, TEncodeOutcome& out) {
+  ::EncodeCodabar(entry, o.Demo, out);
 }
 inline void Encode128Auto(std::string_view entry, const TSymbologyOptions& o, TEncodeOutcome& out) {
   ::Encode128Auto(entry, o.Demo, out);
 }
 inline void EncodeUpcA(std::string_view entry, const TSymbologyOptions& o, TEncodeOutcome& out) {
-  ::EncodeUpcA(entry, o.Demo, out);
+  EncodeUpcAAddOn(entry, o.Demo, out);
 }
 }  // namespace registry
 
@@ -162,7 +188,7 @@ inline void EncodeUpcA(std::string_view entry, const TSymbologyOptions& o, TEnco
 inline constexpr std::array kSymbologies = {
     TSymbologyRow{TSymbology::Code39, "code39",
         "Code 39: digits, A-Z, the space and - . $ / + %",
-        registry::Encode39, soDemo, &kFaces39, nullptr,
+        registry::Encode39, soDemo | soCheckDigit, &kFaces39, nullptr,
         "Code 39 nimmt nur Ziffern, Gro\xDF" "buchstaben ohne Umlaute, das Leerzeichen und - . $ / + %",
         "0", "Code-39", TSymbologyWindow::sw39, nullptr},
     TSymbologyRow{TSymbology::Interleaved2of5, "2of5",
@@ -189,16 +215,32 @@ inline constexpr std::array kSymbologies = {
         "EAN-8/UPC-A/EAN-13: 7/11/12 digits, or 8/13 with check digit",
         registry::EncodeEan, soDemo, &kFacesEan, nullptr,
         "EAN und UPC: bitte 7 oder 8 Ziffern (EAN-8), 11 (UPC-A), 12 oder 13 (EAN-13) eingeben",
-        "0000000", "EAN-8 UPC-A EAN-13", TSymbologyWindow::swEan, EanNumber},
+        "0000000", "EAN-8 UPC-A EAN-13", TSymbologyWindow::swEan, EanReadable},
     TSymbologyRow{TSymbology::Code128, "code128",
-        "any ASCII, in the shortest Code 128 symbol",
+        "any ASCII or Latin-1, in the shortest Code 128 symbol",
         registry::Encode128Auto, soDemo, &kFaces128, nullptr,
         kNoBarcode, "0", "Code-128", TSymbologyWindow::swNone, nullptr},
     TSymbologyRow{TSymbology::UpcA, "upca",
         "UPC-A: 11 digits, or 12 with their check digit",
         registry::EncodeUpcA, soDemo, &kFacesEan, nullptr,
         "UPC-A: bitte 11 Ziffern eingeben, oder 12 mit der Pr\xFC" "fziffer",
-        "00000000000", "UPC-A", TSymbologyWindow::swNone, EanNumber},
+        "00000000000", "UPC-A", TSymbologyWindow::swNone, EanReadable},
+    TSymbologyRow{TSymbology::Upce, "upce",
+        "UPC-E: 6-8 digits, or a UPC-A that zero suppression shortens",
+        registry::EncodeUpce, soDemo, &kFacesEan, nullptr,
+        kNoBarcode, "0000000", "UPC-E", TSymbologyWindow::swNone, EanReadable},
+    TSymbologyRow{TSymbology::Isbn, "isbn",
+        "ISBN-13/ISBN-10, ISMN, ISSN as their EAN-13, hyphens allowed",
+        registry::EncodeIsbn, soDemo, &kFacesEan, nullptr,
+        kNoBarcode, "978-3-16-148410-0", "EAN-13", TSymbologyWindow::swNone, EanReadable},
+    TSymbologyRow{TSymbology::Codabar, "codabar",
+        "Codabar: 0-9 - $ : / . + between A, B, C or D (A...B if none)",
+        registry::EncodeCodabar, soDemo, &kFacesCodabar, nullptr,
+        kNoBarcode, "0", "Codabar", TSymbologyWindow::swNone, nullptr},
+    TSymbologyRow{TSymbology::Code39Ext, "code39ext",
+        "Code 39 full ASCII: every ASCII character, as pairs",
+        registry::Encode39Ext, soDemo | soCheckDigit, &kFaces39, nullptr,
+        kNoBarcode, "0", "Code-39", TSymbologyWindow::swNone, nullptr},
 };
 // clang-format on
 

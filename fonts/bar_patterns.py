@@ -1,8 +1,8 @@
-"""Bar patterns of the four symbologies, as element widths.
+"""Bar patterns of the symbologies, as element widths.
 
 Every pattern lists its elements from left to right, bar first unless said
 otherwise, each as a digit: a width in modules for Code 128 and EAN/UPC, and
-1 (narrow) or 2 (wide) for the two-width symbologies Code 39 and
+1 (narrow) or 2 (wide) for the two-width symbologies Code 39, Codabar and
 Interleaved 2 of 5, whose wide element the font chooses (see make_fonts.py).
 The size checks at the bottom run on import, so a damaged table stops the
 build.
@@ -25,6 +25,17 @@ CODE39 = {
     "-": "121111212", ".": "221111211", " ": "122111211", "$": "121212111",
     "/": "121211121", "+": "121112121", "%": "111212121",
     "*": "121121211",
+}
+
+# EN 798 (Codabar), the character table: 7 elements, bar space bar space
+# bar space bar, two or three of them wide. A, B, C and D are the start and
+# stop characters. Characters are separated by a narrow intercharacter gap.
+CODABAR = {
+    "0": "1111122", "1": "1111221", "2": "1112112", "3": "2211111",
+    "4": "1121121", "5": "2111121", "6": "1211112", "7": "1211211",
+    "8": "1221111", "9": "2112111", "-": "1112211", "$": "1122111",
+    ":": "2111212", "/": "2121112", ".": "2121211", "+": "1121212",
+    "A": "1122121", "B": "1212112", "C": "1112122", "D": "1112221",
 }
 
 # ISO/IEC 16390 (Interleaved 2 of 5): 5 elements per digit, two of them
@@ -98,6 +109,14 @@ EAN_ADDON_SEPARATOR = "11"  # space bar: 01
 EAN_ADDON_GAP = 9           # modules between the symbol and its add-on
 EAN_NORMAL_GUARD = "111"    # bar space bar
 EAN_CENTRE_GUARD = "11111"  # space bar space bar space
+# UPC-E ends in a special guard instead of the centre guard, right half and
+# normal guard of UPC-A.
+UPCE_END_GUARD = "111111"   # space bar space bar space bar
+# The EAN-2 and EAN-5 add-ons (ISO/IEC 15420, annex on add-on symbols): a
+# start guard, then the digits in number sets A and B with a separator
+# between each two.
+ADDON_GUARD = "112"         # bar space bar, the second bar 2 wide: 1011
+ADDON_SEPARATOR = "11"      # space bar: 01
 
 
 def _widths(pattern):
@@ -109,6 +128,13 @@ def _check():
     for ch, p in CODE39.items():
         assert len(p) == 9 and p.count("2") == 3 and set(p) <= {"1", "2"}, ch
     assert len(set(CODE39.values())) == len(CODE39)
+
+    assert len(CODABAR) == 20, len(CODABAR)
+    for ch, p in CODABAR.items():
+        # the digits and - $ have two wide elements, the others three
+        wide = 2 if ch in "0123456789-$" else 3
+        assert len(p) == 7 and p.count("2") == wide and set(p) <= {"1", "2"}, ch
+    assert len(set(CODABAR.values())) == len(CODABAR)
 
     assert len(ITF_DIGITS) == 10
     for d, p in enumerate(ITF_DIGITS):
@@ -130,6 +156,9 @@ def _check():
         # 7 modules; set A has odd parity: an odd number of bar modules
         assert len(w) == 4 and sum(w) == 7 and (w[1] + w[3]) % 2 == 1, d
     assert len(set(EAN_SET_A) | set(EAN_SET_B)) == 20
+    assert sum(_widths(UPCE_END_GUARD)) == 6
+    assert sum(_widths(ADDON_GUARD)) == 4
+    assert sum(_widths(ADDON_SEPARATOR)) == 2
     assert len(set(EAN13_LEFT_PARITY)) == 10
     assert len(set(EAN2_PARITY)) == 4 and len(set(EAN5_PARITY)) == 10
     assert all(p.count("B") == 2 for p in EAN5_PARITY)

@@ -31,7 +31,7 @@ class Face:
 class FacePair:
     """A full face and its demo twin, which draws the same symbols."""
     key: str           # names the pair in the generated header
-    symbology: str     # "code39", "itf", "code128", "ean"
+    symbology: str     # "code39", "itf", "code128", "codabar", "ean"
     point_size: int    # the size at which barfont sets the face
     geometry: Geometry
     full: Face
@@ -58,6 +58,12 @@ class FacePair:
 CODE39_GEOMETRY = Geometry(upm=32 * 64, module=64, wide=160, quiet=2 * 64,
                            bar_top=44 * 64, bar_bottom=0, ascent=45 * 64,
                            descent=2 * 64)
+
+# Codabar: the proportions of Code 39, X = 1 px, wide 2.5X (EN 798 asks 2.25
+# to 3.0 below 0.5 mm), the start/stop characters with 2X of extra space
+# on either side, bars 44X. A digit with its gap is 5 + 2 * 2.5 + 1 = 11X,
+# the other characters 13.5X.
+CODABAR_GEOMETRY = CODE39_GEOMETRY
 
 # Interleaved 2 of 5: X = 1 px, wide 2.5X, a digit pair 2 * (3 + 2 * 2.5)
 # = 16X; start and stop carry the 10X quiet zones. 26 digits are
@@ -105,6 +111,10 @@ FACE_PAIRS = (
              Face("Code128", "Code128", "Code 128 barcode font"),
              Face("DemoCode128", "DemoCode128",
                   "Code 128 barcode font, demo face")),
+    FacePair("Codabar", "codabar", 24, CODABAR_GEOMETRY,
+             Face("Codabar", "Codabar", "Codabar barcode font"),
+             Face("DemoCodabar", "DemoCodabar",
+                  "Codabar barcode font, demo face")),
     FacePair("Ean", "ean", 34, EAN_GEOMETRY,
              Face("EAN", "EAN", "EAN-8, EAN-13 and UPC-A barcode font with "
                   "human-readable digits"),
@@ -145,6 +155,11 @@ ALL_FACES = FACES + TYPED_FACES
 CODE39_DATA = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%"
 CODE39_START_STOP = "*"
 
+# Codabar: the 16 data characters and the start/stop characters A-D, each
+# drawn by its own code, the start/stop characters also in lower case.
+CODABAR_DATA = "0123456789-$:/.+"
+CODABAR_START_STOP = "ABCD"
+
 # Interleaved 2 of 5: start and stop, and the 100 digit pairs 00-99.
 ITF_START = 34
 ITF_STOP = 35
@@ -169,6 +184,18 @@ EAN_SET_A = 58
 EAN_SET_B = 68
 EAN_SET_C = 78
 EAN_LEADING_DIGIT = 48
+# UPC-E and the add-ons, in the same faces: the UPC-E end guard; the UPC-E
+# check digit, drawn alone in a 9X cell right of that guard (the right quiet
+# zone, or the gap before an add-on), at 88 + d; the add-on's start guard
+# and the separator between its digits, whose digits are those of number
+# sets A and B; and the 9X of white between an EAN-13 or UPC-A and its
+# add-on (ISO/IEC 15420 allows 7X to 12X).
+EAN_UPCE_END_GUARD = 36      # "$"
+EAN_ADDON_GAP = 37           # "%", white, no bars
+EAN_ADDON_GUARD = 43         # "+"
+EAN_ADDON_SEPARATOR = 44     # ","
+EAN_TRAILING_DIGIT = 88      # "X".."a"
+EAN_ADDON_GAP_MODULES = 9
 
 
 @dataclass(frozen=True)
@@ -202,6 +229,10 @@ CHARMAP_EXPORT = (
     "Code 39: each character is drawn by its own code.",
     ("kCode39Data", "text", CODE39_DATA),
     ("kCode39StartStop", "char", CODE39_START_STOP),
+    "Codabar: each character is drawn by its own code, the start/stop",
+    "characters also in lower case.",
+    ("kCodabarData", "text", CODABAR_DATA),
+    ("kCodabarStartStop", "text", CODABAR_START_STOP),
     "Interleaved 2 of 5",
     ("kItfStart", "code", ITF_START),
     ("kItfStop", "code", ITF_STOP),
@@ -222,6 +253,12 @@ CHARMAP_EXPORT = (
     ("kEanSetB", "code", EAN_SET_B),
     ("kEanSetC", "code", EAN_SET_C),
     ("kEanLeadingDigit", "code", EAN_LEADING_DIGIT),
+    "UPC-E and the EAN-2/EAN-5 add-ons",
+    ("kEanUpceEndGuard", "code", EAN_UPCE_END_GUARD),
+    ("kEanTrailingDigit", "code", EAN_TRAILING_DIGIT),
+    ("kEanAddOnGap", "code", EAN_ADDON_GAP),
+    ("kEanAddOnGuard", "code", EAN_ADDON_GUARD),
+    ("kEanAddOnSeparator", "code", EAN_ADDON_SEPARATOR),
 )
 
 

@@ -54,6 +54,22 @@ def code39_glyphs(g):
     return glyphs
 
 
+def codabar_glyphs(g):
+    """Codabar: each character followed by its narrow gap. The start/stop
+    characters A-D, at their capitals and small letters alike, carry 2X of
+    extra space on both sides, as Code 39's "*"."""
+    glyphs = {}
+    for ch in fc.CODABAR_DATA + fc.CODABAR_START_STOP:
+        lead = g.quiet if ch in fc.CODABAR_START_STOP else 0
+        bars, x = lay_out(two_width(bp.CODABAR[ch], g), lead, g.bar_bottom,
+                          g.bar_top)
+        glyph = Glyph(x + g.module + lead, bars)
+        glyphs[ord(ch)] = glyph
+        if ch in fc.CODABAR_START_STOP:
+            glyphs[ord(ch.lower())] = glyph
+    return glyphs
+
+
 def itf_glyphs(g):
     """Interleaved 2 of 5: start, stop and the digit pairs. Start and stop
     carry the quiet zones."""
@@ -97,7 +113,8 @@ def code128_glyphs(g):
 def ean_glyphs(g):
     """EAN/UPC: outer and centre guards, number sets A, B and C with their
     digit below, and the EAN-13 leading digit: the digit alone in the 11X
-    left quiet zone."""
+    left quiet zone; the UPC-E end guard and check digit, and the add-on
+    guard, separator and gap."""
     x_unit = g.module
     guard_bottom = g.bar_bottom - 5 * x_unit
     glyphs = {}
@@ -117,6 +134,20 @@ def ean_glyphs(g):
         # The digit's 7X cell ends 1X before the start guard.
         glyphs[fc.EAN_LEADING_DIGIT + d] = Glyph(
             g.quiet, (), (str(d), g.quiet - 8 * x_unit))
+        # The UPC-E check digit: its 7X cell begins 1X after the end guard.
+        glyphs[fc.EAN_TRAILING_DIGIT + d] = Glyph(
+            fc.EAN_ADDON_GAP_MODULES * x_unit, (), (str(d), x_unit))
+    bars, x = lay_out(modules(bp.UPCE_END_GUARD, g), 0, guard_bottom,
+                      g.bar_top, bar_first=False)
+    glyphs[fc.EAN_UPCE_END_GUARD] = Glyph(x, bars)
+    # The add-on's bars are as tall as the data bars, its digits below them
+    # as in the main symbol.
+    bars, x = lay_out(modules(bp.ADDON_GUARD, g), 0, g.bar_bottom, g.bar_top)
+    glyphs[fc.EAN_ADDON_GUARD] = Glyph(x, bars)
+    bars, x = lay_out(modules(bp.ADDON_SEPARATOR, g), 0, g.bar_bottom,
+                      g.bar_top, bar_first=False)
+    glyphs[fc.EAN_ADDON_SEPARATOR] = Glyph(x, bars)
+    glyphs[fc.EAN_ADDON_GAP] = Glyph(fc.EAN_ADDON_GAP_MODULES * x_unit)
     return glyphs
 
 
@@ -124,6 +155,7 @@ BUILDERS = {
     "code39": code39_glyphs,
     "itf": itf_glyphs,
     "code128": code128_glyphs,
+    "codabar": codabar_glyphs,
     "ean": ean_glyphs,
 }
 

@@ -32,9 +32,11 @@ extern "C" {
 #define BARFONT_API_VERSION 3
 
 /* Options, or-ed together. */
-#define BARFONT_DEMO 0x1u        /* the demo faces; the strings stay the same */
-#define BARFONT_POST 0x2u        /* "2of5" only: the post-code faces */
-#define BARFONT_CHECK_DIGIT 0x4u /* "2of5" only: an odd entry gets its check digit first */
+#define BARFONT_DEMO 0x1u /* the demo faces; the strings stay the same */
+#define BARFONT_POST 0x2u /* "2of5" only: the post-code faces */
+/* "2of5": an odd entry gets its check digit first; "code39", "code39ext":
+ * the modulo-43 check character before the stop */
+#define BARFONT_CHECK_DIGIT 0x4u
 /* "2of5" and "code128c" only: an odd entry is padded with "0" for the
  * symbol, as the windows pad it, and the result says so (entry changed).
  * Without it such an entry is refused with BARFONT_KIND_MESSAGE, naming the
@@ -68,11 +70,13 @@ typedef struct barfont_result barfont_result;
  * "2of5", "code128a", "code128b", "code128c", "code128" (the subsets
  * chosen for the shortest symbol), "ean128" (GS1-128; an entry in brackets,
  * "(01)09501101530003", is a GS1 element string), "ean" (EAN-8, UPC-A or
- * EAN-13 by the number of digits), "upca" (UPC-A: 11 digits, or 12 with
- * the check digit). Never fails for bad input, which the result describes;
- * NULL only when memory runs out. An odd entry for "code128c", or for
- * "2of5" without BARFONT_CHECK_DIGIT, is refused unless BARFONT_PAD asks
- * for the 0 that the windows append. */
+ * EAN-13 by the number of digits, an EAN-2 or EAN-5 add-on after a space
+ * or a plus sign), "upca" (UPC-A: 11 digits, or 12 with the check digit),
+ * "upce" (UPC-E), "isbn" (ISBN, ISMN or ISSN as its EAN-13), "codabar",
+ * "code39ext" (Code 39 full ASCII). Never fails for bad input, which the
+ * result describes; NULL only when memory runs out. An odd entry for
+ * "code128c", or for "2of5" without BARFONT_CHECK_DIGIT, is refused unless
+ * BARFONT_PAD asks for the 0 that the windows append. */
 BARFONT_API barfont_result* barfont_encode(const char* symbology, unsigned options,
                                            const char* entry, size_t length);
 

@@ -228,6 +228,9 @@ barfont_package(python NAME python3-barfont SECTION python ARCHITECTURE all
     "barfont.encode() gives the string, the face to set it in, its point size"
     "and the readable line, and raises barfont.EncodeError with the reason"
     "for input that gives no symbol.")
+set(CPACK_DEBIAN_PYTHON_PACKAGE_CONTROL_EXTRA
+    ${CMAKE_CURRENT_LIST_DIR}/python3-barfont/postinst
+    ${CMAKE_CURRENT_LIST_DIR}/python3-barfont/prerm)
 
 # The Calc add-in, when the LibreOffice SDK was there to build it.
 if(TARGET barfont_oxt)

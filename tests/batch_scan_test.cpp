@@ -53,7 +53,7 @@ void ExpectScans(const TScanCase& row) {
 
   const QImage image = RenderBarText(outcome, 96);
   ASSERT_FALSE(image.isNull()) << "face " << font << " not available";
-  const TScan scan = ScanImage(image, row.Format);
+  const TScan scan = ScanImage(image, row.Format, row.Args[1] == "code39ext");
   ASSERT_TRUE(scan.Found);
   EXPECT_EQ(scan.Text, row.Decoded);
   if (row.Args[1] == "ean128") {

@@ -63,7 +63,7 @@ CASES = [
     ('BARFONT_CODE128({};"EAN128")', "ean128", "", "10ABC1", "10ABC1"),
     ('BARFONT_CODE128({};"auto")', "code128", "", "Hello123456", "Hello123456"),
     ('BARFONT_CODE128({};"AUTO")', "code128", "", "12345", "12345"),
-    ('BARFONT_CODE128({};"AUTO")', "code128", "", "\u00fc", None),
+    ('BARFONT_CODE128({};"AUTO")', "code128", "", "\u00fc", "\u00fc"),
     # GS1's own element strings; FNC1, read as GS, only after a field of
     # variable length that another follows.
     ("BARFONT_GS1({})", "ean128", "", "(01)09501101530003(10)AB-123", "010950110153000310AB-123"),
@@ -87,6 +87,25 @@ CASES = [
     ("BARFONT_UPCA({})", "upca", "", "036000291452", "036000291452"),
     ("BARFONT_UPCA({})", "upca", "", "03600029145", "036000291452"),
     ("BARFONT_UPCA({})", "upca", "", "036000291455", None),
+    # UPC-E, add-ons, ISBN/ISSN, Codabar, Code 39 check character and full
+    # ASCII, Latin-1 in Code 128: the published examples.
+    ("BARFONT_UPCE({})", "upce", "", "01234565", "01234565"),
+    ("BARFONT_UPCE({})", "upce", "", "012345000065", "01234565"),
+    ("BARFONT_UPCE({})", "upce", "", "036000291452", None),
+    ("BARFONT_EAN({})", "ean", "", "9783161484100 51299", "9783161484100 51299"),
+    ("BARFONT_EAN({})", "ean", "", "9638507+12", None),
+    ("BARFONT_ISBN({})", "isbn", "", "978-3-16-148410-0", "9783161484100"),
+    ("BARFONT_ISBN({})", "isbn", "", "3-16-148410-X+12", "9783161484100 12"),
+    ("BARFONT_ISBN({})", "isbn", "", "0317-8471", "9770317847001"),
+    ("BARFONT_ISBN({})", "isbn", "", "978-3-16-148410-1", None),
+    ("BARFONT_CODABAR({})", "codabar", "", "A40156B", "A40156B"),
+    ("BARFONT_CODABAR({})", "codabar", "", "40156", "A40156B"),
+    ("BARFONT_CODABAR({})", "codabar", "", "T40156N", None),
+    ('BARFONT_CODE39({};"check-digit")', "code39", "check-digit", "ABC-12", "ABC-12T"),
+    ('BARFONT_CODE39({};"full-ascii")', "code39ext", "", "Ab1$", "A+B1/D"),
+    ('BARFONT_CODE39({};"full-ascii check-digit")', "code39ext", "check-digit", "Ab1$", "A+B1/DU"),
+    ('BARFONT_CODE128({};"AUTO")', "code128", "", "M\u00fcller", "M\u00fcller"),
+    ('BARFONT_CODE128({};"AUTO")', "code128", "", "5 \u20ac", None),
     # Numbers, which have lost their leading zeros, are refused.
     ("BARFONT_EAN({})", "ean", "", 36000291452.0, None),
     ("BARFONT_CODE39({})", "code39", "", 123.0, None),
@@ -101,6 +120,7 @@ USAGE = [
     ('BARFONT_FONT("qr")', 'BARFONT_MESSAGE("qr";"A")', "qr"),
     ('BARFONT_TEXT("code39";"A";"fast")', 'BARFONT_MESSAGE("code39";"A";"fast")', "fast"),
     ('BARFONT_CODE128("A";"D")', None, None),
+    ('BARFONT_CODE39("A";"fast")', None, None),
     ("BARFONT_GS1(12)", 'BARFONT_MESSAGE("ean128";12)', "TEXT("),
     # A character the fonts' code page lacks is named, never replaced.
     ('BARFONT_CODE128("A\u0100")', 'BARFONT_MESSAGE("code128b";"A\u0100")', "2. Zeichen (U+0100)"),
@@ -157,6 +177,9 @@ GERMAN_NAMES = {
     "BARFONT_EAN": "BARFONT_EAN",
     "BARFONT_UPCA": "BARFONT_UPCA",
     "BARFONT_GS1": "BARFONT_GS1",
+    "BARFONT_UPCE": "BARFONT_UPCE",
+    "BARFONT_ISBN": "BARFONT_ISBN",
+    "BARFONT_CODABAR": "BARFONT_CODABAR",
     "BARFONT_TEXT": "BARFONT_KLARTEXT",
     "BARFONT_FONT": "BARFONT_SCHRIFT",
     "BARFONT_MESSAGE": "BARFONT_MELDUNG",
@@ -401,7 +424,7 @@ def print_and_scan(office, prints, work, scan, failures):
     if len(pages) != len(prints):
         failures.append(f"{len(pages)} pages printed for {len(prints)} symbols")
         return
-    lines = subprocess.run([scan] + pages, capture_output=True, text=True,
+    lines = subprocess.run([scan, "--ean-addons"] + pages, capture_output=True, text=True,
                            check=True).stdout.splitlines()
     for (formula, face, _, symbology, reads), line in zip(prints, lines):
         parts = line.split(" ", 2)

@@ -69,12 +69,13 @@ TEST(PublishedExamples, Encoders) {
     const TEncodeOutcome got = Encode(example.Entry, example.Options);
     ASSERT_EQ(got.Kind, eoBarcode);
     EXPECT_EQ(CodesOf(got.BarText), example.Codes);
-    if (symbology == TSymbology::Ean) {
-      EXPECT_FALSE(got.HasPlainLine);
-    } else {
-      EXPECT_TRUE(got.HasPlainLine);
-      // The plain line is what the symbol holds; for GS1 data, the element
-      // string as typed, brackets and all.
+    // The faces that draw their digits have no plain line, but for the
+    // ISBN, ISMN or ISSN as typed above the symbol; another plain line is
+    // what the symbol holds; for GS1 data, the element string as typed,
+    // brackets and all.
+    const bool drawsDigits = RowOf(symbology).Faces == &kFacesEan && symbology != TSymbology::Isbn;
+    EXPECT_EQ(got.HasPlainLine, !drawsDigits);
+    if (got.HasPlainLine) {
       EXPECT_EQ(got.PlainLine, example.Readable);
     }
     EXPECT_EQ(ReadableText(symbology, got), example.Readable);

@@ -37,10 +37,15 @@ def codes_of(symbology):
         return {fc.code128_value_code(v) for v in range(fc.CODE128_VALUES)} | {
             fc.CODE128_START_A, fc.CODE128_START_B, fc.CODE128_START_C,
             fc.CODE128_STOP, fc.CODE128_FNC1}
+    if symbology == "codabar":
+        return set(map(ord, fc.CODABAR_DATA + fc.CODABAR_START_STOP
+                       + fc.CODABAR_START_STOP.lower()))
     assert symbology == "ean", symbology
-    return {fc.EAN_OUTER_GUARD, fc.EAN_CENTRE_GUARD} | {
+    return {fc.EAN_OUTER_GUARD, fc.EAN_CENTRE_GUARD, fc.EAN_UPCE_END_GUARD,
+            fc.EAN_ADDON_GAP, fc.EAN_ADDON_GUARD, fc.EAN_ADDON_SEPARATOR} | {
         base + d for base in (fc.EAN_SET_A, fc.EAN_SET_B, fc.EAN_SET_C,
-                              fc.EAN_LEADING_DIGIT) for d in range(10)}
+                              fc.EAN_LEADING_DIGIT, fc.EAN_TRAILING_DIGIT)
+        for d in range(10)}
 
 
 def family(font):
@@ -145,14 +150,22 @@ class BuiltFonts(unittest.TestCase):
     def test_every_glyph_has_ink(self):
         # a glyph without contours would be a gap in the symbol; Code 128
         # value 0 is the space character, drawn like any other; in the
-        # typed faces the space is a space of text
+        # typed faces the space is a space of text. The one white glyph is
+        # the gap before an EAN/UPC add-on, 9X wide.
         typed = {f.family for f in fc.TYPED_FACES}
+        gap = {f.family: fc.EAN_ADDON_GAP_MODULES * p.geometry.module
+               for p, f in FACES if p.symbology == "ean"}
         for name, font in self.fonts.items():
             glyf = font["glyf"]
             for code, glyph_name in font.getBestCmap().items():
                 if name in typed and code == 32:
                     continue
                 with self.subTest(face=name, code=code):
+                    if name in gap and code & 0xFF == fc.EAN_ADDON_GAP:
+                        self.assertEqual(glyf[glyph_name].numberOfContours, 0)
+                        self.assertEqual(font["hmtx"][glyph_name][0],
+                                         gap[name])
+                        continue
                     self.assertGreater(glyf[glyph_name].numberOfContours, 0)
 
     def test_demo_faces_draw_the_same_symbols(self):
@@ -287,7 +300,8 @@ class FontsPage(unittest.TestCase):
         self.assertEqual(
             [[int(cell.split()[0]) for cell in r[1:]] for r in rows],
             [[fc.EAN_SET_A + d, fc.EAN_SET_B + d, fc.EAN_SET_C + d,
-              fc.EAN_LEADING_DIGIT + d] for d in range(10)])
+              fc.EAN_LEADING_DIGIT + d, fc.EAN_TRAILING_DIGIT + d]
+             for d in range(10)])
 
 
 def main():

@@ -32,6 +32,7 @@
 #include "encoding/symbology.h"
 #include "fonts/faces.h"
 #include "tests/formats.h"
+#include "tests/full_ascii.h"
 
 namespace {
 
@@ -98,6 +99,12 @@ std::vector<TFaceCases> SeededCases() {
   for (const char* e : {"+%+%+%+%+%+%+%+%+%", "%%%%%%%%%%", "++++++++++"}) entries.push_back(e);
   for (int i = 0; i < 3; ++i) entries.push_back(Shuffled(data39, random).substr(0, 10));
   for (const std::string& e : entries) c39.Cases.push_back({{Code39}, e, e});
+  // the modulo-43 check character (72 % 43 = 29, T), which ZXing verifies;
+  // full ASCII, which zbar reads as its pairs
+  c39.Cases.push_back({{Code39, false, false, true}, "ABC-12", "ABC-12"});
+  c39.Cases.push_back({{Code39Ext}, "Ab1$", "Ab1$"});
+  c39.Cases.push_back({{Code39Ext}, "code 39 {~}", "code 39 {~}"});
+  c39.Cases.push_back({{Code39Ext, false, false, true}, "x@y", "x@y"});
   faces.push_back(c39);
 
   for (bool post : {false, true}) {
@@ -121,6 +128,11 @@ std::vector<TFaceCases> SeededCases() {
   for (const char* e : {"AA", "Au", "AB"}) c128.Cases.push_back({{Code128B}, e, e});
   c128.Cases.push_back({{Code128A}, "CODE 128 A", "CODE 128 A"});
   c128.Cases.push_back({{Ean128}, "10AB1", "10AB1"});  // FNC1, code 165
+  // Latin-1 through FNC4, shifted and latched; the scanners give UTF-8
+  c128.Cases.push_back({{Code128}, "M\xFCller", "M\xC3\xBCller"});
+  c128.Cases.push_back({{Code128},
+                        "\xC4\xD6\xDC\xE4\xF6\xFC 12345678",
+                        "\xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6\xC3\xBC 12345678"});
   faces.push_back(c128);
 
   TFaceCases ean{&kFacesEan, false, {}};
@@ -133,7 +145,38 @@ std::vector<TFaceCases> SeededCases() {
     const std::string e = Digits(random, n);
     ean.Cases.push_back({{Ean}, e, e + Gs1CheckDigit(e)});
   }
+  // UPC-E with every check digit and number system 1 (the UPC-A each
+  // stands for: 0 00 0 0000 000, 0 00 1 0000 583, ...), add-ons after each
+  // main symbol, an ISBN with its price.
+  const char* upce[][2] = {
+      {"0000000", "00000000"}, {"0015838", "00158381"}, {"0071271", "00712712"},
+      {"0039595", "00395953"}, {"0023757", "00237574"}, {"0102947", "01029475"},
+      {"0126704", "01267046"}, {"0031676", "00316767"}, {"0007919", "00079198"},
+      {"0190056", "01900569"}, {"1123456", "11234562"}};
+  for (const auto& [entry, reads] : upce) ean.Cases.push_back({{Upce}, entry, reads});
+  for (const char* addOn : {"12", "52495", "00", "99999"}) {
+    const std::string e13 = Digits(random, 12), upca = Digits(random, 11);
+    ean.Cases.push_back({{Ean}, e13 + " " + addOn, e13 + Gs1CheckDigit(e13) + " " + addOn});
+    ean.Cases.push_back({{Ean}, upca + "+" + addOn, upca + Gs1CheckDigit(upca) + " " + addOn});
+    ean.Cases.push_back(
+        {{Upce}, std::string("0123456+") + addOn, std::string("01234565 ") + addOn});
+  }
+  ean.Cases.push_back({{Isbn}, "978-3-16-148410-0 51299", "9783161484100 51299"});
   faces.push_back(ean);
+
+  TFaceCases codabar{&kFacesCodabar, false, {}};
+  const std::string dataCodabar = "0123456789-$:/.+";
+  const std::string ends = "ABCD";
+  for (int i = 0; i < 8; ++i) {
+    const std::string data = Shuffled(dataCodabar, random).substr(0, 6 + i);
+    const char start = ends[static_cast<std::size_t>(i % 4)], stop = ends[(i + 1) % 4];
+    // the start and stop in lower case for every other case: the same bars
+    const char typedStart = i % 2 ? static_cast<char>(start - 'A' + 'a') : start;
+    const char typedStop = i % 2 ? static_cast<char>(stop - 'A' + 'a') : stop;
+    codabar.Cases.push_back({{Codabar}, typedStart + data + typedStop, start + data + stop});
+  }
+  codabar.Cases.push_back({{Codabar}, "40156", "A40156B"});
+  faces.push_back(codabar);
   return faces;
 }
 
@@ -245,10 +288,20 @@ std::string FontPath(const TBarcodeFace& face) {
 
 // --- Decoding ---------------------------------------------------------------
 
-std::string ReadWithZXing(const TRaster& r, BarcodeFormat format) {
+// Add-ons read after a space, Codabar with its start and stop, Code 128
+// as ISO 8859-1; Code 39 full ASCII in ZXing's extended mode, and a Code 39
+// check character verified and stripped.
+std::string ReadWithZXing(const TRaster& r, BarcodeFormat format, const TCase& c) {
   const ZXing::ImageView view(r.Grey.data(), r.Width, r.Height, ZXing::ImageFormat::Lum);
+  const bool code39 =
+      c.Options.Symbology == TSymbology::Code39 || c.Options.Symbology == TSymbology::Code39Ext;
   ZXing::DecodeHints hints;
-  hints.setFormats(format);
+  hints.setFormats(format)
+      .setTryCode39ExtendedMode(c.Options.Symbology == TSymbology::Code39Ext)
+      .setValidateCode39CheckSum(code39 && c.Options.CheckDigit)
+      .setReturnCodabarStartEnd(true)
+      .setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read)
+      .setCharacterSet("ISO-8859-1");
   const ZXing::Result result = ZXing::ReadBarcode(view, hints);
   return result.isValid() ? result.text() : std::string("<none>");
 }
@@ -290,7 +343,11 @@ class TZbar {
     std::vector<std::string> results(Paths.size(), "<none>");
     if (Paths.empty()) return results;
     // the folder is ours (mkdtemp) and the names are numbers: nothing to quote
-    std::string command = "cd '" + Folder + "' && zbarimg --xml -q";
+    // UPC-E as itself (not as its UPC-A in EAN-13), and the symbologies
+    // zbar leaves off unless asked: the add-ons and Codabar
+    std::string command = "cd '" + Folder +
+                          "' && zbarimg --xml -q -Supce.enable -Sean2.enable -Sean5.enable"
+                          " -Scodabar.enable";
     if (itfLength > 0) command.append(" -Si25.min-length=").append(std::to_string(itfLength));
     for (std::size_t i = 0; i < Paths.size(); ++i)
       command.append(" ").append(std::to_string(i)).append(".pgm");
@@ -308,18 +365,32 @@ class TZbar {
       const std::size_t name = at + 14;
       const int index = std::atoi(xml.c_str() + name);
       const std::size_t end = xml.find("</source>", name);
-      const std::size_t data = xml.find("<data>", name);
-      if (data == std::string::npos || data > end || index < 0 ||
-          static_cast<std::size_t>(index) >= results.size())
-        continue;
-      const std::size_t close = xml.find("</data>", data);
-      std::string text;
-      for (std::size_t cd = xml.find("<![CDATA[", data); cd < close;
-           cd = xml.find("<![CDATA[", cd + 1)) {
-        const std::size_t start = cd + 9;
-        text += xml.substr(start, xml.find("]]>", start) - start);
+      if (index < 0 || static_cast<std::size_t>(index) >= results.size()) continue;
+      // each <symbol type='T' ...><data>...</data>; an EAN-2 or EAN-5 is
+      // the add-on of the other symbol, after a space as ZXing gives it
+      std::string main, addOn;
+      bool found = false;
+      for (std::size_t sym = xml.find("<symbol type='", name); sym < end;
+           sym = xml.find("<symbol type='", sym + 1)) {
+        const std::size_t type = sym + 14;
+        const std::string kind = xml.substr(type, xml.find('\'', type) - type);
+        const std::size_t data = xml.find("<data>", type);
+        const std::size_t close = xml.find("</data>", data);
+        std::string text;
+        for (std::size_t cd = xml.find("<![CDATA[", data); cd < close;
+             cd = xml.find("<![CDATA[", cd + 1)) {
+          const std::size_t start = cd + 9;
+          text += xml.substr(start, xml.find("]]>", start) - start);
+        }
+        if (kind == "EAN-2" || kind == "EAN-5") {
+          addOn = text;
+        } else if (!found) {
+          main = text;
+          found = true;
+        }
       }
-      results[static_cast<std::size_t>(index)] = text;
+      if (!found) continue;
+      results[static_cast<std::size_t>(index)] = addOn.empty() ? main : main + " " + addOn;
     }
     return results;
   }
@@ -329,8 +400,32 @@ class TZbar {
   std::vector<std::string> Paths;
 };
 
+// What zbar gives: Code 39 with its check character, which zbar does not
+// strip; no UPC-E of number system 1; UPC-A as the EAN-13 it is part of, with a leading 0
+// (the add-on after it as ever); Code 39 full ASCII as its pairs; and Code
+// 128 without FNC4, which zbar drops, reading each Latin-1 character as
+// the one 128 below it, in UTF-8 as ZXing gives ours.
 std::string ZbarExpected(const TCase& c) {
-  return FormatOf(c) == BarcodeFormat::UPCA ? "0" + c.Expected : c.Expected;
+  switch (c.Options.Symbology) {
+    case TSymbology::Code39:
+    case TSymbology::Code39Ext: {
+      std::string pairs =
+          c.Options.Symbology == TSymbology::Code39 ? c.Entry : full_ascii::Pairs(c.Entry);
+      if (c.Options.CheckDigit) pairs += full_ascii::Mod43(pairs);
+      return pairs;
+    }
+    case TSymbology::Code128: {
+      std::string lower;
+      for (char ch : c.Entry) lower += static_cast<char>(ch & 0x7F);
+      return lower;
+    }
+    case TSymbology::Upce:
+      // zbar 0.23 reads no UPC-E of number system 1 (zint's neither), and
+      // must not read it as anything else; ZXing reads them
+      return c.Expected[0] == '1' ? "<none>" : c.Expected;
+    default:
+      return FormatOf(c) == BarcodeFormat::UPCA ? "0" + c.Expected : c.Expected;
+  }
 }
 
 struct TPrint {
@@ -399,7 +494,7 @@ void ExpectEveryPrintReads(bool withZbar) {
         if (withZbar)
           zbar.Add(raster);
         else
-          read.push_back(ReadWithZXing(raster, FormatOf(c)));
+          read.push_back(ReadWithZXing(raster, FormatOf(c), c));
       }
     if (withZbar) read = zbar.Read();
     const char* reader = withZbar ? "zbar" : "ZXing";
@@ -445,6 +540,7 @@ TEST(FontsPrint, TiltedByFiveDegrees) {
                               {&kFaces2of5, {Interleaved2of5}, {}},
                               {&kFaces2of5Post, {Interleaved2of5, false, true}, {}},
                               {&kFaces128, {Code128B}, {}},
+                              {&kFacesCodabar, {Codabar}, {}},
                               {&kFacesEan, {Ean}, {}}};
   for (TTilt& t : tilts)
     for (int i = 0; i < 8; ++i) {
@@ -460,6 +556,7 @@ TEST(FontsPrint, TiltedByFiveDegrees) {
           e = Digits(random, 12);
           break;
         case Interleaved2of5:
+        case Codabar:
           e = Digits(random, 10);
           break;
         case Code128A:
@@ -467,9 +564,15 @@ TEST(FontsPrint, TiltedByFiveDegrees) {
         case Ean128:
         case Code128:
         case UpcA:
+        case Upce:
+        case Isbn:
+        case Code39Ext:
           ADD_FAILURE() << "no tilted symbols of " << SymbologyName(t.Options.Symbology);
       }
-      t.Cases.push_back({t.Options, e, t.Options.Symbology == Ean ? e + Gs1CheckDigit(e) : e});
+      t.Cases.push_back({t.Options, e,
+                         t.Options.Symbology == Ean       ? e + Gs1CheckDigit(e)
+                         : t.Options.Symbology == Codabar ? "A" + e + "B"
+                                                          : e});
     }
   struct TRead {
     std::string Name, Expected, ZXing;
@@ -488,7 +591,7 @@ TEST(FontsPrint, TiltedByFiveDegrees) {
         std::snprintf(name, sizeof name, "%.*s 300 dpi %+.0f degrees",
                       static_cast<int>(t.Face->Full.Family.size()), t.Face->Full.Family.data(),
                       degrees);
-        reads.push_back({name, c.Expected, ReadWithZXing(raster, FormatOf(c)),
+        reads.push_back({name, c.Expected, ReadWithZXing(raster, FormatOf(c), c),
                          withZbar ? zbar.Add(raster) : -1});
       }
   }

@@ -33,6 +33,12 @@ constexpr TSymbologyOptions sy128B{.Symbology = TSymbology::Code128B};
 constexpr TSymbologyOptions sy128C{.Symbology = TSymbology::Code128C};
 constexpr TSymbologyOptions sy128Ean{.Symbology = TSymbology::Ean128};
 constexpr TSymbologyOptions syEan{.Symbology = TSymbology::Ean};
+constexpr TSymbologyOptions syUpce{.Symbology = TSymbology::Upce};
+constexpr TSymbologyOptions syIsbn{.Symbology = TSymbology::Isbn};
+constexpr TSymbologyOptions syCodabar{.Symbology = TSymbology::Codabar};
+constexpr TSymbologyOptions sy39Check{.Symbology = TSymbology::Code39, .CheckDigit = true};
+constexpr TSymbologyOptions sy39Ext{.Symbology = TSymbology::Code39Ext};
+constexpr TSymbologyOptions sy128{.Symbology = TSymbology::Code128};
 
 TSymbologyOptions InDemo(TSymbologyOptions options, bool demo) {
   options.Demo = demo;
@@ -136,6 +142,38 @@ const TCase kOwnRows[] = {
     {syEan, "890123456789", "8901234567890", "leading 8: ABABBA"},
     {syEan, "901234567890", "9012345678906", "leading 9: ABBABA"},
     {syEan, "998877665544", "9988776655444", ""},
+
+    // 5. UPC-E: every check digit (the digit right of the end guard),
+    //    number system 1; add-ons after EAN-13, UPC-A and UPC-E; ISBN-10.
+    {syUpce, "0000000", "00000000", "check 0"},
+    {syUpce, "0015838", "00158381", "check 1"},
+    {syUpce, "0071271", "00712712", "check 2"},
+    {syUpce, "0039595", "00395953", "check 3"},
+    {syUpce, "0023757", "00237574", "check 4"},
+    {syUpce, "0102947", "01029475", "check 5"},
+    {syUpce, "0126704", "01267046", "check 6"},
+    {syUpce, "0031676", "00316767", "check 7"},
+    {syUpce, "0007919", "00079198", "check 8"},
+    {syUpce, "0190056", "01900569", "check 9"},
+    {syUpce, "1123456", "11234562", "number system 1: the other sets"},
+    {syUpce, "0123456 52495", "01234565 52495", "UPC-E and EAN-5"},
+    {syEan, "012345678901+07", "0123456789012 07", "EAN-13 and EAN-2"},
+    {syEan, "01234567890 12345", "012345678905 12345", "UPC-A and EAN-5"},
+    {syIsbn, "3-16-148410-X+12", "9783161484100 12", "ISBN-10 and EAN-2"},
+
+    // 6. Codabar: every character, the start and stop in both cases.
+    {syCodabar, "0123456789-$:/.+", "A0123456789-$:/.+B", "A and B put around"},
+    {syCodabar, "c1234d", "C1234D", "lower case as typed, the same bars"},
+    {syCodabar, "b98765a", "B98765A", ""},
+    {syCodabar, "D-$:/.+C", "D-$:/.+C", ""},
+
+    // 7. Code 39 with its check character, and full ASCII read in ZXing's
+    //    extended mode; Latin-1 in Code 128 through FNC4.
+    {sy39Check, "CODE 39", "CODE 39R", "12+24+13+14+38+3+9 = 113 = 2 * 43 + 27"},
+    {sy39Ext, "code 39 {~}", "code 39 {~}", "lower case and %P %S %R"},
+    {sy128, "M\xFCller", "M\xC3\xBCller", "FNC4: the scanner gives UTF-8"},
+    {sy128, "\xC4\xD6\xDC\xE4\xF6\xFC\xDF 123456",
+     "\xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F 123456", "two FNC4s latch"},
 };
 
 // The table: the published examples, then rows of our own. Between them
@@ -162,7 +200,7 @@ void ExpectScans(const TEncodeOutcome& outcome, TSymbology sy, const std::string
   const QImage image = RenderBarText(outcome, dpi);
   ASSERT_FALSE(image.isNull()) << "face " << outcome.FontName << " not available";
   const BarcodeFormat format = FormatOf(sy, expected);
-  const TScan scan = ScanImage(image, format);
+  const TScan scan = ScanImage(image, format, sy == TSymbology::Code39Ext);
   ASSERT_TRUE(scan.Found) << outcome.FontName << " at " << dpi << " dpi does not scan";
   EXPECT_EQ(scan.Format, format);
   EXPECT_EQ(scan.Text, expected);
@@ -187,7 +225,7 @@ TEST_F(FontsScan, TableUsesEveryGlyphOfEveryFace) {
       for (char c : outcome.BarText) codes.insert(static_cast<unsigned char>(c));
     }
   }
-  ASSERT_EQ(used.size(), 10u);
+  ASSERT_EQ(static_cast<int>(used.size()), kBarcodeFontCount);
   for (const auto& [face, codes] : used) {
     const QRawFont raw = QRawFont::fromFont(QFont(QString::fromStdString(face)));
     ASSERT_TRUE(raw.isValid()) << face;

@@ -10,6 +10,8 @@
 #include "encoding/c128.h"
 #include "encoding/c25.h"
 #include "encoding/c39.h"
+#include "encoding/codabar.h"
+#include "encoding/upce.h"
 #include "fonts/faces.h"
 
 namespace {
@@ -24,7 +26,7 @@ std::string Codes(std::initializer_list<int> codes) {
 
 // The one place that writes the faces and sizes out: a typo in the table
 // fails here.
-TEST(FacesTable, TheTenFacesAndTheirSizes) {
+TEST(FacesTable, TheFacesAndTheirSizes) {
   struct TRow {
     std::string_view Full, FullFile, Demo, DemoFile;
     int PointSize;
@@ -34,6 +36,7 @@ TEST(FacesTable, TheTenFacesAndTheirSizes) {
       {"2/5 Interleaved", "Interleaved2of5.ttf", "2/5 Demo", "Demo2of5.ttf", 30},
       {"2/5 POST", "Post2of5.ttf", "2/5 PODemo", "PostDemo2of5.ttf", 30},
       {"Code128", "Code128.ttf", "DemoCode128", "DemoCode128.ttf", 44},
+      {"Codabar", "Codabar.ttf", "DemoCodabar", "DemoCodabar.ttf", 24},
       {"EAN", "EAN.ttf", "DemoEAN", "DemoEAN.ttf", 34},
   };
   ASSERT_EQ(kBarcodeFaces.size(), expected.size());
@@ -46,7 +49,7 @@ TEST(FacesTable, TheTenFacesAndTheirSizes) {
     EXPECT_EQ(face.Demo.File, row.DemoFile);
     EXPECT_EQ(face.PointSize, row.PointSize) << row.Full;
   }
-  EXPECT_EQ(kBarcodeFontCount, 10);
+  EXPECT_EQ(kBarcodeFontCount, 12);
 }
 
 // Code 39: the admitted characters are those the fonts draw, each by its
@@ -110,6 +113,27 @@ TEST(FacesTable, EanCharacterMap) {
   EXPECT_EQ(EncodeEan("03600029145", false).BarText,
             Codes({G, A + 0, A + 3, A + 6, A + 0, A + 0, A + 0, M, C + 2, C + 9, C + 1, C + 4,
                    C + 5, C + 2, G}));
+}
+
+// Codabar: the 16 data characters and A-D, each drawn by its own code
+// (EN 798), the start and stop also in lower case.
+TEST(FacesTable, CodabarCharacterMap) {
+  EXPECT_EQ(kCodabarData, "0123456789-$:/.+");
+  EXPECT_EQ(kCodabarStartStop, "ABCD");
+  EXPECT_EQ(EncodeCodabar("0123456789-$:/.+", false).BarText, "A0123456789-$:/.+B");
+  EXPECT_EQ(EncodeCodabar("c1d", false).BarText, "c1d");
+}
+
+// UPC-E 01234565 (sets BAABBA for check digit 5) and the EAN-2 add-on 12
+// (12 mod 4 = 0: AA), their codes written out by hand.
+TEST(FacesTable, UpceAndAddOnCharacterMap) {
+  EXPECT_EQ(kEanUpceEndGuard, 36);
+  EXPECT_EQ(kEanTrailingDigit, 88);
+  EXPECT_EQ(kEanAddOnGap, 37);
+  EXPECT_EQ(kEanAddOnGuard, 43);
+  EXPECT_EQ(kEanAddOnSeparator, 44);
+  EXPECT_EQ(EncodeUpce("0123456 12", false).BarText,
+            Codes({48, 34, 69, 60, 61, 72, 73, 64, 36, 93, 43, 59, 44, 60}));
 }
 
 }  // namespace

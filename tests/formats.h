@@ -11,7 +11,8 @@
 
 // The format a scanner reports for a symbol of `symbology` that reads
 // `decoded`; where the row names several (EAN-8, UPC-A, EAN-13), the count
-// of digits tells which. BarcodeFormat::None for none of them.
+// of digits before an add-on (after a space) tells which.
+// BarcodeFormat::None for none of them.
 inline ZXing::BarcodeFormat FormatOf(TSymbology symbology, std::string_view decoded) {
   using ZXing::BarcodeFormat;
   const ZXing::BarcodeFormats formats =
@@ -24,7 +25,8 @@ inline ZXing::BarcodeFormat FormatOf(TSymbology symbology, std::string_view deco
   };
   constexpr TDigits kDigits[] = {
       {BarcodeFormat::EAN8, 8}, {BarcodeFormat::UPCA, 12}, {BarcodeFormat::EAN13, 13}};
+  const std::size_t main = decoded.substr(0, decoded.find(' ')).size();
   for (const TDigits& d : kDigits)
-    if (formats.testFlag(d.Format) && decoded.size() == d.Count) return d.Format;
+    if (formats.testFlag(d.Format) && main == d.Count) return d.Format;
   return BarcodeFormat::None;
 }

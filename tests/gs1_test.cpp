@@ -258,6 +258,23 @@ TEST(Code128Shortest, Symbols) {
        "a\x02",
        {161, 97, 169, 97, 98, 173, 164},
        "one letter between controls: Shift; 823 % 103 = 102"},
+      // Latin-1 through FNC4 (100 in B, 101 in A); the values as zint gives them
+      {10,
+       TSymbology::Code128,
+       "M\xFCller",
+       {162, 77, 171, 124, 108, 108, 101, 114, 63, 164},
+       "FNC4 and 92 for 0xFC: 2297 % 103 = 31"},
+      {11,
+       TSymbology::Code128,
+       "\xC4\xD6\xDC\xE4\xF6\xFC\xDF",
+       {162, 171, 171, 68, 86, 92, 100, 118, 124, 95, 77, 164},
+       "seven upper-half characters: FNC4 twice latches; 3341 % 103 = 45"},
+      {12,
+       TSymbology::Code128,
+       "Gr\xF6\xDF"
+       "e 12345678",
+       {162, 71, 114, 171, 118, 171, 95, 101, 32, 170, 44, 66, 88, 110, 59, 164},
+       "two shifted, then C for the digits"},
   };
   for (const TSymbolRow& row : rows) {
     SCOPED_TRACE(testing::Message() << "row " << row.Id << " " << row.Note);
@@ -321,10 +338,12 @@ TEST(Code128Shortest, Refusals) {
       {3, TSymbology::Code128, std::string(48, 'a').append("b"), "Maximal 48 Stellen !!", false,
        "49"},
       {4, TSymbology::Code128, "", "Bitte um Eingabe", false, ""},
-      {5, TSymbology::Code128, "ab\x80", "Das 3. Zeichen ist im Code 128 nicht darstellbar", false,
-       "above 127"},
-      {6, TSymbology::Code128, "a\xAD", "Das 2. Zeichen ist im Code 128 nicht darstellbar", false,
-       "a typed function character"},
+      {5, TSymbology::Code128, "ab\x80",
+       "Das 3. Zeichen, \x80, gibt es in Latin-1 nicht: im Code 128 nicht darstellbar", false,
+       "the euro sign, Windows-1252 only"},
+      {6, TSymbology::Code128, "a\x9F",
+       "Das 2. Zeichen, \x9F, gibt es in Latin-1 nicht: im Code 128 nicht darstellbar", false,
+       "Y diaeresis of Windows-1252, 159; Latin-1 has it at 255"},
   };
   for (const TMessageRow& row : rows) {
     SCOPED_TRACE(testing::Message() << "row " << row.Id << " " << row.Note);

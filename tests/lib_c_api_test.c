@@ -301,7 +301,9 @@ int main(int argc, char** argv) {
 
   if (strcmp(barfont_face("2of5", BARFONT_POST), "2/5 POST") != 0) ++failures;
   if (strcmp(barfont_face("ean", 0), "EAN") != 0) ++failures;
-  if (barfont_face("code39", BARFONT_CHECK_DIGIT) != NULL) ++failures;
+  if (barfont_face("ean", BARFONT_CHECK_DIGIT) != NULL) ++failures;
+  if (strcmp(barfont_face("code39", BARFONT_CHECK_DIGIT), "Code39") != 0) ++failures;
+  if (strcmp(barfont_face("codabar", 0), "Codabar") != 0) ++failures;
   if (barfont_face("qr", 0) != NULL) ++failures;
   /* What a failed allocation hands on reads as an empty result. */
   if (barfont_result_kind(NULL) != BARFONT_KIND_USAGE_ERROR ||

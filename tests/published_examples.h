@@ -1,9 +1,11 @@
 // Published examples, the one table every suite reads: each entry with the
 // barcode string our encoder gives for it and what a scanner reads from the
 // printed symbol. The EAN/UPC rows are widely published numbers (629104150021
-// is the GS1 General Specifications' check-digit example), the GS1-128 rows
-// GS1's own element strings; the others are the worked cases of our
-// character maps, their check sums written out.
+// is the GS1 General Specifications' check-digit example; UPC-E 01234565,
+// ISBN 978-3-16-148410-0, ISSN 0317-8471, Codabar A40156B, Code 39 "ABC-12"
+// with check character T and full ASCII "Ab1$" the common examples of their
+// standards), the GS1-128 rows GS1's own element strings; the others are
+// the worked cases of our character maps, their check sums written out.
 #pragma once
 
 #include <ostream>
@@ -49,6 +51,12 @@ inline const std::vector<TExample>& Examples() {
   constexpr auto W2of5 = TSymbologyWindow::sw2of5;
   constexpr auto W128 = TSymbologyWindow::sw128;
   constexpr auto WEan = TSymbologyWindow::swEan;
+  constexpr TSymbologyOptions Upce{.Symbology = TSymbology::Upce};
+  constexpr TSymbologyOptions Isbn{.Symbology = TSymbology::Isbn};
+  constexpr TSymbologyOptions Codabar{.Symbology = TSymbology::Codabar};
+  constexpr TSymbologyOptions Code39Check{.Symbology = TSymbology::Code39, .CheckDigit = true};
+  constexpr TSymbologyOptions Code39Ext{.Symbology = TSymbology::Code39Ext};
+  constexpr auto None = TSymbologyWindow::swNone;
   static const std::vector<TExample> rows = {
       {Code39,
        W39,
@@ -187,6 +195,68 @@ inline const std::vector<TExample>& Examples() {
        "17140704"
        "10AB-123",
        "GS1's example: no separator needed"},
+
+      // UPC-E and the add-ons, outside the windows; the EAN face's codes:
+      // leading digit 48 + d, guard 34, sets A 58 + d and B 68 + d, UPC-E
+      // end guard 36 and check digit 88 + d, add-on gap 37, guard 43,
+      // separator 44.
+      {Upce,
+       None,
+       "01234565",
+       {48, 34, 69, 60, 61, 72, 73, 64, 36, 93},
+       "01234565",
+       "01234565",
+       "UPC-E, number system 0, check 5: sets BAABBA"},
+      {Upce,
+       None,
+       "012345000065",
+       {48, 34, 69, 60, 61, 72, 73, 64, 36, 93},
+       "01234565",
+       "01234565",
+       "its UPC-A, zero-suppressed"},
+      {Ean,
+       None,
+       "9783161484100 51299",
+       {57, 34, 65, 76, 71, 59, 74, 59, 35, 82, 86, 82, 79, 78, 78, 34,
+        37, 43, 63, 44, 69, 44, 60, 44, 67, 44, 77},
+       "9783161484100 51299",
+       "9783161484100 51299",
+       "EAN-5 51299: 3 x 16 + 9 x 10 = 138, sets ABAAB"},
+      {Isbn,
+       None,
+       "978-3-16-148410-0",
+       {57, 34, 65, 76, 71, 59, 74, 59, 35, 82, 86, 82, 79, 78, 78, 34},
+       "978-3-16-148410-0",
+       "9783161484100",
+       "ISBN-13 with hyphens, the line above the symbol as typed"},
+      {Isbn,
+       None,
+       "0317-8471",
+       {57, 34, 65, 75, 68, 61, 69, 65, 35, 86, 82, 85, 78, 78, 79, 34},
+       "0317-8471",
+       "9770317847001",
+       "ISSN: 977, 7 digits, variant 00, check 1"},
+      {Codabar,
+       None,
+       "A40156B",
+       {65, 52, 48, 49, 53, 54, 66},
+       "A40156B",
+       "A40156B",
+       "each character its own code"},
+      {Code39Check,
+       None,
+       "ABC-12",
+       {42, 65, 66, 67, 45, 49, 50, 84, 42},
+       "ABC-12T",
+       "ABC-12T",
+       "mod 43: 10 + 11 + 12 + 36 + 1 + 2 = 72, 29 is T"},
+      {Code39Ext,
+       None,
+       "Ab1$",
+       {42, 65, 43, 66, 49, 47, 68, 42},
+       "Ab1$",
+       "Ab1$",
+       "full ASCII: b is +B, $ is /D; read in the extended mode"},
   };
   return rows;
 }

@@ -11,12 +11,17 @@
 #include "windows/barcode_fonts.h"
 #include "windows/qt_cp1252.h"
 
-TScan ScanImage(const QImage& image, ZXing::BarcodeFormat format) {
+TScan ScanImage(const QImage& image, ZXing::BarcodeFormat format, bool code39Extended) {
   const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
   const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(),
                               ZXing::ImageFormat::Lum, static_cast<int>(grey.bytesPerLine()));
   ZXing::DecodeHints hints;
-  hints.setFormats(format).setTryRotate(false);
+  hints.setFormats(format)
+      .setTryRotate(false)
+      .setTryCode39ExtendedMode(code39Extended)
+      .setReturnCodabarStartEnd(true)
+      .setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read)
+      .setCharacterSet("ISO-8859-1");
   const ZXing::Result result = ZXing::ReadBarcode(view, hints);
   TScan scan;
   if (!result.isValid()) return scan;

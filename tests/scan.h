@@ -34,7 +34,12 @@ int BarcodeFontsLoaded();
 // width is odd, drawn with Qt's default subpixel glyph positioning) turns
 // every edge into a grey column and does not decode;
 // QFont::PreferFullHinting makes Qt place glyphs on whole pixels.
-TScan ScanImage(const QImage& image, ZXing::BarcodeFormat format);
+//
+// EAN/UPC add-ons are read (the text: the main number, a space, the
+// add-on), Codabar with its start and stop, Code 128 as ISO 8859-1 (its
+// default interpretation; unasked, ZXing guesses), and with
+// `code39Extended` Code 39 in full ASCII.
+TScan ScanImage(const QImage& image, ZXing::BarcodeFormat format, bool code39Extended = false);
 
 // Draws `outcome.BarText` in `outcome.FontName` at `outcome.FontSize`
 // points on white, at `dpi` pixels per inch, with QPainter. `marginEm`

@@ -128,6 +128,10 @@ QRadioButton* VariantButton(TProgram& p, TSymbology symbology) {
     case TSymbology::Ean:
     case TSymbology::Code128:
     case TSymbology::UpcA:
+    case TSymbology::Upce:
+    case TSymbology::Isbn:
+    case TSymbology::Codabar:
+    case TSymbology::Code39Ext:
       return nullptr;
   }
   return nullptr;

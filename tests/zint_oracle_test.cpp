@@ -1,12 +1,20 @@
-// Our Code 128 symbols are never longer than those of an independent
-// encoder: Debian's zint, asked for the same data, reports its symbol
-// characters (start, data, check, stop) with --verbose.
+// Our symbols against an independent encoder, Debian's zint: our Code 128
+// symbols are never longer than its symbol characters (start, data, check,
+// stop, which it reports with --verbose); and the bars and spaces that our
+// strings draw in our fonts, read from the glyph outlines, are the ones of
+// its module dump (--dump), element for element.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include <ZXing/ReadBarcode.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <optional>
 #include <random>
@@ -14,7 +22,13 @@
 #include <string>
 #include <vector>
 
+#include "encoding/addon.h"
+#include "encoding/c39ext.h"
+#include "encoding/codabar.h"
+#include "encoding/isbn.h"
 #include "encoding/symbology.h"
+#include "encoding/upce.h"
+#include "fonts/faces.h"
 
 extern char** environ;
 
@@ -150,6 +164,368 @@ TEST(ZintOracle, Code128NoLonger) {
   for (const std::string& entry : entries)
     ExpectNoLonger(TSymbology::Code128, entry,
                    {"-b", "CODE128", "--esc", "--dump", "--verbose", "-d", Escaped(entry)});
+}
+
+// ----------------------------------------------------------- module patterns
+
+// Run lengths of a symbol, bar first, quiet zones dropped: in modules for
+// zint, in font units for our glyphs.
+using TRuns = std::vector<int>;
+
+TRuns RunsOfBits(const std::vector<bool>& bits) {
+  TRuns runs;
+  std::size_t i = 0, end = bits.size();
+  while (i < end && !bits[i]) ++i;
+  while (end > i && !bits[end - 1]) --end;
+  for (; i < end;) {
+    std::size_t j = i;
+    while (j < end && bits[j] == bits[i]) ++j;
+    runs.push_back(static_cast<int>(j - i));
+    i = j;
+  }
+  return runs;
+}
+
+// zint's modules for `args`: the hex row of --dump.
+std::optional<TRuns> ZintRuns(std::vector<std::string> args) {
+  args.insert(args.begin(), "--dump");
+  const std::optional<std::string> out = RunZint(args);
+  if (!out || out->empty() || out->find("Error") != std::string::npos) return std::nullopt;
+  std::vector<bool> bits;
+  for (char c : out->substr(0, out->find('\n'))) {
+    if (c == ' ') continue;
+    const int v = std::stoi(std::string(1, c), nullptr, 16);
+    for (int b = 3; b >= 0; --b) bits.push_back(((v >> b) & 1) != 0);
+  }
+  return RunsOfBits(bits);
+}
+
+// The bars that our string draws across one line just under the top of the
+// bars (above the EAN digits), from the outlines in font units: each glyph's
+// contours that cross the line, placed at the sum of the advances before it.
+class TFontRuns {
+ public:
+  explicit TFontRuns(const TFontFile& face) {
+    const std::string path = std::string(BARFONT_FONT_DIR) + "/" + std::string(face.File);
+    if (FT_Init_FreeType(&Library) == 0) FT_New_Face(Library, path.c_str(), 0, &Face);
+  }
+  ~TFontRuns() {
+    if (Face) FT_Done_Face(Face);
+    if (Library) FT_Done_FreeType(Library);
+  }
+  bool Ok() const { return Face != nullptr; }
+
+  TRuns Runs(std::string_view bar) const {
+    struct TBox {
+      long X0, X1, Y0, Y1;
+    };
+    std::vector<TBox> boxes;  // every contour's bounding box, placed
+    long pen = 0;
+    for (char ch : bar) {
+      const FT_UInt index = FT_Get_Char_Index(Face, static_cast<unsigned char>(ch));
+      if (index == 0 || FT_Load_Glyph(Face, index, FT_LOAD_NO_SCALE) != 0) return {};
+      const FT_Outline& o = Face->glyph->outline;
+      short first = 0;
+      for (short c = 0; c < o.n_contours; ++c) {
+        TBox b{LONG_MAX, LONG_MIN, LONG_MAX, LONG_MIN};
+        for (short p = first; p <= o.contours[c]; ++p) {
+          b.X0 = std::min(b.X0, pen + o.points[p].x), b.X1 = std::max(b.X1, pen + o.points[p].x);
+          b.Y0 = std::min(b.Y0, o.points[p].y), b.Y1 = std::max(b.Y1, o.points[p].y);
+        }
+        first = static_cast<short>(o.contours[c] + 1);
+        boxes.push_back(b);
+      }
+      pen += Face->glyph->metrics.horiAdvance;
+    }
+    // the line: 1 unit under the top of the bars
+    long line = LONG_MIN;
+    for (const TBox& b : boxes) line = std::max(line, b.Y1 - 1);
+    struct TSpan {
+      long X0, X1;
+    };
+    std::vector<TSpan> spans;
+    for (const TBox& b : boxes)
+      if (b.Y0 <= line && b.Y1 > line) spans.push_back({b.X0, b.X1});
+    std::sort(spans.begin(), spans.end(), [](TSpan a, TSpan b) { return a.X0 < b.X0; });
+    TRuns runs;
+    long x = spans.empty() ? 0 : spans.front().X0;
+    for (const TSpan& s : spans) {
+      if (!runs.empty() && s.X0 == x) {  // touching bars: one element
+        runs.back() += static_cast<int>(s.X1 - s.X0);
+      } else {
+        if (!runs.empty()) runs.push_back(static_cast<int>(s.X0 - x));
+        runs.push_back(static_cast<int>(s.X1 - s.X0));
+      }
+      x = s.X1;
+    }
+    return runs;
+  }
+
+ private:
+  FT_Library Library = nullptr;
+  FT_Face Face = nullptr;
+};
+
+const TFontFile& FileOf(std::string_view family) {
+  for (const TBarcodeFace* face : kBarcodeFaces)
+    if (face->Full.Family == family) return face->Full;
+  ADD_FAILURE() << "no face " << family;
+  return kBarcodeFaces[0]->Full;
+}
+
+// Font units to modules: EAN/UPC elements are whole modules of the
+// narrowest. The two-width faces' elements are narrow (1) or wide (2) in
+// both, whatever ratio each of us draws, and every `perCharacter`-th
+// element after a character is its intercharacter gap, 0 here: its width
+// is free within limits, and our start/stop glyphs widen it by design.
+TRuns InModules(const TRuns& runs, int perCharacter) {
+  if (runs.empty()) return runs;
+  const int narrow = *std::min_element(runs.begin(), runs.end());
+  TRuns modules;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const int r = runs[i];
+    if (perCharacter == 0)
+      modules.push_back(r % narrow == 0 ? r / narrow : -r);
+    else if (static_cast<int>(i % (perCharacter + 1)) == perCharacter)
+      modules.push_back(0);
+    else
+      modules.push_back(r > 3 * narrow / 2 ? 2 : 1);
+  }
+  return modules;
+}
+
+std::string Show(const TRuns& runs) {
+  std::string s;
+  for (int r : runs) s += (r >= 0 && r < 10) ? static_cast<char>('0' + r) : '?';
+  return s;
+}
+
+// The same modules, or a refusal by both of us. `perCharacter`: the
+// elements of a two-width symbology's character, 0 for EAN/UPC.
+void ExpectSameModules(const TEncodeOutcome& ours, const std::string& entry,
+                       const std::vector<std::string>& zintArgs, int perCharacter = 0) {
+  SCOPED_TRACE(entry);
+  const std::optional<TRuns> theirs = ZintRuns(zintArgs);
+  if (!theirs) {
+    EXPECT_NE(ours.Kind, eoBarcode) << "zint refuses it";
+    return;
+  }
+  ASSERT_EQ(ours.Kind, eoBarcode) << ours.MessageText;
+  const TFontRuns font(FileOf(ours.FontName));
+  ASSERT_TRUE(font.Ok()) << ours.FontName;
+  const TRuns mine = InModules(font.Runs(ours.BarText), perCharacter);
+  EXPECT_EQ(Show(mine), Show(perCharacter == 0 ? *theirs : InModules(*theirs, perCharacter)));
+}
+
+std::string RandomDigits(std::mt19937& random, int n) {
+  std::string digits;
+  for (int i = 0; i < n; ++i) digits += static_cast<char>('0' + random() % 10);
+  return digits;
+}
+
+// UPC-E: number system 0 and 1, every check digit's parity, seeded.
+TEST(ZintOracle, UpceModules) {
+  if (!HaveZint()) GTEST_SKIP() << "zint is not installed (scripts/install-deps --test)";
+  std::mt19937 random(20261225);
+  std::vector<std::string> entries = {"0123456", "0425261", "1123456", "0000000", "1999999"};
+  for (int i = 0; i < 30; ++i) entries.push_back(std::to_string(i % 2) + RandomDigits(random, 6));
+  for (const std::string& e : entries)
+    ExpectSameModules(EncodeUpce(e, false), e, {"-b", "37", "-d", e});
+}
+
+// UPC-A numbers that zero suppression writes as UPC-E: our 11-digit entry
+// against zint's UPC-E of the 7 digits that the rules give, by hand here.
+TEST(ZintOracle, UpcaSuppressedToUpceModules) {
+  if (!HaveZint()) GTEST_SKIP() << "zint is not installed (scripts/install-deps --test)";
+  const struct {
+    const char* UpcA;
+    const char* UpcE;
+  } rows[] = {
+      {"01200000345", "0123450"}, {"01210000345", "0123451"}, {"11220000345", "1123452"},
+      {"01230000045", "0123453"}, {"01234000005", "0123454"}, {"01234500009", "0123459"},
+      {"04210000526", "0425261"},
+  };
+  for (const auto& row : rows)
+    ExpectSameModules(EncodeUpce(row.UpcA, false), row.UpcA, {"-b", "37", "-d", row.UpcE});
+}
+
+// The add-ons after EAN-13, UPC-A, UPC-E and ISBN: both lengths, seeded
+// EAN-5 values for every parity, zint's gap set to our 9 modules.
+TEST(ZintOracle, AddOnModules) {
+  if (!HaveZint()) GTEST_SKIP() << "zint is not installed (scripts/install-deps --test)";
+  std::mt19937 random(20261226);
+  std::vector<std::string> addOns = {"00", "01", "02", "03", "12", "99", "51299", "52495"};
+  for (int i = 0; i < 20; ++i) addOns.push_back(RandomDigits(random, i % 4 == 0 ? 2 : 5));
+  for (const std::string& a : addOns) {
+    const std::string ean = RandomDigits(random, 12);
+    ExpectSameModules(EncodeEanAddOn(ean + " " + a, false), ean + " " + a,
+                      {"-b", "13", "--addongap=9", "-d", ean + "+" + a});
+    const std::string upca = RandomDigits(random, 11);
+    ExpectSameModules(EncodeEanAddOn(upca + "+" + a, false), upca + "+" + a,
+                      {"-b", "34", "--addongap=9", "-d", upca + "+" + a});
+    const std::string upce = std::to_string(random() % 2) + RandomDigits(random, 6);
+    ExpectSameModules(EncodeUpce(upce + "+" + a, false), upce + "+" + a,
+                      {"-b", "37", "--addongap=9", "-d", upce + "+" + a});
+  }
+  ExpectSameModules(EncodeIsbn("978-3-16-148410-0 51299", false), "ISBN and price",
+                    {"-b", "69", "--addongap=9", "-d", "9783161484100+51299"});
+}
+
+// Codabar: every character, start and stop in either case, seeded.
+TEST(ZintOracle, CodabarModules) {
+  if (!HaveZint()) GTEST_SKIP() << "zint is not installed (scripts/install-deps --test)";
+  std::mt19937 random(20261227);
+  const std::string data = "0123456789-$:/.+", ends = "ABCDabcd";
+  std::vector<std::string> entries = {"A40156B", "C0123456789-$:/.+D", "d:/.+a", "AB"};
+  for (int i = 0; i < 20; ++i) {
+    std::string e(1, ends[random() % 8]);
+    for (int k = 0, n = 1 + static_cast<int>(random() % 30); k < n; ++k) e += data[random() % 16];
+    entries.push_back(e + ends[random() % 8]);
+  }
+  for (const std::string& e : entries) {
+    std::string upper = e;  // zint takes the start and stop in capitals
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    ExpectSameModules(EncodeCodabar(e, false), e, {"-b", "18", "-d", upper}, 7);
+  }
+}
+
+// Code 39 with its mod 43 check character, and full ASCII with and without.
+TEST(ZintOracle, Code39CheckAndFullAsciiModules) {
+  if (!HaveZint()) GTEST_SKIP() << "zint is not installed (scripts/install-deps --test)";
+  std::mt19937 random(20261228);
+  const std::string set = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
+  std::vector<std::string> entries = {"ABC-12", "0", "%", "CODE 39"};
+  for (int i = 0; i < 15; ++i) {
+    std::string e;
+    for (int k = 0, n = 1 + static_cast<int>(random() % 18); k < n; ++k) e += set[random() % 43];
+    entries.push_back(e);
+  }
+  for (const std::string& e : entries)
+    ExpectSameModules(Encode39Check(e, false), e, {"-b", "8", "--vers=1", "-d", e}, 9);
+
+  std::vector<std::string> ascii = {"Ab1$", "code 39", "-./:@`", "[\\]^_{|}~"};
+  for (int i = 0; i < 15; ++i) {
+    std::string e;
+    for (int k = 0, n = 1 + static_cast<int>(random() % 18); k < n; ++k)
+      e += static_cast<char>(random() % 128);
+    ascii.push_back(e);
+  }
+  for (const std::string& e : ascii) {
+    ExpectSameModules(Encode39Ext(e, false, false), Escaped(e),
+                      {"-b", "9", "--esc", "-d", Escaped(e)}, 9);
+    ExpectSameModules(Encode39Ext(e, false, true), Escaped(e) + " mod 43",
+                      {"-b", "9", "--vers=1", "--esc", "-d", Escaped(e)}, 9);
+  }
+}
+
+// What ZXing-C++ reads from a Code 128 of modules `runs` (bar first),
+// drawn 3 pixels a module, UTF-8; empty when nothing.
+std::string ZxingReadsCode128(const TRuns& runs) {
+  std::vector<bool> bits;
+  for (std::size_t i = 0; i < runs.size(); ++i) bits.insert(bits.end(), runs[i], i % 2 == 0);
+  const int x = 3, margin = 20, width = (static_cast<int>(bits.size()) + 2 * margin) * x,
+            height = 40;
+  std::vector<unsigned char> image(static_cast<std::size_t>(width * height), 255);
+  for (int y = 0; y < height; ++y)
+    for (std::size_t i = 0; i < bits.size(); ++i)
+      if (bits[i])
+        for (int k = 0; k < x; ++k)
+          image[static_cast<std::size_t>(y * width + (margin + static_cast<int>(i)) * x + k)] = 0;
+  ZXing::DecodeHints hints;
+  // ISO/IEC 15417's default interpretation; unset, ZXing guesses the
+  // character set from the bytes, and a lone 0xB5 reads as Shift_JIS
+  hints.setFormats(ZXing::BarcodeFormat::Code128).setCharacterSet("ISO-8859-1");
+  const ZXing::Result result =
+      ZXing::ReadBarcode({image.data(), width, height, ZXing::ImageFormat::Lum}, hints);
+  return result.isValid() ? result.text() : std::string();
+}
+
+std::string ZxingReadsZint(const std::vector<std::string>& args) {
+  std::vector<std::string> dumpArgs;
+  for (const std::string& a : args)
+    if (a != "--verbose" && a != "--dump") dumpArgs.push_back(a);
+  const std::optional<TRuns> runs = ZintRuns(dumpArgs);
+  return runs ? ZxingReadsCode128(*runs) : std::string();
+}
+
+// Ours, from the glyph outlines of the Code 128 face.
+std::string ZxingReadsOurs(const TEncodeOutcome& ours) {
+  const TFontRuns font(FileOf(ours.FontName));
+  return ZxingReadsCode128(InModules(font.Runs(ours.BarText), 0));
+}
+
+std::string Latin1ToUtf8(std::string_view text) {
+  std::string utf8;
+  for (char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x80) {
+      utf8 += c;
+    } else {
+      utf8 += static_cast<char>(0xC0 | (b >> 6));
+      utf8 += static_cast<char>(0x80 | (b & 0x3F));
+    }
+  }
+  return utf8;
+}
+
+// Latin-1 through FNC4: our symbols read back by ZXing-C++ and no longer
+// than zint's, which takes the entry as ISO 8859-1. Zint 2.11 ends a latched upper half at a change
+// of code set, where ISO/IEC 15417 and the decoders keep it until two more
+// FNC4s: such a symbol of zint's reads as other data in ZXing-C++, and its
+// length is no measure; it is counted and shown, not compared.
+TEST(ZintOracle, Code128Latin1NoLonger) {
+  if (!HaveZint()) GTEST_SKIP() << "zint is not installed (scripts/install-deps --test)";
+  std::vector<std::string> entries = {"M\xFCller",
+                                      "\xC4\xD6\xDC\xE4\xF6\xFC\xDF",
+                                      "Gr\xF6\xDF"
+                                      "e 12345678",
+                                      "\xE9t\xE9 \xE0 Z\xFCrich",
+                                      "\xA0\xFF\xAD",
+                                      "1234\xB5"
+                                      "5678"};
+  std::mt19937 random(20261229);
+  const std::string pools[] = {"0123456789", "ABCabc", "\xE4\xF6\xFC\xDF\xC9", "\x01\x1F", " -."};
+  for (int i = 0; i < 30; ++i) {
+    std::string e;
+    const int length = std::uniform_int_distribution<int>(1, 48)(random);
+    while (static_cast<int>(e.size()) < length) {
+      const std::string& pool = pools[std::uniform_int_distribution<int>(0, 4)(random)];
+      const int run = std::uniform_int_distribution<int>(1, 7)(random);
+      for (int k = 0; k < run && static_cast<int>(e.size()) < length; ++k)
+        e += pool[std::uniform_int_distribution<std::size_t>(0, pool.size() - 1)(random)];
+    }
+    entries.push_back(e);
+  }
+  int misread = 0;
+  for (const std::string& entry : entries) {
+    // zint's escapes: \xNN is a byte, read as ISO 8859-1 in CODE128
+    std::string escaped;
+    for (char c : entry) {
+      const auto b = static_cast<unsigned char>(c);
+      if (b == '\\') {
+        escaped += "\\\\";
+      } else if (b < 32 || b >= 127) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\x%02X", b);
+        escaped += hex;
+      } else {
+        escaped += c;
+      }
+    }
+    const std::vector<std::string> args = {"-b",     "20",        "--binary", "--esc",
+                                           "--dump", "--verbose", "-d",       escaped};
+    EXPECT_EQ(ZxingReadsOurs(Encode(entry, {.Symbology = TSymbology::Code128})),
+              Latin1ToUtf8(entry))
+        << escaped;
+    if (ZxingReadsZint(args) != Latin1ToUtf8(entry)) {
+      std::printf("  zint's symbol reads as other data: %s\n", escaped.c_str());
+      ++misread;
+      continue;
+    }
+    ExpectNoLonger(TSymbology::Code128, entry, args);
+  }
+  std::printf("  %d of %zu of zint's symbols read as other data\n", misread, entries.size());
+  EXPECT_LT(misread, static_cast<int>(entries.size()) / 4) << "too few compared";
 }
 
 }  // namespace

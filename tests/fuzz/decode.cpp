@@ -83,9 +83,10 @@ std::optional<std::string> Decode128(TSymbology symbology, std::string_view bar)
 // subset A, B or C; in A values 0-63 are ASCII 32-95 and 64-95 the controls
 // 0-31, in B values 0-95 are ASCII 32-127, in C values 0-99 digit pairs;
 // 98 shifts the next character between A and B, 99, 100 and 101 switch to
-// C, B and A (100 in B and 101 in A being FNC4, which our strings never
-// hold), 102 is FNC1: the GS1 mark right after the start, a field separator
-// (GS, 29) elsewhere. FNC2 and FNC3 are not data.
+// C, B and A; 100 in B and 101 in A are FNC4: once, the next data
+// character is 128 higher (or lower, while latched), twice, the upper half
+// is latched until two more; 102 is FNC1: the GS1 mark right after the
+// start, a field separator (GS, 29) elsewhere. FNC2 and FNC3 are not data.
 std::optional<std::string> Interpret128(std::string_view bar, bool gs1) {
   if (bar.size() < 4 || Code(bar.back()) != 164) return std::nullopt;
   const int start = Code(bar.front());
@@ -104,10 +105,13 @@ std::optional<std::string> Interpret128(std::string_view bar, bool gs1) {
   if (gs1 != (!values.empty() && values.front() == 102)) return std::nullopt;
   char set = static_cast<char>('A' + start - 161);
   bool shift = false;
+  bool upper = false;  // latched by two FNC4s
+  bool fnc4 = false;   // the next data character from the other half
   std::string text;
   for (std::size_t i = gs1 ? 1 : 0; i < values.size(); ++i) {
     const int v = values[i];
     const char current = shift ? (set == 'A' ? 'B' : 'A') : set;
+    const bool shifted = shift;
     shift = false;
     if (v == 102) {
       text += '\x1D';
@@ -117,18 +121,31 @@ std::optional<std::string> Interpret128(std::string_view bar, bool gs1) {
       else
         set = v == 100 ? 'B' : 'A';
     } else if (v < 96) {
-      text += static_cast<char>(current == 'A' && v >= 64 ? v - 64 : v + 32);
+      const int c = current == 'A' && v >= 64 ? v - 64 : v + 32;
+      text += static_cast<char>(c + (upper != fnc4 ? 128 : 0));
+      fnc4 = false;
+    } else if ((v == 101 && current == 'A') || (v == 100 && current == 'B')) {
+      // FNC4: the next character from the upper half, or twice the latch
+      if (fnc4) {
+        upper = !upper;
+        fnc4 = false;
+      } else {
+        fnc4 = true;
+      }
+      if (shift) return std::nullopt;
+      shift = shifted;  // FNC4 and a shift before it: the shift holds
     } else if (v == 98 && set != 'C') {
       shift = true;
     } else if (v == 99) {
       set = 'C';
     } else if ((v == 100 && current == 'A') || (v == 101 && current == 'B')) {
+      if (fnc4) return std::nullopt;
       set = v == 100 ? 'B' : 'A';
     } else {
-      return std::nullopt;  // FNC2, FNC3, FNC4
+      return std::nullopt;  // FNC2, FNC3
     }
   }
-  if (shift) return std::nullopt;
+  if (shift || fnc4) return std::nullopt;
   return text;
 }
 
@@ -171,6 +188,174 @@ std::optional<std::string> DecodeEan(std::string_view bar) {
   return digits;
 }
 
+// The add-on after an EAN-13, UPC-A or UPC-E: guard 43, then the digits
+// in sets A (58-67) and B (68-77) with separator 44 between them, their
+// sets those of ISO/IEC 15420 for the value (EAN-2: mod 4; EAN-5: 3 x odd
+// places + 9 x even places, mod 10).
+std::optional<std::string> DecodeAddOn(std::string_view bar) {
+  constexpr std::string_view kTwo[4] = {"AA", "AB", "BA", "BB"};
+  constexpr std::string_view kFive[10] = {"BBAAA", "BABAA", "BAABA", "BAAAB", "ABBAA",
+                                          "AABBA", "AAABB", "ABABA", "ABAAB", "AABAB"};
+  if (bar.empty() || Code(bar[0]) != 43) return std::nullopt;
+  std::string digits, sets;
+  for (std::size_t i = 1; i < bar.size(); ++i) {
+    if (i % 2 == 0) {
+      if (Code(bar[i]) != 44) return std::nullopt;
+      continue;
+    }
+    const int code = Code(bar[i]);
+    if (code < 58 || code > 77) return std::nullopt;
+    digits += static_cast<char>('0' + (code - 58) % 10);
+    sets += code < 68 ? 'A' : 'B';
+  }
+  if (bar.size() % 2 != 0) return std::nullopt;  // ends in a digit
+  auto d = [&](std::size_t i) { return digits[i] - '0'; };
+  if (digits.size() == 2 && sets == kTwo[(10 * d(0) + d(1)) % 4]) return digits;
+  if (digits.size() == 5 && sets == kFive[(3 * (d(0) + d(2) + d(4)) + 9 * (d(1) + d(3))) % 10])
+    return digits;
+  return std::nullopt;
+}
+
+// An EAN symbol and, after the gap 37, its add-on: "main addon".
+std::optional<std::string> DecodeEanAddOn(std::string_view bar) {
+  const std::size_t gap = bar.find('\x25');
+  if (gap == std::string_view::npos) return DecodeEan(bar);
+  const auto main = DecodeEan(bar.substr(0, gap));
+  const auto addOn = DecodeAddOn(bar.substr(gap + 1));
+  if (!main || !addOn || main->size() == 8) return std::nullopt;
+  return *main + " " + *addOn;
+}
+
+// The UPC-A that a UPC-E's number system and six digits stand for
+// (GS1 General Specifications, zero suppression).
+std::string ExpandUpce(char system, std::string_view d) {
+  std::string a(1, system);
+  switch (d[5]) {
+    case '0':
+    case '1':
+    case '2':
+      return a + std::string(d.substr(0, 2)) + d[5] + "0000" + std::string(d.substr(2, 3));
+    case '3':
+      return a + std::string(d.substr(0, 3)) + "00000" + std::string(d.substr(3, 2));
+    case '4':
+      return a + std::string(d.substr(0, 4)) + "00000" + d[4];
+    default:
+      return a + std::string(d.substr(0, 5)) + "0000" + d[5];
+  }
+}
+
+// The six digits of a UPC-A that zero suppression shortens, in the order
+// of the rules; empty for one it cannot.
+std::string Suppressed(std::string_view a) {
+  const std::string_view m = a.substr(1, 5), p = a.substr(6, 5);
+  if (m[2] <= '2' && m.substr(3) == "00" && p.substr(0, 2) == "00")
+    return std::string(m.substr(0, 2)) + std::string(p.substr(2)) + m[2];
+  if (m.substr(3) == "00" && p.substr(0, 3) == "000")
+    return std::string(m.substr(0, 3)) + std::string(p.substr(3)) + '3';
+  if (m[4] == '0' && p.substr(0, 4) == "0000") return std::string(m.substr(0, 4)) + p[4] + '4';
+  if (p.substr(0, 4) == "0000" && p[4] >= '5') return std::string(m) + p[4];
+  return {};
+}
+
+// UPC-E: the number system as a leading digit (48-49), guard 34, six
+// digits in sets A and B, end guard 36, the check digit at 88-97, then an
+// add-on without a gap; the sets by the check digit, number system 1 the
+// other way round.
+std::optional<std::string> DecodeUpce(std::string_view bar) {
+  constexpr std::string_view kSets[10] = {"BBBAAA", "BBABAA", "BBAABA", "BBAAAB", "BABBAA",
+                                          "BAABBA", "BAAABB", "BABABA", "BABAAB", "BAABAB"};
+  if (bar.size() < 10 || Code(bar[1]) != 34 || Code(bar[8]) != 36) return std::nullopt;
+  const int system = Code(bar[0]) - 48, check = Code(bar[9]) - 88;
+  if (system < 0 || system > 1 || check < 0 || check > 9) return std::nullopt;
+  std::string digits, sets;
+  for (std::size_t i = 2; i < 8; ++i) {
+    const int code = Code(bar[i]);
+    if (code < 58 || code > 77) return std::nullopt;
+    digits += static_cast<char>('0' + (code - 58) % 10);
+    sets += (code < 68) != (system == 1) ? 'A' : 'B';
+  }
+  if (sets != kSets[check]) return std::nullopt;
+  const std::string upca = ExpandUpce(static_cast<char>('0' + system), digits);
+  if (Gs1CheckDigit(upca) != '0' + check || Suppressed(upca) != digits) return std::nullopt;
+  std::string number = static_cast<char>('0' + system) + digits + static_cast<char>('0' + check);
+  if (bar.size() == 10) return number;
+  const auto addOn = DecodeAddOn(bar.substr(10));
+  if (!addOn) return std::nullopt;
+  return number + " " + *addOn;
+}
+
+constexpr std::string_view kCodabarData = "0123456789-$:/.+";
+constexpr std::string_view kCodabarEnds = "ABCDabcd";
+
+// Codabar: a start and a stop A-D (either case), the data between them.
+std::optional<std::string> DecodeCodabar(std::string_view bar) {
+  if (bar.size() < 3 || kCodabarEnds.find(bar.front()) == std::string_view::npos ||
+      kCodabarEnds.find(bar.back()) == std::string_view::npos ||
+      bar.substr(1, bar.size() - 2).find_first_not_of(kCodabarData) != std::string_view::npos)
+    return std::nullopt;
+  return std::string(bar);
+}
+
+// The modulo-43 check character of Code 39 characters: their values in
+// the order 0-9, A-Z, - . space $ / + %.
+char Mod43(std::string_view chars) {
+  constexpr std::string_view kValues = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
+  int sum = 0;
+  for (char c : chars) sum += static_cast<int>(kValues.find(c));
+  return kValues[static_cast<std::size_t>(sum % 43)];
+}
+
+// Code 39 with the check character before the stop verified and kept, as
+// a scanner without checking reads it.
+std::optional<std::string> Decode39Check(std::string_view bar) {
+  const auto data = Decode39(bar);
+  if (!data || data->size() < 2 ||
+      Mod43(std::string_view(*data).substr(0, data->size() - 1)) != data->back())
+    return std::nullopt;
+  return data;
+}
+
+// Full ASCII (ISO/IEC 16388): $A-$Z the controls 1-26, %A-%E 27-31, /A-/O
+// ! to /, /Z :, %F-%J ; to ?, %K-%O [ to _, %P-%T { to DEL, %U NUL, %V @,
+// %W `, +A-+Z the small letters; the others stand for themselves.
+std::optional<std::string> FullAscii(std::string_view chars) {
+  std::string text;
+  for (std::size_t i = 0; i < chars.size(); ++i) {
+    const char c = chars[i];
+    if (c != '$' && c != '%' && c != '/' && c != '+') {
+      text += c;
+      continue;
+    }
+    if (++i == chars.size()) return std::nullopt;
+    const char n = chars[i];
+    if (n < 'A' || n > 'Z') return std::nullopt;
+    const int k = n - 'A';
+    int out = -1;
+    if (c == '$') out = 1 + k;
+    if (c == '+') out = 'a' + k;
+    if (c == '/' && k <= 14) out = '!' + k;
+    if (c == '/' && n == 'Z') out = ':';
+    if (c == '%') {
+      constexpr std::string_view kPercent = "\x1B\x1C\x1D\x1E\x1F;<=>?[\\]^_{|}~\x7F";
+      if (k < 20) out = static_cast<unsigned char>(kPercent[static_cast<std::size_t>(k)]);
+      if (n == 'U') out = 0;
+      if (n == 'V') out = '@';
+      if (n == 'W') out = '`';
+    }
+    // /M and /N would be - and ., which stand for themselves in our strings
+    if (out < 0 || (c == '/' && (n == 'M' || n == 'N'))) return std::nullopt;
+    text += static_cast<char>(out);
+  }
+  return text;
+}
+
+std::optional<std::string> Decode39Ext(std::string_view bar, bool check) {
+  auto data = check ? Decode39Check(bar) : Decode39(bar);
+  if (!data) return std::nullopt;
+  if (check) data->pop_back();
+  return FullAscii(*data);
+}
+
 bool Drawable128(char c) {
   const int code = Code(c);
   return (code >= 32 && code <= 126) || (code >= 166 && code <= 173);
@@ -185,10 +370,25 @@ char Gs1CheckDigit(std::string_view digits) {
   return static_cast<char>('0' + (10 - sum) % 10);
 }
 
-std::optional<std::string> DecodeBarText(TSymbology symbology, std::string_view bar) {
+std::optional<std::string> DecodeBarText(const TSymbologyOptions& options, std::string_view bar) {
+  const TSymbology symbology = options.Symbology;
   switch (symbology) {
     case TSymbology::Code39:
-      return Decode39(bar);
+      return options.CheckDigit ? Decode39Check(bar) : Decode39(bar);
+    case TSymbology::Code39Ext:
+      return Decode39Ext(bar, options.CheckDigit);
+    case TSymbology::Upce:
+      return DecodeUpce(bar);
+    case TSymbology::Isbn: {
+      // the EAN-13 of a Bookland, ISMN or ISSN prefix
+      const auto number = DecodeEanAddOn(bar);
+      if (!number || number->size() < 13 || (number->size() > 13 && (*number)[13] != ' ') ||
+          !(number->starts_with("977") || number->starts_with("978") || number->starts_with("979")))
+        return std::nullopt;
+      return number;
+    }
+    case TSymbology::Codabar:
+      return DecodeCodabar(bar);
     case TSymbology::Interleaved2of5:
       return DecodeItf(bar);
     case TSymbology::Code128A:
@@ -197,8 +397,9 @@ std::optional<std::string> DecodeBarText(TSymbology symbology, std::string_view 
     case TSymbology::Ean128:
       return Decode128(symbology, bar);
     case TSymbology::Ean:
+      return DecodeEanAddOn(bar);
     case TSymbology::UpcA:
-      return DecodeEan(bar);
+      return DecodeEanAddOn(bar);
     case TSymbology::Code128:
       return Interpret128(bar, false);
   }
@@ -214,12 +415,81 @@ std::optional<std::string> ExpectedData(const TSymbologyOptions& options, std::s
     if (digits.size() > most * 2) return std::nullopt;
     return digits;
   };
+  const auto isDigits = [](std::string_view s) { return !s.empty() && OnlyDigits(s); };
+  // An EAN/UPC entry and its add-on, split at the first space or "+".
+  struct TSplit {
+    std::string_view Main, AddOn;
+    bool Present = false;
+  };
+  const auto split = [](std::string_view e) {
+    TSplit t{e, {}, false};
+    const std::size_t at = e.find_first_of(" +");
+    if (at == std::string_view::npos) return t;
+    t.Main = e.substr(0, at);
+    std::string_view rest = e.substr(at + 1);
+    const auto trim = [](std::string_view& r) {
+      while (!r.empty() && r.front() == ' ') r.remove_prefix(1);
+      while (!r.empty() && r.back() == ' ') r.remove_suffix(1);
+    };
+    trim(rest);
+    if (e[at] == ' ' && rest.starts_with('+')) {
+      rest.remove_prefix(1);
+      trim(rest);
+    }
+    t.AddOn = rest;
+    t.Present = true;
+    return t;
+  };
+  const auto addOnOk = [&](std::string_view a) {
+    return isDigits(a) && (a.size() == 2 || a.size() == 5);
+  };
   switch (options.Symbology) {
     case TSymbology::Code39:
       if (entry.empty() || entry.size() > 18 ||
           entry.find_first_not_of(kCode39) != std::string_view::npos)
         return std::nullopt;
+      return options.CheckDigit ? std::string(entry) + Mod43(entry) : std::string(entry);
+    case TSymbology::Code39Ext:
+      if (entry.empty() || entry.size() > 18 ||
+          !std::all_of(entry.begin(), entry.end(), [](char c) { return Code(c) < 128; }))
+        return std::nullopt;
       return std::string(entry);
+    case TSymbology::Codabar: {
+      const bool start =
+          !entry.empty() && kCodabarEnds.find(entry.front()) != std::string_view::npos;
+      const bool stop =
+          entry.size() > 1 && kCodabarEnds.find(entry.back()) != std::string_view::npos;
+      if (start != stop) return std::nullopt;
+      const std::string_view data = start ? entry.substr(1, entry.size() - 2) : entry;
+      if (data.empty() || data.size() > 40 ||
+          data.find_first_not_of(kCodabarData) != std::string_view::npos)
+        return std::nullopt;
+      return start ? std::string(entry) : "A" + std::string(entry) + "B";
+    }
+    case TSymbology::Upce: {
+      const TSplit t = split(entry);
+      if ((t.Present && !addOnOk(t.AddOn)) || !isDigits(t.Main)) return std::nullopt;
+      const std::string_view m = t.Main;
+      std::string seven;
+      char typed = 0;
+      if (m.size() == 6) seven = "0" + std::string(m);
+      if (m.size() == 7 || m.size() == 8) seven = m.substr(0, 7);
+      if (m.size() == 8) typed = m[7];
+      if (m.size() == 11 || m.size() == 12) {
+        const std::string six = Suppressed(m.substr(0, 11));
+        if (six.empty()) return std::nullopt;
+        seven = m[0] + six;
+        if (m.size() == 12) typed = m[11];
+      }
+      if (seven.empty() || (seven[0] != '0' && seven[0] != '1')) return std::nullopt;
+      const std::string upca = ExpandUpce(seven[0], std::string_view(seven).substr(1));
+      if (Suppressed(upca) != seven.substr(1)) return std::nullopt;
+      const char check = Gs1CheckDigit(upca);
+      if (typed != 0 && typed != check) return std::nullopt;
+      return seven + check + (t.Present ? " " + std::string(t.AddOn) : "");
+    }
+    case TSymbology::Isbn:
+      return std::nullopt;  // its many forms: see DecodeBarText
     case TSymbology::Interleaved2of5: {
       std::string digits(entry);
       if (options.CheckDigit && digits.size() % 2 != 0) {
@@ -242,25 +512,37 @@ std::optional<std::string> ExpectedData(const TSymbologyOptions& options, std::s
     case TSymbology::Code128C:
       return digitsUpTo(std::string(entry), 25);
     case TSymbology::Ean: {
-      if (!OnlyDigits(entry)) return std::nullopt;
-      if (entry.size() == 7 || entry.size() == 11 || entry.size() == 12)
-        return std::string(entry) + Gs1CheckDigit(entry);
+      const TSplit t = split(entry);
+      const std::string_view main = t.Main;
+      if (!OnlyDigits(main)) return std::nullopt;
+      std::string number;
+      if (main.size() == 7 || main.size() == 11 || main.size() == 12)
+        number = std::string(main) + Gs1CheckDigit(main);
       // EAN-8 and EAN-13 typed with their check digit: it must be right.
-      const std::string_view body = entry.substr(0, entry.size() - 1);
-      if ((entry.size() == 8 || entry.size() == 13) && Gs1CheckDigit(body) == entry.back())
-        return std::string(entry);
-      return std::nullopt;
+      const std::string_view body = main.substr(0, main.empty() ? 0 : main.size() - 1);
+      if ((main.size() == 8 || main.size() == 13) && Gs1CheckDigit(body) == main.back())
+        number = std::string(main);
+      if (number.empty()) return std::nullopt;
+      if (!t.Present) return number;
+      if (number.size() == 8 || !addOnOk(t.AddOn)) return std::nullopt;
+      return number + " " + std::string(t.AddOn);
     }
     case TSymbology::UpcA: {
-      if (!OnlyDigits(entry)) return std::nullopt;
-      if (entry.size() == 11) return std::string(entry) + Gs1CheckDigit(entry);
-      const std::string_view body = entry.substr(0, entry.size() - 1);
-      if (entry.size() == 12 && Gs1CheckDigit(body) == entry.back()) return std::string(entry);
-      return std::nullopt;
+      const TSplit t = split(entry);
+      const std::string_view main = t.Main;
+      if (!OnlyDigits(main)) return std::nullopt;
+      std::string number;
+      if (main.size() == 11) number = std::string(main) + Gs1CheckDigit(main);
+      const std::string_view body = main.substr(0, main.empty() ? 0 : main.size() - 1);
+      if (main.size() == 12 && Gs1CheckDigit(body) == main.back()) number = std::string(main);
+      if (number.empty() || (t.Present && !addOnOk(t.AddOn))) return std::nullopt;
+      return t.Present ? number + " " + std::string(t.AddOn) : number;
     }
     case TSymbology::Code128:
+      // ASCII, and Latin-1 through FNC4; Windows-1252's 128-159 are not
       if (entry.empty() || entry.size() > 48 ||
-          !std::all_of(entry.begin(), entry.end(), [](char c) { return Code(c) <= 127; }))
+          !std::all_of(entry.begin(), entry.end(),
+                       [](char c) { return Code(c) < 128 || Code(c) >= 160; }))
         return std::nullopt;
       return std::string(entry);
   }

@@ -14,8 +14,11 @@
 // string is not such a symbol. Code 128 A, B and EAN128 give the data codes
 // as they stand (FNC1 dropped), Code 128 C, Interleaved 2 of 5 and EAN the
 // digits (EAN and UPC with their check digit), Code 128 with its subsets
-// chosen the text a scanner reads.
-std::optional<std::string> DecodeBarText(TSymbology symbology, std::string_view bar);
+// chosen the text a scanner reads (Latin-1 as its bytes); EAN and UPC with
+// an add-on as "number addon", UPC-E as its 8 digits, ISBN as the EAN-13 of
+// a 977, 978 or 979 prefix, Codabar with its start and stop as they stand,
+// Code 39 with its check character (verified), full ASCII as its text.
+std::optional<std::string> DecodeBarText(const TSymbologyOptions& options, std::string_view bar);
 
 // A GS1-128 symbol: FNC1 after the start, the fields with GS (29) where
 // FNC1 separates them.
@@ -23,7 +26,8 @@ std::optional<std::string> DecodeGs1(std::string_view bar);
 
 // What a symbol for `entry` must decode to, or std::nullopt when the entry
 // must give no barcode at all. Not for EAN128 entries in GS1's bracket
-// form (starting with "("), whose rules are GS1's table of AIs.
+// form (starting with "("), whose rules are GS1's table of AIs, nor ISBN
+// entries, whose forms are many (std::nullopt: see DecodeBarText).
 std::optional<std::string> ExpectedData(const TSymbologyOptions& options, std::string_view entry);
 
 // The GS1 modulo-10 check digit of a digit string: weights 3, 1, 3, ...

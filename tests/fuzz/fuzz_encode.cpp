@@ -56,7 +56,7 @@ void CheckGs1(std::string_view entry, const TEncodeOutcome& outcome) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (FontCodes().size() != 10) {
+  if (static_cast<int>(FontCodes().size()) != kBarcodeFontCount) {
     std::fprintf(stderr, "the fonts in %s cannot be read\n", BARFONT_FONT_DIR);
     std::abort();
   }
@@ -99,6 +99,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
 
+  // ISBN, ISMN and ISSN: a symbol must be the EAN-13 of their prefixes
+  // (with an add-on), whose digits the entry holds in its order.
+  if (options.Symbology == TSymbology::Isbn) {
+    if (fresh.Kind != eoBarcode) return 0;
+    const std::optional<std::string> number = DecodeBarText(options, fresh.BarText);
+    Check(number.has_value(), "not an EAN-13 of 977, 978 or 979", entry);
+    CheckDrawn(fresh, entry);
+    return 0;
+  }
+
   const std::optional<std::string> expected = ExpectedData(options, entry);
   Check((fresh.Kind == eoBarcode) == expected.has_value(),
         expected ? "no barcode for a valid entry" : "a barcode for an invalid entry", entry);
@@ -106,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(fresh.BarText.empty() && fresh.FontName.empty(), "a failure carries a barcode", entry);
     return 0;
   }
-  Check(DecodeBarText(options.Symbology, fresh.BarText) == expected,
+  Check(DecodeBarText(options, fresh.BarText) == expected,
         "the string does not read back as the entry", entry);
   CheckDrawn(fresh, entry);
   return 0;

@@ -69,8 +69,10 @@ export function publishedCases() {
 }
 
 // Every symbol ZXing-C++ reads in each PNG: [{format, text}] per file.
-export function zxing(files) {
-  const out = execFileSync(required('BARFONT_WEB_ORACLE'), ['decode', ...files], { encoding: 'utf8' });
+// With `extended`, Code 39 in full ASCII.
+export function zxing(files, extended = false) {
+  const args = ['decode', ...(extended ? ['--code39-extended'] : []), ...files];
+  const out = execFileSync(required('BARFONT_WEB_ORACLE'), args, { encoding: 'utf8' });
   return out.split('\n').filter((l) => l !== '').map((l) => {
     const read = JSON.parse(l);
     if (!read.loaded) throw new Error(`${read.file} did not load`);
@@ -79,9 +81,13 @@ export function zxing(files) {
 }
 
 // Every symbol zbar reads in a PNG: [{type, text}]. Interleaved 2 of 5
-// is read at any length from 4 on, as the symbols here are short.
+// is read at any length from 4 on, as the symbols here are short; UPC-E
+// as itself, Codabar and the EAN-2/EAN-5 add-ons, which zbar reads as
+// symbols of their own, here after their main symbol's text and a space.
 export function zbar(file) {
-  const run = spawnSync('zbarimg', ['--xml', '-q', '-Si25.min-length=4', file], { encoding: 'utf8' });
+  const run = spawnSync('zbarimg', ['--xml', '-q', '-Si25.min-length=4', '-Supce.enable',
+                                    '-Scodabar.enable', '-Sean2.enable', '-Sean5.enable', file],
+                        { encoding: 'utf8' });
   if (run.error) throw new Error(`zbarimg: ${run.error.message} (Debian: zbar-tools)`);
   const symbols = [];
   const re = /<symbol type='([^']+)'[^>]*>[\s\S]*?<data>([\s\S]*?)<\/data>/g;
@@ -89,13 +95,17 @@ export function zbar(file) {
     const text = [...m[2].matchAll(/<!\[CDATA\[([\s\S]*?)\]\]>/g)].map((c) => c[1]).join('');
     symbols.push({ type: m[1], text });
   }
-  return symbols;
+  const addOns = symbols.filter((s) => s.type === 'EAN-2' || s.type === 'EAN-5');
+  const main = symbols.filter((s) => s.type !== 'EAN-2' && s.type !== 'EAN-5');
+  if (addOns.length === 1 && main.length === 1) main[0].text += ' ' + addOns[0].text;
+  return addOns.length === 1 && main.length === 1 ? main : symbols;
 }
 
 // zbar's names of ZXing's formats; UPC-A comes as the EAN-13 it is part
 // of, with a leading 0.
 const ZBAR_TYPES = { Code39: 'CODE-39', ITF: 'I2/5', Code128: 'CODE-128', 'EAN-8': 'EAN-8',
-                     'EAN-13': 'EAN-13', 'UPC-A': 'EAN-13' };
+                     'EAN-13': 'EAN-13', 'UPC-A': 'EAN-13', 'UPC-E': 'UPC-E',
+                     Codabar: 'Codabar' };
 export function zbarExpected(format, decoded) {
   if (!ZBAR_TYPES[format]) throw new Error(`zbar's name of ${format}?`);
   return { type: ZBAR_TYPES[format], text: format === 'UPC-A' ? '0' + decoded : decoded };

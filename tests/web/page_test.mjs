@@ -61,14 +61,14 @@ async function shown() {
 
 // Every read of ZXing and zbar is the expected data; at least one each.
 function assertReads(file, c, what) {
-  const zx = zxing([file])[0];
+  const zx = zxing([file], c.extended)[0];
   assert.ok(zx.length > 0, `${what}: ZXing-C++ reads nothing in ${file}`);
   for (const s of zx)
     assert.ok(sameRead(s, c.format, c.decoded),
               `${what}: ZXing-C++ READS OTHER DATA: ${s.format} ${JSON.stringify(s.text)}, ` +
               `not ${c.format} ${JSON.stringify(c.decoded)}`);
   const zb = zbar(file);
-  const expected = zbarExpected(c.format, c.decoded);
+  const expected = zbarExpected(c.format, c.zbarText ?? c.decoded);
   assert.ok(zb.length > 0, `${what}: zbar reads nothing in ${file}`);
   for (const s of zb) assert.deepEqual(s, expected, `${what}: zbar READS OTHER DATA`);
 }

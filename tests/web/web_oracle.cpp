@@ -1,7 +1,8 @@
 // The web tests' view of the decoders and of the published examples, for
 // the Node scripts beside this file:
 //   web_oracle cases          the published examples, one JSON object a line
-//   web_oracle decode PNG...  every linear symbol that ZXing-C++ reads in
+//   web_oracle decode [--code39-extended] PNG...
+//                             every linear symbol that ZXing-C++ reads in
 //                             each picture, one JSON object a picture
 #include <ZXing/ReadBarcode.h>
 
@@ -13,8 +14,9 @@
 #include <string>
 
 #include "encoding/cp1252.h"
-#include "tests/published_examples.h"
 #include "tests/formats.h"
+#include "tests/full_ascii.h"
+#include "tests/published_examples.h"
 
 namespace {
 
@@ -36,6 +38,15 @@ int Cases() {
         {"entry", Utf8(e.Entry)},
         {"decoded", Utf8(e.Scanned)},
         {"format", ZXing::ToString(FormatOf(e.Options.Symbology, e.Scanned))},
+        // Code 39 full ASCII: ZXing-C++ in its extended mode reads the
+        // entry, zbar the pairs
+        {"extended", e.Options.Symbology == TSymbology::Code39Ext},
+        {"zbarText", e.Options.Symbology == TSymbology::Code39Ext
+                         ? full_ascii::Pairs(e.Entry) +
+                               (e.Options.CheckDigit
+                                    ? std::string(1, full_ascii::Mod43(full_ascii::Pairs(e.Entry)))
+                                    : "")
+                         : Utf8(e.Scanned)},
         {"note", Utf8(e.Note)},
     };
     std::cout << row.dump() << '\n';
@@ -44,7 +55,10 @@ int Cases() {
 }
 
 int Decode(int argc, char** argv) {
-  for (int i = 2; i < argc; ++i) {
+  int first = 2;
+  const bool extended = argc > 2 && std::string(argv[2]) == "--code39-extended";
+  if (extended) ++first;
+  for (int i = first; i < argc; ++i) {
     const QImage image =
         QImage(QString::fromLocal8Bit(argv[i])).convertToFormat(QImage::Format_Grayscale8);
     nlohmann::json symbols = nlohmann::json::array();
@@ -60,7 +74,14 @@ int Decode(int argc, char** argv) {
             BarcodeFormat::UPCA, BarcodeFormat::UPCE, BarcodeFormat::DataBar,
             BarcodeFormat::DataBarExpanded}) {
         ZXing::DecodeHints hints;
-        hints.setFormats(format).setTryRotate(false);
+        // add-ons after a space, Codabar with its start and stop, Code 128
+        // as ISO 8859-1, Code 39 full ASCII where asked
+        hints.setFormats(format)
+            .setTryRotate(false)
+            .setTryCode39ExtendedMode(extended)
+            .setReturnCodabarStartEnd(true)
+            .setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read)
+            .setCharacterSet("ISO-8859-1");
         const ZXing::Result r = ZXing::ReadBarcode(view, hints);
         if (r.isValid())
           symbols.push_back({{"format", ZXing::ToString(r.format())},

@@ -1,0 +1,111 @@
+#include "encoding/addon.h"
+
+#include <array>
+
+#include "encoding/Ean.h"
+#include "fonts/faces.h"
+
+namespace {
+
+// ISO/IEC 15420, the add-on symbols: the number sets of the digits, A (odd
+// parity) or B (even), from left to right.
+// EAN-2 by its value mod 4.
+constexpr std::array<std::string_view, 4> kAddOn2Parity = {"AA", "AB", "BA", "BB"};
+static_assert(kAddOn2Parity.size() == 4);
+// EAN-5 by (3 x (d1 + d3 + d5) + 9 x (d2 + d4)) mod 10.
+constexpr std::array<std::string_view, 10> kAddOn5Parity = {
+    "BBAAA", "BABAA", "BAABA", "BAAAB", "ABBAA", "AABBA", "AAABB", "ABABA", "ABAAB", "AABAB",
+};
+static_assert(kAddOn5Parity.size() == 10);
+
+std::string_view ParityOf(std::string_view digits) {
+  auto d = [&](std::size_t i) { return digits[i] - '0'; };
+  if (digits.size() == 2) return kAddOn2Parity[static_cast<std::size_t>((10 * d(0) + d(1)) % 4)];
+  const int sum = 3 * (d(0) + d(2) + d(4)) + 9 * (d(1) + d(3));
+  return kAddOn5Parity[static_cast<std::size_t>(sum % 10)];
+}
+
+std::string_view TrimSpaces(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+}  // namespace
+
+TAddOnEntry SplitAddOn(std::string_view entry) {
+  TAddOnEntry split;
+  const std::size_t at = entry.find_first_of(" +");
+  if (at == std::string_view::npos) {
+    split.Main = entry;
+    return split;
+  }
+  split.Main = entry.substr(0, at);
+  std::string_view rest = TrimSpaces(entry.substr(at + 1));
+  // "036000291452 +12": a "+" after the spaces is the same separator
+  if (entry[at] == ' ' && rest.starts_with('+')) rest = TrimSpaces(rest.substr(1));
+  split.AddOn = rest;
+  split.Present = true;
+  return split;
+}
+
+bool AppendAddOn(std::string_view digits, bool gap, TEncodeOutcome& out) {
+  for (char c : digits)
+    if (!DigitValue(static_cast<unsigned char>(c))) {
+      SetConvertError(out, static_cast<unsigned char>(c));
+      return false;
+    }
+  if (digits.size() != 2 && digits.size() != 5) {
+    SetMessage(out, "Der Zusatzcode hat 2 oder 5 Ziffern");
+    return false;
+  }
+  const std::string_view parity = ParityOf(digits);
+  std::string& bar = out.BarText;
+  if (gap) bar += static_cast<char>(charmap::kEanAddOnGap);
+  bar += static_cast<char>(charmap::kEanAddOnGuard);
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0) bar += static_cast<char>(charmap::kEanAddOnSeparator);
+    const int base = parity[i] == 'A' ? charmap::kEanSetA : charmap::kEanSetB;
+    bar += static_cast<char>(base + (digits[i] - '0'));
+  }
+  return true;
+}
+
+void EncodeEanAddOn(std::string_view entry, bool demo, TEncodeOutcome& out) {
+  const TAddOnEntry split = SplitAddOn(entry);
+  EncodeEan(split.Main, demo, out);
+  if (!split.Present || out.Kind != eoBarcode) return;
+  if (split.Main.size() == 7 || split.Main.size() == 8) return SetMessage(out, kNoAddOn);
+  AppendAddOn(split.AddOn, true, out);
+}
+
+std::string EanReadable(const TEncodeOutcome& out) {
+  std::string number;
+  if (out.Kind != eoBarcode) return number;
+  for (char c : out.BarText) {
+    const int code = static_cast<unsigned char>(c);
+    if (code == charmap::kEanAddOnGuard) {
+      number += ' ';
+      continue;
+    }
+    for (int base : {int{charmap::kEanLeadingDigit}, int{charmap::kEanSetA}, int{charmap::kEanSetB},
+                     int{charmap::kEanSetC}, int{charmap::kEanTrailingDigit}})
+      if (code >= base && code <= base + 9) {
+        number += static_cast<char>('0' + code - base);
+        break;
+      }
+  }
+  return number;
+}
+
+void EncodeUpcAAddOn(std::string_view entry, bool demo, TEncodeOutcome& out) {
+  const TAddOnEntry split = SplitAddOn(entry);
+  EncodeUpcA(split.Main, demo, out);
+  if (split.Present && out.Kind == eoBarcode) AppendAddOn(split.AddOn, true, out);
+}
+
+TEncodeOutcome EncodeEanAddOn(std::string_view entry, bool demo) {
+  TEncodeOutcome out;
+  EncodeEanAddOn(entry, demo, out);
+  return out;
+}

@@ -1,0 +1,90 @@
+#include "encoding/c39ext.h"
+
+#include <array>
+#include <string>
+
+#include "encoding/c39.h"
+#include "fonts/faces.h"
+
+namespace {
+
+// ISO/IEC 16388, the full ASCII table: the Code 39 characters of each of
+// the 128 ASCII characters, a shift ($ % / +) and a letter, or one
+// character where Code 39 has it.
+constexpr std::array<std::string_view, 128> kFullAscii = {
+    "%U", "$A", "$B", "$C", "$D", "$E", "$F", "$G", "$H", "$I", "$J", "$K", "$L", "$M", "$N", "$O",
+    "$P", "$Q", "$R", "$S", "$T", "$U", "$V", "$W", "$X", "$Y", "$Z", "%A", "%B", "%C", "%D", "%E",
+    " ",  "/A", "/B", "/C", "/D", "/E", "/F", "/G", "/H", "/I", "/J", "/K", "/L", "-",  ".",  "/O",
+    "0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "/Z", "%F", "%G", "%H", "%I", "%J",
+    "%V", "A",  "B",  "C",  "D",  "E",  "F",  "G",  "H",  "I",  "J",  "K",  "L",  "M",  "N",  "O",
+    "P",  "Q",  "R",  "S",  "T",  "U",  "V",  "W",  "X",  "Y",  "Z",  "%K", "%L", "%M", "%N", "%O",
+    "%W", "+A", "+B", "+C", "+D", "+E", "+F", "+G", "+H", "+I", "+J", "+K", "+L", "+M", "+N", "+O",
+    "+P", "+Q", "+R", "+S", "+T", "+U", "+V", "+W", "+X", "+Y", "+Z", "%P", "%Q", "%R", "%S", "%T",
+};
+static_assert(kFullAscii.size() == 128);
+
+constexpr std::size_t kMaxLength = 18;
+
+constexpr auto kValue = [] {
+  std::array<signed char, 256> values{};
+  values.fill(-1);
+  for (std::size_t v = 0; v < charmap::kCode39Data.size(); ++v)
+    values[static_cast<unsigned char>(charmap::kCode39Data[v])] = static_cast<signed char>(v);
+  return values;
+}();
+static_assert(charmap::kCode39Data.size() == 43);
+
+void Finish(std::string_view symbolChars, bool checkDigit, bool demo, std::string_view plain,
+            TEncodeOutcome& out) {
+  out.Reset();
+  out.Kind = eoBarcode;
+  out.BarText += charmap::kCode39StartStop;
+  out.BarText += symbolChars;
+  if (checkDigit) out.BarText += Code39CheckChar(symbolChars);
+  out.BarText += charmap::kCode39StartStop;
+  out.FontName = kFaces39.Family(demo);
+  out.FontSize = kFaces39.PointSize;
+  out.HasPlainLine = true;
+  out.PlainLine = plain;
+}
+
+}  // namespace
+
+char Code39CheckChar(std::string_view symbolChars) {
+  int sum = 0;
+  for (char c : symbolChars) sum += kValue[static_cast<unsigned char>(c)];
+  return charmap::kCode39Data[static_cast<std::size_t>(sum % 43)];
+}
+
+void Encode39Check(std::string_view entry, bool demo, TEncodeOutcome& out) {
+  Encode39(entry, demo, out);
+  if (out.Kind != eoBarcode) return;
+  const std::string data = out.PlainLine;
+  Finish(data, true, demo, data + Code39CheckChar(data), out);
+}
+
+TEncodeOutcome Encode39Check(std::string_view entry, bool demo) {
+  TEncodeOutcome out;
+  Encode39Check(entry, demo, out);
+  return out;
+}
+
+void Encode39Ext(std::string_view entry, bool demo, bool checkDigit, TEncodeOutcome& out) {
+  if (entry.size() > kMaxLength) return SetMessage(out, "Maximal 18 Stellen !!");
+  if (entry.empty()) return SetMessage(out, "Bitte um Eingabe !!");
+  std::string symbolChars;
+  for (std::size_t i = 0; i < entry.size(); ++i) {
+    const auto c = static_cast<unsigned char>(entry[i]);
+    if (c >= kFullAscii.size())
+      return SetMessage(
+          out, "Das " + std::to_string(i + 1) + ". Zeichen ist im Code 39 nicht darstellbar");
+    symbolChars += kFullAscii[c];
+  }
+  Finish(symbolChars, checkDigit, demo, entry, out);
+}
+
+TEncodeOutcome Encode39Ext(std::string_view entry, bool demo, bool checkDigit) {
+  TEncodeOutcome out;
+  Encode39Ext(entry, demo, checkDigit, out);
+  return out;
+}

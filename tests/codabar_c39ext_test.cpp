@@ -1,0 +1,100 @@
+// Codabar, and Code 39 with its check character and in full ASCII: tables
+// of {entry, expected}, the published examples first.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "encoding/c39ext.h"
+#include "encoding/codabar.h"
+
+namespace {
+
+struct TRow {
+  int Id;
+  std::string Entry;
+  std::string Bar;      // empty: refused with Message
+  std::string Message;  // or, for a barcode, the plain line
+  const char* Note;
+};
+
+void Check(const TRow& row, const TEncodeOutcome& got, std::string_view face) {
+  SCOPED_TRACE(testing::Message() << "row " << row.Id << " " << row.Entry << " " << row.Note);
+  if (row.Bar.empty()) {
+    EXPECT_EQ(got.Kind, eoMessage);
+    EXPECT_EQ(got.MessageText, row.Message);
+    EXPECT_TRUE(got.BarText.empty());
+    return;
+  }
+  ASSERT_EQ(got.Kind, eoBarcode) << got.MessageText;
+  EXPECT_EQ(got.BarText, row.Bar);
+  EXPECT_TRUE(got.HasPlainLine);
+  EXPECT_EQ(got.PlainLine, row.Message);
+  EXPECT_EQ(got.FontName, face);
+  EXPECT_EQ(got.FontSize, 24);
+}
+
+TEST(EncodeCodabar, Table) {
+  const std::string max(40, '7');
+  const TRow rows[] = {
+      {1, "A40156B", "A40156B", "A40156B", "published: start A, stop B"},
+      {2, "40156", "A40156B", "A40156B", "A ... B when none is typed"},
+      {3, "a40156b", "a40156b", "a40156b", "lower case as typed"},
+      {4, "C0123456789-$:/.+D", "C0123456789-$:/.+D", "C0123456789-$:/.+D", "every data character"},
+      {5, "D1A", "D1A", "D1A", "any pair"},
+      {6, max, "A" + max + "B", "A" + max + "B", "40 data characters"},
+      {7, max + "7", "", "Maximal 40 Stellen !!", "41"},
+      {8, "", "", "Bitte um Eingabe", "empty"},
+      {9, "A40156", "", "Bitte Start- und Stoppzeichen beide angeben oder keins", "no stop"},
+      {10, "40156B", "", "Bitte Start- und Stoppzeichen beide angeben oder keins", "no start"},
+      {11, "A", "", "Bitte Start- und Stoppzeichen beide angeben oder keins", "one letter"},
+      {12, "4A0156", "", "Start- und Stoppzeichen stehen nur am Anfang und am Ende", "inside"},
+      {13, "T40156N", "", "Start und Stopp sind A, B, C oder D; T, N, * und E gibt es nicht",
+       "the older T and N"},
+      {14, "*40156*", "", "Start und Stopp sind A, B, C oder D; T, N, * und E gibt es nicht", "*"},
+      {15, "A401 56B", "", "Das 5. Zeichen ist im Codabar nicht darstellbar", "space"},
+      {16, "AB", "", "Bitte um Eingabe", "no data between start and stop"},
+  };
+  for (const TRow& row : rows) Check(row, EncodeCodabar(row.Entry, false), "Codabar");
+  EXPECT_EQ(EncodeCodabar("40156", true).FontName, "DemoCodabar");
+}
+
+TEST(Encode39Check, Table) {
+  const TRow rows[] = {
+      {1, "ABC-12", "*ABC-12T*", "ABC-12T",
+       "published: 10 + 11 + 12 + 36 + 1 + 2 = 72, 72 % 43 = 29"},
+      {2, "0", "*00*", "00", "0 % 43"},
+      {3, "%", "*%%*", "%%", "42"},
+      {4, "%0", "*%0%*", "%0%", ""},
+      {5, "CODE 39", "*CODE 39R*", "CODE 39R", "12+24+13+14+38+3+9 = 113, 113 % 43 = 27"},
+      {6, "0123456789ABCDEFGH", "*0123456789ABCDEFGHO*", "0123456789ABCDEFGHO",
+       "18: 45 + 108 = 153, 153 % 43 = 24"},
+      {7, "0123456789ABCDEFGHI", "", "Maximal 18 Stellen !!", "19"},
+      {8, "", "", "Bitte um Eingabe !!", "empty"},
+  };
+  for (const TRow& row : rows) Check(row, Encode39Check(row.Entry, false), "Code39");
+  EXPECT_EQ(Encode39Check("abc", false).Kind, eoBlank) << "as Code 39: outside the set";
+}
+
+TEST(Encode39Ext, Table) {
+  std::string all;
+  for (int c = 0; c < 18; ++c) all += static_cast<char>(c);
+  const TRow rows[] = {
+      {1, "Ab1$", "*A+B1/D*", "Ab1$", "published full ASCII"},
+      {2, "code 39", "*+C+O+D+E 39*", "code 39", "space and digits as themselves"},
+      {3, std::string("\0\x7F", 2), "*%U%T*", std::string("\0\x7F", 2), "NUL and DEL"},
+      {4, "-./:@`", "*-./O/Z%V%W*", "-./:@`", "- and . as themselves"},
+      {5, "[\\]^_{|}~", "*%K%L%M%N%O%P%Q%R%S*", "[\\]^_{|}~", ""},
+      {6, "\x1B\x1F!\"*+,", "*%A%E/A/B/J/K/L*", "\x1B\x1F!\"*+,", ""},
+      {7, "M\xFC", "", "Das 2. Zeichen ist im Code 39 nicht darstellbar", "not ASCII"},
+      {8, std::string(19, 'a'), "", "Maximal 18 Stellen !!", "19"},
+      {9, "", "", "Bitte um Eingabe !!", "empty"},
+  };
+  for (const TRow& row : rows) Check(row, Encode39Ext(row.Entry, false, false), "Code39");
+  // mod 43 over the pair characters: A + B 1 / D = 10 + 41 + 11 + 1 + 40 + 13 = 116 = 2 * 43 + 30
+  const TEncodeOutcome got = Encode39Ext("Ab1$", false, true);
+  EXPECT_EQ(got.BarText, "*A+B1/DU*");
+  EXPECT_EQ(got.PlainLine, "Ab1$");
+  EXPECT_EQ(Encode39Ext("a", true, false).FontName, "Demo39");
+}
+
+}  // namespace
