@@ -19,9 +19,8 @@ std::string MakeUsage() {
       "\"\\r\" end a line, of at most 1 MiB), and writes for each entry one line:\n"
       "the string that the barcode font draws.\n"
       "An entry that gives no barcode writes an empty line and says why on\n"
-      "standard error as \"line N: ...\"; one that the symbol carries changed\n"
-      "(padded with 0, or with its check digit) is named there as\n"
-      "\"line N: 12345 encoded as 123450\".\n"
+      "standard error as \"line N: ...\"; an entry padded with 0 for the symbol\n"
+      "is named there as \"line N: 12345 encoded as 123450\".\n"
       "\n"
       "  -s, --symbology S  the symbology, one of:\n";
   for (const TSymbologyRow& row : kSymbologies) {

@@ -115,7 +115,8 @@ class TBatch final : public TLineSink {
     if (Outcome.Kind == eoBarcode) {
       Out.Append(Outcome.BarText);
       Out.Put('\n');
-      if (Outcome.EntryChanged) NoteChange(entry);
+      // --check-digit asks for its change; a padding 0 comes unasked.
+      if (Outcome.EntryChanged && !Opt.Barcode.CheckDigit) NoteChange(entry);
       return;
     }
     Out.Put('\n');
@@ -134,9 +135,9 @@ class TBatch final : public TLineSink {
     }
   }
 
-  // The symbol carries another entry than the line (padded with a 0, or
-  // with its check digit): "line N: 12345 encoded as 123450". The entries
-  // are short, since they gave a barcode.
+  // The symbol carries another entry than the line, padded with a 0 as the
+  // windows pad it: "line N: 12345 encoded as 123450". The entries are
+  // short, since they gave a barcode.
   void NoteChange(std::string_view entry) {
     Text.assign("line ");
     AppendNumber(Text, LineNo);

@@ -62,6 +62,16 @@ void AppendStep(std::string_view data, std::size_t i, TSet set, TCode128Values& 
 // to it, A is the subset only for a middle with a control character and
 // no lower case, and then the data may not end in two or three digits.
 // False for anything else (FNC1, codes above 127), for the search to take.
+// What in a byte keeps the middle from subset B (a control character) or
+// from A (lower case and the rest of 0x60-0x7F).
+enum : unsigned char { kControl = 1, kLower = 2 };
+constexpr auto kClassAB = [] {
+  std::array<unsigned char, 128> classes{};
+  for (std::size_t c = 0; c < 0x20; ++c) classes[c] = kControl;
+  for (std::size_t c = 0x60; c < 0x80; ++c) classes[c] = kLower;
+  return classes;
+}();
+
 bool FastValues(std::string_view data, bool fnc1First, TCode128Values& out) {
   const std::size_t n = data.size();
   std::size_t lead = 0;
@@ -77,27 +87,34 @@ bool FastValues(std::string_view data, bool fnc1First, TCode128Values& out) {
   while (tail < n - lead && Digit(data[n - 1 - tail])) ++tail;
   tail = tail < 4 ? 0 : tail - tail % 2;  // the middle's own digits, an odd one too
   const std::size_t middle = n - tail;
-  bool control = false, lower = false;
+
+  // The middle's values, written as they are read, after room for the
+  // start's FNC1, the pairs and a switch: a byte's value in A and in B is
+  // the same where it has both, so the subset can wait for the end.
+  const bool switched = lead > 0 && lead < n;
+  unsigned char* value = out.Values.data() + (fnc1First ? 1 : 0) + lead / 2 + (switched ? 1 : 0);
+  unsigned seen = 0;    // kControl and kLower of the middle's bytes
   std::size_t run = 0;  // digits in a row
   for (std::size_t i = lead; i < middle; ++i) {
     const auto c = static_cast<unsigned char>(data[i]);
     if (c >= 0x80) return false;
     run = Digit(data[i]) ? run + 1 : 0;
     if (run == 4) return false;
-    control |= c < 0x20;
-    lower |= c >= 0x60;
+    seen |= kClassAB[c];
+    *value++ = static_cast<unsigned char>(c < 0x20 ? c + 64 : c - 32);
   }
-  if (control && (lower || run >= 2)) return false;
+  const bool control = (seen & kControl) != 0;
+  if (control && ((seen & kLower) != 0 || run >= 2)) return false;
   const TSet set = control ? sA : sB;
   out.Start = kStartValue[lead > 0 ? sC : set];
-  out.Count = 0;
-  if (fnc1First) Append(out, kFnc1);
-  for (std::size_t i = 0; i < lead; i += 2) Append(out, Pair(data, i));
-  if (lead > 0 && lead < n) Append(out, kCodeTo[set]);
-  for (std::size_t i = lead; i < middle; ++i)
-    Append(out, ValueIn(set, static_cast<unsigned char>(data[i])));
-  if (tail > 0) Append(out, kCodeTo[sC]);
-  for (std::size_t i = middle; i < n; i += 2) Append(out, Pair(data, i));
+  std::size_t k = 0;
+  if (fnc1First) out.Values[k++] = kFnc1;
+  for (std::size_t i = 0; i < lead; i += 2)
+    out.Values[k++] = static_cast<unsigned char>(Pair(data, i));
+  if (switched) out.Values[k] = static_cast<unsigned char>(kCodeTo[set]);
+  if (tail > 0) *value++ = static_cast<unsigned char>(kCodeTo[sC]);
+  for (std::size_t i = middle; i < n; i += 2) *value++ = static_cast<unsigned char>(Pair(data, i));
+  out.Count = static_cast<std::size_t>(value - out.Values.data());
   return true;
 }
 

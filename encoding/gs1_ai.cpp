@@ -233,13 +233,44 @@ const TGs1Ai* FindGs1Ai(std::string_view ai) {
     if (c < '0' || c > '9') return nullptr;
     n = n * 10 + static_cast<unsigned>(c - '0');
   }
-  const auto it = std::find_if(kAis.begin(), kAis.end(), [&](const TGs1Ai& a) {
-    return a.Digits == ai.size() && a.First <= n && n <= a.Last;
-  });
-  return it == kAis.end() ? nullptr : &*it;
+  // The rows whose AIs begin with each two digits lie from First to Last of
+  // that prefix's entry: the search looks there alone, in table order.
+  struct TSpan {
+    unsigned short First = 0, Last = 0;  // rows; Last past the end when none
+  };
+  static constexpr auto kByPrefix = [] {
+    std::array<TSpan, 100> spans{};
+    for (TSpan& span : spans) span = {static_cast<unsigned short>(kAis.size()), 0};
+    for (std::size_t row = 0; row < kAis.size(); ++row) {
+      unsigned scale = 1;
+      for (unsigned d = 2; d < kAis[row].Digits; ++d) scale *= 10;
+      for (unsigned p = kAis[row].First / scale; p <= kAis[row].Last / scale; ++p) {
+        spans[p].First = std::min(spans[p].First, static_cast<unsigned short>(row));
+        spans[p].Last = std::max(spans[p].Last, static_cast<unsigned short>(row + 1));
+      }
+    }
+    return spans;
+  }();
+  unsigned scale = 1;
+  for (std::size_t d = 2; d < ai.size(); ++d) scale *= 10;
+  const TSpan span = kByPrefix[n / scale];
+  for (std::size_t row = span.First; row < span.Last; ++row) {
+    const TGs1Ai& a = kAis[row];
+    if (a.Digits == ai.size() && a.First <= n && n <= a.Last) return &a;
+  }
+  return nullptr;
 }
 
 bool Gs1PredefinedLength(std::string_view ai) {
-  return ai.size() >= 2 && std::find(std::begin(kPredefined), std::end(kPredefined),
-                                     ai.substr(0, 2)) != std::end(kPredefined);
+  // kPredefined as a set of the numbers 0-99.
+  static constexpr auto kPredefinedSet = [] {
+    std::array<bool, 100> set{};
+    for (std::string_view p : kPredefined)
+      set[static_cast<std::size_t>((p[0] - '0') * 10 + (p[1] - '0'))] = true;
+    return set;
+  }();
+  if (ai.size() < 2) return false;
+  const unsigned high = static_cast<unsigned char>(ai[0]) - unsigned{'0'};
+  const unsigned low = static_cast<unsigned char>(ai[1]) - unsigned{'0'};
+  return high <= 9 && low <= 9 && kPredefinedSet[high * 10 + low];
 }

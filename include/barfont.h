@@ -136,7 +136,7 @@ BARFONT_API barfont_kind barfont_result_kind(const barfont_result* result);
  * form that other programs draw. */
 BARFONT_API const char* barfont_result_bar_text(const barfont_result* result, size_t* length);
 
-/* BARFONT_KIND_BARCODE: the face name ("EAN", "Code128" ...) and the point
+/* BARFONT_KIND_BARCODE: the face name (as barfont_face gives it) and the point
  * size the symbol is made for (0 otherwise). */
 BARFONT_API const char* barfont_result_face(const barfont_result* result);
 BARFONT_API int barfont_result_size(const barfont_result* result);

@@ -22,6 +22,7 @@
 #include "encoding/c128.h"
 #include "encoding/c25.h"
 #include "encoding/cp1252.h"
+#include "fonts/faces.h"
 #include "tests/batch_run.h"
 #include "tests/published_examples.h"
 
@@ -173,8 +174,8 @@ const TPlainCase kOwnPlainCases[] = {
 };
 
 // The published examples in the full and the demo face, then rows of our
-// own. An example whose symbol carries more than its entry (padded with a
-// 0, or with its check digit) says so on standard error.
+// own. An example whose symbol carries its entry padded with a 0 says so on
+// standard error.
 const std::vector<TPlainCase>& PlainCases() {
   static const std::vector<TPlainCase> rows = [] {
     std::vector<TPlainCase> table;
@@ -184,7 +185,7 @@ const std::vector<TPlainCase>& PlainCases() {
         options.Demo = demo;
         const bool changed = (options.Symbology == TSymbology::Code128C ||
                               options.Symbology == TSymbology::Interleaved2of5) &&
-                             example.Entry != example.Readable;
+                             !options.CheckDigit && example.Entry != example.Readable;
         table.push_back(
             {ArgsFor(options), std::string(example.Entry), example.Codes,
              changed ? std::string(example.Entry) + " encoded as " + std::string(example.Readable)
@@ -232,12 +233,14 @@ TEST(BatchPlain, ChangedEntriesAreNamedOnStandardError) {
   EXPECT_EQ(SplitLines(c.Out)[1], BarUtf8OfCodes({163, 44, 62, 106, 164}));
   EXPECT_EQ(c.Err, "line 2: 123 encoded as 1230\n");
   EXPECT_EQ(c.Status, 0);
-  // 2 of 5 likewise, and with --check-digit the added digit
+  // 2 of 5 likewise; the check digit that --check-digit asks for is no
+  // surprise (--json has it as new_entry)
   const TRun itf = RunEncode({"-s", "2of5"}, "12345\n1234\n1\n");
   EXPECT_EQ(itf.Err, "line 1: 12345 encoded as 123450\nline 3: 1 encoded as 10\n");
   EXPECT_EQ(itf.Status, 0);
   const TRun check = RunEncode({"-s", "2of5", "--check-digit", "--raw"}, "123\n");
-  EXPECT_EQ(check.Err, "line 1: 123 encoded as 1236\n");
+  EXPECT_EQ(check.Err, "");
+  EXPECT_EQ(check.Status, 0);
   // No other symbology changes an entry.
   for (const char* symbology : {"code39", "code128a", "code128b", "code128", "ean128", "ean"})
     EXPECT_EQ(RunEncode({"-s", symbology}, "1234567\n").Err, "") << symbology;
@@ -356,6 +359,24 @@ TEST(BatchInput, Windows1252CharactersOutsideLatin1AreAccepted) {
 
 // ------------------------------------------------------------------ JSON
 
+// `text` with the faces' names from the table of faces in place of
+// "{key}" for the full face of kFaces<key>, "{key demo}" for its demo twin.
+std::string WithFaces(std::string text) {
+  const std::pair<std::string_view, const TBarcodeFace*> faces[] = {{"39", &kFaces39},
+                                                                    {"2of5", &kFaces2of5},
+                                                                    {"2of5Post", &kFaces2of5Post},
+                                                                    {"128", &kFaces128},
+                                                                    {"Ean", &kFacesEan}};
+  for (const auto& [key, face] : faces) {
+    for (bool demo : {false, true}) {
+      const std::string token = "{" + std::string(key) + (demo ? " demo}" : "}");
+      for (std::size_t at; (at = text.find(token)) != std::string::npos;)
+        text.replace(at, token.size(), face->Family(demo));
+    }
+  }
+  return text;
+}
+
 struct TJsonCase {
   std::vector<std::string> Args;
   std::string Entry;
@@ -367,25 +388,25 @@ TEST(BatchJson, OneObjectPerEntryWithTheFieldsThatApply) {
       {{"-s", "ean"},
        "400638133393",
        R"({"entry":"400638133393","kind":"barcode","bar_text":"4\uf022:D@=LE#QQQWQO\uf022",
-        "bar_codes":[52,34,58,68,64,61,76,69,35,81,81,81,87,81,79,34],"font":"EAN","size":34,"has_plain_line":false})"},
+        "bar_codes":[52,34,58,68,64,61,76,69,35,81,81,81,87,81,79,34],"font":"{Ean}","size":34,"has_plain_line":false})"},
       {{"-s", "ean", "--demo"},
        "9638507",
        R"({"entry":"9638507","kind":"barcode","bar_text":"\uf022C@=B#SNUR\uf022",
-        "bar_codes":[34,67,64,61,66,35,83,78,85,82,34],"font":"DemoEAN","size":34,"has_plain_line":false})"},
+        "bar_codes":[34,67,64,61,66,35,83,78,85,82,34],"font":"{Ean demo}","size":34,"has_plain_line":false})"},
       {{"-s", "ean"}, "123", R"({"entry":"123","kind":"blank","clear_string":false})"},
       {{"-s", "ean"}, "12345a789012", R"({"entry":"12345a789012","kind":"convert-error",
         "message":"'a' ist kein g\u00fcltiger Integerwert.","bad_char":"a","clear_string":false})"},
       {{"-s", "code39"}, "ABC-12", R"({"entry":"ABC-12","kind":"barcode","bar_text":"*ABC-12*",
-        "bar_codes":[42,65,66,67,45,49,50,42],"font":"Code39","size":24,"has_plain_line":true,"plain_line":"ABC-12"})"},
+        "bar_codes":[42,65,66,67,45,49,50,42],"font":"{39}","size":24,"has_plain_line":true,"plain_line":"ABC-12"})"},
       // past eight bytes, where ASCII goes at once: the spaces leave as
       // U+F020 in the barcode string alone
       {{"-s", "code39"}, "AB  CD  EF", R"({"entry":"AB  CD  EF","kind":"barcode",
         "bar_text":"*AB\uf020\uf020CD\uf020\uf020EF*","bar_codes":[42,65,66,32,32,67,68,32,32,69,70,42],
-        "font":"Code39","size":24,"has_plain_line":true,"plain_line":"AB  CD  EF"})"},
+        "font":"{39}","size":24,"has_plain_line":true,"plain_line":"AB  CD  EF"})"},
       {{"-s", "code39", "--demo"},
        "A",
        R"({"entry":"A","kind":"barcode","bar_text":"*A*","bar_codes":[42,65,42],
-        "font":"Demo39","size":24,"has_plain_line":true,"plain_line":"A"})"},
+        "font":"{39 demo}","size":24,"has_plain_line":true,"plain_line":"A"})"},
       {{"-s", "code39"},
        "",
        R"({"entry":"","kind":"message","message":"Bitte um Eingabe !!","clear_string":false})"},
@@ -395,33 +416,33 @@ TEST(BatchJson, OneObjectPerEntryWithTheFieldsThatApply) {
       {{"-s", "code128"},
        "abc",
        R"({"entry":"abc","kind":"barcode","bar_text":"\u00a2abcz\u00a4","bar_codes":[162,97,98,99,122,164],
-        "font":"Code128","size":44,"has_plain_line":true,"plain_line":"abc"})"},
+        "font":"{128}","size":44,"has_plain_line":true,"plain_line":"abc"})"},
       {{"-s", "2of5"},
        "12345",
        R"({"entry":"12345","kind":"barcode","bar_text":"\uf0220FV#","bar_codes":[34,48,70,86,35],
-        "font":"2/5 Interleaved","size":30,"has_plain_line":true,"plain_line":"123450",
+        "font":"{2of5}","size":30,"has_plain_line":true,"plain_line":"123450",
         "new_entry":"123450"})"},
       {{"-s", "2of5", "--demo"},
        "90",
        R"({"entry":"90","kind":"barcode","bar_text":"\uf022\u00a0#","bar_codes":[34,160,35],
-        "font":"2/5 Demo","size":30,"has_plain_line":true,"plain_line":"90"})"},
+        "font":"{2of5 demo}","size":30,"has_plain_line":true,"plain_line":"90"})"},
       {{"-s", "2of5", "--post"},
        "99",
        R"({"entry":"99","kind":"barcode","bar_text":"\uf022\u00a9#","bar_codes":[34,169,35],
-        "font":"2/5 POST","size":30,"has_plain_line":true,"plain_line":"99"})"},
+        "font":"{2of5Post}","size":30,"has_plain_line":true,"plain_line":"99"})"},
       {{"-s", "2of5", "--post", "--demo"},
        "0",
        R"({"entry":"0","kind":"barcode","bar_text":"\uf022$#","bar_codes":[34,36,35],
-        "font":"2/5 PODemo","size":30,"has_plain_line":true,"plain_line":"00","new_entry":"00"})"},
+        "font":"{2of5Post demo}","size":30,"has_plain_line":true,"plain_line":"00","new_entry":"00"})"},
       {{"-s", "2of5", "--check-digit"},
        "123",
        R"({"entry":"123","kind":"barcode","bar_text":"\uf0220H#",
-        "bar_codes":[34,48,72,35],"font":"2/5 Interleaved","size":30,"has_plain_line":true,"plain_line":"1236",
+        "bar_codes":[34,48,72,35],"font":"{2of5}","size":30,"has_plain_line":true,"plain_line":"1236",
         "new_entry":"1236"})"},
       {{"-s", "2of5", "--check-digit"},
        "12",
        R"({"entry":"12","kind":"barcode","bar_text":"\uf0220#",
-        "bar_codes":[34,48,35],"font":"2/5 Interleaved","size":30,"has_plain_line":true,"plain_line":"12"})"},
+        "bar_codes":[34,48,35],"font":"{2of5}","size":30,"has_plain_line":true,"plain_line":"12"})"},
       {{"-s", "2of5", "--check-digit"}, "1a3", R"({"entry":"1a3","kind":"convert-error",
         "message":"'a' ist kein g\u00fcltiger Integerwert.","bad_char":"a","clear_string":false})"},
       {{"-s", "2of5", "--check-digit"},
@@ -431,30 +452,30 @@ TEST(BatchJson, OneObjectPerEntryWithTheFieldsThatApply) {
       {{"-s", "code128b", "--demo"},
        "ABC",
        R"({"entry":"ABC","kind":"barcode","bar_text":"\u00a2ABC!\u00a4",
-        "bar_codes":[162,65,66,67,33,164],"font":"DemoCode128","size":44,"has_plain_line":true,"plain_line":"ABC"})"},
+        "bar_codes":[162,65,66,67,33,164],"font":"{128 demo}","size":44,"has_plain_line":true,"plain_line":"ABC"})"},
       {{"-s", "code128b"}, "M\u00fcller", R"({"entry":"M\u00fcller","kind":"message",
         "message":"Das 2. Zeichen ist im Code 128 nicht darstellbar","clear_string":false})"},
       {{"-s", "code128c"}, "123", R"({"entry":"123","kind":"barcode","bar_text":"\u00a3,>j\u00a4",
-        "bar_codes":[163,44,62,106,164],"font":"Code128","size":44,"has_plain_line":true,"plain_line":"1230",
+        "bar_codes":[163,44,62,106,164],"font":"{128}","size":44,"has_plain_line":true,"plain_line":"1230",
         "new_entry":"1230"})"},
       {{"-s", "code128c"}, "1234", R"({"entry":"1234","kind":"barcode","bar_text":"\u00a3,Br\u00a4",
-        "bar_codes":[163,44,66,114,164],"font":"Code128","size":44,"has_plain_line":true,"plain_line":"1234"})"},
+        "bar_codes":[163,44,66,114,164],"font":"{128}","size":44,"has_plain_line":true,"plain_line":"1234"})"},
       {{"-s", "code128c"}, "12A", R"({"entry":"12A","kind":"message",
         "message":"Bitte beim Code 128 C nur Zahlen von 0 - 9 eingeben","clear_string":true})"},
       {{"-s", "code128c"},
        "",
        R"({"entry":"","kind":"message","message":"Bitte um Eingabe","clear_string":true})"},
       {{"-s", "ean128"}, "10", R"({"entry":"10","kind":"barcode","bar_text":"\u00a2\u00a510r\u00a4",
-        "bar_codes":[162,165,49,48,114,164],"font":"Code128","size":44,"has_plain_line":true,"plain_line":"10"})"},
+        "bar_codes":[162,165,49,48,114,164],"font":"{128}","size":44,"has_plain_line":true,"plain_line":"10"})"},
       // FNC1 typed as code 173: 104 + 102 + 2*17 + 3*16 + 4*102 + 5*18 + 6*17 = 888,
       // 888 % 103 = 64, code 96. Only the barcode string has U+F0AD.
       {{"-s", "ean128"}, "10\u00ad21", R"({"entry":"10\u00ad21","kind":"barcode",
         "bar_text":"\u00a2\u00a510\uf0ad21`\u00a4","bar_codes":[162,165,49,48,173,50,49,96,164],
-        "font":"Code128","size":44,"has_plain_line":true,"plain_line":"10\u00ad21"})"},
+        "font":"{128}","size":44,"has_plain_line":true,"plain_line":"10\u00ad21"})"},
   };
   for (const TJsonCase& row : rows) {
     SCOPED_TRACE(row.Args[1] + " '" + row.Entry + "'");
-    const json expected = json::parse(row.Expected, nullptr, false);
+    const json expected = json::parse(WithFaces(row.Expected), nullptr, false);
     ASSERT_FALSE(expected.is_discarded()) << row.Expected;
     std::vector<std::string> args = row.Args;
     args.push_back("--json");
@@ -702,7 +723,7 @@ TEST(BatchCommand, ArgumentsAndExitStatus) {
       {{"--symbology=2of5"}, 0, "", ""},
       {{"-s", "2of5", "--post", "--check-digit", "--demo", "--raw", "--json"},
        0,
-       "\"font\":\"2/5 PODemo\"",
+       "\"font\":\"{2of5Post demo}\"",
        ""},
   };
   for (const TUsageCase& row : rows) {
@@ -711,7 +732,7 @@ TEST(BatchCommand, ArgumentsAndExitStatus) {
     SCOPED_TRACE(name);
     const TRun run = RunEncode(row.Args, "12\n");
     EXPECT_EQ(run.Status, row.Status);
-    EXPECT_NE(run.Out.find(row.Out), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find(WithFaces(row.Out)), std::string::npos) << run.Out;
     EXPECT_NE(run.Err.find(row.Err), std::string::npos) << run.Err;
     if (row.Status == 2) {
       EXPECT_EQ(run.Out, "");

@@ -10,6 +10,7 @@
 #include "encoding/c25.h"
 #include "encoding/c39.h"
 #include "encoding/symbology.h"
+#include "tests/face_names.h"
 #include "tests/published_examples.h"
 
 namespace {
@@ -131,7 +132,7 @@ TEST(Encode39, Table) {
     auto got = Encode39(row.Entry, false);
     ExpectOutcome(got, row.Want);
     if (got.Kind == eoBarcode) {
-      EXPECT_EQ(got.FontName, "Code39");
+      EXPECT_EQ(got.FontName, FullFace(kFaces39));
       EXPECT_EQ(got.FontSize, 24);
       EXPECT_TRUE(got.HasPlainLine);
     }
@@ -152,7 +153,7 @@ TEST(Encode39, EveryAdmittedCharacterOnly) {
   EXPECT_EQ(got, admitted);
 }
 
-TEST(Encode39, DemoFont) { EXPECT_EQ(Encode39("ABC", true).FontName, "Demo39"); }
+TEST(Encode39, DemoFont) { EXPECT_EQ(Encode39("ABC", true).FontName, DemoFace(kFaces39)); }
 
 // ---------------------------------------------------- Interleaved 2 of 5
 
@@ -200,10 +201,10 @@ TEST(Encode2of5, Fonts) {
     bool Demo, Post;
     std::string_view Font;
   } rows[] = {
-      {false, false, "2/5 Interleaved"},
-      {true, false, "2/5 Demo"},
-      {false, true, "2/5 POST"},
-      {true, true, "2/5 PODemo"},
+      {false, false, FullFace(kFaces2of5)},
+      {true, false, DemoFace(kFaces2of5)},
+      {false, true, FullFace(kFaces2of5Post)},
+      {true, true, DemoFace(kFaces2of5Post)},
   };
   for (const auto& row : rows) {
     auto got = Encode2of5("1234", row.Demo, row.Post);
@@ -325,13 +326,13 @@ TEST(Encode128, Table) {
     EXPECT_EQ(got.NewEntry, "");
     EXPECT_EQ(got.ClearString, row.Variant == cvC);
     if (got.Kind == eoBarcode) {
-      EXPECT_EQ(got.FontName, "Code128");
+      EXPECT_EQ(got.FontName, FullFace(kFaces128));
       EXPECT_EQ(got.FontSize, 44);
     }
   }
 }
 
-TEST(Encode128, DemoFont) { EXPECT_EQ(Encode128("ABC", true, cvB).FontName, "DemoCode128"); }
+TEST(Encode128, DemoFont) { EXPECT_EQ(Encode128("ABC", true, cvB).FontName, DemoFace(kFaces128)); }
 
 TEST(Code128Values, SymbolValueAndValueChar) {
   struct {
@@ -383,7 +384,7 @@ TEST(EncodeEan, Table) {
     auto got = EncodeEan(row.Entry, false);
     ExpectOutcome(got, row.Want);
     if (got.Kind == eoBarcode) {
-      EXPECT_EQ(got.FontName, "EAN");
+      EXPECT_EQ(got.FontName, FullFace(kFacesEan));
       EXPECT_EQ(got.FontSize, 34);
       EXPECT_FALSE(got.HasPlainLine);
     }
@@ -437,7 +438,7 @@ TEST(EncodeEan, BuildersRefuseOtherLengths) {
   EXPECT_EQ(out, TEncodeOutcome{});
 }
 
-TEST(EncodeEan, DemoFont) { EXPECT_EQ(EncodeEan("2222223", true).FontName, "DemoEAN"); }
+TEST(EncodeEan, DemoFont) { EXPECT_EQ(EncodeEan("2222223", true).FontName, DemoFace(kFacesEan)); }
 
 // UPC-A on its own: 11 digits get their check digit, 12 are a UPC-A typed
 // with it, where "ean" takes 12 digits for the first twelve of an EAN-13.
@@ -469,7 +470,7 @@ TEST(EncodeUpcA, ElevenOrTwelveDigits) {
     ExpectOutcome(got, row.Want);
     EXPECT_FALSE(got.EntryChanged);
     if (got.Kind == eoBarcode) {
-      EXPECT_EQ(got.FontName, "EAN");
+      EXPECT_EQ(got.FontName, FullFace(kFacesEan));
       EXPECT_EQ(got.FontSize, 34);
       EXPECT_EQ(ReadableText(TSymbology::UpcA, got), row.Entry.size() == 12 ? row.Entry
                                                      : row.Id == 1          ? "036000291452"
@@ -480,7 +481,7 @@ TEST(EncodeUpcA, ElevenOrTwelveDigits) {
   // "ean" keeps its rule: 12 digits are an EAN-13
   EXPECT_EQ(Encode("036000291452", {.Symbology = TSymbology::Ean}).BarText.size(), 16u);
   EXPECT_EQ(Encode("03600029145", {.Symbology = TSymbology::UpcA, .Demo = true}).FontName,
-            "DemoEAN");
+            DemoFace(kFacesEan));
 }
 
 // Outside the windows an odd entry that Code 128 C or 2 of 5 would pad is

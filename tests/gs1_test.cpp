@@ -12,6 +12,7 @@
 #include "encoding/c128.h"
 #include "encoding/gs1_ai.h"
 #include "encoding/symbology.h"
+#include "tests/face_names.h"
 #include "tests/published_examples.h"
 
 namespace {
@@ -285,7 +286,7 @@ TEST(Code128Shortest, Symbols) {
     EXPECT_TRUE(got.HasPlainLine);
     EXPECT_FALSE(got.ClearString);
     EXPECT_FALSE(got.EntryChanged);
-    EXPECT_EQ(got.FontName, "Code128");
+    EXPECT_EQ(got.FontName, FullFace(kFaces128));
     EXPECT_EQ(got.FontSize, 44);
   }
 }

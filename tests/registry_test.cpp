@@ -68,7 +68,7 @@ TEST(Registry, NamesLeadBackToTheirRows) {
     EXPECT_EQ(SymbologyName(row.Symbology), row.Name);
   }
   EXPECT_EQ(SymbologyByName(""), std::nullopt);
-  EXPECT_EQ(SymbologyByName("Code39"), std::nullopt) << "names are lower case";
+  EXPECT_EQ(SymbologyByName("CODE39"), std::nullopt) << "names are lower case";
 }
 
 // The library's enumeration is the registry, in its order, and so are its
@@ -177,7 +177,7 @@ bool SpellsWord(std::string_view text, std::string_view name) {
 }
 
 // Whether `text` holds `name` in quotes of any kind a source or a text
-// uses, "EAN", 'EAN', `EAN`, „EAN“ (also as \u201e...\u201c in Python).
+// uses: "...", '...', `...`, „...“ (also as \u201e...\u201c in Python).
 bool SpellsQuoted(std::string_view text, std::string_view name) {
   static const std::vector<std::pair<std::string_view, std::string_view>> kQuotes = {
       {"\"", "\""},

@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QRadioButton>
 
+#include "tests/face_names.h"
 #include "tests/windows_fixture.h"
 
 namespace {
@@ -116,23 +117,23 @@ QString FaceOf(const TShownLine& line) {
 }
 
 const TCopyRow kCopyRows[] = {
-    {"Code39", bf39, "A B", {{"*A B*", "Code39", 24}, {"A B", "Arial", 10}}},
+    {FullFace(kFaces39), bf39, "A B", {{"*A B*", FullFace(kFaces39), 24}, {"A B", "Arial", 10}}},
     // the pair 90 is code 160, the no-break space
     {"Interleaved2of5",
      bf2of5,
      "9090",
-     {{Codes({34, 160, 160, 35}), "2/5 Interleaved", 30}, {"9090", "Arial", 10}}},
+     {{Codes({34, 160, 160, 35}), FullFace(kFaces2of5), 30}, {"9090", "Arial", 10}}},
     // the soft hyphen, code 173, in both lines; spaces and a backslash kept
-    {"Code128",
+    {FullFace(kFaces128),
      bf128,
      Codes({173, 32, 32, 92}),
      // 104 + 102 + 2*0 + 3*0 + 4*60 = 446, remainder 34 -> 66
-     {{Codes({162, 173, 32, 32, 92, 66, 164}), "Code128", 44},
+     {{Codes({162, 173, 32, 32, 92, 66, 164}), FullFace(kFaces128), 44},
       {Codes({173, 32, 32, 92}), "Arial", 10}}},
     {"Ean",
      bfEan,
      "2222223",
-     {{Codes({34, 60, 60, 60, 60, 35, 80, 80, 81, 85, 34}), "EAN", 34, true}}},
+     {{Codes({34, 60, 60, 60, 60, 35, 80, 80, 81, 85, 34}), FullFace(kFacesEan), 34, true}}},
     // a message is copied in the window's font
     {"Message", bf39, "", {{"Bitte um Eingabe !!", "", 8}}},
 };
@@ -271,7 +272,7 @@ const TPartRow kPartRows[] = {
      {{Qt::Key_Home, Qt::ControlModifier},
       {Qt::Key_Right, Qt::ShiftModifier},
       {Qt::Key_Right, Qt::ShiftModifier}},
-     {{Codes({162, 173}), "Code128", 44}}},
+     {{Codes({162, 173}), FullFace(kFaces128), 44}}},
     // the stop code, the line break and the plain line's soft hyphen
     {"AcrossTheLineBreak",
      {{Qt::Key_Home, Qt::ControlModifier},
@@ -280,7 +281,7 @@ const TPartRow kPartRows[] = {
       {Qt::Key_Right, Qt::ShiftModifier},
       {Qt::Key_Right, Qt::ShiftModifier},
       {Qt::Key_Right, Qt::ShiftModifier}},
-     {{Codes({164}), "Code128", 44}, {Codes({173}), "Arial", 10}}},
+     {{Codes({164}), FullFace(kFaces128), 44}, {Codes({173}), "Arial", 10}}},
 };
 
 void PrintTo(const TPartRow& row, std::ostream* os) { *os << row.Name; }

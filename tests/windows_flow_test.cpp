@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 
+#include "tests/face_names.h"
 #include "tests/windows_fixture.h"
 
 namespace {
@@ -97,16 +98,18 @@ INSTANTIATE_TEST_SUITE_P(
     Windows, FirstActivation,
     ::testing::Values(
         // 1: "*" + entry + "*"
-        TFirstRow{kForm39, Bar("*2222223*", "Code39", 24, "2222223"), false},
+        TFirstRow{kForm39, Bar("*2222223*", FullFace(kFaces39), 24, "2222223"), false},
         // 2: padded to 22222230: pairs 22 22 22 30 -> 58 58 58 66
         TFirstRow{kForm2of5,
-                  Bar(Codes({34, 58, 58, 58, 66, 35}), "2/5 Interleaved", 30, "22222230"), false},
+                  Bar(Codes({34, 58, 58, 58, 66, 35}), FullFace(kFaces2of5), 30, "22222230"),
+                  false},
         // 3: variant B; 104 + 18 * (1+...+6) + 19 * 7 = 615, 615 mod 103 = 100 -> 171
         TFirstRow{kForm128,
-                  Bar(Codes({162, 50, 50, 50, 50, 50, 50, 51, 171, 164}), "Code128", 44, "2222223"),
+                  Bar(Codes({162, 50, 50, 50, 50, 50, 50, 51, 171, 164}), FullFace(kFaces128), 44,
+                      "2222223"),
                   false},
         // 4: EAN-8 with check digit 7, centred, no plain line
-        TFirstRow{kFormEan, Bar(kEan8Of2222223, "EAN", 34, std::nullopt), true}),
+        TFirstRow{kFormEan, Bar(kEan8Of2222223, FullFace(kFacesEan), 34, std::nullopt), true}),
     [](const auto& p) { return std::string(p.param.W.WindowName); });
 
 // ---------------------------------------------------------------------------
@@ -147,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 3: a message replaces both lines
         TComeBackRow{kForm39, "ABC", "", Message("Bitte um Eingabe !!"), "*ABC*"},
         // 4
-        TComeBackRow{kForm39, "ABC", "ABC-12", Bar("*ABC-12*", "Code39", 24, "ABC-12"), "*ABC-12*"},
+        TComeBackRow{kForm39, "ABC", "ABC-12", Bar("*ABC-12*", FullFace(kFaces39), 24, "ABC-12"),
+                     "*ABC-12*"},
         // 5: ten digits fit no EAN or UPC symbology
         TComeBackRow{kFormEan, "2222223", "1234567890", Blank(), kEan8Of2222223},
         // 6
@@ -159,8 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                      Codes({162, 65, 66, 67, 33, 164})},
         // 8: UPC-A
         TComeBackRow{kFormEan, "2222223", "03600029145",
-                     Bar(Codes({34, 58, 61, 64, 58, 58, 58, 35, 80, 87, 79, 82, 83, 80, 34}), "EAN",
-                         34, std::nullopt),
+                     Bar(Codes({34, 58, 61, 64, 58, 58, 58, 35, 80, 87, 79, 82, 83, 80, 34}),
+                         FullFace(kFacesEan), 34, std::nullopt),
                      Codes({34, 58, 61, 64, 58, 58, 58, 35, 80, 87, 79, 82, 83, 80, 34})}),
     [](const auto& p) { return std::to_string(p.index + 1) + p.param.W.WindowName; });
 
@@ -193,12 +197,13 @@ TEST_P(DemoFlag, ChoosesTheDemoFaceAtTheNextActivation) {
   EXPECT_EQ(ShownLines(*w.Display).at(0).Text, bar) << "same string in the demo face";
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, DemoFlag,
-                         ::testing::Values(TDemoRow{kForm39, "Code39", "Demo39"},
-                                           TDemoRow{kForm2of5, "2/5 Interleaved", "2/5 Demo"},
-                                           TDemoRow{kForm128, "Code128", "DemoCode128"},
-                                           TDemoRow{kFormEan, "EAN", "DemoEAN"}),
-                         [](const auto& p) { return std::string(p.param.W.WindowName); });
+INSTANTIATE_TEST_SUITE_P(
+    Windows, DemoFlag,
+    ::testing::Values(TDemoRow{kForm39, FullFace(kFaces39), DemoFace(kFaces39)},
+                      TDemoRow{kForm2of5, FullFace(kFaces2of5), DemoFace(kFaces2of5)},
+                      TDemoRow{kForm128, FullFace(kFaces128), DemoFace(kFaces128)},
+                      TDemoRow{kFormEan, FullFace(kFacesEan), DemoFace(kFacesEan)}),
+    [](const auto& p) { return std::string(p.param.W.WindowName); });
 
 // ---------------------------------------------------------------------------
 // Coming back from another application does not encode.
@@ -240,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TOtherAppRow{kForm2of5, "12", "", Message("Bitte um Eingabe")},
                       TOtherAppRow{kForm128, "ABC", "2222223",
                                    Bar(Codes({162, 50, 50, 50, 50, 50, 50, 51, 171, 164}),
-                                       "Code128", 44, "2222223")},
+                                       FullFace(kFaces128), 44, "2222223")},
                       TOtherAppRow{kFormEan, "2222223", "1", Blank()}),
     [](const auto& p) { return std::string(p.param.W.WindowName); });
 
@@ -377,7 +382,7 @@ TEST_P(CheckDigitButton, ExtendsTheEntryAndReencodes) {
   }
   const std::vector<TShownLine> after = ShownLines(*w.Display);
   if (row.Bar) {
-    ExpectShown(*w.Display, Bar(*row.Bar, "2/5 Demo", 30, row.After));
+    ExpectShown(*w.Display, Bar(*row.Bar, DemoFace(kFaces2of5), 30, row.After));
     EXPECT_EQ(StringField(w), *row.Bar);
     EXPECT_EQ(w.pos(), place);
     EXPECT_EQ(QApplication::focusWidget(), w.Button2);
@@ -419,7 +424,7 @@ TEST_F(WindowsTest, CheckDigitTwiceChangesNothingTheSecondTime) {
 
 TEST_F(WindowsTest, OddEntryShowsThePaddedPlainLineButKeepsTheEntry) {
   OpenWith(P->Auswahl.code25, "123");
-  ExpectShown(*P->Form2of5.Display, Bar(Codes({34, 48, 66, 35}), "2/5 Interleaved", 30, "1230"));
+  ExpectShown(*P->Form2of5.Display, Bar(Codes({34, 48, 66, 35}), FullFace(kFaces2of5), 30, "1230"));
   EXPECT_EQ(Entry(), "123");
 }
 
@@ -432,8 +437,8 @@ TEST_F(WindowsTest, PostCodeBoxSwitchesTheFaceAtOnce) {
     const char* Post;
     const char* Plain;
   };
-  for (const TRow& row :
-       {TRow{false, "2/5 POST", "2/5 Interleaved"}, TRow{true, "2/5 PODemo", "2/5 Demo"}}) {
+  for (const TRow& row : {TRow{false, FullFace(kFaces2of5Post), FullFace(kFaces2of5)},
+                          TRow{true, DemoFace(kFaces2of5Post), DemoFace(kFaces2of5)}}) {
     SCOPED_TRACE(row.Post);
     TForm2of5& w = P->Form2of5;
     P->Auswahl.DemoFonts->setChecked(row.Demo);
@@ -549,21 +554,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 1: 33 + 2*34 + 3*35 + 103 = 309, remainder 0
         TVariantRow{"ABC", &TForm128::c128a,
-                    Bar(Codes({161, 65, 66, 67, 32, 164}), "Code128", 44, "ABC"), "ABC",
+                    Bar(Codes({161, 65, 66, 67, 32, 164}), FullFace(kFaces128), 44, "ABC"), "ABC",
                     std::nullopt},
         // 2: an odd numeric entry is padded in the entry field
         TVariantRow{"123", &TForm128::c128c,
-                    Bar(Codes({163, 44, 62, 106, 164}), "Code128", 44, "1230"), "1230",
+                    Bar(Codes({163, 44, 62, 106, 164}), FullFace(kFaces128), 44, "1230"), "1230",
                     std::nullopt},
         // 3: a refused entry keeps its digits unpadded and empties the string field
         TVariantRow{"12A", &TForm128::c128c,
                     Message("Bitte beim Code 128 C nur Zahlen von 0 - 9 eingeben"), "12A", ""},
         // 4: EAN128 with an empty entry: FNC1 counts 102; 104 + 102 = 206, remainder 0
-        TVariantRow{"", &TForm128::c128ean, Bar(Codes({162, 165, 32, 164}), "Code128", 44, ""), "",
-                    std::nullopt},
+        TVariantRow{"", &TForm128::c128ean,
+                    Bar(Codes({162, 165, 32, 164}), FullFace(kFaces128), 44, ""), "", std::nullopt},
         // 5: 104 + 102 + 2*17 + 3*16 = 288, remainder 82
         TVariantRow{"10", &TForm128::c128ean,
-                    Bar(Codes({162, 165, 49, 48, 114, 164}), "Code128", 44, "10"), "10",
+                    Bar(Codes({162, 165, 49, 48, 114, 164}), FullFace(kFaces128), 44, "10"), "10",
                     std::nullopt},
         // 6: 51 digits are padded only when they encode: 26 packed characters do not
         TVariantRow{std::string(51, '1'), &TForm128::c128c, Message("Maximal 25 Stellen !!"),
@@ -577,7 +582,8 @@ TEST_F(WindowsTest, VariantCPaddingStaysWhenGoingBackToB) {
   ASSERT_EQ(Entry(), "1230");
   Click(w.c128b);
   EXPECT_EQ(Entry(), "1230");
-  ExpectShown(*w.Display, Bar(Codes({162, 49, 50, 51, 48, 104, 164}), "Code128", 44, "1230"));
+  ExpectShown(*w.Display,
+              Bar(Codes({162, 49, 50, 51, 48, 104, 164}), FullFace(kFaces128), 44, "1230"));
 }
 
 // The focus frame is drawn while the window's focus came from the keyboard;
@@ -604,7 +610,7 @@ TEST_F(WindowsTest, VariantInForceClickedAgainDoesNotReencode) {
   OpenWith(P->Auswahl.Code128, "ABC");
   P->Auswahl.DemoFonts->setChecked(true);
   Click(w.c128b);
-  EXPECT_EQ(ShownLines(*w.Display).at(0).Face, u"Code128");
+  EXPECT_EQ(ShownLines(*w.Display).at(0).Face, QString::fromLatin1(FullFace(kFaces128)));
   EXPECT_EQ(Entry(), "ABC");
 }
 
@@ -635,7 +641,7 @@ TEST_P(HideWindow, ActivatesTheWindowBelowWhichEncodesAgain) {
   EXPECT_FALSE(P->Form128.isVisible());
   EXPECT_EQ(TProgramWindow::LastActive(), &P->Form39);
   EXPECT_EQ(QApplication::activeWindow(), &P->Form39);
-  ExpectShown(*P->Form39.Display, Bar("*XYZ*", "Code39", 24, "XYZ"));
+  ExpectShown(*P->Form39.Display, Bar("*XYZ*", FullFace(kFaces39), 24, "XYZ"));
   EXPECT_FALSE(QCoreApplication::closingDown());
 
   Hide(P->Form39);
@@ -658,7 +664,7 @@ TEST_F(WindowsTest, SymbologyButtonOfAnOpenWindowBringsItBackAndReencodes) {
   OpenWith(P->Auswahl.code39, "DEF");
   EXPECT_EQ(TProgramWindow::LastActive(), &P->Form39);
   EXPECT_EQ(QApplication::activeWindow(), &P->Form39);
-  ExpectShown(*P->Form39.Display, Bar("*DEF*", "Code39", 24, "DEF"));
+  ExpectShown(*P->Form39.Display, Bar("*DEF*", FullFace(kFaces39), 24, "DEF"));
 }
 
 // ---------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "fonts/faces.h"
+#include "tests/face_names.h"
 #include "tests/published_examples.h"
 #include "tests/scan.h"
 #include "tests/windows_fixture.h"
@@ -19,7 +20,7 @@ using ZXing::BarcodeFormat;
 
 const TScanRow kShortRows[] = {
     // the initial entry in the windows where it is no published example
-    {"Code39", bf39, NoOptions, "2222223", BarcodeFormat::Code39, "2222223", ""},
+    {FullFace(kFaces39), bf39, NoOptions, "2222223", BarcodeFormat::Code39, "2222223", ""},
     {"Code128B", bf128, NoOptions, "2222223", BarcodeFormat::Code128, "2222223", "]C0"},
     // further symbologies and options
     // seven characters fill the display's width

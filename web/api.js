@@ -95,25 +95,25 @@ Module['makeBarfont'] = function () {
                           ' (eine Zahl verl\u00F6re ihre f\u00FChrenden Nullen)');
     var flags = flagsOf(options);
     var n = putEntry(entryText);
-    var r = withName(name, function (namePtr) { return _barfont_encode(namePtr, flags, entry, n); });
-    if (!r) throw new RangeError('barfont: kein Speicher');
-    try {
-      var kind = _barfont_result_kind(r);
-      if (kind === USAGE_ERROR) throw new RangeError(cString(_barfont_result_message(r)));
-      var barcode = kind === 0;
-      return {
-        barText: barcode ? text(_barfont_result_bar_text(r, length)) : '',
-        font: cString(_barfont_result_face(r)),
-        size: _barfont_result_size(r),
-        plainLine: barcode && _barfont_result_has_plain_line(r)
-          ? text(_barfont_result_readable(r, length)) : '',
-        newEntry: _barfont_result_entry_changed(r) ? text(_barfont_result_new_entry(r, length)) : '',
-        message: barcode ? '' : cString(_barfont_result_message(r)),
-        kind: KINDS[kind]
-      };
-    } finally {
-      _barfont_result_free(r);
-    }
+    // One result for every call, refilled: the library then allocates
+    // nothing once it has held entries of a size.
+    var r = result;
+    var namePtr = names.get(name);
+    var kind = namePtr !== undefined
+      ? _barfont_encode_into(r, namePtr, flags, entry, n)
+      : withName(name, function (ptr) { return _barfont_encode_into(r, ptr, flags, entry, n); });
+    if (kind === USAGE_ERROR) throw new RangeError(cString(_barfont_result_message(r)));
+    var barcode = kind === 0;
+    return {
+      barText: barcode ? text(_barfont_result_bar_text(r, length)) : '',
+      font: cString(_barfont_result_face(r)),
+      size: _barfont_result_size(r),
+      plainLine: barcode && _barfont_result_has_plain_line(r)
+        ? text(_barfont_result_readable(r, length)) : '',
+      newEntry: _barfont_result_entry_changed(r) ? text(_barfont_result_new_entry(r, length)) : '',
+      message: barcode ? '' : cString(_barfont_result_message(r)),
+      kind: KINDS[kind]
+    };
   }
 
   // The names of the registry, each copied once into the module's memory
@@ -190,6 +190,8 @@ Module['makeBarfont'] = function () {
   function version() { return cString(_barfont_version()); }
 
   length = _malloc(4);
+  var result = _barfont_result_new();
+  if (!length || !result) throw new RangeError('barfont: kein Speicher');
   symbologies().forEach(function (s) { remember(s.name); });
   return { encode: encode, face: face, symbologies: symbologies, faces: faces, version: version };
 };

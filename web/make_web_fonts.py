@@ -4,8 +4,9 @@ that the encoders give.
 
     make_web_fonts.py --fonts DIR --out DIR
 
-writes OUT/fonts/<file>.woff2 for every face of fonts/faces.py and
-OUT/barfont.css, whose addresses are relative to it.
+writes OUT/fonts/<file>.woff2 for every face of fonts/faces.py, the typed
+EAN faces among them, and OUT/barfont.css, whose addresses are relative
+to it.
 """
 
 import argparse
@@ -32,7 +33,7 @@ def main():
     os.makedirs(os.path.join(args.out, "fonts"), exist_ok=True)
     rules = ["/* barfont's barcode faces. Set a barcode string in the face and",
              "   size that encode() gives, on a line of its own. */"]
-    for face in fc.FACES:
+    for face in fc.ALL_FACES:
         woff2 = face.ps_name + ".woff2"
         font = TTFont(os.path.join(args.fonts, face.ps_name + ".ttf"))
         font.flavor = "woff2"

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "encoding/symbology.h"
 #include "windows/program_window.h"
 
 class QCheckBox;
@@ -17,8 +18,10 @@ class QLineEdit;
 class QPushButton;
 
 // The barcode windows, in the order of kBarcodeWindows (windows/program.h).
+// One for each window of the symbology registry (TSymbologyWindow).
 enum TBarcodeForm { bf39, bf2of5, bf128, bfEan };
-inline constexpr std::size_t kBarcodeForms = 4;
+inline constexpr std::size_t kBarcodeForms = kSymbologyWindows;
+static_assert(bfEan + 1 == kBarcodeForms, "a barcode window for each of the registry's");
 
 class TAuswahl : public TProgramWindow {
  public:

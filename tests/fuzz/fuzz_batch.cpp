@@ -277,7 +277,9 @@ void CheckWholeRun(const TBatchOptions& options, std::string_view input, const T
         BarTextToUtf8(outcome.BarText, expected);
     }
     Check(out[i] == expected, "an output line is not the entry's barcode string");
-    if (barcode && outcome.EntryChanged) {
+    // A padded entry is named on standard error; one that --check-digit
+    // extends is not.
+    if (barcode && outcome.EntryChanged && !options.Barcode.CheckDigit) {
       Check(next < err.size() && err[next] == "line " + std::to_string(i + 1) + ": " + Utf8(entry) +
                                                   " encoded as " + Utf8(outcome.NewEntry),
             "a changed entry without its note");

@@ -1,7 +1,9 @@
 // The symbology and its options as the fuzz targets read them from one
 // byte: the low kSymbologyBits the symbology (its index in the registry,
-// taken modulo the count), the three bits above them demo, post and check
-// digit (the last two given to every symbology: the others ignore them).
+// taken modulo the count), the bits above them the options of
+// kOptionNames: demo, post, check digit and pad (given to every symbology:
+// those that do not take them ignore them; pad counts only for callers that
+// keep the entry, which the fuzz targets are not).
 #pragma once
 
 #include <bit>
@@ -10,7 +12,8 @@
 #include "encoding/symbology.h"
 
 inline constexpr unsigned kSymbologyBits = std::bit_width(kSymbologyCount - 1);
-static_assert(kSymbologyBits + 3 <= 8, "the symbology and its options in one byte");
+static_assert(kSymbologyBits + kOptionNames.size() <= 8,
+              "the symbology and its options in one byte");
 
 inline TSymbologyOptions OptionsOfByte(std::uint8_t byte) {
   TSymbologyOptions options;

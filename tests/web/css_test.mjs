@@ -140,3 +140,25 @@ window.encoded = r;
     server.close();
   }
 });
+
+test('the typed EAN face as WOFF2 keeps its rules: the digits as typed scan', async () => {
+  // 400638133393 + check digit 1 (3*(0+6+8+3+3+3) + (4+0+3+1+3+9) = 89)
+  const file = join(app, 'typed.html');
+  writeFileSync(file, `<!DOCTYPE html>
+<html><head><meta charset="utf-8">
+<link rel="stylesheet" href="node_modules/barfont/barfont.css">
+<style>body { margin: 0 } .label { padding: 10mm; font: 34pt "EAN Typed"; }</style></head>
+<body><div class="label">400638133393</div></body></html>
+`);
+  await tab.goto(pathToFileURL(file).href);
+  await tab.evaluate('document.fonts.ready.then(() => true)');
+  assert.equal(await tab.evaluate(`document.fonts.check('34pt "EAN Typed"')`), true);
+  const pdf = join(dir, 'typed.pdf');
+  writeFileSync(pdf, await tab.pdf());
+  const png = join(dir, 'typed.png');
+  rasterise(pdf, png, 300);
+  const zx = zxing([png])[0];
+  assert.ok(zx.length > 0 && zx.every((s) => sameRead(s, 'EAN-13', '4006381333931')),
+            `ZXing-C++: ${JSON.stringify(zx)}`);
+  assert.deepEqual(zbar(png), [{ type: 'EAN-13', text: '4006381333931' }]);
+});
