@@ -8,14 +8,13 @@
 namespace {
 
 // ISO/IEC 15420, the add-on symbols: the number sets of the digits, A (odd
-// parity) or B (even), from left to right.
+// parity) or B (even), from left to right (fonts/bar_patterns.py, the
+// table of the typed faces' rules too).
 // EAN-2 by its value mod 4.
-constexpr std::array<std::string_view, 4> kAddOn2Parity = {"AA", "AB", "BA", "BB"};
+constexpr const auto& kAddOn2Parity = charmap::kEan2Parity;
 static_assert(kAddOn2Parity.size() == 4);
 // EAN-5 by (3 x (d1 + d3 + d5) + 9 x (d2 + d4)) mod 10.
-constexpr std::array<std::string_view, 10> kAddOn5Parity = {
-    "BBAAA", "BABAA", "BAABA", "BAAAB", "ABBAA", "AABBA", "AAABB", "ABABA", "ABAAB", "AABAB",
-};
+constexpr const auto& kAddOn5Parity = charmap::kEan5Parity;
 static_assert(kAddOn5Parity.size() == 10);
 
 std::string_view ParityOf(std::string_view digits) {

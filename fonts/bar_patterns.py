@@ -104,9 +104,6 @@ EAN5_PARITY = (
     "AABBA", "AAABB", "ABABA", "ABAAB", "AABAB",
 )
 EAN5_WEIGHTS = (3, 9, 3, 9, 3)
-EAN_ADDON_GUARD = "112"     # bar space bar: 1011
-EAN_ADDON_SEPARATOR = "11"  # space bar: 01
-EAN_ADDON_GAP = 9           # modules between the symbol and its add-on
 EAN_NORMAL_GUARD = "111"    # bar space bar
 EAN_CENTRE_GUARD = "11111"  # space bar space bar space
 # UPC-E ends in a special guard instead of the centre guard, right half and

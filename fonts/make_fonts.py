@@ -136,7 +136,7 @@ def build_font(pair, face, digits, version, epoch, is_typed=False):
     if is_typed:
         names += [typed.plain(c) for c in typed.PLAIN_CODES]
         names += [typed.rtl_digit(d) for d in range(10)]
-        names += [typed.REFUSED, typed.ADDON_GUARD, typed.ADDON_SEPARATOR]
+        names += [typed.REFUSED]
         names += typed.state_glyphs() + typed.marks()
 
     fb = FontBuilder(g.upm, isTTF=True)
@@ -162,11 +162,6 @@ def build_font(pair, face, digits, version, epoch, is_typed=False):
         metrics[typed.REFUSED] = (refused.advance, 0)
         hinted[typed.REFUSED] = refused
         hinted_names[typed.REFUSED] = typed.REFUSED
-        for name, glyph in typed.addon_glyphs(g).items():
-            outlines[name] = draw_glyph(glyph, g, digits)
-            metrics[name] = (glyph.advance, 0)
-            hinted[name] = glyph
-            hinted_names[name] = name
         for name in typed.state_glyphs() + typed.marks():
             outlines[name] = TTGlyphPen(None).glyph()
             metrics[name] = (0, 0)

@@ -31,8 +31,8 @@ keep `rlig`). A run of digits passes through:
     its value. A typed check digit becomes the refused glyph unless the
     sum ends in st0; an add-on behind it stays text.
  6. expand, gap, close, tidy: the guards go in, sc<s> becomes the check
-    digit (10 - s) mod 10 and the end guard, the add-on guard takes the
-    place of the space or "+" before it, the sums go away.
+    digit (10 - s) mod 10 and the end guard, the add-on's gap and guard
+    take the place of the space or "+" before it, the sums go away.
  7. plain_digits: digits that no symbol took are text again.
 
 A run set right to left (an override; bidirectional text sets digits left
@@ -96,8 +96,9 @@ def g_glyph(d, length):
     return "g%da%d" % (d, length)
 
 
-ADDON_GUARD = "addon_guard"
-ADDON_SEPARATOR = "addon_sep"
+ADDON_GAP = code_glyph(fc.EAN_ADDON_GAP)
+ADDON_GUARD = code_glyph(fc.EAN_ADDON_GUARD)
+ADDON_SEPARATOR = code_glyph(fc.EAN_ADDON_SEPARATOR)
 ADDON_LENGTHS = (2, 5)
 # the symbols that take an add-on: UPC-A and EAN-13
 ADDON_MAINS = (11, 12, 13)
@@ -395,17 +396,18 @@ def feature_text():
         w("  sub sc%d by %s %s;" % (s, set_glyph("C", (10 - s) % 10), OUTER))
     for a in "AB":
         for d in range(10):
-            w("  sub xa%s%d by %s %s;" % (a, d, ADDON_GUARD, set_glyph(a, d)))
+            w("  sub xa%s%d by %s %s %s;" % (a, d, ADDON_GAP, ADDON_GUARD,
+                                             set_glyph(a, d)))
             w("  sub xs%s%d by %s %s;" % (a, d, ADDON_SEPARATOR,
                                           set_glyph(a, d)))
     w("} expand;")
-    # the add-on guard carries the gap in front of it
+    # the add-on's gap takes the place of the space or "+"
     w("lookup drop {")
     w("  sub %s by NULL;" % plain(SPACE))
     w("  sub %s by NULL;" % plain(PLUS))
     w("} drop;")
     w("lookup gap {")
-    w("  sub @SEP' lookup drop %s;" % ADDON_GUARD)
+    w("  sub @SEP' lookup drop %s;" % ADDON_GAP)
     w("} gap;")
     w("lookup close {")
     w("  sub st0 by %s;" % OUTER)
@@ -447,18 +449,6 @@ def refused_glyph(g):
     return gl.Glyph(10 * g.module,
                     [(0, g.bar_bottom - 5 * g.module, 10 * g.module,
                       g.bar_top)])
-
-
-def addon_glyphs(g):
-    """The add-on guard, the gap before it included, and the separator
-    between add-on digits."""
-    gap = bp.EAN_ADDON_GAP * g.module
-    guard, x = gl.lay_out(gl.modules(bp.EAN_ADDON_GUARD, g), gap,
-                          g.bar_bottom, g.bar_top)
-    sep, x_sep = gl.lay_out(gl.modules(bp.EAN_ADDON_SEPARATOR, g), 0,
-                            g.bar_bottom, g.bar_top, bar_first=False)
-    return {ADDON_GUARD: gl.Glyph(x, guard),
-            ADDON_SEPARATOR: gl.Glyph(x_sep, sep)}
 
 
 def add_rules(font):

@@ -82,12 +82,14 @@ def modules(glyphs):
 
     out = ""
     for name in glyphs:
-        if name == "addon_guard":
-            out += "0" * bp.EAN_ADDON_GAP + run(bp.EAN_ADDON_GUARD, True)
-        elif name == "addon_sep":
-            out += run(bp.EAN_ADDON_SEPARATOR, False)
+        code = int(name[1:])
+        if code == fc.EAN_ADDON_GAP:
+            out += "0" * fc.EAN_ADDON_GAP_MODULES
+        elif code == fc.EAN_ADDON_GUARD:
+            out += run(bp.ADDON_GUARD, True)
+        elif code == fc.EAN_ADDON_SEPARATOR:
+            out += run(bp.ADDON_SEPARATOR, False)
         else:
-            code = int(name[1:])
             if code == fc.EAN_OUTER_GUARD:
                 out += run(bp.EAN_NORMAL_GUARD, True)
             elif code == fc.EAN_CENTRE_GUARD:
@@ -111,7 +113,7 @@ def zint_modules(entries):
         main = entry.split("+")[0]
         kind = "34" if len(main) == 11 else "13"
         dump = subprocess.run(["zint", "-b", kind, "--dump", "--addongap=%d"
-                               % bp.EAN_ADDON_GAP, "-d", entry],
+                               % fc.EAN_ADDON_GAP_MODULES, "-d", entry],
                               capture_output=True, text=True,
                               check=True).stdout
         out.append("".join(bin(int(c, 16))[2:].zfill(4)
@@ -216,8 +218,8 @@ class Typed(unittest.TestCase):
 
     def test_addons_as_zint_draws_them(self):
         # 2 or 5 digits after a space or "+" behind UPC-A or EAN-13: the
-        # symbol as barfont-encode writes it, and symbol and add-on module
-        # for module as zint draws them (its gap of 9 modules included)
+        # symbol with its add-on as barfont-encode writes it, and module for
+        # module as zint draws it (with our gap of 9 modules)
         if not shutil.which("zint"):
             self.fail("zint is missing; scripts/install-deps --test installs it")
         rng = random.Random(2026)
@@ -227,7 +229,9 @@ class Typed(unittest.TestCase):
             addon = digits(rng, (2, 5)[i // 2 % 2])
             rows.append((main, " +"[i // 4 % 2], addon))
         strings = encode([m for m, _, _ in rows])
-        got = shape(self.full, [m + sep + a for m, sep, a in rows])
+        entries = [m + sep + a for m, sep, a in rows]
+        got = shape(self.full, entries)
+        self.assertEqual(got, [symbol_glyphs(s) for s in encode(entries)])
         # zint takes the 13-digit form with its check digit
         full = [(m if len(m) == 11 else m + chr(s[-2] - fc.EAN_SET_C + 48))
                 + "+" + a for (m, _, a), s in zip(rows, strings)]
@@ -256,7 +260,7 @@ class Typed(unittest.TestCase):
             with self.subTest(entry=entry):
                 main, rest = entry.split(" ", 1)
                 self.assertEqual(glyphs[-len(rest) - 1:], text_glyphs(" " + rest))
-                self.assertNotIn("addon_guard", glyphs)
+                self.assertNotIn("c%03d" % fc.EAN_ADDON_GUARD, glyphs)
 
     def test_direction(self):
         # digits are set left to right, in Arabic and Hebrew text too; a
