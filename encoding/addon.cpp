@@ -1,5 +1,6 @@
 #include "encoding/addon.h"
 
+#include <algorithm>
 #include <array>
 
 #include "encoding/Ean.h"
@@ -34,8 +35,11 @@ std::string_view TrimSpaces(std::string_view s) {
 
 TAddOnEntry SplitAddOn(std::string_view entry) {
   TAddOnEntry split;
-  const std::size_t at = entry.find_first_of(" +");
-  if (at == std::string_view::npos) {
+  // One pass: find_first_of looks for each of the two in turn.
+  const std::size_t at = static_cast<std::size_t>(
+      std::find_if(entry.begin(), entry.end(), [](char c) { return c == ' ' || c == '+'; }) -
+      entry.begin());
+  if (at == entry.size()) {
     split.Main = entry;
     return split;
   }

@@ -9,11 +9,8 @@ namespace {
 
 // ISO/IEC 15420, UPC-E: the number sets of the six digits, A (odd parity)
 // or B (even), by the check digit, for number system 0; number system 1
-// takes the other set at every place.
-constexpr std::array<std::string_view, 10> kParity = {
-    "BBBAAA", "BBABAA", "BBAABA", "BBAAAB", "BABBAA",
-    "BAABBA", "BAAABB", "BABABA", "BABAAB", "BAABAB",
-};
+// takes the other set at every place (fonts/bar_patterns.py).
+constexpr const auto& kParity = charmap::kUpceParity;
 static_assert(kParity.size() == 10);
 
 // Zero suppression (GS1 General Specifications, UPC-E): the UPC-A number

@@ -114,6 +114,13 @@ UPCE_END_GUARD = "111111"   # space bar space bar space bar
 # between each two.
 ADDON_GUARD = "112"         # bar space bar, the second bar 2 wide: 1011
 ADDON_SEPARATOR = "11"      # space bar: 01
+# ISO/IEC 15420, UPC-E: the number sets of its six digits by the check
+# digit, for number system 0; number system 1 takes the other set at every
+# place.
+UPCE_PARITY = (
+    "BBBAAA", "BBABAA", "BBAABA", "BBAAAB", "BABBAA",
+    "BAABBA", "BAAABB", "BABABA", "BABAAB", "BAABAB",
+)
 
 
 def _widths(pattern):
@@ -156,6 +163,8 @@ def _check():
     assert sum(_widths(UPCE_END_GUARD)) == 6
     assert sum(_widths(ADDON_GUARD)) == 4
     assert sum(_widths(ADDON_SEPARATOR)) == 2
+    assert len(set(UPCE_PARITY)) == 10
+    assert all(len(p) == 6 and p.count("A") == 3 for p in UPCE_PARITY)
     assert len(set(EAN13_LEFT_PARITY)) == 10
     assert len(set(EAN2_PARITY)) == 4 and len(set(EAN5_PARITY)) == 10
     assert all(p.count("B") == 2 for p in EAN5_PARITY)

@@ -96,13 +96,16 @@ def charmap_constant(name, kind, value):
 
 def charmap_constants():
     """faces.CHARMAP_EXPORT as C++ constants, and the number-set patterns
-    of EAN-13 and the add-ons, which the typed faces' rules take too."""
+    of EAN-13, UPC-E and the add-ons, which the typed faces' rules take
+    too."""
     rows = fc.CHARMAP_EXPORT + (
         "The number sets of the EAN-13 left half by the leading digit, A or B",
         "for each of the six places (fonts/bar_patterns.py).",
         ("kEan13LeftParity", "texts", bp.EAN13_LEFT_PARITY),
         "The number sets of EAN-2 by its value mod 4, of EAN-5 by its check",
-        "value (3 * (d1 + d3 + d5) + 9 * (d2 + d4)) mod 10.",
+        "value (3 * (d1 + d3 + d5) + 9 * (d2 + d4)) mod 10; of UPC-E's six",
+        "digits by the check digit, for number system 0.",
+        ("kUpceParity", "texts", bp.UPCE_PARITY),
         ("kEan2Parity", "texts", bp.EAN2_PARITY),
         ("kEan5Parity", "texts", bp.EAN5_PARITY))
     return "\n".join("// " + row if isinstance(row, str) else charmap_constant(*row)
