@@ -18,6 +18,8 @@ import sys
 import tempfile
 import unittest
 
+import unittest_status
+
 # The faces' names from the table of faces, as the fonts carry them.
 sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "fonts"))
 import faces as face_table  # noqa: E402
@@ -267,7 +269,7 @@ def main():
     sys.path.insert(0, ARGS.module_dir)
     import barfont as module
     barfont = module
-    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+    unittest_status.main([sys.argv[0]] + rest)
 
 
 if __name__ == "__main__":
