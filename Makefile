@@ -4,16 +4,19 @@
 # make sanitize - every test again, built with clang under AddressSanitizer
 #                 and UndefinedBehaviorSanitizer
 # make fuzz     - each fuzz target for FUZZ_SECONDS (default 180) seconds
+# make tsan     - the library's thread test under ThreadSanitizer
 # make package  - build the Debian packages into build/packages/
 # make web      - the npm package (build/barfont-<version>.tgz) and the web
 #                 page (build/web/page/index.html)
 BUILD ?= build
 JOBS  ?= $(shell nproc)
-FUZZ_BUILD   ?= build-fuzz
+FUZZ_BUILD     ?= build-fuzz
+SANITIZE_BUILD ?= build-sanitize
+TSAN_BUILD     ?= build-tsan
 FUZZ_SECONDS ?= 180
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps test-deps web-deps configure build programs web test run bench install package clean fuzz-build sanitize fuzz
+.PHONY: all deps test-deps web-deps configure build programs web test run bench install package clean fuzz-build sanitize fuzz tsan
 
 all: build
 
@@ -57,20 +60,35 @@ install: build
 package: build
 	@cd $(BUILD) && cpack
 
-# One clang build serves both: the programs, the tests and the fuzz targets,
-# all under the sanitizers.
+# The sanitizer and fuzz trees are clang builds of their own. make fuzz and
+# make tsan build only the encoders, fonts, library and batch command
+# (BARFONT_CORE_ONLY), and install only what those need.
+CLANG_CMAKE = CC=clang CXX=clang++ cmake -S . -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
 fuzz-build:
-	@scripts/install-deps --test --fuzz
-	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DBARFONT_FUZZ=ON >/dev/null
+	@scripts/install-deps --fuzz
+	@$(CLANG_CMAKE) -B $(FUZZ_BUILD) -DBARFONT_FUZZ=ON -DBARFONT_CORE_ONLY=ON >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
-sanitize: fuzz-build
+# Everything, the fuzz targets' seed runs included (the WebAssembly is
+# the same whatever the host build: its tests run in make test); the tests'
+# own tools come with make test (install-deps --test), and tests without
+# them report themselves skipped.
+sanitize:
+	@scripts/install-deps --sanitize
+	@$(CLANG_CMAKE) -B $(SANITIZE_BUILD) -DBARFONT_FUZZ=ON >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	@UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/fuzz/lsan.supp \
-		ctest --test-dir $(FUZZ_BUILD) --output-on-failure -j $(JOBS)
+		ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
 fuzz: fuzz-build
 	@tests/fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+tsan:
+	@scripts/install-deps --fuzz
+	@$(CLANG_CMAKE) -B $(TSAN_BUILD) -DBARFONT_TSAN=ON -DBARFONT_CORE_ONLY=ON >/dev/null
+	@cmake --build $(TSAN_BUILD) -j $(JOBS)
+	@ctest --test-dir $(TSAN_BUILD) --output-on-failure
+
 clean:
-	@rm -rf $(BUILD) $(FUZZ_BUILD)
+	@rm -rf $(BUILD) $(FUZZ_BUILD) $(SANITIZE_BUILD) $(TSAN_BUILD)

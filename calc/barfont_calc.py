@@ -225,7 +225,7 @@ def _variant(value):
         return VARIANTS["B"]
     if isinstance(value, str) and value.strip().upper() in VARIANTS:
         return VARIANTS[value.strip().upper()]
-    raise Refused(VARIANT_MESSAGE.format(value))
+    raise Refused(VARIANT_MESSAGE)
 
 
 class Functions(unohelper.Base, XFunctions, XServiceInfo):

@@ -9,7 +9,7 @@
 # Off by default under the sanitizers, whose runtime replaces the checked
 # string functions; -DBARFONT_DEB_BUILDFLAGS=OFF for a build without them.
 find_program(BARFONT_DPKG_BUILDFLAGS dpkg-buildflags)
-if(BARFONT_DPKG_BUILDFLAGS AND NOT BARFONT_SANITIZE AND NOT BARFONT_FUZZ)
+if(BARFONT_DPKG_BUILDFLAGS AND NOT BARFONT_SANITIZE AND NOT BARFONT_FUZZ AND NOT BARFONT_TSAN)
   set(_default ON)
 else()
   set(_default OFF)

@@ -1,5 +1,4 @@
-# The Calc add-in in the real LibreOffice, and the C interface of libbarfont
-# as another program sees it after installing.
+# The Calc add-in in the real LibreOffice.
 
 # Reads the symbols back from the printed pages.
 add_executable(calc_scan calc_scan.cpp)
@@ -28,13 +27,9 @@ if(BARFONT_OXT)
             --fonts ${BARFONT_FONT_DIR} --scan $<TARGET_FILE:calc_scan> ${_sanitized})
   set_tests_properties(calc_sheet_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
     ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+else()
+  # Without the SDK there is no add-in to test: reported, not left out.
+  add_test(NAME calc_sheet_test
+    COMMAND sh -c "echo 'SKIPPED: the Calc add-in was not built: the LibreOffice SDK is missing (libreoffice-dev; scripts/install-deps --test)'; exit 77")
+  set_tests_properties(calc_sheet_test PROPERTIES SKIP_RETURN_CODE 77)
 endif()
-
-# libbarfont installed, and a C program built on it with pkg-config and
-# with find_package.
-add_test(NAME lib_c_api_test
-  COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DTESTS=${CMAKE_CURRENT_SOURCE_DIR}
-          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/lib_c_api_test -DCC=${BARFONT_CC}
-          "-DFLAGS=${BARFONT_C_FLAGS}" "-DLINK_FLAGS=${BARFONT_C_LINK_FLAGS}"
-          -DVERSION=${PROJECT_VERSION}
-          -P ${CMAKE_CURRENT_SOURCE_DIR}/lib_install_test.cmake)

@@ -39,6 +39,8 @@ add_test(NAME fonts_loader_test
   COMMAND ${BARFONT_FONT_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/fonts_loader_test.py
           --probe $<TARGET_FILE:fonts_loader_probe> --fonts ${BARFONT_FONT_DIR}
           --table ${PROJECT_SOURCE_DIR}/fonts/faces.py)
+# Both say 77 when a test of theirs was skipped for a missing tool.
+set_tests_properties(fonts_generator_test fonts_loader_test PROPERTIES SKIP_RETURN_CODE 77)
 
 # The interpreter search: it skips interpreters without fontTools and stops
 # with a clear message when there is none.

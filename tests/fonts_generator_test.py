@@ -14,6 +14,8 @@ import sys
 import tempfile
 import unittest
 
+import unittest_status
+
 from fontTools.misc.timeTools import epoch_diff
 from fontTools.ttLib import TTFont
 
@@ -315,7 +317,7 @@ def main():
     fc = faces
     # (pair, face) for every face of the table
     FACES = [(p, f) for p in fc.FACE_PAIRS for f in (p.full, p.demo)]
-    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+    unittest_status.main([sys.argv[0]] + rest)
 
 
 if __name__ == "__main__":

@@ -18,6 +18,8 @@ import sys
 import tempfile
 import unittest
 
+import unittest_status
+
 ARGS = None
 FACES = None  # every face of the table of faces, fonts/faces.py
 SUBDIR = os.path.join("share", "fonts", "truetype", "barfont")
@@ -98,7 +100,7 @@ def main():
     sys.modules["faces"] = faces
     table.loader.exec_module(faces)
     FACES = faces.FACES
-    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+    unittest_status.main([sys.argv[0]] + rest)
 
 
 if __name__ == "__main__":

@@ -523,8 +523,9 @@ TEST(FontsPrint, EverySymbolReadsWithZbar) {
 // Symbols of 10 characters at the program's size and 300 dpi, turned by 5
 // degrees either way, still read.
 TEST(FontsPrint, TiltedByFiveDegrees) {
+  // Without zbarimg the symbols are read by ZXing only, and the test then
+  // reports itself skipped, not passed.
   const bool withZbar = TZbar::Available();
-  if (!withZbar) std::cout << "zbarimg is not installed: the tilted symbols read by ZXing only\n";
   std::mt19937 random(5);
   const std::string data39 = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
   std::string printable;
@@ -607,6 +608,9 @@ TEST(FontsPrint, TiltedByFiveDegrees) {
     ++t[2];
   }
   for (const auto& [name, t] : tally) Report(name, t[0], withZbar ? t[1] : -1, t[2]);
+  if (!withZbar && !HasFailure())
+    GTEST_SKIP() << "read by ZXing only: zbarimg is not installed (Debian's zbar-tools; "
+                    "scripts/install-deps --test)";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <barfont.h>
 #include <pthread.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 struct Case {
@@ -164,18 +165,57 @@ static const struct Case kCases[] = {
 };
 #define CASE_COUNT (sizeof kCases / sizeof kCases[0])
 
-/* 0 when the result is the case's; otherwise prints why. */
-static int Check(const struct Case* c, int quiet) {
+/* The result of a case, through barfont_encode_n where the case gives a
+ * length or an option text, through barfont_encode otherwise; `face` gets
+ * what barfont_face or barfont_face_n says for the same arguments. */
+static barfont_result* Encode(const struct Case* c, const char** face) {
   size_t length = c->length != 0 ? c->length : strlen(c->entry);
   const int counted = c->symbology_length != 0 || c->option_text != NULL;
   size_t name_length = c->symbology_length != 0 ? c->symbology_length : strlen(c->symbology);
   size_t option_length = c->option_text != NULL ? strlen(c->option_text) : 0;
-  barfont_result* r = counted ? barfont_encode_n(c->symbology, name_length, c->option_text,
-                                                 option_length, c->entry, length)
-                              : barfont_encode(c->symbology, c->options, c->entry, length);
-  const char* face = counted
-                         ? barfont_face_n(c->symbology, name_length, c->option_text, option_length)
-                         : barfont_face(c->symbology, c->options);
+  *face = counted ? barfont_face_n(c->symbology, name_length, c->option_text, option_length)
+                  : barfont_face(c->symbology, c->options);
+  return counted ? barfont_encode_n(c->symbology, name_length, c->option_text, option_length,
+                                    c->entry, length)
+                 : barfont_encode(c->symbology, c->options, c->entry, length);
+}
+
+/* Everything a result holds, written one after the other into `out`
+ * (texts with their lengths); the number of bytes, 0 when they do not
+ * fit. */
+enum { kSnapshotBytes = 1024 };
+static size_t Snapshot(const barfont_result* r, const char* face, char* out) {
+  const char* texts[5];
+  size_t lengths[5], at = 0;
+  int numbers[6];
+  texts[0] = barfont_result_bar_text(r, &lengths[0]);
+  texts[1] = barfont_result_readable(r, &lengths[1]);
+  texts[2] = barfont_result_new_entry(r, &lengths[2]);
+  texts[3] = barfont_result_face(r);
+  lengths[3] = strlen(texts[3]);
+  texts[4] = barfont_result_message(r);
+  lengths[4] = strlen(texts[4]);
+  numbers[0] = (int)barfont_result_kind(r);
+  numbers[1] = barfont_result_size(r);
+  numbers[2] = barfont_result_has_plain_line(r);
+  numbers[3] = barfont_result_entry_changed(r);
+  numbers[4] = barfont_result_clear_string(r);
+  numbers[5] = face != NULL;
+  memcpy(out, numbers, sizeof numbers);
+  at = sizeof numbers;
+  for (int i = 0; i < 5; ++i) {
+    if (at + sizeof lengths[i] + lengths[i] > kSnapshotBytes) return 0;
+    memcpy(out + at, &lengths[i], sizeof lengths[i]);
+    memcpy(out + at + sizeof lengths[i], texts[i], lengths[i]);
+    at += sizeof lengths[i] + lengths[i];
+  }
+  return at;
+}
+
+/* 0 when the result is the case's; otherwise prints why. */
+static int Check(const struct Case* c, int quiet) {
+  const char* face;
+  barfont_result* r = Encode(c, &face);
   int bad = 0;
   size_t n;
   const char* text;
@@ -214,19 +254,50 @@ static int Check(const struct Case* c, int quiet) {
   return bad;
 }
 
-enum { kThreads = 8, kRounds = 2000 };
+/* Each case's result in the single-threaded run, which every thread must
+ * give again, byte for byte. */
+static char gSnapshots[CASE_COUNT][kSnapshotBytes];
+static size_t gSnapshotLengths[CASE_COUNT];
+static int gRounds = 2000;
+enum { kMaxThreads = 64 };
+static int gCounts[kMaxThreads];
 
 static void* Worker(void* arg) {
   int* failures = arg;
-  for (int round = 0; round < kRounds; ++round)
-    for (size_t i = 0; i < CASE_COUNT; ++i)
-      *failures += Check(&kCases[(i + (size_t)round) % CASE_COUNT], 1);
+  char got[kSnapshotBytes];
+  for (int round = 0; round < gRounds; ++round)
+    for (size_t k = 0; k < CASE_COUNT; ++k) {
+      /* Each thread its own order, so that different symbologies run at
+       * the same time. */
+      const size_t i = (k + (size_t)round * 7 + (size_t)(failures - gCounts)) % CASE_COUNT;
+      const char* face;
+      barfont_result* r = Encode(&kCases[i], &face);
+      const size_t n = r != NULL ? Snapshot(r, face, got) : 0;
+      if (n == 0 || n != gSnapshotLengths[i] || memcmp(got, gSnapshots[i], n) != 0) ++*failures;
+      barfont_result_free(r);
+    }
   return NULL;
 }
 
-int main(void) {
-  int failures = 0;
+/* Usage: c_api_test [THREADS ROUNDS] (8 and 2000 unless given). */
+int main(int argc, char** argv) {
+  int failures = 0, threads = 8;
+  if (argc == 3) {
+    threads = atoi(argv[1]);
+    gRounds = atoi(argv[2]);
+  }
+  if (threads < 1 || threads > kMaxThreads || gRounds < 1) {
+    printf("usage: c_api_test [THREADS ROUNDS], at most %d threads\n", kMaxThreads);
+    return 2;
+  }
   for (size_t i = 0; i < CASE_COUNT; ++i) failures += Check(&kCases[i], 0);
+  for (size_t i = 0; i < CASE_COUNT; ++i) {
+    const char* face;
+    barfont_result* r = Encode(&kCases[i], &face);
+    gSnapshotLengths[i] = r != NULL ? Snapshot(r, face, gSnapshots[i]) : 0;
+    if (gSnapshotLengths[i] == 0) ++failures;
+    barfont_result_free(r);
+  }
 
   if (strcmp(barfont_face("2of5", BARFONT_POST), "2/5 POST") != 0) ++failures;
   if (strcmp(barfont_face("ean", 0), "EAN") != 0) ++failures;
@@ -245,18 +316,18 @@ int main(void) {
     return 1;
   }
 
-  pthread_t threads[kThreads];
-  int counts[kThreads] = {0};
-  for (int t = 0; t < kThreads; ++t)
-    if (pthread_create(&threads[t], NULL, Worker, &counts[t]) != 0) return 1;
-  for (int t = 0; t < kThreads; ++t) {
-    pthread_join(threads[t], NULL);
-    failures += counts[t];
+  pthread_t ids[kMaxThreads];
+  for (int t = 0; t < threads; ++t)
+    if (pthread_create(&ids[t], NULL, Worker, &gCounts[t]) != 0) return 1;
+  for (int t = 0; t < threads; ++t) {
+    pthread_join(ids[t], NULL);
+    failures += gCounts[t];
   }
   if (failures != 0) {
-    printf("%d threads: %d results differ from the single-threaded ones\n", kThreads, failures);
+    printf("%d threads: %d results differ from the single-threaded ones\n", threads, failures);
     return 1;
   }
-  printf("ok\n");
+  printf("ok: %d threads, %zu results each, equal to the single-threaded ones\n", threads,
+         (size_t)gRounds * CASE_COUNT);
   return 0;
 }

@@ -1,6 +1,6 @@
 # cmake -DBUILD=<build dir> -DTESTS=<tests source dir> -DWORK=<scratch dir>
 #       -DCC=<C compiler> -DFLAGS=<compiler flags> -DLINK_FLAGS=<linker flags>
-#       -DVERSION=<version>
+#       -DVERSION=<version> [-DRUN_ARGS=<threads;rounds>]
 #       -P lib_install_test.cmake
 #
 # Installs only the components lib and dev into a scratch prefix, then
@@ -38,7 +38,7 @@ execute_process(
           -DBARFONT_EXPECTED_VERSION="${VERSION}" ${TESTS}/lib_c_api_test.c
           ${flags} -pthread -Wl,-rpath,${pc_variable_libdir} -o ${exe} ${LINK_FLAGS}
   COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND ${exe} COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${exe} ${RUN_ARGS} COMMAND_ERROR_IS_FATAL ANY)
 
 # find_package(barfont)
 string(JOIN " " link_flags ${FLAGS} ${LINK_FLAGS})
@@ -50,5 +50,5 @@ execute_process(
   OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK}/consumer OUTPUT_QUIET
                 COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND ${WORK}/consumer/consumer COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${WORK}/consumer/consumer ${RUN_ARGS} COMMAND_ERROR_IS_FATAL ANY)
 file(REMOVE_RECURSE ${WORK})

@@ -15,4 +15,4 @@ add_test(NAME package_test
           --header ${PROJECT_SOURCE_DIR}/include/barfont.h ${_sanitized}
           --x11-session ${CMAKE_CURRENT_SOURCE_DIR}/x11_session.sh ${_calc}
           --cc ${BARFONT_CC} "--cc-flags=${_cc_flags}")
-set_tests_properties(package_test PROPERTIES TIMEOUT 600)
+set_tests_properties(package_test PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77)

@@ -22,6 +22,8 @@ import subprocess
 import sys
 import tempfile
 import unittest
+
+import unittest_status
 import zipfile
 
 ARGS = None
@@ -578,7 +580,7 @@ def main():
     parser.add_argument("--cc", default="cc", help="the C compiler for programs on the library")
     parser.add_argument("--cc-flags", default="", help="its flags, the sanitizers' under them")
     ARGS, rest = parser.parse_known_args()
-    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+    unittest_status.main([sys.argv[0]] + rest)
 
 
 if __name__ == "__main__":

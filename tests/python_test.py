@@ -18,6 +18,8 @@ import sys
 import tempfile
 import unittest
 
+import unittest_status
+
 ARGS = None
 barfont = None  # imported in main(), from --module-dir
 
@@ -261,7 +263,7 @@ def main():
     sys.path.insert(0, ARGS.module_dir)
     import barfont as module
     barfont = module
-    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+    unittest_status.main([sys.argv[0]] + rest)
 
 
 if __name__ == "__main__":

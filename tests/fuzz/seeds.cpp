@@ -1,6 +1,7 @@
 // Writes the fuzz targets' seed corpora, made from the published examples
 // and a few lines that matter to the reader, into DIR/encode, DIR/batch,
-// DIR/args and DIR/c128_sets.  Usage: barfont_fuzz_seeds DIR
+// DIR/batch-long (fuzz_batch's inputs of megabytes), DIR/args, DIR/lib and
+// DIR/c128_sets.  Usage: barfont_fuzz_seeds DIR
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "batch/block.h"
+#include "batch/reader.h"
 #include "tests/fuzz/options.h"
 #include "tests/published_examples.h"
 
@@ -39,7 +42,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path root = argv[1];
-  for (const char* target : {"encode", "batch", "args", "c128_sets"})
+  for (const char* target : {"encode", "batch", "batch-long", "args", "lib", "c128_sets"})
     fs::create_directories(root / target);
 
   int n = 0;
@@ -58,9 +61,10 @@ int main(int argc, char** argv) {
         static_cast<char>(ByteOfOptions({.Symbology = TSymbology::Ean128})) + std::string("10"));
   lines[static_cast<int>(TSymbology::Code128)] = {"HELLO 1234567890", "a\x01b"};
 
-  // Option byte, a 4-byte schedule seed, the lines: every line end, a
-  // byte-order mark, an empty line, text that is not UTF-8.
-  const std::string seed = "\x01\x02\x03\x04";
+  // Option byte, a 4-byte schedule seed, no fillers (a 3-byte count and the
+  // filler byte), the lines: every line end, a byte-order mark, an empty
+  // line, text that is not UTF-8.
+  const std::string seed = std::string("\x01\x02\x03\x04") + std::string(4, '\0');
   for (int s = 0; s < 8; ++s) {
     std::string text = "\xEF\xBB\xBF";
     const char* ends[] = {"\n", "\r\n", "\r"};
@@ -72,6 +76,59 @@ int main(int argc, char** argv) {
     for (int extra : {0, 64, 128})
       Write(root / "batch", n, static_cast<char>(s | extra) + seed + text);
   }
+
+  // Long lines: fillers up to the line limit and just over it, and line
+  // ends on either side of the reader's block boundaries, with each line end.
+  // (fuzz_batch: a base byte of 0xFC + k picks kBases[k], the offset is
+  // counted in 32 bytes.)
+  auto stretched = [&](int options, int base, int offset, char filler, const std::string& text) {
+    const auto off = static_cast<std::uint16_t>(static_cast<std::int16_t>(offset * 32));
+    std::string header = static_cast<char>(options) + std::string("\x05\x06\x07\x08");
+    header += static_cast<char>(base < 0 ? 0 : 0xFC + base);
+    header += static_cast<char>(off & 0xFF);
+    header += static_cast<char>(off >> 8);
+    Write(root / "batch-long", n, header + filler + text);
+  };
+  const int code128b = static_cast<int>(TSymbology::Code128B);
+  const int ean128 = static_cast<int>(TSymbology::Ean128);
+  for (int over : {-1, 0, 1}) {  // the line limit, 1 MiB, is base 2
+    for (int extra : {0, 64, 128}) stretched(code128b | extra, 2, over, 'A', "\nABC\r\n");
+    stretched(ean128, 2, over - 1, '1', "\r\n(01)09501101530003");
+  }
+  stretched(ean128 | 128, 3, 0, '(', "\n");
+  for (int block : {0, 1})
+    for (int before : {-2, -1, 0}) {
+      stretched(code128b, block, before, 'x', "\r\nAB\rC\n");
+      stretched(code128b | 128, block, before, 'x', "\n\r\xC3\xA4\r");
+    }
+
+  // The library: known names with flags, names and option texts given as
+  // bytes (a NUL inside, not UTF-8, NULL), as fuzz_lib reads them.
+  auto call = [&](int mode, std::string_view name, std::string_view options, std::string_view entry,
+                  bool nullOptions = false) {
+    std::string bytes{static_cast<char>(mode), static_cast<char>(name.size()),
+                      static_cast<char>(nullOptions ? 255 : options.size())};
+    Write(root / "lib", n, bytes + std::string(name) + std::string(options) + std::string(entry));
+  };
+  for (const published::TExample& e : published::Examples()) {
+    const int symbology = static_cast<int>(e.Options.Symbology);
+    const auto flags = OptionBits(e.Options);
+    // barfont_encode: the name by its number, the flags in the option byte.
+    Write(root / "lib", n,
+          std::string{'\0', static_cast<char>(symbology), static_cast<char>(flags)} +
+              std::string(e.Entry));
+    call(8 | 16, SymbologyName(e.Options.Symbology),
+         std::string(e.Options.Demo ? "demo " : "") + (e.Options.Post ? "--post " : "") +
+             (e.Options.CheckDigit ? "Check-Digit " : "") + (e.Options.Pad ? "pad" : ""),
+         e.Entry);
+  }
+  call(8 | 16, std::string("code39\0junk", 11), "", "A");
+  call(8 | 16, "ean", std::string("demo\0", 5), "9638507");
+  call(8 | 16, "\xFF", "frob", "1");
+  call(8, "ean\xC3", "", "1");
+  call(8 | 16, std::string(100, 'q'), "", "1");
+  call(8 | 16, SymbologyName(TSymbology::Ean128), "", "(" + std::string(200, '9') + ")1");
+  call(8 | 16, SymbologyName(TSymbology::Code128B), "", std::string("A\0B\xC4\x80", 5));
 
   const std::vector<std::string> commands = {
       Args({"-s", "ean"}),
