@@ -333,7 +333,8 @@ std::vector<std::string> DecoderFormatNames() {
 
 // A face name in quotes (Code39, 2/5 POST) stands only in the table of
 // faces, the documentation and the one literal test table; the rest takes
-// it from the generated header (kBarcodeFaces, tests/face_names.h), from
+// it from the generated header (kBarcodeFaces, kTypedFonts,
+// tests/face_names.h), from
 // fonts/faces.py or from the library. Where a decoder's format name is the
 // same word (Codabar), only the places that name formats may spell it.
 TEST(Spelling, FaceNamesOnlyInTheirPlaces) {
@@ -360,6 +361,7 @@ TEST(Spelling, FaceNamesOnlyInTheirPlaces) {
   std::vector<std::string> names;
   for (const TBarcodeFace* face : kBarcodeFaces)
     for (const TFontFile& file : {face->Full, face->Demo}) names.emplace_back(file.Family);
+  for (const TFontFile& file : kTypedFonts) names.emplace_back(file.Family);
   const auto everywhere = [](const std::string&) { return true; };
   const std::vector<std::string> found = Offenders(names, allowed, SpellsQuoted, +everywhere);
   EXPECT_TRUE(found.empty()) << "face names outside the table of faces, to be read from it:\n"
