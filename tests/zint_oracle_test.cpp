@@ -108,6 +108,25 @@ void ExpectNoLonger(TSymbology symbology, const std::string& entry,
   std::printf("  %3zu vs zint %3d  %s\n", ours.BarText.size(), theirs, Escaped(entry).c_str());
 }
 
+// Seeded entries of 1 to 48 characters: runs of 1 to 7 characters, each run
+// from one pool.
+void AppendMixtures(std::vector<std::string>& entries, unsigned seed, int count,
+                    const std::vector<std::string>& pools) {
+  std::mt19937 random(seed);
+  for (int i = 0; i < count; ++i) {
+    std::string e;
+    const int length = std::uniform_int_distribution<int>(1, 48)(random);
+    while (static_cast<int>(e.size()) < length) {
+      const std::string& pool = pools[static_cast<std::size_t>(
+          std::uniform_int_distribution<int>(0, static_cast<int>(pools.size()) - 1)(random))];
+      const int run = std::uniform_int_distribution<int>(1, 7)(random);
+      for (int k = 0; k < run && static_cast<int>(e.size()) < length; ++k)
+        e += pool[std::uniform_int_distribution<std::size_t>(0, pool.size() - 1)(random)];
+    }
+    entries.push_back(e);
+  }
+}
+
 TEST(ZintOracle, Gs1ElementStringsNoLonger) {
   if (!HaveZint()) GTEST_SKIP() << "zint is not installed (scripts/install-deps --test)";
   const char* entries[] = {
@@ -148,19 +167,8 @@ TEST(ZintOracle, Code128NoLonger) {
       "\t\tabc\tdef",
   };
   // Seeded mixtures of digit runs, capitals, lower case and controls.
-  std::mt19937 random(20261223);
-  const std::string pools[] = {"0123456789", "ABCDEFXYZ", "abcxyz", "\x01\x09\x1F", " -./"};
-  for (int i = 0; i < 40; ++i) {
-    std::string e;
-    const int length = std::uniform_int_distribution<int>(1, 48)(random);
-    while (static_cast<int>(e.size()) < length) {
-      const std::string& pool = pools[std::uniform_int_distribution<int>(0, 4)(random)];
-      const int run = std::uniform_int_distribution<int>(1, 7)(random);
-      for (int k = 0; k < run && static_cast<int>(e.size()) < length; ++k)
-        e += pool[std::uniform_int_distribution<std::size_t>(0, pool.size() - 1)(random)];
-    }
-    entries.push_back(e);
-  }
+  AppendMixtures(entries, 20261223, 40,
+                 {"0123456789", "ABCDEFXYZ", "abcxyz", "\x01\x09\x1F", " -./"});
   for (const std::string& entry : entries)
     ExpectNoLonger(TSymbology::Code128, entry,
                    {"-b", "CODE128", "--esc", "--dump", "--verbose", "-d", Escaped(entry)});
@@ -483,19 +491,8 @@ TEST(ZintOracle, Code128Latin1NoLonger) {
                                       "\xA0\xFF\xAD",
                                       "1234\xB5"
                                       "5678"};
-  std::mt19937 random(20261229);
-  const std::string pools[] = {"0123456789", "ABCabc", "\xE4\xF6\xFC\xDF\xC9", "\x01\x1F", " -."};
-  for (int i = 0; i < 30; ++i) {
-    std::string e;
-    const int length = std::uniform_int_distribution<int>(1, 48)(random);
-    while (static_cast<int>(e.size()) < length) {
-      const std::string& pool = pools[std::uniform_int_distribution<int>(0, 4)(random)];
-      const int run = std::uniform_int_distribution<int>(1, 7)(random);
-      for (int k = 0; k < run && static_cast<int>(e.size()) < length; ++k)
-        e += pool[std::uniform_int_distribution<std::size_t>(0, pool.size() - 1)(random)];
-    }
-    entries.push_back(e);
-  }
+  AppendMixtures(entries, 20261229, 30,
+                 {"0123456789", "ABCabc", "\xE4\xF6\xFC\xDF\xC9", "\x01\x1F", " -."});
   int misread = 0;
   for (const std::string& entry : entries) {
     // zint's escapes: \xNN is a byte, read as ISO 8859-1 in CODE128
