@@ -4,12 +4,13 @@
 export interface EncodeOptions {
   /** The demo faces; the strings stay the same. */
   demo?: boolean;
-  /** "2of5" only: the post-code faces. */
+  // Each of the others only where symbologies() lists it for the symbology.
+  /** The post-code faces (2 of 5). */
   post?: boolean;
-  /** "2of5" only: an odd entry gets its check digit before it is encoded. */
+  /** The check character: 2 of 5 appends it to an odd entry, Code 39 its modulo 43. */
   checkDigit?: boolean;
   /**
-   * "2of5" and "code128c": an odd entry is padded with "0", as barfont's
+   * An odd entry is padded with "0" (2 of 5, Code 128 C), as barfont's
    * windows and barfont-encode pad it, and newEntry says so; without it
    * such an entry is refused.
    */
