@@ -30,18 +30,3 @@ std::string QuoteUtf8(std::string_view utf8) {
   }
   return quote;
 }
-
-void MessageToUtf8(std::string_view cp1252, std::string& out) {
-  std::size_t from = 0;
-  for (std::size_t i = 0; i <= cp1252.size(); ++i) {
-    const unsigned c = i < cp1252.size() ? static_cast<unsigned char>(cp1252[i]) : 0x20u;
-    if (i < cp1252.size() && c >= 0x20 && c != 0x7F) continue;
-    Cp1252ToUtf8(cp1252.substr(from, i - from), out);
-    from = i + 1;
-    if (i == cp1252.size()) break;
-    const unsigned picture = c == 0x7F ? 0x2421u : 0x2400u + c;  // three UTF-8 bytes
-    out += static_cast<char>(0xE0 | picture >> 12);
-    out += static_cast<char>(0x80 | (picture >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (picture & 0x3F));
-  }
-}

@@ -17,10 +17,3 @@ std::string QuoteCp1252(std::string_view cp1252);
 // part of a well-formed sequence is quoted as U+FFFD, so that the quote is
 // UTF-8 whatever the text was.
 std::string QuoteUtf8(std::string_view utf8);
-
-// Appends a message in Windows-1252 to `out` as UTF-8 for a C string: the
-// controls U+0000-U+001F and U+007F that an entry brought into it (a
-// conversion error names the character) as their pictures U+2400-U+241F
-// and U+2421, so that no NUL ends the message early and no control reaches
-// the reader's terminal.
-void MessageToUtf8(std::string_view cp1252, std::string& out);

@@ -87,15 +87,15 @@ void Fill(barfont_result& r, const TSymbologyOptions& options, const TEncodeOutc
       return;
     case eoMessage:
       r.Kind = BARFONT_KIND_MESSAGE;
-      MessageToUtf8(o.MessageText, r.Message);
+      Cp1252ToUtf8(o.MessageText, r.Message);
       break;
     case eoBlank:
       r.Kind = BARFONT_KIND_BLANK;
-      MessageToUtf8(RowOf(options.Symbology).BlankMessage, r.Message);
+      Cp1252ToUtf8(RowOf(options.Symbology).BlankMessage, r.Message);
       break;
     case eoConvertError:
       r.Kind = BARFONT_KIND_CONVERT_ERROR;
-      MessageToUtf8(ConvertErrorText(o.BadChar), r.Message);
+      Cp1252ToUtf8(ConvertErrorText(o.BadChar), r.Message);
       break;
   }
   r.ClearString = o.ClearString;

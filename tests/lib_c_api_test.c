@@ -121,13 +121,6 @@ static const struct Case kCases[] = {
     {"code39", 0, "A\xFF", 0, BARFONT_KIND_INPUT_ERROR, "", "", 0, "", 0, NULL, NULL, 0, NULL},
     {"code128b", 0, "A\xC4\x80", 0, BARFONT_KIND_INPUT_ERROR, "", "", 0, "", 0, NULL, NULL, 0,
      NULL},
-    /* A control character a message names is shown as its picture: a NUL
-     * as U+2400, which does not end the message. */
-    {"2of5", BARFONT_CHECK_DIGIT,
-     "1\0"
-     "3",
-     3, BARFONT_KIND_CONVERT_ERROR, "", "", 0, "", 0,
-     "'\xE2\x90\x80' ist kein g\xC3\xBCltiger Integerwert.", NULL, 0, NULL},
     /* A NUL byte is a character of the entry, not its end. */
     {"code39", 0, "A\0B", 3, BARFONT_KIND_BLANK, "", "", 0, "", 0, NULL, NULL, 0, NULL},
     {"qr", 0, "A", 0, BARFONT_KIND_USAGE_ERROR, "", "", 0, "", 0, NULL, NULL, 0, NULL},

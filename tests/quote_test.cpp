@@ -61,27 +61,4 @@ TEST(Quote, Utf8CutsAfterWholeCharacters) {
   }
 }
 
-TEST(Quote, MessagesShowControlsAsPictures) {
-  struct {
-    int Id;
-    std::string In, Out;
-  } rows[] = {
-      {1,
-       "Pr\xFC"
-       "fziffer",
-       "Pr\xC3\xBC"
-       "fziffer"},
-      {2, std::string("'\0'", 3), "'\xE2\x90\x80'"},
-      {3, "a\tb\x1B\x7F",
-       "a\xE2\x90\x89"
-       "b\xE2\x90\x9B\xE2\x90\xA1"},
-      {4, "", ""},
-  };
-  for (const auto& row : rows) {
-    std::string out;
-    MessageToUtf8(row.In, out);
-    EXPECT_EQ(out, row.Out) << row.Id;
-  }
-}
-
 }  // namespace

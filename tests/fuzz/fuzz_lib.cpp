@@ -93,8 +93,10 @@ void CheckReuse(const barfont_result* fresh, const char* name, unsigned flags, c
   std::size_t n = 0;
   const char* want = kind == BARFONT_KIND_BARCODE ? barfont_result_bar_text(fresh, &n)
                                                   : barfont_result_message(fresh);
+  // A message that names a NUL (a conversion error) holds it, and reads
+  // shorter through barfont_result_message, which gives no length.
   if (kind != BARFONT_KIND_BARCODE) n = std::strlen(want);
-  Check(whole == n, "barfont_encode_to's length");
+  Check(kind == BARFONT_KIND_BARCODE ? whole == n : whole >= n, "barfont_encode_to's length");
   if (bufferSize > 0) {
     const std::size_t kept = std::min(n, bufferSize - 1);
     Check(std::memcmp(buffer, want, kept) == 0 && buffer[kept] == '\0', "barfont_encode_to's text");
