@@ -7,10 +7,18 @@ Usage: make_xcu.py OUTPUT BARFONT_ENCODE
 The symbologies' names come from BARFONT_ENCODE --help, which lists the
 library's.
 """
+import os
 import re
 import subprocess
 import sys
 from xml.sax.saxutils import escape
+
+# The faces' names from the table of faces, by the names the generated C++
+# header gives the pairs (kFaces39 ...).
+sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "fonts"))
+import faces  # noqa: E402
+
+FACE = {"kFaces" + pair.key: pair.full.family for pair in faces.FACE_PAIRS}
 
 IMPLEMENTATION = "barfont.calc.Functions"
 
@@ -46,8 +54,8 @@ OPTIONS = ("options", "options", "Optionen",
 # Functions: (name, German name, English, German, arguments).
 FUNCTIONS = [
     ("BARFONT_CODE39", "BARFONT_CODE39",
-     'Code 39: the string for the font "Code39"',
-     'Code 39: die Zeichenkette f\u00fcr die Schrift \u201eCode39\u201c',
+     'Code 39: the string for the font "%s"' % FACE["kFaces39"],
+     'Code 39: die Zeichenkette f\u00fcr die Schrift \u201e%s\u201c' % FACE["kFaces39"],
      [TEXT,
       ("options", "options", "Optionen",
        'Optional: "check-digit" (the modulo-43 check character), "full-ascii" (every ASCII '
@@ -55,23 +63,23 @@ FUNCTIONS = [
        'Optional: \u201echeck-digit\u201c (das Pr\u00fcfzeichen modulo 43), \u201efull-ascii\u201c '
        '(jedes ASCII-Zeichen, auch Kleinbuchstaben, als Zeichenpaar), durch Leerzeichen getrennt')]),
     ("BARFONT_ITF", "BARFONT_ITF",
-     'Interleaved 2 of 5: the string for the font "2/5 Interleaved"',
-     'Code 2/5 Interleaved: die Zeichenkette f\u00fcr die Schrift \u201e2/5 Interleaved\u201c',
+     'Interleaved 2 of 5: the string for the font "%s"' % FACE["kFaces2of5"],
+     'Code 2/5 Interleaved: die Zeichenkette f\u00fcr die Schrift \u201e%s\u201c' % FACE["kFaces2of5"],
      [("text", "text", "Text", "The digits as text", "Die Ziffern als Text"),
       ("checkDigit", "check_digit", "Pr\u00fcfziffer",
        "Optional: TRUE appends the check digit to an odd number of digits",
        "Optional: WAHR h\u00e4ngt an eine ungerade Zahl von Ziffern die Pr\u00fcfziffer an")]),
     ("BARFONT_CODE128", "BARFONT_CODE128",
-     'Code 128: the string for the font "Code128"',
-     'Code 128: die Zeichenkette f\u00fcr die Schrift \u201eCode128\u201c',
+     'Code 128: the string for the font "%s"' % FACE["kFaces128"],
+     'Code 128: die Zeichenkette f\u00fcr die Schrift \u201e%s\u201c' % FACE["kFaces128"],
      [TEXT,
       ("variant", "variant", "Variante",
        'Optional: "A", "B" (if left out), "C", "EAN128" or "AUTO" (the shortest symbol)',
        'Optional: \u201eA\u201c, \u201eB\u201c (ohne Angabe), \u201eC\u201c, \u201eEAN128\u201c '
        'oder \u201eAUTO\u201c (das k\u00fcrzeste Symbol)')]),
     ("BARFONT_EAN", "BARFONT_EAN",
-     'EAN-8, UPC-A or EAN-13 by the number of digits: the string for the font "EAN"',
-     'EAN-8, UPC-A oder EAN-13 nach der Zahl der Ziffern: die Zeichenkette f\u00fcr die Schrift \u201eEAN\u201c',
+     'EAN-8, UPC-A or EAN-13 by the number of digits: the string for the font "%s"' % FACE["kFacesEan"],
+     'EAN-8, UPC-A oder EAN-13 nach der Zahl der Ziffern: die Zeichenkette f\u00fcr die Schrift \u201e%s\u201c' % FACE["kFacesEan"],
      [("digits", "digits", "Ziffern",
        "The digits as text: 7 (EAN-8), 11 (UPC-A) or 12 (EAN-13) without the check digit, "
        "8 or 13 with it; after EAN-13 and UPC-A an add-on of 2 or 5 digits after a space or +",
@@ -79,24 +87,24 @@ FUNCTIONS = [
        "8 oder 13 mit ihr; nach EAN-13 und UPC-A ein Zusatzcode mit 2 oder 5 Ziffern nach "
        "Leerzeichen oder +")]),
     ("BARFONT_UPCA", "BARFONT_UPCA",
-     'UPC-A: the string for the font "EAN"',
-     'UPC-A: die Zeichenkette f\u00fcr die Schrift \u201eEAN\u201c',
+     'UPC-A: the string for the font "%s"' % FACE["kFacesEan"],
+     'UPC-A: die Zeichenkette f\u00fcr die Schrift \u201e%s\u201c' % FACE["kFacesEan"],
      [("digits", "digits", "Ziffern",
        "The digits as text: 11 without the check digit, or 12 with it, which must be right; "
        "an add-on of 2 or 5 digits after a space or +",
        "Die Ziffern als Text: 11 ohne die Pr\u00fcfziffer, oder 12 mit ihr, die stimmen muss; "
        "ein Zusatzcode mit 2 oder 5 Ziffern nach Leerzeichen oder +")]),
     ("BARFONT_GS1", "BARFONT_GS1",
-     'GS1-128 from the element string in brackets: the string for the font "Code128"',
-     'GS1-128 aus der Elementkette in Klammern: die Zeichenkette f\u00fcr die Schrift \u201eCode128\u201c',
+     'GS1-128 from the element string in brackets: the string for the font "%s"' % FACE["kFaces128"],
+     'GS1-128 aus der Elementkette in Klammern: die Zeichenkette f\u00fcr die Schrift \u201e%s\u201c' % FACE["kFaces128"],
      [("text", "text", "Text",
        'As GS1 prints it, "(01)09501101530003(10)AB-123"; without brackets, the data as '
        'the EAN128 variant of BARFONT_CODE128 takes it',
        'Wie GS1 sie druckt, \u201e(01)09501101530003(10)AB-123\u201c; ohne Klammern die Daten '
        'wie bei der Variante EAN128 von BARFONT_CODE128')]),
     ("BARFONT_UPCE", "BARFONT_UPCE",
-     'UPC-E: the string for the font "EAN"',
-     'UPC-E: die Zeichenkette f\u00fcr die Schrift \u201eEAN\u201c',
+     'UPC-E: the string for the font "%s"' % FACE["kFacesEan"],
+     'UPC-E: die Zeichenkette f\u00fcr die Schrift \u201e%s\u201c' % FACE["kFacesEan"],
      [("digits", "digits", "Ziffern",
        "The digits as text: 6, 7 (number system 0 or 1 first) or 8 (with the check digit), "
        "or a UPC-A of 11 or 12 digits that zero suppression shortens; an add-on of 2 or 5 "
@@ -105,8 +113,8 @@ FUNCTIONS = [
        "Pr\u00fcfziffer), oder eine UPC-A mit 11 oder 12 Ziffern, die sich durch Nullunterdr\u00fcckung "
        "k\u00fcrzen l\u00e4sst; ein Zusatzcode mit 2 oder 5 Ziffern nach Leerzeichen oder +")]),
     ("BARFONT_ISBN", "BARFONT_ISBN",
-     'ISBN, ISMN or ISSN as the EAN-13 on the cover: the string for the font "EAN"',
-     'ISBN, ISMN oder ISSN als EAN-13 auf dem Umschlag: die Zeichenkette f\u00fcr die Schrift \u201eEAN\u201c',
+     'ISBN, ISMN or ISSN as the EAN-13 on the cover: the string for the font "%s"' % FACE["kFacesEan"],
+     'ISBN, ISMN oder ISSN als EAN-13 auf dem Umschlag: die Zeichenkette f\u00fcr die Schrift \u201e%s\u201c' % FACE["kFacesEan"],
      [("number", "number", "Nummer",
        'As printed, "978-3-16-148410-0", "3-16-148410-X" or "0317-8471", with or without '
        "hyphens; a price add-on of 2 or 5 digits after a space or +",
@@ -114,8 +122,8 @@ FUNCTIONS = [
        "\u201e0317-8471\u201c, mit oder ohne Bindestriche; ein Preis-Zusatzcode mit 2 oder 5 "
        "Ziffern nach Leerzeichen oder +")]),
     ("BARFONT_CODABAR", "BARFONT_CODABAR",
-     'Codabar: the string for the font "Codabar"',
-     'Codabar: die Zeichenkette f\u00fcr die Schrift \u201eCodabar\u201c',
+     'Codabar: the string for the font "%s"' % FACE["kFacesCodabar"],
+     'Codabar: die Zeichenkette f\u00fcr die Schrift \u201e%s\u201c' % FACE["kFacesCodabar"],
      [("text", "text", "Text",
        "Digits and - $ : / . +, between the start and stop characters A, B, C or D "
        "(A and B when left out)",

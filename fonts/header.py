@@ -46,6 +46,12 @@ inline constexpr std::array<const TBarcodeFace*, {count}> kBarcodeFaces = {{{{
 // Full and demo faces alike.
 inline constexpr int kBarcodeFontCount = 2 * static_cast<int>(kBarcodeFaces.size());
 
+// The typed faces, full and demo: a user sets the digits in them as typed,
+// no encoder asks for them.
+inline constexpr std::array<TFontFile, {typed_count}> kTypedFonts = {{{{
+{typed}
+}}}};
+
 // Character maps: the Windows-1252 code that draws each symbol character.
 // A run says that values from First on are drawn by consecutive codes from
 // Code, up to the next run.
@@ -117,6 +123,9 @@ def text():
         faces="\n".join(face_constant(p) for p in fc.FACE_PAIRS),
         count=len(fc.FACE_PAIRS), dpis=len(ps.DPIS),
         pointers="\n".join("    &kFaces%s," % p.key for p in fc.FACE_PAIRS),
+        typed_count=len(fc.TYPED_FACES),
+        typed="\n".join('    TFontFile{"%s", "%s.ttf"},' % (f.family, f.ps_name)
+                        for f in fc.TYPED_FACES),
         charmap=charmap_constants())
 
 

@@ -24,6 +24,7 @@
 #include "encoding/cp1252.h"
 #include "fonts/faces.h"
 #include "tests/batch_run.h"
+#include "tests/face_names.h"
 #include "tests/published_examples.h"
 
 extern char** environ;
@@ -708,7 +709,11 @@ TEST(BatchCommand, ArgumentsAndExitStatus) {
       {{}, 2, "", "barfont-encode: --symbology is required\n\nUsage:"},
       {{"--symbology"}, 2, "", "--symbology needs a symbology"},
       {{"-s", "qr"}, 2, "", "unknown symbology 'qr'"},
-      {{"--symbology=Code39"}, 2, "", "unknown symbology 'Code39'"},
+      // The face's name is no symbology's.
+      {{"--symbology=" + std::string(FullFace(kFaces39))},
+       2,
+       "",
+       "unknown symbology '" + std::string(FullFace(kFaces39)) + "'"},
       {{"-s", "ean", "--frobnicate"}, 2, "", "unknown option '--frobnicate'"},
       {{"-s", "ean", "entries.txt"}, 2, "", "unexpected argument 'entries.txt'"},
       {{"-s", "ean", "--post"}, 2, "", "--post applies to 2of5 only"},

@@ -29,6 +29,12 @@ import time
 
 from calc_office import Office, install_extension
 
+# The faces' names from the table of faces, as the fonts carry them.
+sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "fonts"))
+import faces as face_table  # noqa: E402
+
+FACES = {pair.key: pair for pair in face_table.FACE_PAIRS}
+
 SKIP = 77
 ERR_ILLEGAL_ARGUMENT = 502  # Calc's "Err:502", invalid argument
 ERR_NOT_AVAILABLE = 32767  # Calc's "#N/A"
@@ -336,7 +342,7 @@ def check_arrays(office, encode, failures):
             if got != want:
                 failures.append(f"{{={formula}}} row {row + 1} ({entry!r}): got {got}, want {want}")
     fonts = [cell_result(sheet.getCellByPosition(6, row)) for row in range(3)]
-    if fonts != [("text", "EAN"), ("text", "Code39"), ("text", "2/5 Interleaved")]:
+    if fonts != [("text", FACES[key].full.family) for key in ("Ean", "39", "2of5")]:
         failures.append(f"{{=BARFONT_FONT({{...}})}}: got {fonts}")
     itf = [cell_result(sheet.getCellByPosition(7, row)) for row in range(3)]
     check = batch(encode, "2of5", "check-digit", ["123"])[0]
@@ -380,7 +386,7 @@ def check_german(office, doc, failures):
     sheet = doc.Sheets.getByIndex(0)
     typed = [
         ('=BARFONT_KLARTEXT("ean";"400638133393")', ("text", "4006381333931")),
-        ('=BARFONT_SCHRIFT("ean")', ("text", "EAN")),
+        ('=BARFONT_SCHRIFT("ean")', ("text", FACES["Ean"].full.family)),
         ('=BARFONT_MELDUNG("ean";"4006381333932")', ("text", "Pr\u00fcfziffer falsch, richtig ist 1")),
         ('=BARFONT_MELDUNG("ean";"400638133393")', ("text", "")),
         # 12345670: start, four pairs, stop

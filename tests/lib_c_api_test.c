@@ -20,12 +20,11 @@
 
 struct Case {
   const char* symbology;
-  unsigned options;
+  unsigned options; /* with an option text: the options it names */
   const char* entry;
   size_t length; /* 0: strlen(entry) */
   barfont_kind kind;
-  const char* bar_text; /* BARFONT_KIND_BARCODE */
-  const char* face;
+  const char* bar_text; /* BARFONT_KIND_BARCODE; the face is barfont_face's */
   int size;
   const char* readable;
   int has_plain_line;
@@ -42,126 +41,120 @@ static const struct Case kCases[] = {
      "4"
      "\xEF\x80\xA2"
      ":D@=LE#QQQWQO\xEF\x80\xA2",
-     "EAN", 34, "4006381333931", 0, "", NULL, 0, NULL},
+     34, "4006381333931", 0, "", NULL, 0, NULL},
     {"ean", BARFONT_DEMO, "9638507", 0, BARFONT_KIND_BARCODE,
      "\xEF\x80\xA2"
      "C@=B#SNUR\xEF\x80\xA2",
-     "DemoEAN", 34, "96385074", 0, "", NULL, 0, NULL},
-    {"ean", 0, "03600029145", 0, BARFONT_KIND_BARCODE, "\xEF\x80\xA2:=@:::#PWORSP\xEF\x80\xA2",
-     "EAN", 34, "036000291452", 0, "", NULL, 0, NULL},
-    {"ean", 0, "12", 0, BARFONT_KIND_BLANK, "", "", 0, "", 0, NULL, NULL, 0, NULL},
-    {"ean", 0, "12345a7", 0, BARFONT_KIND_CONVERT_ERROR, "", "", 0, "", 0,
+     34, "96385074", 0, "", NULL, 0, NULL},
+    {"ean", 0, "03600029145", 0, BARFONT_KIND_BARCODE, "\xEF\x80\xA2:=@:::#PWORSP\xEF\x80\xA2", 34,
+     "036000291452", 0, "", NULL, 0, NULL},
+    {"ean", 0, "12", 0, BARFONT_KIND_BLANK, "", 0, "", 0, NULL, NULL, 0, NULL},
+    {"ean", 0, "12345a7", 0, BARFONT_KIND_CONVERT_ERROR, "", 0, "", 0,
      "'a' ist kein g\xC3\xBCltiger Integerwert.", NULL, 0, NULL},
-    {"code39", 0, "ABC-123", 0, BARFONT_KIND_BARCODE, "*ABC-123*", "Code39", 24, "ABC-123", 1, "",
-     NULL, 0, NULL},
-    {"code39", 0, "", 0, BARFONT_KIND_MESSAGE, "", "", 0, "", 0, "Bitte um Eingabe !!", NULL, 0,
+    {"code39", 0, "ABC-123", 0, BARFONT_KIND_BARCODE, "*ABC-123*", 24, "ABC-123", 1, "", NULL, 0,
      NULL},
-    {"code39", 0, "ABCDEFGHIJKLMNOPQRS", 0, BARFONT_KIND_MESSAGE, "", "", 0, "", 0,
+    {"code39", 0, "", 0, BARFONT_KIND_MESSAGE, "", 0, "", 0, "Bitte um Eingabe !!", NULL, 0, NULL},
+    {"code39", 0, "ABCDEFGHIJKLMNOPQRS", 0, BARFONT_KIND_MESSAGE, "", 0, "", 0,
      "Maximal 18 Stellen !!", NULL, 0, NULL},
-    {"code39", 0, "abc", 0, BARFONT_KIND_BLANK, "", "", 0, "", 0, NULL, NULL, 0, NULL},
+    {"code39", 0, "abc", 0, BARFONT_KIND_BLANK, "", 0, "", 0, NULL, NULL, 0, NULL},
     {"2of5", BARFONT_CHECK_DIGIT, "1234567", 0, BARFONT_KIND_BARCODE,
      "\xEF\x80\xA2"
      "0F\\j#",
-     "2/5 Interleaved", 30, "12345670", 1, "", "12345670", 0, NULL},
-    {"2of5", BARFONT_CHECK_DIGIT, "1a3", 0, BARFONT_KIND_CONVERT_ERROR, "", "", 0, "", 0,
+     30, "12345670", 1, "", "12345670", 0, NULL},
+    {"2of5", BARFONT_CHECK_DIGIT, "1a3", 0, BARFONT_KIND_CONVERT_ERROR, "", 0, "", 0,
      "'a' ist kein g\xC3\xBCltiger Integerwert.", NULL, 0, NULL},
-    {"2of5", BARFONT_POST | BARFONT_DEMO, "00", 0, BARFONT_KIND_BARCODE, NULL, "2/5 PODemo", 30,
-     "00", 1, "", NULL, 0, NULL},
+    {"2of5", BARFONT_POST | BARFONT_DEMO, "00", 0, BARFONT_KIND_BARCODE, NULL, 30, "00", 1, "",
+     NULL, 0, NULL},
     {"code128b", 0, "ABC", 0, BARFONT_KIND_BARCODE,
      "\xC2\xA2"
      "ABC!\xC2\xA4",
-     "Code128", 44, "ABC", 1, "", NULL, 0, NULL},
+     44, "ABC", 1, "", NULL, 0, NULL},
     {"ean128", 0, "(01)09501101530003(10)AB-123", 0, BARFONT_KIND_BARCODE,
      "\xC2\xA3\xC2\xA5!)R+!U\xEF\x80\xA0#*\xC2\xAB"
      "AB-123c\xC2\xA4",
-     "Code128", 44, "(01)09501101530003(10)AB-123", 1, "", NULL, 0, NULL},
+     44, "(01)09501101530003(10)AB-123", 1, "", NULL, 0, NULL},
     {"code128b", 0, "AB", 0, BARFONT_KIND_BARCODE,
      "\xC2\xA2"
      "AB\xEF\x82\xAD\xC2\xA4",
-     "Code128", 44, "AB", 1, "", NULL, 0, NULL},
-    {"code128b", 0, "M\xC3\xBCller", 0, BARFONT_KIND_MESSAGE, "", "", 0, "", 0,
+     44, "AB", 1, "", NULL, 0, NULL},
+    {"code128b", 0, "M\xC3\xBCller", 0, BARFONT_KIND_MESSAGE, "", 0, "", 0,
      "Das 2. Zeichen ist im Code 128 nicht darstellbar", NULL, 0, NULL},
     /* An odd entry in Code 128 C and 2 of 5 is refused; with BARFONT_PAD
      * padded as in the windows, and the result says so. */
-    {"code128c", 0, "12345", 0, BARFONT_KIND_MESSAGE, "", "", 0, "", 0,
+    {"code128c", 0, "12345", 0, BARFONT_KIND_MESSAGE, "", 0, "", 0,
      "Code 128 C braucht eine gerade Anzahl von Ziffern: bitte eine 0 voranstellen oder Code 128 "
      "AUTO w\xC3\xA4hlen",
      NULL, 0, NULL},
-    {"code128c", BARFONT_PAD, "12345", 0, BARFONT_KIND_BARCODE, NULL, "Code128", 44, "123450", 1,
-     "", "123450", 0, NULL},
-    {"code128c", 0, "1234", 0, BARFONT_KIND_BARCODE, NULL, "Code128", 44, "1234", 1, "", NULL, 0,
-     NULL},
-    {"2of5", 0, "12345", 0, BARFONT_KIND_MESSAGE, "", "", 0, "", 0,
+    {"code128c", BARFONT_PAD, "12345", 0, BARFONT_KIND_BARCODE, NULL, 44, "123450", 1, "", "123450",
+     0, NULL},
+    {"code128c", 0, "1234", 0, BARFONT_KIND_BARCODE, NULL, 44, "1234", 1, "", NULL, 0, NULL},
+    {"2of5", 0, "12345", 0, BARFONT_KIND_MESSAGE, "", 0, "", 0,
      "2 aus 5 braucht eine gerade Anzahl von Ziffern: bitte eine 0 voranstellen oder die "
      "Pr\xC3\xBC"
      "fziffer anh\xC3\xA4ngen",
      NULL, 0, NULL},
-    {"2of5", BARFONT_PAD | BARFONT_POST, "12345", 0, BARFONT_KIND_BARCODE, NULL, "2/5 POST", 30,
-     "123450", 1, "", "123450", 0, NULL},
-    {"2of5", 0, "012345", 0, BARFONT_KIND_BARCODE, NULL, "2/5 Interleaved", 30, "012345", 1, "",
-     NULL, 0, NULL},
-    {"2of5", 0, "12345", 0, BARFONT_KIND_BARCODE, NULL, "2/5 Interleaved", 30, "123450", 1, "",
-     "123450", 0, "pad"},
+    {"2of5", BARFONT_PAD | BARFONT_POST, "12345", 0, BARFONT_KIND_BARCODE, NULL, 30, "123450", 1,
+     "", "123450", 0, NULL},
+    {"2of5", 0, "012345", 0, BARFONT_KIND_BARCODE, NULL, 30, "012345", 1, "", NULL, 0, NULL},
+    {"2of5", 0, "12345", 0, BARFONT_KIND_BARCODE, NULL, 30, "123450", 1, "", "123450", 0, "pad"},
     /* UPC-A alone: 12 digits are a UPC-A with its check digit. */
     {"upca", 0, "036000291452", 0, BARFONT_KIND_BARCODE,
      "\xEF\x80\xA2"
      ":=@:::#PWORSP\xEF\x80\xA2",
-     "EAN", 34, "036000291452", 0, "", NULL, 0, NULL},
-    {"upca", 0, "036000291451", 0, BARFONT_KIND_MESSAGE, "", "", 0, "", 0,
+     34, "036000291452", 0, "", NULL, 0, NULL},
+    {"upca", 0, "036000291451", 0, BARFONT_KIND_MESSAGE, "", 0, "", 0,
      "Pr\xC3\xBC"
      "fziffer falsch, richtig ist 2",
      NULL, 0, NULL},
-    {"upca", 0, "12", 0, BARFONT_KIND_BLANK, "", "", 0, "", 0,
+    {"upca", 0, "12", 0, BARFONT_KIND_BLANK, "", 0, "", 0,
      "UPC-A: bitte 11 Ziffern eingeben, oder 12 mit der Pr\xC3\xBC"
      "fziffer",
      NULL, 0, NULL},
-    {"code128b", BARFONT_PAD, "1", 0, BARFONT_KIND_USAGE_ERROR, "", "", 0, "", 0,
+    {"code128b", BARFONT_PAD, "1", 0, BARFONT_KIND_USAGE_ERROR, "", 0, "", 0,
      "pad gilt nur f\xC3\xBCr 2of5, code128c", NULL, 0, NULL},
     /* Not UTF-8, or outside the fonts' code page: named, never replaced. */
-    {"code39", 0, "A\xFF", 0, BARFONT_KIND_INPUT_ERROR, "", "", 0, "", 0, NULL, NULL, 0, NULL},
-    {"code128b", 0, "A\xC4\x80", 0, BARFONT_KIND_INPUT_ERROR, "", "", 0, "", 0, NULL, NULL, 0,
-     NULL},
+    {"code39", 0, "A\xFF", 0, BARFONT_KIND_INPUT_ERROR, "", 0, "", 0, NULL, NULL, 0, NULL},
+    {"code128b", 0, "A\xC4\x80", 0, BARFONT_KIND_INPUT_ERROR, "", 0, "", 0, NULL, NULL, 0, NULL},
     /* A NUL byte is a character of the entry, not its end. */
-    {"code39", 0, "A\0B", 3, BARFONT_KIND_BLANK, "", "", 0, "", 0, NULL, NULL, 0, NULL},
-    {"qr", 0, "A", 0, BARFONT_KIND_USAGE_ERROR, "", "", 0, "", 0, NULL, NULL, 0, NULL},
-    {"code39", BARFONT_POST, "A", 0, BARFONT_KIND_USAGE_ERROR, "", "", 0, "", 0, NULL, NULL, 0,
-     NULL},
+    {"code39", 0, "A\0B", 3, BARFONT_KIND_BLANK, "", 0, "", 0, NULL, NULL, 0, NULL},
+    {"qr", 0, "A", 0, BARFONT_KIND_USAGE_ERROR, "", 0, "", 0, NULL, NULL, 0, NULL},
+    {"code39", BARFONT_POST, "A", 0, BARFONT_KIND_USAGE_ERROR, "", 0, "", 0, NULL, NULL, 0, NULL},
     /* A name that is not UTF-8 is refused without its bytes in the message. */
-    {"\xFF", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", "", 0, "", 0,
+    {"\xFF", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", 0, "", 0,
      "Der Name der Symbologie ist kein g\xC3\xBCltiges UTF-8", NULL, 0, NULL},
-    {"ean\xC3", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", "", 0, "", 0,
+    {"ean\xC3", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", 0, "", 0,
      "Der Name der Symbologie ist kein g\xC3\xBCltiges UTF-8", NULL, 0, NULL},
     /* Names and option texts with their lengths: a NUL is refused. */
-    {"code39\0junk", 0, "A", 0, BARFONT_KIND_USAGE_ERROR, "", "", 0, "", 0,
+    {"code39\0junk", 0, "A", 0, BARFONT_KIND_USAGE_ERROR, "", 0, "", 0,
      "Der Name der Symbologie enth\xC3\xA4lt ein NUL-Zeichen", NULL, 11, NULL},
-    {"code39", 0, "A", 0, BARFONT_KIND_BARCODE, "*A*", "Code39", 24, "A", 1, "", NULL, 6, NULL},
-    {"code39x", 0, "A", 0, BARFONT_KIND_BARCODE, "*A*", "Code39", 24, "A", 1, "", NULL, 6, NULL},
-    {"ean", 0, "9638507", 0, BARFONT_KIND_BARCODE,
+    {"code39", 0, "A", 0, BARFONT_KIND_BARCODE, "*A*", 24, "A", 1, "", NULL, 6, NULL},
+    {"code39x", 0, "A", 0, BARFONT_KIND_BARCODE, "*A*", 24, "A", 1, "", NULL, 6, NULL},
+    {"ean", BARFONT_DEMO, "9638507", 0, BARFONT_KIND_BARCODE,
      "\xEF\x80\xA2"
      "C@=B#SNUR\xEF\x80\xA2",
-     "DemoEAN", 34, "96385074", 0, "", NULL, 0, " Demo "},
-    {"2of5", 0, "00", 0, BARFONT_KIND_BARCODE, NULL, "2/5 PODemo", 30, "00", 1, "", NULL, 0,
-     "--post DEMO"},
-    {"2of5", 0, "1234567", 0, BARFONT_KIND_BARCODE,
+     34, "96385074", 0, "", NULL, 0, " Demo "},
+    {"2of5", BARFONT_POST | BARFONT_DEMO, "00", 0, BARFONT_KIND_BARCODE, NULL, 30, "00", 1, "",
+     NULL, 0, "--post DEMO"},
+    {"2of5", BARFONT_CHECK_DIGIT, "1234567", 0, BARFONT_KIND_BARCODE,
      "\xEF\x80\xA2"
      "0F\\j#",
-     "2/5 Interleaved", 30, "12345670", 1, "", "12345670", 0, "check-digit"},
-    {"ean", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", "", 0, "", 0, "post gilt nur f\xC3\xBCr 2of5",
+     30, "12345670", 1, "", "12345670", 0, "check-digit"},
+    {"ean", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", 0, "", 0, "post gilt nur f\xC3\xBCr 2of5",
      NULL, 0, "demo post"},
-    {"ean", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", "", 0, "", 0,
+    {"ean", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", 0, "", 0,
      "Unbekannte Option \xE2\x80\x9E"
      "frob\xE2\x80\x9C: demo, post, check-digit oder pad",
      NULL, 0, "demo frob"},
-    {"ean", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", "", 0, "", 0,
+    {"ean", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", 0, "", 0,
      "Der Text der Optionen ist kein g\xC3\xBCltiges UTF-8", NULL, 0, "demo \xFF"},
-    {"\xFF", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", "", 0, "", 0,
+    {"\xFF", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", 0, "", 0,
      "Der Name der Symbologie ist kein g\xC3\xBCltiges UTF-8", NULL, 0, "frob"},
     /* A message quotes 24 characters at most, then "...". */
-    {"qqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqq", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", "", 0, "",
-     0, "Unbekannte Symbologie \xE2\x80\x9Eqqqqqqqqqqqqqqqqqqqqqqqq\xE2\x80\xA6\xE2\x80\x9C", NULL,
-     0, NULL},
-    {"ean128", 0, "(0123456789012345678901234567890123456789", 0, BARFONT_KIND_MESSAGE, "", "", 0,
-     "", 0, "Nach \"(01234567890123456789012\xE2\x80\xA6\" fehlt \")\"", NULL, 0, NULL},
+    {"qqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqq", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", 0, "", 0,
+     "Unbekannte Symbologie \xE2\x80\x9Eqqqqqqqqqqqqqqqqqqqqqqqq\xE2\x80\xA6\xE2\x80\x9C", NULL, 0,
+     NULL},
+    {"ean128", 0, "(0123456789012345678901234567890123456789", 0, BARFONT_KIND_MESSAGE, "", 0, "",
+     0, "Nach \"(01234567890123456789012\xE2\x80\xA6\" fehlt \")\"", NULL, 0, NULL},
 };
 #define CASE_COUNT (sizeof kCases / sizeof kCases[0])
 
@@ -216,10 +209,18 @@ static size_t Snapshot(const barfont_result* r, const char* face, char* out) {
 static int Check(const struct Case* c, int quiet) {
   const char* face;
   barfont_result* r = Encode(c, &face);
+  /* The face for the name and option bits, which the library's own tests
+   * hold to the table of faces. */
+  char name[64] = "";
+  const char* expected_face;
+  size_t name_length;
   int bad = 0;
   size_t n;
   const char* text;
   if (r == NULL) return 1;
+  name_length = c->symbology_length != 0 ? c->symbology_length : strlen(c->symbology);
+  if (name_length < sizeof name) memcpy(name, c->symbology, name_length);
+  expected_face = barfont_face(name, c->options);
 #define EXPECT(cond, what)                                                 \
   do {                                                                     \
     if (!(cond)) {                                                         \
@@ -231,11 +232,13 @@ static int Check(const struct Case* c, int quiet) {
   /* The face without an entry: the result's, or none where the name or
    * the options are refused. */
   if (c->kind == BARFONT_KIND_BARCODE)
-    EXPECT(face != NULL && strcmp(face, c->face) == 0, "barfont_face");
+    EXPECT(face != NULL && expected_face != NULL && strcmp(face, expected_face) == 0,
+           "barfont_face");
   if (c->kind == BARFONT_KIND_USAGE_ERROR) EXPECT(face == NULL, "barfont_face");
   text = barfont_result_bar_text(r, &n);
   if (c->bar_text != NULL) EXPECT(n == strlen(c->bar_text) && strcmp(text, c->bar_text) == 0, text);
-  EXPECT(strcmp(barfont_result_face(r), c->face) == 0, barfont_result_face(r));
+  EXPECT(strcmp(barfont_result_face(r), c->kind == BARFONT_KIND_BARCODE ? expected_face : "") == 0,
+         barfont_result_face(r));
   EXPECT(barfont_result_size(r) == c->size, "size");
   EXPECT(strcmp(barfont_result_readable(r, NULL), c->readable) == 0,
          barfont_result_readable(r, NULL));
@@ -299,11 +302,17 @@ int main(int argc, char** argv) {
     barfont_result_free(r);
   }
 
-  if (strcmp(barfont_face("2of5", BARFONT_POST), "2/5 POST") != 0) ++failures;
-  if (strcmp(barfont_face("ean", 0), "EAN") != 0) ++failures;
+  /* The post-code faces are faces of their own; a check digit keeps the
+   * face; an option a symbology does not take gives none. */
+  if (barfont_face("2of5", BARFONT_POST) == NULL ||
+      strcmp(barfont_face("2of5", BARFONT_POST), barfont_face("2of5", 0)) == 0)
+    ++failures;
+  if (barfont_face("ean", 0) == NULL) ++failures;
   if (barfont_face("ean", BARFONT_CHECK_DIGIT) != NULL) ++failures;
-  if (strcmp(barfont_face("code39", BARFONT_CHECK_DIGIT), "Code39") != 0) ++failures;
-  if (strcmp(barfont_face("codabar", 0), "Codabar") != 0) ++failures;
+  if (barfont_face("code39", 0) == NULL ||
+      strcmp(barfont_face("code39", BARFONT_CHECK_DIGIT), barfont_face("code39", 0)) != 0)
+    ++failures;
+  if (barfont_face("codabar", 0) == NULL) ++failures;
   if (barfont_face("qr", 0) != NULL) ++failures;
   /* What a failed allocation hands on reads as an empty result. */
   if (barfont_result_kind(NULL) != BARFONT_KIND_USAGE_ERROR ||

@@ -37,6 +37,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import faces  # noqa: E402
 
 FACES = {f.family for f in faces.ALL_FACES}
+CODE39 = next(pair.full for pair in faces.FACE_PAIRS if pair.key == "39")
 
 TOOLS = ("cpack", "dpkg-deb", "dpkg-shlibdeps", "lintian", "fc-scan", "desktop-file-validate",
          "appstreamcli", "man", "bash", "cc", "pkg-config", "readelf", "nm", "hardening-check")
@@ -459,11 +460,11 @@ class Unpacked(unittest.TestCase):
         # the same tree less one face: the program looked there for it
         copy = os.path.join(self.tmp.name, "copy")
         shutil.copytree(root(), copy, symlinks=True)
-        missing = os.path.join(copy, FONT_SUBDIR, "Code39.ttf")
+        missing = os.path.join(copy, FONT_SUBDIR, CODE39.ps_name + ".ttf")
         os.remove(missing)
         warnings = self.start(copy)
         self.assertEqual(len(warnings), 1, warnings)
-        self.assertIn('"Code39" is missing', warnings[0])
+        self.assertIn('"%s" is missing' % CODE39.family, warnings[0])
         self.assertIn(missing, warnings[0])
 
     def test_task_bar_matches_the_program_window_to_its_entry_on_x11(self):

@@ -20,6 +20,12 @@ import unittest
 
 import unittest_status
 
+# The faces' names from the table of faces, as the fonts carry them.
+sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "fonts"))
+import faces as face_table  # noqa: E402
+
+FACES = {pair.key: pair for pair in face_table.FACE_PAIRS}
+
 ARGS = None
 barfont = None  # imported in main(), from --module-dir
 
@@ -144,7 +150,7 @@ class Encode(unittest.TestCase):
                 self.assertEqual(subprocess.run([ARGS.encode, "-s", name], input="",
                                                 capture_output=True).returncode, 0)
                 self.assertTrue(barfont.face(name))
-        self.assertEqual(barfont.face("2of5", post=True), "2/5 POST")
+        self.assertEqual(barfont.face("2of5", post=True), FACES["2of5Post"].full.family)
 
     def test_versions_agree(self):
         import re

@@ -316,4 +316,56 @@ TEST(Spelling, BatchNamesOnlyInTheirPlaces) {
                              << Lines(found);
 }
 
+// The decoder's format names that the registry's rows give, word by word,
+// each also as ZXing-C++ prints it, without the hyphen (Code-128 as Code128).
+std::vector<std::string> DecoderFormatNames() {
+  std::vector<std::string> names;
+  for (const TSymbologyRow& row : kSymbologies) {
+    std::istringstream words{std::string(row.DecoderFormats)};
+    for (std::string word; words >> word;) {
+      names.push_back(word);
+      std::erase(word, '-');
+      names.push_back(word);
+    }
+  }
+  return names;
+}
+
+// A face name in quotes (Code39, 2/5 POST) stands only in the table of
+// faces, the documentation and the one literal test table; the rest takes
+// it from the generated header (kBarcodeFaces, kTypedFonts,
+// tests/face_names.h), from
+// fonts/faces.py or from the library. Where a decoder's format name is the
+// same word (Codabar), only the places that name formats may spell it.
+TEST(Spelling, FaceNamesOnlyInTheirPlaces) {
+  std::vector<TAllowed> allowed = {
+      {"fonts/", "", "the table of faces"},
+      {"docs/", "", "the documentation"},
+      {"README.md", "", "the documentation"},
+      {"python/", "", "the Python module's documentation (help texts, README, examples)"},
+      {"web/package/README.md", "", "the npm package's documentation"},
+      {"web/package/index.d.ts", "", "the npm package's declarations, documented"},
+      {"tests/fonts_table_test.cpp", "", "the literal cross-check of the faces"},
+      {"windows/c25.cpp", kFaces2of5.Full.Family, "the 2 of 5 window's caption"},
+      {"tests/windows_flow_test.cpp", kFaces2of5.Full.Family, "the 2 of 5 window's caption"},
+      {"windows/program.h", kFaces128.Full.Family, "the selection window's button of that name"},
+      {"tests/windows_flow_test.cpp", kFaces128.Full.Family, "that button in the tab order"},
+      {"tests/windows_layout_test.cpp", kFaces128.Full.Family, "that button's place and caption"},
+  };
+  const std::vector<std::string> formats = DecoderFormatNames();
+  for (const std::string& format : formats) {
+    allowed.push_back({"encoding/symbology.h", format, "the rows' decoder format names"});
+    allowed.push_back(
+        {"tests/web/", format, "what ZXing-C++ and zbar report, in the browser tests"});
+  }
+  std::vector<std::string> names;
+  for (const TBarcodeFace* face : kBarcodeFaces)
+    for (const TFontFile& file : {face->Full, face->Demo}) names.emplace_back(file.Family);
+  for (const TFontFile& file : kTypedFonts) names.emplace_back(file.Family);
+  const auto everywhere = [](const std::string&) { return true; };
+  const std::vector<std::string> found = Offenders(names, allowed, SpellsQuoted, +everywhere);
+  EXPECT_TRUE(found.empty()) << "face names outside the table of faces, to be read from it:\n"
+                             << Lines(found);
+}
+
 }  // namespace

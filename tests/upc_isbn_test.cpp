@@ -8,6 +8,7 @@
 #include "encoding/addon.h"
 #include "encoding/isbn.h"
 #include "encoding/upce.h"
+#include "tests/face_names.h"
 #include "tests/published_examples.h"
 
 namespace {
@@ -40,7 +41,7 @@ void Check(const TRow& row, const TEncodeOutcome& got) {
   ASSERT_EQ(got.Kind, eoBarcode) << got.MessageText;
   EXPECT_EQ(CodesOf(got.BarText), row.Bar);
   EXPECT_EQ(got.PlainLine, row.Message);
-  EXPECT_EQ(got.FontName, "EAN");
+  EXPECT_EQ(got.FontName, FullFace(kFacesEan));
   EXPECT_EQ(got.FontSize, 34);
 }
 
@@ -118,7 +119,7 @@ TEST(EncodeUpce, Table) {
       {19, "01234565+", {}, "Der Zusatzcode hat 2 oder 5 Ziffern", "empty add-on"},
   };
   for (const TRow& row : rows) Check(row, EncodeUpce(row.Entry, false));
-  EXPECT_EQ(EncodeUpce("0123456", true).FontName, "DemoEAN");
+  EXPECT_EQ(EncodeUpce("0123456", true).FontName, DemoFace(kFacesEan));
   EXPECT_EQ(EncodeUpce("01234a5", false).Kind, eoConvertError);
   EXPECT_EQ(EncodeUpce("01234a5", false).BadChar, 'a');
 }

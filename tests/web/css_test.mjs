@@ -33,6 +33,9 @@ const CASES = [
 
 const app = installPackage();
 const barfont = await import(pathToFileURL(join(app, 'node_modules', 'barfont', 'index.js')).href);
+// The typed EAN face as the package's style sheet names it (by its file).
+const typedFace = readFileSync(join(app, 'node_modules', 'barfont', 'barfont.css'), 'utf8')
+  .match(/font-family: "([^"]+)"; src: url\("fonts\/EANTyped\.woff2"\)/)[1];
 const dir = scratch('barfont-css-');
 let browser;
 let tab;
@@ -147,12 +150,12 @@ test('the typed EAN face as WOFF2 keeps its rules: the digits as typed scan', as
   writeFileSync(file, `<!DOCTYPE html>
 <html><head><meta charset="utf-8">
 <link rel="stylesheet" href="node_modules/barfont/barfont.css">
-<style>body { margin: 0 } .label { padding: 10mm; font: 34pt "EAN Typed"; }</style></head>
+<style>body { margin: 0 } .label { padding: 10mm; font: 34pt "${typedFace}"; }</style></head>
 <body><div class="label">400638133393</div></body></html>
 `);
   await tab.goto(pathToFileURL(file).href);
   await tab.evaluate('document.fonts.ready.then(() => true)');
-  assert.equal(await tab.evaluate(`document.fonts.check('34pt "EAN Typed"')`), true);
+  assert.equal(await tab.evaluate(`document.fonts.check('34pt "${typedFace}"')`), true);
   const pdf = join(dir, 'typed.pdf');
   writeFileSync(pdf, await tab.pdf());
   const png = join(dir, 'typed.png');

@@ -121,15 +121,24 @@ test('published strings, from the library as the batch writes them', () => {
   // Code 128 B "ABC": 104 + 33 + 2*34 + 3*35 = 310, 310 % 103 = 1, the
   // check character 33 ("!")
   assert.deepEqual(barfont.encode('code128b', 'ABC'),
-    { barText: '\u00A2ABC!\u00A4', font: 'Code128', size: 44, plainLine: 'ABC', newEntry: '',
-      message: '', kind: 'barcode' });
+    { barText: '\u00A2ABC!\u00A4', font: barfont.face('code128b'), size: 44, plainLine: 'ABC',
+      newEntry: '', message: '', kind: 'barcode' });
   // An odd Code 128 C entry is padded where asked, and says so.
   assert.equal(barfont.encode('code128c', '123', { pad: true }).newEntry, '1230');
   assert.equal(barfont.encode('code128c', '123').kind, 'message');
   assert.equal(barfont.encode('2of5', '2222223', { checkDigit: true }).newEntry, '22222237');
-  assert.equal(barfont.encode('ean', '400638133393').font, 'EAN');
-  assert.equal(barfont.encode('ean', '400638133393', { demo: true }).font, 'DemoEAN');
-  assert.equal(barfont.encode('2of5', '1234', { post: true }).font, '2/5 POST');
+  // The faces as face() names them (the library's, held to the table of
+  // faces by its own tests): the demo option picks the demo twin, post the
+  // post-code face.
+  const demoOf = (family) => barfont.faces().find((f) => f.family === family)?.demo;
+  assert.equal(barfont.encode('ean', '400638133393').font, barfont.face('ean'));
+  assert.equal(demoOf(barfont.face('ean')), false);
+  assert.equal(barfont.encode('ean', '400638133393', { demo: true }).font,
+               barfont.face('ean', { demo: true }));
+  assert.equal(demoOf(barfont.face('ean', { demo: true })), true);
+  assert.equal(barfont.encode('2of5', '1234', { post: true }).font,
+               barfont.face('2of5', { post: true }));
+  assert.notEqual(barfont.face('2of5', { post: true }), barfont.face('2of5'));
   assert.equal(barfont.encode('code39', '').message, 'Bitte um Eingabe !!');
 });
 
@@ -158,7 +167,7 @@ test('refusals: wrong arguments throw, as barfont-encode stops with status 2', (
   assert.throws(() => barfont.encode('2of5', '12', 'post'), TypeError);
   assert.throws(() => barfont.face('code39', { post: true }), RangeError);
   // Undefined options count as not given.
-  assert.equal(barfont.encode('code39', 'A', { demo: undefined }).font, 'Code39');
+  assert.equal(barfont.encode('code39', 'A', { demo: undefined }).font, barfont.face('code39'));
 });
 
 test('faces(): every face a symbology names, its WOFF2 file in the package', () => {

@@ -86,7 +86,7 @@ void AppendFace(std::string& out, const TFontFile& file, const TBarcodeFace& fac
   out += "]}";
 }
 
-// [{"family":"Code39","file":"Code39.ttf","size":24,"demo":false,
+// [{"family":face name,"file":font file,"size":24,"demo":false,
 //   "printSizes":[{"dpi":203,"size":22.70}, ...]}, ...]: full faces and
 // their demo twins.
 std::string FacesJson() {
