@@ -7,7 +7,8 @@
 // text has no face either.
 //
 // The lists (barfont_symbology_name, barfont_symbology_options,
-// barfont_option_name) agree with what encoding accepts.
+// barfont_option_name) agree with what encoding accepts; barfont_encode_into
+// on a reused result and barfont_encode_to give what barfont_encode gives.
 //
 // Input: a mode byte, the name's length, the option text's length, then
 // the name, the option text and the entry. Unless mode bit 3 is set (then
@@ -53,6 +54,55 @@ std::string_view Take(const std::uint8_t*& data, std::size_t& size, std::size_t 
   data += n;
   size -= n;
   return part;
+}
+
+// Everything a result holds, as a C caller reads it.
+std::string Snapshot(const barfont_result* r) {
+  std::string all = std::to_string(barfont_result_kind(r)) + ":" +
+                    std::to_string(barfont_result_size(r)) +
+                    std::to_string(barfont_result_has_plain_line(r)) +
+                    std::to_string(barfont_result_entry_changed(r)) +
+                    std::to_string(barfont_result_clear_string(r));
+  std::size_t n = 0;
+  for (auto text : {barfont_result_bar_text, barfont_result_readable, barfont_result_new_entry}) {
+    const char* t = text(r, &n);
+    all += '|' + std::to_string(n) + ':' + std::string(t, n);
+  }
+  all += '|' + std::string(barfont_result_face(r)) + '|' + barfont_result_message(r);
+  return all;
+}
+
+// barfont_encode_into on one result reused across the run, and
+// barfont_encode_to into a buffer of a size the input picks: the same
+// result as barfont_encode's, and no byte written past the buffer.
+void CheckReuse(const barfont_result* fresh, const char* name, unsigned flags, const char* entry,
+                std::size_t length, std::uint8_t size) {
+  static barfont_result* const reused = barfont_result_new();
+  Check(reused != nullptr, "no result to reuse");
+  Check(barfont_encode_into(reused, name, flags, entry, length) == barfont_result_kind(fresh),
+        "barfont_encode_into's kind");
+  Check(Snapshot(reused) == Snapshot(fresh), "a reused result that differs from a fresh one");
+
+  const std::size_t bufferSize = size % 80;
+  char buffer[96];
+  std::memset(buffer, 0x5A, sizeof buffer);
+  barfont_kind kind = BARFONT_KIND_USAGE_ERROR;
+  const std::size_t whole =
+      barfont_encode_to(name, flags, entry, length, buffer, bufferSize, &kind);
+  Check(kind == barfont_result_kind(fresh), "barfont_encode_to's kind");
+  std::size_t n = 0;
+  const char* want = kind == BARFONT_KIND_BARCODE ? barfont_result_bar_text(fresh, &n)
+                                                  : barfont_result_message(fresh);
+  // A message that names a NUL (a conversion error) holds it, and reads
+  // shorter through barfont_result_message, which gives no length.
+  if (kind != BARFONT_KIND_BARCODE) n = std::strlen(want);
+  Check(kind == BARFONT_KIND_BARCODE ? whole == n : whole >= n, "barfont_encode_to's length");
+  if (bufferSize > 0) {
+    const std::size_t kept = std::min(n, bufferSize - 1);
+    Check(std::memcmp(buffer, want, kept) == 0 && buffer[kept] == '\0', "barfont_encode_to's text");
+  }
+  for (std::size_t i = bufferSize; i < sizeof buffer; ++i)
+    Check(buffer[i] == 0x5A, "barfont_encode_to wrote past the buffer");
 }
 
 }  // namespace
@@ -117,6 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckText(resultFace, std::strlen(resultFace), "face");
 
   const barfont_kind kind = barfont_result_kind(r);
+  if (!counted) CheckReuse(r, namePtr, flags, entryPtr, entry.size(), nameBytes);
   if (kind == BARFONT_KIND_BARCODE) {
     Check(barLength != 0 && message[0] == '\0', "a barcode without its string, or with a message");
     Check(face != nullptr && std::strcmp(face, resultFace) == 0,
