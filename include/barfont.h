@@ -84,8 +84,9 @@ BARFONT_API barfont_result* barfont_encode(const char* symbology, unsigned optio
  * lengths given, as a caller that holds counted strings has them (a
  * scripting language, a spreadsheet cell): a NUL inside a name refuses the
  * call instead of ending the name. `options` holds the words "demo",
- * "post" and "check-digit" between blanks, in any case and with or without
- * leading dashes ("demo post", "--check-digit"); NULL or empty is none.
+ * "post", "check-digit" and "pad" (barfont_option_name's) between blanks,
+ * in any case and with or without leading dashes ("demo post",
+ * "--check-digit"); NULL or empty is none.
  * A name or option text that is not UTF-8, or holds a NUL, is refused as
  * BARFONT_KIND_USAGE_ERROR, as an unknown one is. Since version 2. */
 BARFONT_API barfont_result* barfont_encode_n(const char* symbology, size_t symbology_length,
