@@ -13,7 +13,7 @@ check digit reads as nothing.
 import argparse
 import glob
 import html
-import importlib.util
+import importlib
 import os
 import random
 import shutil
@@ -283,9 +283,8 @@ def main():
     parser.add_argument("--qt", required=True,
                         help="tests/typed_qt_render.cpp")
     ARGS, rest = parser.parse_known_args()
-    spec = importlib.util.spec_from_file_location("faces", ARGS.table)
-    fc = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(fc)
+    sys.path.insert(0, os.path.dirname(os.path.abspath(ARGS.table)))
+    fc = importlib.import_module("faces")
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 
 

@@ -7,7 +7,7 @@ of exactly the string that `barfont-encode -s ean` writes for them.
 """
 
 import argparse
-import importlib.util
+import importlib
 import os
 import random
 import shutil
@@ -298,14 +298,9 @@ def main():
     parser.add_argument("--fonts", required=True)
     parser.add_argument("--table", required=True)
     ARGS, rest = parser.parse_known_args()
-    spec = importlib.util.spec_from_file_location("faces", ARGS.table)
-    fc = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(fc)
-    spec = importlib.util.spec_from_file_location(
-        "bar_patterns", os.path.join(os.path.dirname(ARGS.table),
-                                     "bar_patterns.py"))
-    bp = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(bp)
+    sys.path.insert(0, os.path.dirname(os.path.abspath(ARGS.table)))
+    fc = importlib.import_module("faces")
+    bp = importlib.import_module("bar_patterns")
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 
 
