@@ -210,7 +210,7 @@ void SearchValues(std::string_view data, bool fnc1First, TCode128Values& out) {
 // the decoders read it).
 void ShortestValuesLatin1(std::string_view data, TCode128Values& out) {
   const std::size_t n = data.size();
-  constexpr int kStates = 6;  // subset * 2 + latched
+  constexpr std::size_t kStates = 6;  // subset * 2 + latched
   enum TKind : unsigned char { kStart, kMove, kStep };
   struct TNode {
     int Cost = kNone;
@@ -220,33 +220,36 @@ void ShortestValuesLatin1(std::string_view data, TCode128Values& out) {
   };
   std::array<std::array<TNode, kStates>, kMaxData128 + 1> node;
   for (std::size_t i = 0; i <= n; ++i) node[i].fill({});
-  const auto setOf = [](int st) { return static_cast<TSet>(st / 2); };
-  const auto latchedOf = [](int st) { return st % 2 == 1; };
-  for (TSet s : {sA, sB, sC}) node[0][s * 2].Cost = 0;
+  const auto stateOf = [](TSet set, bool latched) -> std::size_t {
+    return std::size_t{set} * 2 + (latched ? 1 : 0);
+  };
+  const auto setOf = [](std::size_t st) { return static_cast<TSet>(st / 2); };
+  const auto latchedOf = [](std::size_t st) { return st % 2 == 1; };
+  for (TSet s : {sA, sB, sC}) node[0][stateOf(s, false)].Cost = 0;
 
   for (std::size_t i = 0; i <= n; ++i) {
     auto& here = node[i];
     for (bool changed = true; changed;) {
       changed = false;
-      for (int st = 0; st < kStates; ++st) {
+      for (std::size_t st = 0; st < kStates; ++st) {
         if (here[st].Cost >= kNone) continue;
         const TSet set = setOf(st);
         const bool latched = latchedOf(st);
-        const auto relax = [&](int to, int cost) {
+        const auto relax = [&](std::size_t to, int cost) {
           if (cost < here[to].Cost) {
             here[to] = {cost, kMove, static_cast<unsigned char>(st), i};
             changed = true;
           }
         };
         for (TSet s : {sA, sB, sC})
-          if (s != set) relax(s * 2 + (latched ? 1 : 0), here[st].Cost + 1);
-        if (set != sC) relax(set * 2 + (latched ? 0 : 1), here[st].Cost + 2);
+          if (s != set) relax(stateOf(s, latched), here[st].Cost + 1);
+        if (set != sC) relax(stateOf(set, !latched), here[st].Cost + 2);
       }
     }
     if (i == n) break;
     const auto c = static_cast<unsigned char>(data[i]);
     const bool pair = i + 1 < n && Digit(data[i]) && Digit(data[i + 1]);
-    for (int st = 0; st < kStates; ++st) {
+    for (std::size_t st = 0; st < kStates; ++st) {
       if (here[st].Cost >= kNone) continue;
       const TSet set = setOf(st);
       const bool latched = latchedOf(st);
@@ -268,12 +271,12 @@ void ShortestValuesLatin1(std::string_view data, TCode128Values& out) {
   }
 
   // Back from the cheapest end, then forward.
-  int st = 0;
-  for (int s = 0; s < kStates; ++s)
+  std::size_t st = 0;
+  for (std::size_t s = 0; s < kStates; ++s)
     if (node[n][s].Cost < node[n][st].Cost) st = s;
   struct TOp {
     TKind Kind;
-    int From, To;
+    std::size_t From, To;
     std::size_t Pos;
   };
   std::array<TOp, 3 * kMaxData128 + 1> ops;
