@@ -476,7 +476,9 @@ TEST(EncodeUpcA, ElevenOrTwelveDigits) {
                                                      : row.Id == 1          ? "036000291452"
                                                                             : "123456789012");
     }
-    if (got.Kind == eoMessage) EXPECT_TRUE(got.ClearString);
+    if (got.Kind == eoMessage) {
+      EXPECT_TRUE(got.ClearString);
+    }
   }
   // "ean" keeps its rule: 12 digits are an EAN-13
   EXPECT_EQ(Encode("036000291452", {.Symbology = TSymbology::Ean}).BarText.size(), 16u);
@@ -575,9 +577,10 @@ TEST(KeepEntry, OddEntriesAreRefusedOrPaddedOnRequest) {
     EXPECT_EQ(got.MessageText, row.Message);
     EXPECT_EQ(got.EntryChanged, !row.NewEntry.empty());
     EXPECT_EQ(got.NewEntry, row.NewEntry);
-    if (row.Kind == eoMessage)
+    if (row.Kind == eoMessage) {
       EXPECT_EQ(got.ClearString, row.Options.Symbology == TSymbology::Code128C)
           << "as the symbology's other refusals";
+    }
   }
 }
 

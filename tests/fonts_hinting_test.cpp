@@ -217,7 +217,9 @@ TEST(FontsHinting, WholePixelModulesDrawWholePixelElements) {
         hints.setFormats(sample->Format);
         const ZXing::Result read = ZXing::ReadBarcode(view, hints);
         EXPECT_TRUE(read.isValid()) << "the hinted symbol does not read";
-        if (read.isValid()) EXPECT_EQ(read.text(), sample->Decoded);
+        if (read.isValid()) {
+          EXPECT_EQ(read.text(), sample->Decoded);
+        }
       }
     }
   }

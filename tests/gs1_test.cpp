@@ -298,7 +298,7 @@ TEST(Code128Shortest, WhiteSpaceAroundGs1Data) {
   const std::string gs1 = "(01)09501101530003";
   const TEncodeOutcome bare = Encode(gs1, {.Symbology = TSymbology::Ean128});
   ASSERT_EQ(bare.Kind, eoBarcode);
-  for (const std::string entry : {" " + gs1, "   " + gs1 + "  ", "\t" + gs1 + "\t", gs1 + " "}) {
+  for (const std::string& entry : {" " + gs1, "   " + gs1 + "  ", "\t" + gs1 + "\t", gs1 + " "}) {
     SCOPED_TRACE("'" + entry + "'");
     const TEncodeOutcome got = Encode(entry, {.Symbology = TSymbology::Ean128});
     ASSERT_EQ(got.Kind, eoBarcode) << got.MessageText;

@@ -342,7 +342,7 @@ struct TReads {
 };
 struct TTally {
   const char* Program;
-  TReads ZXing, Zbar;
+  TReads ZXing{}, Zbar{};
 
   // The counts (the figures of a before/after table), and once more a loud
   // failure where a symbol read as other data.
