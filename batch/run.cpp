@@ -139,15 +139,10 @@ class TBatch final : public TLineSink {
   // windows pad it: "line N: 12345 encoded as 123450". The entries are
   // short, since they gave a barcode.
   void NoteChange(std::string_view entry) {
-    Text.assign("line ");
-    AppendNumber(Text, LineNo);
-    Text += ": ";
-    Cp1252ToUtf8(entry, Text);
-    Text += " encoded as ";
-    Cp1252ToUtf8(Outcome.NewEntry, Text);
-    Text += '\n';
-    Err.Append(Text);
-    Err.FlushIfFull();
+    std::string note(entry);
+    note += " encoded as ";
+    note += Outcome.NewEntry;
+    Diagnose(note);
   }
 
   // A line that is not UTF-8, holds a character outside Windows-1252 or is
