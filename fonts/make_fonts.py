@@ -38,6 +38,7 @@ import glyphs as gl  # noqa: E402
 import header  # noqa: E402
 import hinting  # noqa: E402
 import typed  # noqa: E402
+import typed_tables as tt  # noqa: E402
 
 # 2024-01-01 00:00:00 UTC, when SOURCE_DATE_EPOCH is not set.
 DEFAULT_EPOCH = 1704067200
@@ -128,19 +129,36 @@ def unicode_of_code(code):
     return code
 
 
-def build_font(pair, face, digits, version, epoch, is_typed=False):
-    g = pair.geometry
-    glyphs = gl.glyphs_of(pair)
-    codes = sorted(glyphs)
+def glyph_names(codes, is_typed):
     names = [".notdef"] + ["c%03d" % c for c in codes]
     if is_typed:
-        names += [typed.plain(c) for c in typed.PLAIN_CODES]
-        names += [typed.rtl_digit(d) for d in range(10)]
-        names += [typed.REFUSED]
-        names += typed.state_glyphs() + typed.marks()
+        names += [tt.plain(c) for c in tt.PLAIN_CODES]
+        names += [tt.rtl_digit(d) for d in range(10)]
+        names += [tt.REFUSED]
+        names += tt.state_glyphs() + tt.marks()
+    return names
 
-    fb = FontBuilder(g.upm, isTTF=True)
-    fb.setupGlyphOrder(names)
+
+def typed_outlines(g, digits, outlines, metrics, hinted, hinted_names):
+    """The typed faces' plain text, refused glyph and empty states."""
+    for c in tt.PLAIN_CODES:
+        outlines[tt.plain(c)], advance = digits.text_glyph(c, g)
+        metrics[tt.plain(c)] = (advance, 0)
+    for d in range(10):
+        outlines[tt.rtl_digit(d)], advance = digits.text_glyph(48 + d, g)
+        metrics[tt.rtl_digit(d)] = (advance, 0)
+    refused = tt.refused_glyph(g)
+    outlines[tt.REFUSED] = draw_glyph(refused, g, digits)
+    metrics[tt.REFUSED] = (refused.advance, 0)
+    hinted[tt.REFUSED] = refused
+    hinted_names[tt.REFUSED] = tt.REFUSED
+    for name in tt.state_glyphs() + tt.marks():
+        outlines[name] = TTGlyphPen(None).glyph()
+        metrics[name] = (0, 0)
+
+
+def setup_glyphs(fb, g, glyphs, codes, digits, is_typed):
+    """The outlines and metrics; the glyphs to hint, and their names."""
     notdef, notdef_width = notdef_glyph(g)
     outlines = {".notdef": notdef}
     metrics = {".notdef": (notdef_width, 0)}
@@ -151,42 +169,33 @@ def build_font(pair, face, digits, version, epoch, is_typed=False):
     hinted = dict(glyphs)
     hinted_names = {c: "c%03d" % c for c in codes}
     if is_typed:
-        for c in typed.PLAIN_CODES:
-            outlines[typed.plain(c)], advance = digits.text_glyph(c, g)
-            metrics[typed.plain(c)] = (advance, 0)
-        for d in range(10):
-            outlines[typed.rtl_digit(d)], advance = digits.text_glyph(48 + d, g)
-            metrics[typed.rtl_digit(d)] = (advance, 0)
-        refused = typed.refused_glyph(g)
-        outlines[typed.REFUSED] = draw_glyph(refused, g, digits)
-        metrics[typed.REFUSED] = (refused.advance, 0)
-        hinted[typed.REFUSED] = refused
-        hinted_names[typed.REFUSED] = typed.REFUSED
-        for name in typed.state_glyphs() + typed.marks():
-            outlines[name] = TTGlyphPen(None).glyph()
-            metrics[name] = (0, 0)
+        typed_outlines(g, digits, outlines, metrics, hinted, hinted_names)
     fb.setupGlyf(outlines)
     for name, glyph in outlines.items():
         lsb = getattr(glyph, "xMin", 0) if glyph.numberOfContours else 0
         metrics[name] = (metrics[name][0], lsb)
     fb.setupHorizontalMetrics(metrics)
-    fb.setupHorizontalHeader(ascent=g.ascent, descent=-g.descent, lineGap=0)
+    return hinted, hinted_names
 
+
+def setup_cmap(fb, codes, is_typed):
     # U+F000 + code in the Unicode map too: fontconfig lists a face's code
     # points from that map alone, and text engines hide U+00AD, so
     # programs get code 173 from barfont as U+F0AD and must find it here.
     if is_typed:
         # plain text only: the symbols come from the rules
-        fb.setupCharacterMap({c: typed.plain(c) for c in typed.PLAIN_CODES})
-    else:
-        symbol_map = {SYMBOL_CMAP_BASE + c: "c%03d" % c for c in codes}
-        unicode_map = {unicode_of_code(c): "c%03d" % c for c in codes}
-        unicode_map.update(symbol_map)
-        fb.setupCharacterMap(unicode_map)
-        cmap = fb.font["cmap"]
-        cmap.tables.append(buildCmapSubTable(symbol_map, 4, 3, 0))
-        cmap.tables.sort(key=lambda t: (t.platformID, t.platEncID))
+        fb.setupCharacterMap({c: tt.plain(c) for c in tt.PLAIN_CODES})
+        return
+    symbol_map = {SYMBOL_CMAP_BASE + c: "c%03d" % c for c in codes}
+    unicode_map = {unicode_of_code(c): "c%03d" % c for c in codes}
+    unicode_map.update(symbol_map)
+    fb.setupCharacterMap(unicode_map)
+    cmap = fb.font["cmap"]
+    cmap.tables.append(buildCmapSubTable(symbol_map, 4, 3, 0))
+    cmap.tables.sort(key=lambda t: (t.platformID, t.platEncID))
 
+
+def setup_names(fb, pair, face, version):
     major, minor = version
     copyright_text = COPYRIGHT + (OCRB_COPYRIGHT if pair.symbology == "ean"
                                   else "")
@@ -205,6 +214,8 @@ def build_font(pair, face, digits, version, epoch, is_typed=False):
         "licenseInfoURL": LICENSE_URL,
     })
 
+
+def setup_os2(fb, g, glyphs, codes, is_typed):
     fb.setupOS2(
         version=4,
         achVendID="NONE",
@@ -232,8 +243,22 @@ def build_font(pair, face, digits, version, epoch, is_typed=False):
         usBreakChar=32 if 32 in glyphs else codes[0],
         usMaxContext=0,
     )
+
+
+def build_font(pair, face, digits, version, epoch, is_typed=False):
+    g = pair.geometry
+    glyphs = gl.glyphs_of(pair)
+    codes = sorted(glyphs)
+    fb = FontBuilder(g.upm, isTTF=True)
+    fb.setupGlyphOrder(glyph_names(codes, is_typed))
+    hinted, hinted_names = setup_glyphs(fb, g, glyphs, codes, digits, is_typed)
+    fb.setupHorizontalHeader(ascent=g.ascent, descent=-g.descent, lineGap=0)
+    setup_cmap(fb, codes, is_typed)
+    setup_names(fb, pair, face, version)
+    setup_os2(fb, g, glyphs, codes, is_typed)
     fb.setupPost(isFixedPitch=0, underlinePosition=-g.descent // 2,
                  underlineThickness=g.module)
+    major, minor = version
     stamp = epoch - epoch_diff     # seconds since 1904-01-01
     fb.updateHead(fontRevision=major + minor / 1000, created=stamp,
                   modified=stamp, macStyle=0, lowestRecPPEM=8)

@@ -4,11 +4,11 @@ typed in the face into its EAN-8, EAN-13 or UPC-A symbol, check digit
 included, with the length rules of barfont's `ean` (faces.EAN_LENGTHS),
 and a 2- or 5-digit add-on after a space or "+" behind UPC-A and EAN-13.
 
-The rules are a small state machine, generated here from the tables in
-faces.py and bar_patterns.py and compiled by feaLib. Every lookup sits in
-the features `rlig` and `calt`, which HarfBuzz applies by default (both in
-one stage, in lookup order; browsers drop `calt` under letter spacing but
-keep `rlig`). A run of digits passes through:
+The rules are a small state machine, written here from the tables of
+typed_tables.py (themselves from faces.py and bar_patterns.py) and
+compiled by feaLib. Every lookup sits in the features `rlig` and `calt`,
+which HarfBuzz applies by default (both in one stage, in lookup order;
+browsers drop `calt` under letter spacing but keep `rlig`). A run of digits passes through:
 
  1. run_lengths (reverse chaining, right to left): each digit becomes
     p<d>n<n>, n its place counted from the end of the run (14: 14 or more).
@@ -48,149 +48,48 @@ from fontTools.otlLib.maxContextCalc import maxCtxFont
 
 import bar_patterns as bp
 import faces as fc
-import glyphs as gl
+from typed_tables import (ADDON_GAP, ADDON_GUARD, ADDON_LENGTHS, ADDON_MAINS,
+                          ADDON_SEPARATOR, CENTRE, MARK_WEIGHTS, MAX_RUN,
+                          OUTER, PLAIN_CODES, PLUS, REFUSED, SPACE, f_glyph,
+                          g_glyph, lengths, marks, p_glyph, plain, rtl_digit,
+                          set_glyph, symbol_sets, weight_marks)
 
-MAX_RUN = 14          # places beyond 13 are counted as 14
-WEIGHTS = (1, 3)      # the mod-10 weights of EAN/UPC
-
-SPACE, PLUS = 32, 43
-PLAIN_CODES = tuple(range(32, 127))
-
-
-def plain(code):
-    return "t%03d" % code
-
-
-def rtl_digit(d):
-    """Digit d set right to left: drawn as the plain digit, and left out
-    of every rule."""
-    return "r%03d" % (48 + d)
-
-
-def code_glyph(code):
-    """A glyph of the EAN face, named as there."""
-    return "c%03d" % code
-
-
-def p_glyph(d, n):
-    return "p%dn%d" % (d, n)
-
-
-def f_glyph(d, length):
-    return "f%dl%d" % (d, length)
-
-
-OUTER = code_glyph(fc.EAN_OUTER_GUARD)
-CENTRE = code_glyph(fc.EAN_CENTRE_GUARD)
-REFUSED = "refused"
-
-
-def set_glyph(number_set, d):
-    base = {"A": fc.EAN_SET_A, "B": fc.EAN_SET_B, "C": fc.EAN_SET_C,
-            "L": fc.EAN_LEADING_DIGIT}[number_set]
-    return code_glyph(base + d)
-
-
-def g_glyph(d, length):
-    """The first digit of an add-on of `length` digits."""
-    return "g%da%d" % (d, length)
-
-
-ADDON_GAP = code_glyph(fc.EAN_ADDON_GAP)
-ADDON_GUARD = code_glyph(fc.EAN_ADDON_GUARD)
-ADDON_SEPARATOR = code_glyph(fc.EAN_ADDON_SEPARATOR)
-ADDON_LENGTHS = (2, 5)
-# the symbols that take an add-on: UPC-A and EAN-13
-ADDON_MAINS = (11, 12, 13)
-
-
-def lengths():
-    return [s.digits for s in fc.EAN_LENGTHS]
-
-
-def marks():
-    """The empty marks of steps 3 and 4."""
-    names = ["z1", "z3", "zc", "zt", "z9", "za"]
-    for kind in ("s", "sc", "st", "sa"):
-        names += ["%s%d" % (kind, s) for s in range(10)]
-    return names
-
-
-def state_glyphs():
-    """The empty base glyphs of steps 1 and 2, and the guard-and-digit
-    pairs that step 6 splits."""
-    names = [p_glyph(d, n) for d in range(10) for n in range(1, MAX_RUN + 1)]
-    names += [f_glyph(d, n) for d in range(10) for n in lengths()]
-    names += [g_glyph(d, n) for d in range(10) for n in ADDON_LENGTHS]
-    names += ["x%s%d" % (k, d) for k in ("lead", "gA", "mC") for d in range(10)]
-    names += ["x%s%s%d" % (k, a, d) for k in "as" for a in "AB"
-              for d in range(10)]
-    return names
-
-
-def weight_marks(symbol):
-    """The mark behind each digit of `symbol`, left to right: the weights
-    run 3, 1, 3, ... from the last data digit leftwards (ISO/IEC 15420,
-    the standard check digit); a typed check digit weighs 1 itself, so
-    that the sum of a right one ends in 0."""
-    data = symbol.digits - (1 if symbol.typed_check else 0)
-    out = []
-    for k in range(1, data + 1):
-        weight = WEIGHTS[(data - k + 1) % 2]  # place from the right, odd: 3
-        out.append("zc" if k == data and not symbol.typed_check
-                   else "z%d" % weight)
-    if symbol.typed_check:
-        out.append("zt")
-    return out
-
-
-def symbol_sets(symbol, lead):
-    """The number set of each digit of `symbol`, left to right, for the
-    leading digit `lead`: "L" the leading digit in front of the symbol,
-    "A"/"B"/"C" the sets, "?" the typed check digit."""
-    sets = []
-    k = 0
-    if symbol.leading:
-        sets.append("L")
-        parity = bp.EAN13_LEFT_PARITY[lead]
-        k = 1
-    else:
-        parity = "A" * symbol.left
-    sets += list(parity)
-    k += symbol.left
-    right = symbol.digits - k
-    sets += ["C"] * (right - (1 if symbol.typed_check else 0))
-    if symbol.typed_check:
-        sets.append("?")
-    return sets
+# The lookups of `rlig` and `calt`, in the order they apply.
+ORDER = ("run_lengths", "run_starts", "weights", "sums", "addon", "symbol",
+         "expand", "gap", "close", "tidy", "plain_digits")
 
 
 def cls(names):
     return "[" + " ".join(names) + "]"
 
 
-def feature_text():
-    """The feature file of the typed faces."""
-    out = []
-    w = out.append
-    w("languagesystem DFLT dflt;")
-    w("languagesystem latn dflt;")
-    digits = [plain(48 + d) for d in range(10)]
-    p_any = [p_glyph(d, n) for n in range(1, MAX_RUN + 1) for d in range(10)]
-    f_any = [f_glyph(d, n) for n in lengths() for d in range(10)]
-    w("@DIGIT = %s;" % cls(digits))
+def anys(count):
+    """`count` digits of a run, whatever their place."""
+    return " ".join(["@PANY"] * count)
+
+
+def p_any():
+    return [p_glyph(d, n) for n in range(1, MAX_RUN + 1) for d in range(10)]
+
+
+def f_any():
+    return [f_glyph(d, n) for n in lengths() for d in range(10)]
+
+
+def write_classes(w):
+    w("@DIGIT = %s;" % cls(plain(48 + d) for d in range(10)))
     for n in range(1, MAX_RUN + 1):
         w("@P%d = %s;" % (n, cls(p_glyph(d, n) for d in range(10))))
     for n in lengths():
         w("@F%d = %s;" % (n, cls(f_glyph(d, n) for d in range(10))))
-    w("@PANY = %s;" % cls(p_any))
+    w("@PANY = %s;" % cls(p_any()))
     # What may stand right after a symbol: nothing, a space or "+".
     blocking = [plain(c) for c in PLAIN_CODES
                 if c not in (SPACE, PLUS) and not 48 <= c <= 57]
     w("@BLOCK = %s;" % cls(blocking))
     # (f glyphs too: they stand before the second digit by then)
     w("@NOTSPACE = %s;" % cls([plain(c) for c in PLAIN_CODES if c != SPACE]
-                              + p_any + f_any))
+                              + p_any() + f_any()))
     for n in ADDON_LENGTHS:
         w("@G%d = %s;" % (n, cls(g_glyph(d, n) for d in range(10))))
     w("@SEP = [%s %s];" % (plain(SPACE), plain(PLUS)))
@@ -206,7 +105,9 @@ def feature_text():
                           + ["sa%d" % s for s in range(10)]))
     w("@XS = %s;" % cls("xs%s%d" % (a, d) for a in "AB" for d in range(10)))
 
-    # 0. right to left: text
+
+def write_rtl(w):
+    """0. right to left: text"""
     w("lookup rtl_text {")
     for d in range(10):
         w("  sub %s by %s;" % (plain(48 + d), rtl_digit(d)))
@@ -215,7 +116,10 @@ def feature_text():
     w("  lookup rtl_text;")
     w("} rtla;")
 
-    # 1. places from the end of each run of digits
+
+def write_runs(w):
+    """1. places from the end of each run of digits; 2. the first digit
+    of a run of an accepted length"""
     w("lookup run_lengths {")
     w("  rsub @DIGIT' [@P%d @P%d] by @P%d;" % (MAX_RUN - 1, MAX_RUN, MAX_RUN))
     for n in range(MAX_RUN - 1, 1, -1):
@@ -223,26 +127,26 @@ def feature_text():
     w("  rsub @DIGIT' by @P1;")
     w("} run_lengths;")
 
-    # 2. the first digit of a run of an accepted length
     starts = " ".join("@P%d" % n for n in lengths())
     w("lookup run_starts {")
     w("  ignore sub @NOTSPACE [%s]';" % starts)
     for n in lengths():
-        w("  ignore sub @P%d' %s @BLOCK;" % (n, " ".join(["@PANY"] * (n - 1))))
+        w("  ignore sub @P%d' %s @BLOCK;" % (n, anys(n - 1)))
     for n in ADDON_LENGTHS:
-        w("  ignore sub @P%d' %s @ABLOCK;" % (n, " ".join(["@PANY"] * (n - 1))))
+        w("  ignore sub @P%d' %s @ABLOCK;" % (n, anys(n - 1)))
     for n in lengths():
         w("  sub @P%d' by @F%d;" % (n, n))
     # an add-on: a run of 2 or 5 after a space or "+" behind UPC-A or EAN-13
     for main in ADDON_MAINS:
         for n in ADDON_LENGTHS:
-            w("  sub @F%d %s @SEP @P%d' by @G%d;"
-              % (main, " ".join(["@PANY"] * (main - 1)), n, n))
+            w("  sub @F%d %s @SEP @P%d' by @G%d;" % (main, anys(main - 1), n, n))
     w("} run_starts;")
 
-    # 3. a weight mark behind every digit of such a run
+
+def write_weights(w):
+    """3. a weight mark behind every digit of such a run"""
     g_any = [g_glyph(d, n) for n in ADDON_LENGTHS for d in range(10)]
-    bases = p_any + f_any + g_any
+    bases = p_any() + f_any() + g_any
     for mark in ("z1", "z3", "z9"):
         w("lookup add_%s {" % mark)
         for g in bases:
@@ -263,7 +167,7 @@ def feature_text():
                 w("  sub @F%d' lookup add_%s;" % (n_total, mark))
             else:
                 w("  sub @F%d %s @P%d' lookup add_%s;"
-                  % (n_total, " ".join(["@PANY"] * (k - 2)), n, mark))
+                  % (n_total, anys(k - 2), n, mark))
     # EAN-5: its check value, the last weight marked za
     weights5 = bp.EAN5_WEIGHTS
     for k, weight in enumerate(weights5, start=1):
@@ -272,10 +176,12 @@ def feature_text():
             w("  sub @G5' lookup add_%s;" % mark)
         else:
             w("  sub @G5 %s @P%d' lookup add_%s;"
-              % (" ".join(["@PANY"] * (k - 2)), len(weights5) - k + 1, mark))
+              % (anys(k - 2), len(weights5) - k + 1, mark))
     w("} weights;")
 
-    # 4. running sums modulo 10
+
+def write_sums(w):
+    """4. running sums modulo 10"""
     for t in range(10):
         w("lookup sum_%d {" % t)
         w("  sub z1 by s%d;" % t)
@@ -286,107 +192,116 @@ def feature_text():
         w("  sub za by sa%d;" % t)
         w("} sum_%d;" % t)
     w("lookup sums {")
-    mark_weight = {"z1": 1, "z3": 3, "zc": 3, "zt": 1, "z9": 9, "za": 3}
-    for mark, weight in mark_weight.items():
+    for mark, weight in MARK_WEIGHTS.items():
         for d in range(10):
             for s in range(10):
                 w("  sub s%d @X%d %s' lookup sum_%d;"
                   % (s, d, mark, (s + weight * d) % 10))
-    for mark, weight in mark_weight.items():
+    for mark, weight in MARK_WEIGHTS.items():
         for d in range(10):
             w("  sub @X%d %s' lookup sum_%d;" % (d, mark, weight * d % 10))
     w("} sums;")
 
-    # 5. symbol characters, right to left; first the add-ons, while the
-    # symbol before them is unchanged
+
+def write_ean2(w, context):
+    """EAN-2, its value 10 * d1 + d2 mod 4: the second letter B for an
+    odd d2, the first by d1 and d2"""
+    for letter in "AB":
+        ds = [d for d in range(10) if bp.EAN2_PARITY[d % 4][1] == letter]
+        w("  rsub %s @G2 %s' by %s;" % (
+            context, cls(p_glyph(d, 1) for d in ds),
+            cls("xs%s%d" % (letter, d) for d in ds)))
+    for d1_odd in (0, 1):
+        d1s = [d for d in range(10) if d % 2 == d1_odd]
+        for letter in "AB":
+            d2s = [d for d in range(10)
+                   if bp.EAN2_PARITY[(10 * d1_odd + d) % 4][0] == letter]
+            w("  rsub %s %s' %s by %s;" % (
+                context, cls(g_glyph(d, 2) for d in d1s),
+                cls("xs%s%d" % (a, d) for a in "AB" for d in d2s),
+                cls("xa%s%d" % (letter, d) for d in d1s)))
+
+
+def write_ean5(w, context):
+    """EAN-5, by its check value in the mark behind its last digit"""
+    count = len(bp.EAN5_WEIGHTS)
+    for k in range(1, count + 1):
+        for letter in "AB":
+            values = [v for v in range(10)
+                      if bp.EAN5_PARITY[v][k - 1] == letter]
+            ahead = " ".join(["@XS"] * (count - k)
+                             + [cls("sa%d" % v for v in values)])
+            if k == 1:
+                w("  rsub %s @G5' %s by %s;" % (
+                    context, ahead,
+                    cls("xa%s%d" % (letter, d) for d in range(10))))
+            else:
+                back = " ".join(["@G5"] + ["@PANY"] * (k - 2))
+                w("  rsub %s %s @P%d' %s by %s;" % (
+                    context, back, count - k + 1, ahead,
+                    cls("xs%s%d" % (letter, d) for d in range(10))))
+
+
+def write_addons(w):
+    """5. symbol characters, right to left; first the add-ons, while the
+    symbol before them is unchanged"""
     w("lookup addon {")
     w("  lookupflag UseMarkFilteringSet @SEEN;")
     for main in ADDON_MAINS:
         typed_check = main == 13
         final = "st0" if typed_check else cls("sc%d" % s for s in range(10))
-        context = "@F%d %s %s @SEP" % (main, " ".join(["@PANY"] * (main - 1)),
-                                      final)
-
-        def digits_of(glyphs, ds):
-            return [glyphs(d) for d in ds]
-
-        # EAN-2, its value 10 * d1 + d2 mod 4: the second letter B for an
-        # odd d2, the first by d1 and d2
-        for letter in "AB":
-            ds = [d for d in range(10)
-                  if bp.EAN2_PARITY[d % 4][1] == letter]
-            w("  rsub %s @G2 %s' by %s;" % (
-                context, cls(digits_of(lambda d: p_glyph(d, 1), ds)),
-                cls("xs%s%d" % (letter, d) for d in ds)))
-        for d1_odd in (0, 1):
-            d1s = [d for d in range(10) if d % 2 == d1_odd]
-            for letter in "AB":
-                d2s = [d for d in range(10)
-                       if bp.EAN2_PARITY[(10 * d1_odd + d) % 4][0] == letter]
-                w("  rsub %s %s' %s by %s;" % (
-                    context, cls(g_glyph(d, 2) for d in d1s),
-                    cls("xs%s%d" % (a, d) for a in "AB" for d in d2s),
-                    cls("xa%s%d" % (letter, d) for d in d1s)))
-        # EAN-5, by its check value in the mark behind its last digit
-        count = len(bp.EAN5_WEIGHTS)
-        for k in range(1, count + 1):
-            for letter in "AB":
-                values = [v for v in range(10)
-                          if bp.EAN5_PARITY[v][k - 1] == letter]
-                ahead = " ".join(["@XS"] * (count - k)
-                                 + [cls("sa%d" % v for v in values)])
-                if k == 1:
-                    w("  rsub %s @G5' %s by %s;" % (
-                        context, ahead,
-                        cls("xa%s%d" % (letter, d) for d in range(10))))
-                else:
-                    back = " ".join(["@G5"] + ["@PANY"] * (k - 2))
-                    w("  rsub %s %s @P%d' %s by %s;" % (
-                        context, back, count - k + 1, ahead,
-                        cls("xs%s%d" % (letter, d) for d in range(10))))
+        context = "@F%d %s %s @SEP" % (main, anys(main - 1), final)
+        write_ean2(w, context)
+        write_ean5(w, context)
     w("} addon;")
 
+
+def write_symbol_place(w, symbol, k, number_set, group):
+    """The rule for place k (k > 1) of `symbol` under the leading digits
+    `group`, whose number sets agree there."""
+    n_total = symbol.digits
+    head = ("@F%d" % n_total if group == [None] else
+            cls(f_glyph(lead, n_total) for lead in group))
+    context = " ".join(x for x in (head, anys(k - 2)) if x)
+    src = "@P%d" % (n_total - k + 1)
+    if number_set == "?":
+        w("  rsub %s %s' st0 by %s;" % (
+            context, src, cls(set_glyph("C", d) for d in range(10))))
+        w("  rsub %s %s' by %s;" % (context, src, cls([REFUSED] * 10)))
+        return
+    right_first = (number_set == "C"
+                   and symbol_sets(symbol, 0)[k - 2] != "C")
+    targets = (["xmC%d" % d for d in range(10)] if right_first
+               else [set_glyph(number_set, d) for d in range(10)])
+    w("  rsub %s %s' by %s;" % (context, src, cls(targets)))
+
+
+def write_symbols(w):
+    """5. the symbol's digits, each by its place, in the EAN-13 left half
+    by the number set that the leading digit chooses"""
     w("lookup symbol {")
     w("  lookupflag UseMarkFilteringSet @FINAL;")
     for symbol in fc.EAN_LENGTHS:
         n_total = symbol.digits
         leads = range(10) if symbol.leading else [None]
         for k in range(n_total, 0, -1):
-            n = n_total - k + 1
-            back = " ".join(["@PANY"] * (k - 2))
-            # the leading digits whose number sets agree at place k
             by_set = {}
             for lead in leads:
                 sets = symbol_sets(symbol, lead if lead is not None else 0)
                 by_set.setdefault(sets[k - 1], []).append(lead)
             for number_set, group in sorted(by_set.items()):
-                first = sets[0] if k == 1 else None
                 if k == 1:
-                    src = "@F%d" % n_total
-                    context = ""
                     kind = "lead" if number_set == "L" else "gA"
-                    targets = ["x%s%d" % (kind, d) for d in range(10)]
-                    w("  rsub %s' by %s;" % (src, cls(targets)))
-                    continue
-                head = ("@F%d" % n_total if group == [None] else
-                        cls(f_glyph(lead, n_total) for lead in group))
-                context = " ".join(x for x in (head, back) if x)
-                src = "@P%d" % n
-                if number_set == "?":
-                    w("  rsub %s %s' st0 by %s;" % (
-                        context, src, cls(set_glyph("C", d) for d in range(10))))
-                    w("  rsub %s %s' by %s;" % (
-                        context, src, cls([REFUSED] * 10)))
-                    continue
-                right_first = (number_set == "C" and symbol_sets(
-                    symbol, 0)[k - 2] != "C")
-                targets = (["xmC%d" % d for d in range(10)] if right_first
-                           else [set_glyph(number_set, d) for d in range(10)])
-                w("  rsub %s %s' by %s;" % (context, src, cls(targets)))
-                del first
+                    w("  rsub @F%d' by %s;" % (
+                        n_total, cls("x%s%d" % (kind, d) for d in range(10))))
+                else:
+                    write_symbol_place(w, symbol, k, number_set, group)
     w("} symbol;")
 
-    # 6. guards in, check digits out of the sums, the sums away
+
+def write_finish(w):
+    """6. guards in, check digits out of the sums, the sums away; 7. what
+    no symbol took is text again"""
     w("lookup expand {")
     for d in range(10):
         w("  sub xlead%d by %s %s;" % (d, set_glyph("L", d), OUTER))
@@ -419,40 +334,34 @@ def feature_text():
         if s:
             w("  sub st%d by NULL;" % s)
     w("} tidy;")
-
-    # what no symbol took is text again
     w("lookup plain_digits {")
     for d in range(10):
         w("  sub @X%d by %s;" % (d, plain(48 + d)))
     w("} plain_digits;")
 
-    order = ["run_lengths", "run_starts", "weights", "sums", "addon",
-             "symbol", "expand", "gap", "close", "tidy", "plain_digits"]
+
+def feature_text():
+    """The feature file of the typed faces."""
+    out = []
+    w = out.append
+    w("languagesystem DFLT dflt;")
+    w("languagesystem latn dflt;")
+    for step in (write_classes, write_rtl, write_runs, write_weights,
+                 write_sums, write_addons, write_symbols, write_finish):
+        step(w)
     for feature in ("rlig", "calt"):
         w("feature %s {" % feature)
-        for name in order:
+        for name in ORDER:
             w("  lookup %s;" % name)
         w("} %s;" % feature)
-
-    marks_cls = cls(marks())
     w("table GDEF {")
-    w("  GlyphClassDef , , %s, ;" % marks_cls)
+    w("  GlyphClassDef , , %s, ;" % cls(marks()))
     w("} GDEF;")
     return "\n".join(out) + "\n"
 
 
-def refused_glyph(g):
-    """What a wrong typed check digit becomes: one block of 10X where the
-    check digit and the end guard would stand, as tall as the guards. No
-    EAN/UPC character is a bar of more than 4X, and without its end guard
-    the symbol has no end to be read from."""
-    return gl.Glyph(10 * g.module,
-                    [(0, g.bar_bottom - 5 * g.module, 10 * g.module,
-                      g.bar_top)])
-
-
 def add_rules(font):
     """Compiles the rules into `font`, whose glyph order holds the
-    glyphs named here."""
+    glyphs named here and in typed_tables.py."""
     addOpenTypeFeaturesFromString(font, feature_text())
     font["OS/2"].usMaxContext = maxCtxFont(font)
