@@ -41,6 +41,7 @@ enum class TSymbology : unsigned char {
   Isbn,     // ISBN, ISMN, ISSN as their EAN-13
   Codabar,
   Code39Ext,  // Code 39 full ASCII
+  kCount,     // not a symbology: the number of them, one row each
 };
 
 struct TSymbologyOptions {
@@ -126,6 +127,11 @@ struct TSymbologyRow {
   TSymbology Symbology;
   std::string_view Name;  // on a command line, in the library and in Calc
   std::string_view Help;  // one line of barfont-encode --help
+  // What German users read (Windows-1252): the name in a list of
+  // symbologies, and one line of help, for a tooltip or a Calc function's
+  // description.
+  std::string_view DisplayName;
+  std::string_view GermanHelp;
   TEncoder Encode;
   unsigned Options;                 // TSymbologyOption bits it takes
   const TBarcodeFace* Faces;        // the faces its symbols are set in
@@ -133,6 +139,9 @@ struct TSymbologyRow {
   std::string_view BlankMessage;    // why the display stays empty (Windows-1252)
   std::string_view Sample;          // an entry that always gives a barcode
   std::string_view DecoderFormats;  // ZXing-C++'s names of what a scanner reports
+  // zbar's names of the same, word for word (zbar reports a UPC-A as the
+  // EAN-13 it is part of).
+  std::string_view ZbarTypes;
   TSymbologyWindow Window;
   // The text a reader sees under the symbol when the outcome has no plain
   // line (a face that draws its own digits); nullptr: the plain line.
@@ -186,70 +195,128 @@ inline void EncodeUpcA(std::string_view entry, const TSymbologyOptions& o, TEnco
 
 // clang-format off
 inline constexpr std::array kSymbologies = {
-    TSymbologyRow{TSymbology::Code39, "code39",
-        "Code 39: digits, A-Z, the space and - . $ / + %",
-        registry::Encode39, soDemo | soCheckDigit, &kFaces39, nullptr,
-        "Code 39 nimmt nur Ziffern, Gro\xDF" "buchstaben ohne Umlaute, das Leerzeichen und - . $ / + %",
-        "0", "Code-39", TSymbologyWindow::sw39, nullptr},
-    TSymbologyRow{TSymbology::Interleaved2of5, "2of5",
-        "Interleaved 2 of 5: digits, an odd count padded with 0",
-        registry::Encode2of5, soDemo | soPost | soCheckDigit | soPad, &kFaces2of5, &kFaces2of5Post,
-        kNoBarcode, "00", "ITF", TSymbologyWindow::sw2of5, nullptr, kOdd2of5},
-    TSymbologyRow{TSymbology::Code128A, "code128a",
-        "Code 128, subset A: capitals, digits, control characters",
-        registry::Encode128<cvA>, soDemo, &kFaces128, nullptr,
-        kNoBarcode, "0", "Code-128", TSymbologyWindow::sw128, nullptr},
-    TSymbologyRow{TSymbology::Code128B, "code128b",
-        "Code 128, subset B: printable ASCII",
-        registry::Encode128<cvB>, soDemo, &kFaces128, nullptr,
-        kNoBarcode, "0", "Code-128", TSymbologyWindow::sw128, nullptr},
-    TSymbologyRow{TSymbology::Code128C, "code128c",
-        "Code 128, subset C: digit pairs, an odd count padded with 0",
-        registry::Encode128<cvC>, soDemo | soPad, &kFaces128, nullptr,
-        kNoBarcode, "00", "Code-128", TSymbologyWindow::sw128, nullptr, kOdd128C},
-    TSymbologyRow{TSymbology::Ean128, "ean128",
-        "GS1-128; \"(01)09501101530003(10)AB1\" is read as GS1 data",
-        registry::Encode128<cvEan128>, soDemo, &kFaces128, nullptr,
-        kNoBarcode, "0", "Code-128", TSymbologyWindow::sw128, nullptr},
-    TSymbologyRow{TSymbology::Ean, "ean",
-        "EAN-8/UPC-A/EAN-13: 7/11/12 digits, or 8/13 with check digit",
-        registry::EncodeEan, soDemo, &kFacesEan, nullptr,
-        "EAN und UPC: bitte 7 oder 8 Ziffern (EAN-8), 11 (UPC-A), 12 oder 13 (EAN-13) eingeben",
-        "0000000", "EAN-8 UPC-A EAN-13", TSymbologyWindow::swEan, EanReadable},
-    TSymbologyRow{TSymbology::Code128, "code128",
-        "any ASCII or Latin-1, in the shortest Code 128 symbol",
-        registry::Encode128Auto, soDemo, &kFaces128, nullptr,
-        kNoBarcode, "0", "Code-128", TSymbologyWindow::swNone, nullptr},
-    TSymbologyRow{TSymbology::UpcA, "upca",
-        "UPC-A: 11 digits, or 12 with their check digit",
-        registry::EncodeUpcA, soDemo, &kFacesEan, nullptr,
-        "UPC-A: bitte 11 Ziffern eingeben, oder 12 mit der Pr\xFC" "fziffer",
-        "00000000000", "UPC-A", TSymbologyWindow::swNone, EanReadable},
-    TSymbologyRow{TSymbology::Upce, "upce",
-        "UPC-E: 6-8 digits, or a UPC-A that zero suppression shortens",
-        registry::EncodeUpce, soDemo, &kFacesEan, nullptr,
-        kNoBarcode, "0000000", "UPC-E", TSymbologyWindow::swNone, EanReadable},
-    TSymbologyRow{TSymbology::Isbn, "isbn",
-        "ISBN-13/ISBN-10, ISMN, ISSN as their EAN-13, hyphens allowed",
-        registry::EncodeIsbn, soDemo, &kFacesEan, nullptr,
-        kNoBarcode, "978-3-16-148410-0", "EAN-13", TSymbologyWindow::swNone, EanReadable},
-    TSymbologyRow{TSymbology::Codabar, "codabar",
-        "Codabar: 0-9 - $ : / . + between A, B, C or D (A...B if none)",
-        registry::EncodeCodabar, soDemo, &kFacesCodabar, nullptr,
-        kNoBarcode, "0", "Codabar", TSymbologyWindow::swNone, nullptr},
-    TSymbologyRow{TSymbology::Code39Ext, "code39ext",
-        "Code 39 full ASCII: every ASCII character, as pairs",
-        registry::Encode39Ext, soDemo | soCheckDigit, &kFaces39, nullptr,
-        kNoBarcode, "0", "Code-39", TSymbologyWindow::swNone, nullptr},
+    TSymbologyRow{.Symbology = TSymbology::Code39, .Name = "code39",
+        .Help = "Code 39: digits, A-Z, the space and - . $ / + %",
+        .DisplayName = "Code 39",
+        .GermanHelp = "Ziffern, Gro\xDF" "buchstaben A-Z, das Leerzeichen und - . $ / + %",
+        .Encode = registry::Encode39, .Options = soDemo | soCheckDigit,
+        .Faces = &kFaces39, .PostFaces = nullptr,
+        .BlankMessage = "Code 39 nimmt nur Ziffern, Gro\xDF" "buchstaben ohne Umlaute, das Leerzeichen und - . $ / + %",
+        .Sample = "0", .DecoderFormats = "Code-39", .ZbarTypes = "CODE-39",
+        .Window = TSymbologyWindow::sw39, .Readable = nullptr},
+    TSymbologyRow{.Symbology = TSymbology::Interleaved2of5, .Name = "2of5",
+        .Help = "Interleaved 2 of 5: digits, an odd count padded with 0",
+        .DisplayName = "Code 2/5 Interleaved",
+        .GermanHelp = "Nur Ziffern; eine ungerade Anzahl wird mit 0 aufgef\xFCllt",
+        .Encode = registry::Encode2of5, .Options = soDemo | soPost | soCheckDigit | soPad,
+        .Faces = &kFaces2of5, .PostFaces = &kFaces2of5Post,
+        .BlankMessage = kNoBarcode, .Sample = "00", .DecoderFormats = "ITF", .ZbarTypes = "I2/5",
+        .Window = TSymbologyWindow::sw2of5, .Readable = nullptr, .OddEntry = kOdd2of5},
+    TSymbologyRow{.Symbology = TSymbology::Code128A, .Name = "code128a",
+        .Help = "Code 128, subset A: capitals, digits, control characters",
+        .DisplayName = "Code 128 A",
+        .GermanHelp = "Gro\xDF" "buchstaben, Ziffern, Satz- und Steuerzeichen",
+        .Encode = registry::Encode128<cvA>, .Options = soDemo,
+        .Faces = &kFaces128, .PostFaces = nullptr,
+        .BlankMessage = kNoBarcode, .Sample = "0", .DecoderFormats = "Code-128", .ZbarTypes = "CODE-128",
+        .Window = TSymbologyWindow::sw128, .Readable = nullptr},
+    TSymbologyRow{.Symbology = TSymbology::Code128B, .Name = "code128b",
+        .Help = "Code 128, subset B: printable ASCII",
+        .DisplayName = "Code 128 B",
+        .GermanHelp = "Alle druckbaren ASCII-Zeichen, auch Kleinbuchstaben",
+        .Encode = registry::Encode128<cvB>, .Options = soDemo,
+        .Faces = &kFaces128, .PostFaces = nullptr,
+        .BlankMessage = kNoBarcode, .Sample = "0", .DecoderFormats = "Code-128", .ZbarTypes = "CODE-128",
+        .Window = TSymbologyWindow::sw128, .Readable = nullptr},
+    TSymbologyRow{.Symbology = TSymbology::Code128C, .Name = "code128c",
+        .Help = "Code 128, subset C: digit pairs, an odd count padded with 0",
+        .DisplayName = "Code 128 C",
+        .GermanHelp = "Ziffernpaare; eine ungerade Anzahl wird mit 0 aufgef\xFCllt",
+        .Encode = registry::Encode128<cvC>, .Options = soDemo | soPad,
+        .Faces = &kFaces128, .PostFaces = nullptr,
+        .BlankMessage = kNoBarcode, .Sample = "00", .DecoderFormats = "Code-128", .ZbarTypes = "CODE-128",
+        .Window = TSymbologyWindow::sw128, .Readable = nullptr, .OddEntry = kOdd128C},
+    TSymbologyRow{.Symbology = TSymbology::Ean128, .Name = "ean128",
+        .Help = "GS1-128; \"(01)09501101530003(10)AB1\" is read as GS1 data",
+        .DisplayName = "EAN 128 (GS1-128)",
+        .GermanHelp = "GS1-Daten mit Klammern, etwa (01)09501101530003(10)AB1",
+        .Encode = registry::Encode128<cvEan128>, .Options = soDemo,
+        .Faces = &kFaces128, .PostFaces = nullptr,
+        .BlankMessage = kNoBarcode, .Sample = "0", .DecoderFormats = "Code-128", .ZbarTypes = "CODE-128",
+        .Window = TSymbologyWindow::sw128, .Readable = nullptr},
+    TSymbologyRow{.Symbology = TSymbology::Ean, .Name = "ean",
+        .Help = "EAN-8/UPC-A/EAN-13: 7/11/12 digits, or 8/13 with check digit",
+        .DisplayName = "EAN-8, UPC-A, EAN-13",
+        .GermanHelp = "7, 11 oder 12 Ziffern ohne die Pr\xFC" "fziffer, 8 oder 13 mit ihr",
+        .Encode = registry::EncodeEan, .Options = soDemo,
+        .Faces = &kFacesEan, .PostFaces = nullptr,
+        .BlankMessage = "EAN und UPC: bitte 7 oder 8 Ziffern (EAN-8), 11 (UPC-A), 12 oder 13 (EAN-13) eingeben",
+        .Sample = "0000000", .DecoderFormats = "EAN-8 UPC-A EAN-13", .ZbarTypes = "EAN-8 EAN-13 EAN-13",
+        .Window = TSymbologyWindow::swEan, .Readable = EanReadable},
+    TSymbologyRow{.Symbology = TSymbology::Code128, .Name = "code128",
+        .Help = "any ASCII or Latin-1, in the shortest Code 128 symbol",
+        .DisplayName = "Code 128 automatisch",
+        .GermanHelp = "Jedes ASCII- und Latin-1-Zeichen, im k\xFCrzesten Code 128",
+        .Encode = registry::Encode128Auto, .Options = soDemo,
+        .Faces = &kFaces128, .PostFaces = nullptr,
+        .BlankMessage = kNoBarcode, .Sample = "0", .DecoderFormats = "Code-128", .ZbarTypes = "CODE-128",
+        .Window = TSymbologyWindow::swNone, .Readable = nullptr},
+    TSymbologyRow{.Symbology = TSymbology::UpcA, .Name = "upca",
+        .Help = "UPC-A: 11 digits, or 12 with their check digit",
+        .DisplayName = "UPC-A",
+        .GermanHelp = "11 Ziffern ohne die Pr\xFC" "fziffer oder 12 mit ihr",
+        .Encode = registry::EncodeUpcA, .Options = soDemo,
+        .Faces = &kFacesEan, .PostFaces = nullptr,
+        .BlankMessage = "UPC-A: bitte 11 Ziffern eingeben, oder 12 mit der Pr\xFC" "fziffer",
+        .Sample = "00000000000", .DecoderFormats = "UPC-A", .ZbarTypes = "EAN-13",
+        .Window = TSymbologyWindow::swNone, .Readable = EanReadable},
+    TSymbologyRow{.Symbology = TSymbology::Upce, .Name = "upce",
+        .Help = "UPC-E: 6-8 digits, or a UPC-A that zero suppression shortens",
+        .DisplayName = "UPC-E",
+        .GermanHelp = "6 bis 8 Ziffern, oder eine UPC-A, die sich so verk\xFCrzen l\xE4sst",
+        .Encode = registry::EncodeUpce, .Options = soDemo,
+        .Faces = &kFacesEan, .PostFaces = nullptr,
+        .BlankMessage = kNoBarcode, .Sample = "0000000", .DecoderFormats = "UPC-E", .ZbarTypes = "UPC-E",
+        .Window = TSymbologyWindow::swNone, .Readable = EanReadable},
+    TSymbologyRow{.Symbology = TSymbology::Isbn, .Name = "isbn",
+        .Help = "ISBN-13/ISBN-10, ISMN, ISSN as their EAN-13, hyphens allowed",
+        .DisplayName = "ISBN, ISMN, ISSN",
+        .GermanHelp = "ISBN-13, ISBN-10, ISMN oder ISSN als EAN-13, auch mit Bindestrichen",
+        .Encode = registry::EncodeIsbn, .Options = soDemo,
+        .Faces = &kFacesEan, .PostFaces = nullptr,
+        .BlankMessage = kNoBarcode, .Sample = "978-3-16-148410-0", .DecoderFormats = "EAN-13",
+        .ZbarTypes = "EAN-13", .Window = TSymbologyWindow::swNone, .Readable = EanReadable},
+    TSymbologyRow{.Symbology = TSymbology::Codabar, .Name = "codabar",
+        .Help = "Codabar: 0-9 - $ : / . + between A, B, C or D (A...B if none)",
+        .DisplayName = "Codabar",
+        .GermanHelp = "Ziffern und - $ : / . + zwischen A, B, C oder D (ohne: A und B)",
+        .Encode = registry::EncodeCodabar, .Options = soDemo,
+        .Faces = &kFacesCodabar, .PostFaces = nullptr,
+        .BlankMessage = kNoBarcode, .Sample = "0", .DecoderFormats = "Codabar", .ZbarTypes = "Codabar",
+        .Window = TSymbologyWindow::swNone, .Readable = nullptr},
+    TSymbologyRow{.Symbology = TSymbology::Code39Ext, .Name = "code39ext",
+        .Help = "Code 39 full ASCII: every ASCII character, as pairs",
+        .DisplayName = "Code 39 Full ASCII",
+        .GermanHelp = "Jedes ASCII-Zeichen, auch Kleinbuchstaben, als Zeichenpaar",
+        .Encode = registry::Encode39Ext, .Options = soDemo | soCheckDigit,
+        .Faces = &kFaces39, .PostFaces = nullptr,
+        .BlankMessage = kNoBarcode, .Sample = "0", .DecoderFormats = "Code-39", .ZbarTypes = "CODE-39",
+        .Window = TSymbologyWindow::swNone, .Readable = nullptr},
 };
 // clang-format on
 
 inline constexpr std::size_t kSymbologyCount = kSymbologies.size();
+static_assert(kSymbologyCount == static_cast<std::size_t>(TSymbology::kCount),
+              "one row for each enumerator of TSymbology, none without one");
 
 // barfont-encode --help lists the rows in 80 columns: 6 spaces, the name in
 // kMaxName + 2, the help.
 inline constexpr std::size_t kMaxName = 10;
 inline constexpr std::size_t kMaxHelp = 80 - 6 - (kMaxName + 2) - 1;
+// A German help line fits a tooltip and a Calc function's description line.
+inline constexpr std::size_t kMaxGermanHelp = 72;
+// A display name fits a list of symbologies and a button.
+inline constexpr std::size_t kMaxDisplayName = 24;
 
 // Checks of every row, each of its own so that a failing one names itself.
 template <class TCheck>
@@ -268,6 +335,23 @@ static_assert(EveryRow([](std::size_t, const TSymbologyRow& row) {
                        !row.Help.empty();
               }),
               "every row has its encoder, faces, sample, blank message, formats and help");
+static_assert(EveryRow([](std::size_t, const TSymbologyRow& row) {
+                return !row.DisplayName.empty() && row.DisplayName.size() <= kMaxDisplayName &&
+                       !row.GermanHelp.empty() && row.GermanHelp.size() <= kMaxGermanHelp;
+              }),
+              "every row has its German name and help line, within kMaxDisplayName and "
+              "kMaxGermanHelp");
+// The number of names in a list of them, separated by single spaces.
+constexpr std::size_t WordCount(std::string_view words) {
+  std::size_t count = words.empty() ? 0 : 1;
+  for (char c : words) count += c == ' ' ? 1 : 0;
+  return count;
+}
+static_assert(EveryRow([](std::size_t, const TSymbologyRow& row) {
+                return !row.ZbarTypes.empty() &&
+                       WordCount(row.ZbarTypes) == WordCount(row.DecoderFormats);
+              }),
+              "zbar's names stand word for word beside ZXing's");
 static_assert(EveryRow([](std::size_t, const TSymbologyRow& row) {
                 return row.Help.size() <= kMaxHelp;
               }),

@@ -567,6 +567,7 @@ TEST(FontsPrint, TiltedByFiveDegrees) {
         case Upce:
         case Isbn:
         case Code39Ext:
+        case kCount:
           ADD_FAILURE() << "no tilted symbols of " << SymbologyName(t.Options.Symbology);
       }
       t.Cases.push_back({t.Options, e,

@@ -133,6 +133,7 @@ QRadioButton* VariantButton(TProgram& p, TSymbology symbology) {
     case TSymbology::Isbn:
     case TSymbology::Codabar:
     case TSymbology::Code39Ext:
+    case TSymbology::kCount:
       return nullptr;
   }
   return nullptr;

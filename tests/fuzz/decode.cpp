@@ -402,6 +402,8 @@ std::optional<std::string> DecodeBarText(const TSymbologyOptions& options, std::
       return DecodeEanAddOn(bar);
     case TSymbology::Code128:
       return Interpret128(bar, false);
+    case TSymbology::kCount:
+      break;
   }
   return std::nullopt;
 }
@@ -545,6 +547,8 @@ std::optional<std::string> ExpectedData(const TSymbologyOptions& options, std::s
                        [](char c) { return Code(c) < 128 || Code(c) >= 160; }))
         return std::nullopt;
       return std::string(entry);
+    case TSymbology::kCount:
+      break;
   }
   return std::nullopt;
 }
