@@ -106,7 +106,9 @@ std::string CheckField(std::string_view ai, const TGs1Ai& entry, std::string_vie
 
 }  // namespace
 
-void ParseGs1(std::string_view entry, TGs1Data& out) {
+void ParseGs1(std::string_view entry, TGs1Data& out) { ParseGs1(entry, out, kMaxData128); }
+
+void ParseGs1(std::string_view entry, TGs1Data& out, std::size_t maxData) {
   out.Ok = false;
   out.Data.clear();
   out.Data.reserve(entry.size());  // never longer: a separator takes the place of "(" and ")"
@@ -143,8 +145,8 @@ void ParseGs1(std::string_view entry, TGs1Data& out) {
     out.Data += data;
     separator = !Gs1PredefinedLength(ai);
   }
-  if (out.Data.size() > kMaxData128) {
-    out.Message = "Maximal " + std::to_string(kMaxData128) + " Stellen !!";
+  if (out.Data.size() > maxData) {
+    out.Message = "Maximal " + std::to_string(maxData) + " Stellen !!";
     return;
   }
   out.Ok = true;

@@ -2,6 +2,7 @@
 // each AI in brackets, its data after it, as GS1 prints them under a symbol.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,3 +18,6 @@ struct TGs1Data {
 // digit and date) and the GS1 limit of 48 characters; the first fault found
 // is the message.
 void ParseGs1(std::string_view entry, TGs1Data& out);
+// The same for a symbol with its own limit, `maxData` bytes of Data (the 2D
+// symbols, which refuse what they cannot hold themselves: SIZE_MAX).
+void ParseGs1(std::string_view entry, TGs1Data& out, std::size_t maxData);

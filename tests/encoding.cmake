@@ -25,3 +25,9 @@ gtest_discover_tests(registry_test)
 add_executable(lib_reuse_test lib_reuse_test.cpp)
 target_link_libraries(lib_reuse_test PRIVATE libbarfont GTest::gtest_main)
 gtest_discover_tests(lib_reuse_test)
+
+# QR Code symbols read back by ZXing-C++ and against zint (skipped without it).
+add_executable(qr_test qr_test.cpp)
+target_link_libraries(qr_test PRIVATE barfont_encoding ZXing::ZXing GTest::gtest_main)
+target_compile_definitions(qr_test PRIVATE ZX_USE_UTF8)
+gtest_discover_tests(qr_test)
