@@ -144,30 +144,15 @@ void EncodeEan(std::string_view entry, bool demo, TEncodeOutcome& out) {
   }
 }
 
-void EncodeUpcA(std::string_view entry, bool demo, TEncodeOutcome& out) {
+void EncodeUpcA(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out) {
   switch (entry.size()) {
     case 11:
-      return upca(entry, demo, out);
+      return upca(entry, options.Demo, out);
     case 12:
-      return WithCheckDigit(entry, demo, upca, out);
+      return WithCheckDigit(entry, options.Demo, upca, out);
     default:
       return ErrTxt(out);
   }
-}
-
-std::string EanNumber(const TEncodeOutcome& out) {
-  std::string number;
-  if (out.Kind != eoBarcode) return number;
-  for (char c : out.BarText) {
-    const int code = static_cast<unsigned char>(c);
-    for (int base : {int{charmap::kEanLeadingDigit}, int{charmap::kEanSetA}, int{charmap::kEanSetB},
-                     int{charmap::kEanSetC}})
-      if (code >= base && code <= base + 9) {
-        number += static_cast<char>('0' + code - base);
-        break;
-      }
-  }
-  return number;
 }
 
 TEncodeOutcome EncodeEan(std::string_view entry, bool demo) {

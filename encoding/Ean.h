@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "encoding/options.h"
 #include "encoding/outcome.h"
 
 TEncodeOutcome EncodeEan(std::string_view entry, bool demo);
@@ -15,12 +16,7 @@ void EncodeEan(std::string_view entry, bool demo, TEncodeOutcome& out);
 // check digit, which must be right (a wrong one is refused, naming the
 // right one); another length gives the outcome of ErrTxt. Where EncodeEan
 // takes 12 digits for EAN-13, this takes them for UPC-A.
-void EncodeUpcA(std::string_view entry, bool demo, TEncodeOutcome& out);
-
-// The number a symbol of EncodeEan carries, check digit included, read
-// from its barcode string (the faces draw the digits themselves); empty for
-// another outcome.
-std::string EanNumber(const TEncodeOutcome& out);
+void EncodeUpcA(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out);
 
 // The three builders behind EncodeEan, for entries of 7, 11 and 12
 // characters; another length gives the outcome of ErrTxt.

@@ -74,9 +74,9 @@ bool AppendAddOn(std::string_view digits, bool gap, TEncodeOutcome& out) {
   return true;
 }
 
-void EncodeEanAddOn(std::string_view entry, bool demo, TEncodeOutcome& out) {
+void EncodeEanAddOn(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out) {
   const TAddOnEntry split = SplitAddOn(entry);
-  EncodeEan(split.Main, demo, out);
+  EncodeEan(split.Main, options.Demo, out);
   if (!split.Present || out.Kind != eoBarcode) return;
   if (split.Main.size() == 7 || split.Main.size() == 8) return SetMessage(out, kNoAddOn);
   AppendAddOn(split.AddOn, true, out);
@@ -101,14 +101,9 @@ std::string EanReadable(const TEncodeOutcome& out) {
   return number;
 }
 
-void EncodeUpcAAddOn(std::string_view entry, bool demo, TEncodeOutcome& out) {
+void EncodeUpcAAddOn(std::string_view entry, const TSymbologyOptions& options,
+                     TEncodeOutcome& out) {
   const TAddOnEntry split = SplitAddOn(entry);
-  EncodeUpcA(split.Main, demo, out);
+  EncodeUpcA(split.Main, options, out);
   if (split.Present && out.Kind == eoBarcode) AppendAddOn(split.AddOn, true, out);
-}
-
-TEncodeOutcome EncodeEanAddOn(std::string_view entry, bool demo) {
-  TEncodeOutcome out;
-  EncodeEanAddOn(entry, demo, out);
-  return out;
 }

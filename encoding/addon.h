@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "encoding/options.h"
 #include "encoding/outcome.h"
 
 struct TAddOnEntry {
@@ -28,12 +29,10 @@ bool AppendAddOn(std::string_view digits, bool gap, TEncodeOutcome& out);
 // EAN/UPC as the batch command, the library and Calc take it: EAN-8,
 // UPC-A or EAN-13 as EncodeEan has them, EAN-13 and UPC-A with an optional
 // add-on. The EAN window takes EncodeEan, without add-ons.
-TEncodeOutcome EncodeEanAddOn(std::string_view entry, bool demo);
-void EncodeEanAddOn(std::string_view entry, bool demo, TEncodeOutcome& out);
+void EncodeEanAddOn(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out);
 
-// UPC-A alone as EncodeUpcA has it, with an optional
-// add-on.
-void EncodeUpcAAddOn(std::string_view entry, bool demo, TEncodeOutcome& out);
+// UPC-A alone as EncodeUpcA has it, with an optional add-on.
+void EncodeUpcAAddOn(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out);
 
 // The number an EAN/UPC symbol carries, read from its barcode string
 // (the faces draw the digits themselves): the main number with its check

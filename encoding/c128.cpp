@@ -172,8 +172,8 @@ void EncodeC(std::string_view entry, bool demo, TEncodeOutcome& out) {
 }
 
 // Start, the values (FNC1 as kFnc1), check character and stop, written in
-// place.
-void WriteSymbol(const TCode128Values& symbol, bool demo, TEncodeOutcome& out) {
+// place; the face is the caller's.
+void WriteSymbol(const TCode128Values& symbol, TEncodeOutcome& out) {
   out.BarText.resize(symbol.Count + 3);
   char* const bar = out.BarText.data();
   bar[0] = static_cast<char>(symbol.Start == 103   ? kStartA
@@ -187,7 +187,8 @@ void WriteSymbol(const TCode128Values& symbol, bool demo, TEncodeOutcome& out) {
   }
   bar[symbol.Count + 1] = ValueChar(sum % 103);
   bar[symbol.Count + 2] = static_cast<char>(kStop);
-  SetFace(demo, out);
+  out.Kind = eoBarcode;
+  out.HasPlainLine = true;
 }
 
 // The element string of an EAN128 entry whose first character other than
@@ -216,7 +217,8 @@ void EncodeGs1(std::string_view entry, bool demo, TEncodeOutcome& out) {
   }
   TCode128Values symbol;
   ShortestValues(gs1.Data, true, symbol);
-  WriteSymbol(symbol, demo, out);
+  WriteSymbol(symbol, out);
+  SetFace(demo, out);
   out.PlainLine = entry;
 }
 
@@ -271,7 +273,7 @@ TEncodeOutcome Encode128(std::string_view entry, bool demo, TCode128Variant vari
   return out;
 }
 
-void Encode128Auto(std::string_view entry, bool demo, TEncodeOutcome& out) {
+void Encode128Auto(std::string_view entry, const TSymbologyOptions&, TEncodeOutcome& out) {
   out.Reset();
   if (entry.size() > kMaxData128)
     return SetMessage(out, "Maximal " + std::to_string(kMaxData128) + " Stellen !!");
@@ -287,12 +289,6 @@ void Encode128Auto(std::string_view entry, bool demo, TEncodeOutcome& out) {
     ShortestValuesLatin1(entry, symbol);
   else
     ShortestValues(entry, false, symbol);
-  WriteSymbol(symbol, demo, out);
+  WriteSymbol(symbol, out);
   out.PlainLine = entry;
-}
-
-TEncodeOutcome Encode128Auto(std::string_view entry, bool demo) {
-  TEncodeOutcome out;
-  Encode128Auto(entry, demo, out);
-  return out;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "encoding/options.h"
 #include "encoding/outcome.h"
 
 enum TCode128Variant : unsigned char { cvA, cvB, cvC, cvEan128 };
@@ -20,8 +21,7 @@ void Encode128(std::string_view entry, bool demo, TCode128Variant variant, TEnco
 // entry that starts with "(", after any spaces or tabs, takes the same way,
 // as a GS1 element string in bracket form (encoding/gs1.h) without the
 // white space around it, which is also its plain line.
-TEncodeOutcome Encode128Auto(std::string_view entry, bool demo);
-void Encode128Auto(std::string_view entry, bool demo, TEncodeOutcome& out);
+void Encode128Auto(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out);
 
 // Packs an even-length digit text two digits per character; std::nullopt
 // when a character is not a digit or the count is odd.

@@ -77,8 +77,10 @@ TCheckDigitResult CheckDigit2of5(std::string_view entry) {
 
 // The digit check of the check digit is the only one: an entry that has
 // its check digit is all digits.
-void Encode2of5WithCheckDigit(std::string_view entry, bool demo, bool post, TEncodeOutcome& out) {
-  if (entry.size() % 2 == 0) return Encode2of5(entry, demo, post, out);
+void Encode2of5WithCheckDigit(std::string_view entry, const TSymbologyOptions& options,
+                              TEncodeOutcome& out) {
+  if (!options.CheckDigit || entry.size() % 2 == 0)
+    return Encode2of5(entry, options.Demo, options.Post, out);
   const TMod10 check = Mod10CheckDigit(entry, 3);
   if (!check.Ok) return SetConvertError(out, check.BadChar);
   const char digit = static_cast<char>('0' + check.Digit);
@@ -88,7 +90,7 @@ void Encode2of5WithCheckDigit(std::string_view entry, bool demo, bool post, TEnc
     out.Reset();
     out.PlainLine = entry;
     out.PlainLine += digit;
-    Symbol(demo, post, out);
+    Symbol(options.Demo, options.Post, out);
   }
   out.EntryChanged = true;
   out.NewEntry = entry;

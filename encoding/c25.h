@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "encoding/options.h"
 #include "encoding/outcome.h"
 
 TEncodeOutcome Encode2of5(std::string_view entry, bool demo, bool post);
@@ -23,7 +24,9 @@ struct TCheckDigitResult {
 
 TCheckDigitResult CheckDigit2of5(std::string_view entry);
 
-// Encode2of5 of the entry with its check digit when its length is odd, as
-// CheckDigit2of5 gives it, NewEntry included; of the entry itself when
-// even; a non-digit in an odd entry is the conversion error.
-void Encode2of5WithCheckDigit(std::string_view entry, bool demo, bool post, TEncodeOutcome& out);
+// Encode2of5 with the demo and Post options; with CheckDigit, of the entry
+// with its check digit when its length is odd, as CheckDigit2of5 gives it,
+// NewEntry included, and of the entry itself when even; a non-digit in an
+// odd entry is then the conversion error.
+void Encode2of5WithCheckDigit(std::string_view entry, const TSymbologyOptions& options,
+                              TEncodeOutcome& out);

@@ -34,7 +34,7 @@ constexpr auto kValue = [] {
 }();
 static_assert(charmap::kCode39Data.size() == 43);
 
-void Finish(std::string_view symbolChars, bool checkDigit, bool demo, std::string_view plain,
+void Finish(std::string_view symbolChars, bool checkDigit, std::string_view plain,
             TEncodeOutcome& out) {
   out.Reset();
   out.Kind = eoBarcode;
@@ -42,8 +42,6 @@ void Finish(std::string_view symbolChars, bool checkDigit, bool demo, std::strin
   out.BarText += symbolChars;
   if (checkDigit) out.BarText += Code39CheckChar(symbolChars);
   out.BarText += charmap::kCode39StartStop;
-  out.FontName = kFaces39.Family(demo);
-  out.FontSize = kFaces39.PointSize;
   out.HasPlainLine = true;
   out.PlainLine = plain;
 }
@@ -56,20 +54,14 @@ char Code39CheckChar(std::string_view symbolChars) {
   return charmap::kCode39Data[static_cast<std::size_t>(sum % 43)];
 }
 
-void Encode39Check(std::string_view entry, bool demo, TEncodeOutcome& out) {
-  Encode39(entry, demo, out);
-  if (out.Kind != eoBarcode) return;
+void Encode39Check(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out) {
+  Encode39(entry, options.Demo, out);
+  if (out.Kind != eoBarcode || !options.CheckDigit) return;
   const std::string data = out.PlainLine;
-  Finish(data, true, demo, data + Code39CheckChar(data), out);
+  Finish(data, true, data + Code39CheckChar(data), out);
 }
 
-TEncodeOutcome Encode39Check(std::string_view entry, bool demo) {
-  TEncodeOutcome out;
-  Encode39Check(entry, demo, out);
-  return out;
-}
-
-void Encode39Ext(std::string_view entry, bool demo, bool checkDigit, TEncodeOutcome& out) {
+void Encode39Ext(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out) {
   if (entry.size() > kMaxLength) return SetMessage(out, "Maximal 18 Stellen !!");
   if (entry.empty()) return SetMessage(out, "Bitte um Eingabe !!");
   std::string symbolChars;
@@ -80,11 +72,5 @@ void Encode39Ext(std::string_view entry, bool demo, bool checkDigit, TEncodeOutc
           out, "Das " + std::to_string(i + 1) + ". Zeichen ist im Code 39 nicht darstellbar");
     symbolChars += kFullAscii[c];
   }
-  Finish(symbolChars, checkDigit, demo, entry, out);
-}
-
-TEncodeOutcome Encode39Ext(std::string_view entry, bool demo, bool checkDigit) {
-  TEncodeOutcome out;
-  Encode39Ext(entry, demo, checkDigit, out);
-  return out;
+  Finish(symbolChars, options.CheckDigit, entry, out);
 }

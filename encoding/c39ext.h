@@ -5,16 +5,16 @@
 
 #include <string_view>
 
+#include "encoding/options.h"
 #include "encoding/outcome.h"
 
-// Code 39 as Encode39 has it, the check character appended before the stop.
-TEncodeOutcome Encode39Check(std::string_view entry, bool demo);
-void Encode39Check(std::string_view entry, bool demo, TEncodeOutcome& out);
+// Code 39 as Encode39 has it; with CheckDigit the check character appended
+// before the stop, and to the readable line.
+void Encode39Check(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out);
 
-// Full ASCII: an entry of up to 18 characters 0-127; with `checkDigit` the
+// Full ASCII: an entry of up to 18 characters 0-127; with CheckDigit the
 // modulo-43 check character of the encoded characters before the stop.
-TEncodeOutcome Encode39Ext(std::string_view entry, bool demo, bool checkDigit);
-void Encode39Ext(std::string_view entry, bool demo, bool checkDigit, TEncodeOutcome& out);
+void Encode39Ext(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out);
 
 // The modulo-43 check character of Code 39 characters (ISO/IEC 16388,
 // annex on the check character): the sum of their values, 0-9 for the

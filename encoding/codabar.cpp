@@ -31,7 +31,7 @@ std::string NotInCodabar(std::size_t position) {
 
 }  // namespace
 
-void EncodeCodabar(std::string_view entry, bool demo, TEncodeOutcome& out) {
+void EncodeCodabar(std::string_view entry, const TSymbologyOptions&, TEncodeOutcome& out) {
   if (entry.empty()) return SetMessage(out, "Bitte um Eingabe");
   const auto classOf = [&](std::size_t i) { return kClass[static_cast<unsigned char>(entry[i])]; };
   for (std::size_t i = 0; i < entry.size(); ++i) {
@@ -56,14 +56,6 @@ void EncodeCodabar(std::string_view entry, bool demo, TEncodeOutcome& out) {
   if (!start) out.BarText += kDefaultStart;
   out.BarText += entry;
   if (!start) out.BarText += kDefaultStop;
-  out.FontName = kFacesCodabar.Family(demo);
-  out.FontSize = kFacesCodabar.PointSize;
   out.HasPlainLine = true;
   out.PlainLine = out.BarText;
-}
-
-TEncodeOutcome EncodeCodabar(std::string_view entry, bool demo) {
-  TEncodeOutcome out;
-  EncodeCodabar(entry, demo, out);
-  return out;
 }

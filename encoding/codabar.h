@@ -6,10 +6,10 @@
 
 #include <string_view>
 
+#include "encoding/options.h"
 #include "encoding/outcome.h"
 
-TEncodeOutcome EncodeCodabar(std::string_view entry, bool demo);
-void EncodeCodabar(std::string_view entry, bool demo, TEncodeOutcome& out);
+void EncodeCodabar(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out);
 
 // The most data characters between start and stop.
 inline constexpr std::size_t kMaxCodabarData = 40;

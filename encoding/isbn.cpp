@@ -180,14 +180,14 @@ char Isbn10CheckChar(std::string_view nine) { return Mod11Check(nine, 10); }
 
 char IssnCheckChar(std::string_view seven) { return Mod11Check(seven, 8); }
 
-void EncodeIsbn(std::string_view entry, bool demo, TEncodeOutcome& out) {
+void EncodeIsbn(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out) {
   const TParsed p = Parse(entry);
   if (!p.Message.empty()) {
     SetMessage(out, p.Message);
     out.ClearString = true;
     return;
   }
-  ean13(p.Twelve, demo, out);
+  ean13(p.Twelve, options.Demo, out);
   if (out.Kind != eoBarcode) return;
   // the check digit the builder computed stands second to last
   const char right = static_cast<char>('0' + Mod10CheckDigit(p.Twelve, 1).Digit);
@@ -199,10 +199,4 @@ void EncodeIsbn(std::string_view entry, bool demo, TEncodeOutcome& out) {
   if (p.HasAddOn && !AppendAddOn(p.AddOn, true, out)) return;
   out.HasPlainLine = true;
   out.PlainLine = entry;
-}
-
-TEncodeOutcome EncodeIsbn(std::string_view entry, bool demo) {
-  TEncodeOutcome out;
-  EncodeIsbn(entry, demo, out);
-  return out;
 }

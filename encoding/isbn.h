@@ -13,10 +13,10 @@
 
 #include <string_view>
 
+#include "encoding/options.h"
 #include "encoding/outcome.h"
 
-TEncodeOutcome EncodeIsbn(std::string_view entry, bool demo);
-void EncodeIsbn(std::string_view entry, bool demo, TEncodeOutcome& out);
+void EncodeIsbn(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out);
 
 // The ISBN-10 check character of 9 digits (ISO 2108): weights 10 down to
 // 2, the check makes the sum a multiple of 11; 10 is written "X".

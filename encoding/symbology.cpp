@@ -1,8 +1,23 @@
 #include "encoding/symbology.h"
 
+namespace {
+
+const TBarcodeFace& FacesOf(const TSymbologyRow& row, const TSymbologyOptions& options) {
+  return options.Post && row.PostFaces != nullptr ? *row.PostFaces : *row.Faces;
+}
+
+}  // namespace
+
 void Encode(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out) {
   const TSymbologyRow& row = RowOf(options.Symbology);
-  row.Encode(entry, options, out);
+  const bool window = options.WindowMode && row.WindowEncode != nullptr;
+  (window ? row.WindowEncode : row.Encode)(entry, options, out);
+  if (out.Kind == eoBarcode) {
+    const TBarcodeFace& faces = FacesOf(row, options);
+    out.FontName = faces.Family(options.Demo);
+    out.FontSize = faces.PointSize;
+  }
+  if (options.WindowMode) return;
   // Padded: the row pads, the entry is odd and gets no check digit.
   const bool padded = !row.OddEntry.empty() && entry.size() % 2 != 0 &&
                       !(options.CheckDigit && (row.Options & soCheckDigit) != 0);
@@ -33,9 +48,7 @@ std::optional<TSymbology> SymbologyByName(std::string_view name) {
 std::string_view SymbologyName(TSymbology symbology) { return RowOf(symbology).Name; }
 
 std::string_view FaceOf(const TSymbologyOptions& options) {
-  const TSymbologyRow& row = RowOf(options.Symbology);
-  const TBarcodeFace* faces = options.Post && row.PostFaces != nullptr ? row.PostFaces : row.Faces;
-  return faces->Family(options.Demo);
+  return FacesOf(RowOf(options.Symbology), options).Family(options.Demo);
 }
 
 std::string NamesTaking(TSymbologyOption option) {

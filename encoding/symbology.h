@@ -2,9 +2,10 @@
 // (the dispatch below, barfont-encode's usage, the library and through it the
 // Calc add-in, the benchmark, the fuzz targets and the tests).
 //
-// Adding a symbology: its unit in encoding/ (an encoder returning a
-// TEncodeOutcome), its enumerator at the end of TSymbology, and its row at
-// the end of kSymbologies; docs/developing.md lists the rest (faces, glyphs).
+// Adding a symbology: its unit in encoding/ (an encoder of the TEncoder
+// signature, encoding/options.h), its enumerator before kCount, and its row
+// at the end of kSymbologies; docs/developing.md lists the rest (faces,
+// glyphs).
 #pragma once
 
 #include <array>
@@ -21,6 +22,7 @@
 #include "encoding/c39ext.h"
 #include "encoding/codabar.h"
 #include "encoding/isbn.h"
+#include "encoding/options.h"
 #include "encoding/outcome.h"
 #include "encoding/upce.h"
 #include "fonts/faces.h"
@@ -43,57 +45,7 @@ enum class TSymbology : unsigned char {
   Code39Ext,  // Code 39 full ASCII
   kCount,     // not a symbology: the number of them, one row each
 };
-
-struct TSymbologyOptions {
-  TSymbology Symbology = TSymbology::Code39;
-  bool Demo = false;        // the demo faces
-  bool Post = false;        // the post-code faces, where the row has them
-  bool CheckDigit = false;  // where the row takes it: 2 of 5 appends the
-                            // check digit to an odd entry, Code 39 its
-                            // modulo-43 check character
-  // Outside the windows an entry is not changed unasked: with KeepEntry an
-  // entry that the window pads with a 0 (where the row has an OddEntry
-  // message) is refused with that message, unless Pad asks for the padding.
-  bool KeepEntry = false;
-  bool Pad = false;
-
-  bool operator==(const TSymbologyOptions&) const = default;
-};
-
-// The options a symbology may take, as bits (the library's BARFONT_DEMO,
-// BARFONT_POST, BARFONT_CHECK_DIGIT and BARFONT_PAD have the same values).
-// Pad is for callers that keep the entry (KeepEntry); barfont-encode pads
-// as the windows do and has no flag for it.
-enum TSymbologyOption : unsigned char {
-  soDemo = 1,
-  soPost = 2,
-  soCheckDigit = 4,
-  soPad = 8,
-};
-
-struct TOptionName {
-  TSymbologyOption Option;
-  std::string_view Name;  // the word after "--" on a command line, in Calc
-};
-inline constexpr std::array<TOptionName, 4> kOptionNames = {{
-    {soDemo, "demo"},
-    {soPost, "post"},
-    {soCheckDigit, "check-digit"},
-    {soPad, "pad"},
-}};
-inline constexpr unsigned kAllOptions = soDemo | soPost | soCheckDigit | soPad;
-
-// The options as bits, and back (the symbology left as it is).
-constexpr unsigned OptionBits(const TSymbologyOptions& o) {
-  return (o.Demo ? unsigned{soDemo} : 0u) | (o.Post ? unsigned{soPost} : 0u) |
-         (o.CheckDigit ? unsigned{soCheckDigit} : 0u) | (o.Pad ? unsigned{soPad} : 0u);
-}
-constexpr void SetOptionBits(TSymbologyOptions& o, unsigned bits) {
-  o.Demo = (bits & soDemo) != 0;
-  o.Post = (bits & soPost) != 0;
-  o.CheckDigit = (bits & soCheckDigit) != 0;
-  o.Pad = (bits & soPad) != 0;
-}
+static_assert(TSymbology{} == TSymbology::Code39, "options name the first row unless set");
 
 // The window that shows a symbology's symbols; swNone for one that only the
 // batch command, the library and Calc offer.
@@ -120,9 +72,6 @@ inline constexpr std::string_view kOdd2of5 =
     "Pr\xFC"
     "fziffer anh\xE4ngen";
 
-using TEncoder = void (*)(std::string_view entry, const TSymbologyOptions& options,
-                          TEncodeOutcome& out);
-
 struct TSymbologyRow {
   TSymbology Symbology;
   std::string_view Name;  // on a command line, in the library and in Calc
@@ -132,7 +81,11 @@ struct TSymbologyRow {
   // description.
   std::string_view DisplayName;
   std::string_view GermanHelp;
+  // The encoder, reading the options the row takes; and for a symbology
+  // whose window does less (no add-on, no check digit), the window's own,
+  // which WindowMode calls instead.
   TEncoder Encode;
+  TEncoder WindowEncode = nullptr;
   unsigned Options;                 // TSymbologyOption bits it takes
   const TBarcodeFace* Faces;        // the faces its symbols are set in
   const TBarcodeFace* PostFaces;    // with soPost, else nullptr
@@ -152,44 +105,22 @@ struct TSymbologyRow {
 };
 
 namespace registry {
-// The four Code 128 variants share one encoder.
-template <TCode128Variant variant>
-void Encode128(std::string_view entry, const TSymbologyOptions& o, TEncodeOutcome& out) {
-  ::Encode128(entry, o.Demo, variant, out);
+// A window's encoder on the registry's signature, called with what its
+// window gives it: the demo flag, the Post Code box where it has one, and
+// the row's own argument (the Code 128 variant). One template for all of
+// them, so that a row names the window's encoder and nothing else.
+template <void (*Encoder)(std::string_view, bool, TEncodeOutcome&)>
+void WindowEncoder(std::string_view entry, const TSymbologyOptions& o, TEncodeOutcome& out) {
+  Encoder(entry, o.Demo, out);
 }
-inline void Encode39(std::string_view entry, const TSymbologyOptions& o, TEncodeOutcome& out) {
-  if (o.CheckDigit)
-    Encode39Check(entry, o.Demo, out);
-  else
-    ::Encode39(entry, o.Demo, out);
+template <void (*Encoder)(std::string_view, bool, bool, TEncodeOutcome&)>
+void WindowEncoder(std::string_view entry, const TSymbologyOptions& o, TEncodeOutcome& out) {
+  Encoder(entry, o.Demo, o.Post, out);
 }
-inline void Encode39Ext(std::string_view entry, const TSymbologyOptions& o, TEncodeOutcome& out) {
-  ::Encode39Ext(entry, o.Demo, o.CheckDigit, out);
-}
-inline void Encode2of5(std::string_view entry, const TSymbologyOptions& o, TEncodeOutcome& out) {
-  if (o.CheckDigit)
-    Encode2of5WithCheckDigit(entry, o.Demo, o.Post, out);
-  else
-    ::Encode2of5(entry, o.Demo, o.Post, out);
-}
-// Outside the EAN window an EAN-13 or UPC-A may carry an add-on.
-inline void EncodeEan(std::string_view entry, const TSymbologyOptions& o, TEncodeOutcome& out) {
-  EncodeEanAddOn(entry, o.Demo, out);
-}
-inline void EncodeUpce(std::string_view entry, const TSymbologyOptions& o, TEncodeOutcome& out) {
-  ::EncodeUpce(entry, o.Demo, out);
-}
-inline void EncodeIsbn(std::string_view entry, const TSymbologyOptions& o, TEncodeOutcome& out) {
-  ::EncodeIsbn(entry, o.Demo, out);
-}
-inline void EncodeCodabar(std::string_view entry, const TSymbologyOptions& o, TEncodeOutcome& out) {
-  ::EncodeCodabar(entry, o.Demo, out);
-}
-inline void Encode128Auto(std::string_view entry, const TSymbologyOptions& o, TEncodeOutcome& out) {
-  ::Encode128Auto(entry, o.Demo, out);
-}
-inline void EncodeUpcA(std::string_view entry, const TSymbologyOptions& o, TEncodeOutcome& out) {
-  EncodeUpcAAddOn(entry, o.Demo, out);
+template <void (*Encoder)(std::string_view, bool, TCode128Variant, TEncodeOutcome&),
+          TCode128Variant variant>
+void WindowEncoder(std::string_view entry, const TSymbologyOptions& o, TEncodeOutcome& out) {
+  Encoder(entry, o.Demo, variant, out);
 }
 }  // namespace registry
 
@@ -199,7 +130,8 @@ inline constexpr std::array kSymbologies = {
         .Help = "Code 39: digits, A-Z, the space and - . $ / + %",
         .DisplayName = "Code 39",
         .GermanHelp = "Ziffern, Gro\xDF" "buchstaben A-Z, das Leerzeichen und - . $ / + %",
-        .Encode = registry::Encode39, .Options = soDemo | soCheckDigit,
+        .Encode = Encode39Check, .WindowEncode = registry::WindowEncoder<Encode39>,
+        .Options = soDemo | soCheckDigit,
         .Faces = &kFaces39, .PostFaces = nullptr,
         .BlankMessage = "Code 39 nimmt nur Ziffern, Gro\xDF" "buchstaben ohne Umlaute, das Leerzeichen und - . $ / + %",
         .Sample = "0", .DecoderFormats = "Code-39", .ZbarTypes = "CODE-39",
@@ -208,7 +140,8 @@ inline constexpr std::array kSymbologies = {
         .Help = "Interleaved 2 of 5: digits, an odd count padded with 0",
         .DisplayName = "Code 2/5 Interleaved",
         .GermanHelp = "Nur Ziffern; eine ungerade Anzahl wird mit 0 aufgef\xFCllt",
-        .Encode = registry::Encode2of5, .Options = soDemo | soPost | soCheckDigit | soPad,
+        .Encode = Encode2of5WithCheckDigit,
+        .WindowEncode = registry::WindowEncoder<Encode2of5>, .Options = soDemo | soPost | soCheckDigit | soPad,
         .Faces = &kFaces2of5, .PostFaces = &kFaces2of5Post,
         .BlankMessage = kNoBarcode, .Sample = "00", .DecoderFormats = "ITF", .ZbarTypes = "I2/5",
         .Window = TSymbologyWindow::sw2of5, .Readable = nullptr, .OddEntry = kOdd2of5},
@@ -216,7 +149,7 @@ inline constexpr std::array kSymbologies = {
         .Help = "Code 128, subset A: capitals, digits, control characters",
         .DisplayName = "Code 128 A",
         .GermanHelp = "Gro\xDF" "buchstaben, Ziffern, Satz- und Steuerzeichen",
-        .Encode = registry::Encode128<cvA>, .Options = soDemo,
+        .Encode = registry::WindowEncoder<Encode128, cvA>, .Options = soDemo,
         .Faces = &kFaces128, .PostFaces = nullptr,
         .BlankMessage = kNoBarcode, .Sample = "0", .DecoderFormats = "Code-128", .ZbarTypes = "CODE-128",
         .Window = TSymbologyWindow::sw128, .Readable = nullptr},
@@ -224,7 +157,7 @@ inline constexpr std::array kSymbologies = {
         .Help = "Code 128, subset B: printable ASCII",
         .DisplayName = "Code 128 B",
         .GermanHelp = "Alle druckbaren ASCII-Zeichen, auch Kleinbuchstaben",
-        .Encode = registry::Encode128<cvB>, .Options = soDemo,
+        .Encode = registry::WindowEncoder<Encode128, cvB>, .Options = soDemo,
         .Faces = &kFaces128, .PostFaces = nullptr,
         .BlankMessage = kNoBarcode, .Sample = "0", .DecoderFormats = "Code-128", .ZbarTypes = "CODE-128",
         .Window = TSymbologyWindow::sw128, .Readable = nullptr},
@@ -232,7 +165,7 @@ inline constexpr std::array kSymbologies = {
         .Help = "Code 128, subset C: digit pairs, an odd count padded with 0",
         .DisplayName = "Code 128 C",
         .GermanHelp = "Ziffernpaare; eine ungerade Anzahl wird mit 0 aufgef\xFCllt",
-        .Encode = registry::Encode128<cvC>, .Options = soDemo | soPad,
+        .Encode = registry::WindowEncoder<Encode128, cvC>, .Options = soDemo | soPad,
         .Faces = &kFaces128, .PostFaces = nullptr,
         .BlankMessage = kNoBarcode, .Sample = "00", .DecoderFormats = "Code-128", .ZbarTypes = "CODE-128",
         .Window = TSymbologyWindow::sw128, .Readable = nullptr, .OddEntry = kOdd128C},
@@ -240,7 +173,7 @@ inline constexpr std::array kSymbologies = {
         .Help = "GS1-128; \"(01)09501101530003(10)AB1\" is read as GS1 data",
         .DisplayName = "EAN 128 (GS1-128)",
         .GermanHelp = "GS1-Daten mit Klammern, etwa (01)09501101530003(10)AB1",
-        .Encode = registry::Encode128<cvEan128>, .Options = soDemo,
+        .Encode = registry::WindowEncoder<Encode128, cvEan128>, .Options = soDemo,
         .Faces = &kFaces128, .PostFaces = nullptr,
         .BlankMessage = kNoBarcode, .Sample = "0", .DecoderFormats = "Code-128", .ZbarTypes = "CODE-128",
         .Window = TSymbologyWindow::sw128, .Readable = nullptr},
@@ -248,7 +181,8 @@ inline constexpr std::array kSymbologies = {
         .Help = "EAN-8/UPC-A/EAN-13: 7/11/12 digits, or 8/13 with check digit",
         .DisplayName = "EAN-8, UPC-A, EAN-13",
         .GermanHelp = "7, 11 oder 12 Ziffern ohne die Pr\xFC" "fziffer, 8 oder 13 mit ihr",
-        .Encode = registry::EncodeEan, .Options = soDemo,
+        .Encode = EncodeEanAddOn, .WindowEncode = registry::WindowEncoder<EncodeEan>,
+        .Options = soDemo,
         .Faces = &kFacesEan, .PostFaces = nullptr,
         .BlankMessage = "EAN und UPC: bitte 7 oder 8 Ziffern (EAN-8), 11 (UPC-A), 12 oder 13 (EAN-13) eingeben",
         .Sample = "0000000", .DecoderFormats = "EAN-8 UPC-A EAN-13", .ZbarTypes = "EAN-8 EAN-13 EAN-13",
@@ -257,7 +191,7 @@ inline constexpr std::array kSymbologies = {
         .Help = "any ASCII or Latin-1, in the shortest Code 128 symbol",
         .DisplayName = "Code 128 automatisch",
         .GermanHelp = "Jedes ASCII- und Latin-1-Zeichen, im k\xFCrzesten Code 128",
-        .Encode = registry::Encode128Auto, .Options = soDemo,
+        .Encode = Encode128Auto, .Options = soDemo,
         .Faces = &kFaces128, .PostFaces = nullptr,
         .BlankMessage = kNoBarcode, .Sample = "0", .DecoderFormats = "Code-128", .ZbarTypes = "CODE-128",
         .Window = TSymbologyWindow::swNone, .Readable = nullptr},
@@ -265,7 +199,7 @@ inline constexpr std::array kSymbologies = {
         .Help = "UPC-A: 11 digits, or 12 with their check digit",
         .DisplayName = "UPC-A",
         .GermanHelp = "11 Ziffern ohne die Pr\xFC" "fziffer oder 12 mit ihr",
-        .Encode = registry::EncodeUpcA, .Options = soDemo,
+        .Encode = EncodeUpcAAddOn, .Options = soDemo,
         .Faces = &kFacesEan, .PostFaces = nullptr,
         .BlankMessage = "UPC-A: bitte 11 Ziffern eingeben, oder 12 mit der Pr\xFC" "fziffer",
         .Sample = "00000000000", .DecoderFormats = "UPC-A", .ZbarTypes = "EAN-13",
@@ -274,7 +208,7 @@ inline constexpr std::array kSymbologies = {
         .Help = "UPC-E: 6-8 digits, or a UPC-A that zero suppression shortens",
         .DisplayName = "UPC-E",
         .GermanHelp = "6 bis 8 Ziffern, oder eine UPC-A, die sich so verk\xFCrzen l\xE4sst",
-        .Encode = registry::EncodeUpce, .Options = soDemo,
+        .Encode = EncodeUpce, .Options = soDemo,
         .Faces = &kFacesEan, .PostFaces = nullptr,
         .BlankMessage = kNoBarcode, .Sample = "0000000", .DecoderFormats = "UPC-E", .ZbarTypes = "UPC-E",
         .Window = TSymbologyWindow::swNone, .Readable = EanReadable},
@@ -282,7 +216,7 @@ inline constexpr std::array kSymbologies = {
         .Help = "ISBN-13/ISBN-10, ISMN, ISSN as their EAN-13, hyphens allowed",
         .DisplayName = "ISBN, ISMN, ISSN",
         .GermanHelp = "ISBN-13, ISBN-10, ISMN oder ISSN als EAN-13, auch mit Bindestrichen",
-        .Encode = registry::EncodeIsbn, .Options = soDemo,
+        .Encode = EncodeIsbn, .Options = soDemo,
         .Faces = &kFacesEan, .PostFaces = nullptr,
         .BlankMessage = kNoBarcode, .Sample = "978-3-16-148410-0", .DecoderFormats = "EAN-13",
         .ZbarTypes = "EAN-13", .Window = TSymbologyWindow::swNone, .Readable = EanReadable},
@@ -290,7 +224,7 @@ inline constexpr std::array kSymbologies = {
         .Help = "Codabar: 0-9 - $ : / . + between A, B, C or D (A...B if none)",
         .DisplayName = "Codabar",
         .GermanHelp = "Ziffern und - $ : / . + zwischen A, B, C oder D (ohne: A und B)",
-        .Encode = registry::EncodeCodabar, .Options = soDemo,
+        .Encode = EncodeCodabar, .Options = soDemo,
         .Faces = &kFacesCodabar, .PostFaces = nullptr,
         .BlankMessage = kNoBarcode, .Sample = "0", .DecoderFormats = "Codabar", .ZbarTypes = "Codabar",
         .Window = TSymbologyWindow::swNone, .Readable = nullptr},
@@ -298,7 +232,7 @@ inline constexpr std::array kSymbologies = {
         .Help = "Code 39 full ASCII: every ASCII character, as pairs",
         .DisplayName = "Code 39 Full ASCII",
         .GermanHelp = "Jedes ASCII-Zeichen, auch Kleinbuchstaben, als Zeichenpaar",
-        .Encode = registry::Encode39Ext, .Options = soDemo | soCheckDigit,
+        .Encode = Encode39Ext, .Options = soDemo | soCheckDigit,
         .Faces = &kFaces39, .PostFaces = nullptr,
         .BlankMessage = kNoBarcode, .Sample = "0", .DecoderFormats = "Code-39", .ZbarTypes = "CODE-39",
         .Window = TSymbologyWindow::swNone, .Readable = nullptr},
@@ -374,6 +308,10 @@ static_assert(EveryRow([](std::size_t, const TSymbologyRow& row) {
                 return ((row.Options & soPad) != 0) == !row.OddEntry.empty();
               }),
               "pad exactly where the window pads an odd entry");
+static_assert(EveryRow([](std::size_t, const TSymbologyRow& row) {
+                return row.WindowEncode == nullptr || row.Window != TSymbologyWindow::swNone;
+              }),
+              "a window's own encoder only where a window shows the symbology");
 
 constexpr bool WindowsAreListed() {
   std::array<bool, kSymbologyWindows + 1> seen{};
@@ -388,8 +326,10 @@ constexpr const TSymbologyRow& RowOf(TSymbology symbology) {
   return kSymbologies[static_cast<std::size_t>(symbology)];
 }
 
-// The row's encoder with these options. Options the symbology does not take
-// are ignored (callers that must refuse them check RowOf(...).Options).
+// The row's encoder with these options, the face and size of the row's
+// faces set on a barcode. Options the symbology does not take are ignored
+// (callers that must refuse them check RowOf(...).Options). WindowMode
+// gives the window's own outcome, exactly as the window has it.
 // Outside the windows a changed entry is never silent: an odd entry that the
 // window pads with a 0 carries the padded entry as NewEntry (the window of
 // 2 of 5 shows the 0 in its readable line alone), or with KeepEntry and
@@ -403,7 +343,7 @@ std::optional<TSymbology> SymbologyByName(std::string_view name);
 std::string_view SymbologyName(TSymbology symbology);
 
 // The face a symbology's symbols are set in with these options, without an
-// entry: the one its encoder names for the row's sample.
+// entry: the row's (its post faces with Post), which Encode sets.
 std::string_view FaceOf(const TSymbologyOptions& options);
 
 // The names of the symbologies that take `option`, joined by ", " ("2of5").

@@ -34,7 +34,7 @@ std::string WrongCheckDigit(int right) {
          std::to_string(right);
 }
 
-void EncodeMain(std::string_view main, bool demo, TEncodeOutcome& out) {
+void EncodeMain(std::string_view main, TEncodeOutcome& out) {
   for (char c : main)
     if (!DigitValue(static_cast<unsigned char>(c)))
       return SetConvertError(out, static_cast<unsigned char>(c));
@@ -104,8 +104,6 @@ void EncodeMain(std::string_view main, bool demo, TEncodeOutcome& out) {
   bar += static_cast<char>(charmap::kEanUpceEndGuard);
   bar += static_cast<char>(charmap::kEanTrailingDigit + check);
   out.Kind = eoBarcode;
-  out.FontName = kFacesEan.Family(demo);
-  out.FontSize = kFacesEan.PointSize;
   out.HasPlainLine = false;
 }
 
@@ -154,15 +152,9 @@ std::optional<std::string> SuppressZeros(std::string_view upca) {
   return seven;
 }
 
-void EncodeUpce(std::string_view entry, bool demo, TEncodeOutcome& out) {
+void EncodeUpce(std::string_view entry, const TSymbologyOptions&, TEncodeOutcome& out) {
   const TAddOnEntry split = SplitAddOn(entry);
   if (split.Main.empty()) return SetMessage(out, "Bitte um Eingabe");
-  EncodeMain(split.Main, demo, out);
+  EncodeMain(split.Main, out);
   if (split.Present && out.Kind == eoBarcode) AppendAddOn(split.AddOn, false, out);
-}
-
-TEncodeOutcome EncodeUpce(std::string_view entry, bool demo) {
-  TEncodeOutcome out;
-  EncodeUpce(entry, demo, out);
-  return out;
 }

@@ -15,10 +15,10 @@
 #include <string>
 #include <string_view>
 
+#include "encoding/options.h"
 #include "encoding/outcome.h"
 
-TEncodeOutcome EncodeUpce(std::string_view entry, bool demo);
-void EncodeUpce(std::string_view entry, bool demo, TEncodeOutcome& out);
+void EncodeUpce(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out);
 
 // The 11 digits (without check digit) of the UPC-A that the 7 digits
 // (number system and the 6) stand for.

@@ -6,6 +6,7 @@
 
 #include "encoding/c39ext.h"
 #include "encoding/codabar.h"
+#include "encoding/symbology.h"
 #include "tests/face_names.h"
 
 namespace {
@@ -55,8 +56,10 @@ TEST(EncodeCodabar, Table) {
       {15, "A401 56B", "", "Das 5. Zeichen ist im Codabar nicht darstellbar", "space"},
       {16, "AB", "", "Bitte um Eingabe", "no data between start and stop"},
   };
-  for (const TRow& row : rows) Check(row, EncodeCodabar(row.Entry, false), FullFace(kFacesCodabar));
-  EXPECT_EQ(EncodeCodabar("40156", true).FontName, DemoFace(kFacesCodabar));
+  for (const TRow& row : rows)
+    Check(row, Encode(row.Entry, {TSymbology::Codabar}), FullFace(kFacesCodabar));
+  EXPECT_EQ(Encode("40156", {.Symbology = TSymbology::Codabar, .Demo = true}).FontName,
+            DemoFace(kFacesCodabar));
 }
 
 TEST(Encode39Check, Table) {
@@ -72,8 +75,11 @@ TEST(Encode39Check, Table) {
       {7, "0123456789ABCDEFGHI", "", "Maximal 18 Stellen !!", "19"},
       {8, "", "", "Bitte um Eingabe !!", "empty"},
   };
-  for (const TRow& row : rows) Check(row, Encode39Check(row.Entry, false), FullFace(kFaces39));
-  EXPECT_EQ(Encode39Check("abc", false).Kind, eoBlank) << "as Code 39: outside the set";
+  for (const TRow& row : rows)
+    Check(row, Encode(row.Entry, {.Symbology = TSymbology::Code39, .CheckDigit = true}),
+          FullFace(kFaces39));
+  EXPECT_EQ(Encode("abc", {.Symbology = TSymbology::Code39, .CheckDigit = true}).Kind, eoBlank)
+      << "as Code 39: outside the set";
 }
 
 TEST(Encode39Ext, Table) {
@@ -90,12 +96,15 @@ TEST(Encode39Ext, Table) {
       {8, std::string(19, 'a'), "", "Maximal 18 Stellen !!", "19"},
       {9, "", "", "Bitte um Eingabe !!", "empty"},
   };
-  for (const TRow& row : rows) Check(row, Encode39Ext(row.Entry, false, false), FullFace(kFaces39));
+  for (const TRow& row : rows)
+    Check(row, Encode(row.Entry, {TSymbology::Code39Ext}), FullFace(kFaces39));
   // mod 43 over the pair characters: A + B 1 / D = 10 + 41 + 11 + 1 + 40 + 13 = 116 = 2 * 43 + 30
-  const TEncodeOutcome got = Encode39Ext("Ab1$", false, true);
+  const TEncodeOutcome got =
+      Encode("Ab1$", {.Symbology = TSymbology::Code39Ext, .CheckDigit = true});
   EXPECT_EQ(got.BarText, "*A+B1/DU*");
   EXPECT_EQ(got.PlainLine, "Ab1$");
-  EXPECT_EQ(Encode39Ext("a", true, false).FontName, DemoFace(kFaces39));
+  EXPECT_EQ(Encode("a", {.Symbology = TSymbology::Code39Ext, .Demo = true}).FontName,
+            DemoFace(kFaces39));
 }
 
 }  // namespace

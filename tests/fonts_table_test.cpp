@@ -11,6 +11,7 @@
 #include "encoding/c25.h"
 #include "encoding/c39.h"
 #include "encoding/codabar.h"
+#include "encoding/symbology.h"
 #include "encoding/upce.h"
 #include "fonts/faces.h"
 
@@ -120,8 +121,8 @@ TEST(FacesTable, EanCharacterMap) {
 TEST(FacesTable, CodabarCharacterMap) {
   EXPECT_EQ(kCodabarData, "0123456789-$:/.+");
   EXPECT_EQ(kCodabarStartStop, "ABCD");
-  EXPECT_EQ(EncodeCodabar("0123456789-$:/.+", false).BarText, "A0123456789-$:/.+B");
-  EXPECT_EQ(EncodeCodabar("c1d", false).BarText, "c1d");
+  EXPECT_EQ(Encode("0123456789-$:/.+", {TSymbology::Codabar}).BarText, "A0123456789-$:/.+B");
+  EXPECT_EQ(Encode("c1d", {TSymbology::Codabar}).BarText, "c1d");
 }
 
 // UPC-E 01234565 (sets BAABBA for check digit 5) and the EAN-2 add-on 12
@@ -132,7 +133,7 @@ TEST(FacesTable, UpceAndAddOnCharacterMap) {
   EXPECT_EQ(kEanAddOnGap, 37);
   EXPECT_EQ(kEanAddOnGuard, 43);
   EXPECT_EQ(kEanAddOnSeparator, 44);
-  EXPECT_EQ(EncodeUpce("0123456 12", false).BarText,
+  EXPECT_EQ(Encode("0123456 12", {TSymbology::Upce}).BarText,
             Codes({48, 34, 69, 60, 61, 72, 73, 64, 36, 93, 43, 59, 44, 60}));
 }
 

@@ -16,6 +16,10 @@
 #include <vector>
 
 #include "barfont.h"
+#include "encoding/Ean.h"
+#include "encoding/c128.h"
+#include "encoding/c25.h"
+#include "encoding/c39.h"
 #include "encoding/symbology.h"
 #include "fonts/faces.h"
 
@@ -60,6 +64,59 @@ TEST(Registry, SamplesGiveBarcodesInTheRowsFaces) {
       EXPECT_EQ(std::string_view(face), out.FontName);
     }
   }
+}
+
+// The windows' mode gives what each window's own encoder gives, whatever
+// other options a caller sets; the other callers get the same symbols with
+// what the windows do not offer: the padded entry, the check character,
+// the add-on.
+TEST(Registry, WindowModeIsTheWindowsOwnEncoder) {
+  using enum TSymbology;
+  const TSymbologyOptions others{.CheckDigit = true, .KeepEntry = true, .Pad = true};
+  struct TRow {
+    TSymbology Symbology;
+    bool Post;
+    std::string Entry;
+    TEncodeOutcome Window;  // the window's own encoder
+    std::string Outside;    // the bar text without the windows' mode ...
+    bool Before = false;    // ... or its start, before the add-on
+  };
+  const TRow rows[] = {
+      // 1: the 0 in the readable line only, the entry kept; outside, the
+      // check digit (12345 -> 123457: 3 x 9 + 6 = 33)
+      {Interleaved2of5, false, "12345", Encode2of5("12345", false, false),
+       Encode2of5("123457", false, false).BarText},
+      {Interleaved2of5, true, "123", Encode2of5("123", false, true),
+       Encode2of5("1236", false, true).BarText},
+      // 3: no modulo-43 check character (A B C = 10 + 11 + 12 = 33 = "X")
+      {Code39, false, "ABC", Encode39("ABC", false), "*ABCX*"},
+      // 4: an add-on is a length that fits nothing
+      {Ean, false, "400638133393 12", EncodeEan("400638133393 12", false),
+       EncodeEan("400638133393", false).BarText, true},
+      {Ean, false, "2222223", EncodeEan("2222223", false), EncodeEan("2222223", false).BarText},
+      // 6: variant C pads the entry field itself
+      {Code128C, false, "123", Encode128("123", false, cvC), Encode128("123", false, cvC).BarText},
+      {Ean128, false, "(01)09501101530003", Encode128("(01)09501101530003", false, cvEan128),
+       Encode128("(01)09501101530003", false, cvEan128).BarText},
+  };
+  for (const TRow& row : rows) {
+    SCOPED_TRACE(std::string(SymbologyName(row.Symbology)) + " " + row.Entry);
+    TSymbologyOptions options = others;
+    options.Symbology = row.Symbology;
+    options.Post = row.Post;
+    options.WindowMode = true;
+    EXPECT_EQ(Encode(row.Entry, options), row.Window);
+    options.WindowMode = false;
+    const TEncodeOutcome outside = Encode(row.Entry, options);
+    if (row.Before) {
+      EXPECT_TRUE(outside.BarText.starts_with(row.Outside)) << outside.BarText;
+      EXPECT_GT(outside.BarText.size(), row.Outside.size());
+    } else {
+      EXPECT_EQ(outside.BarText, row.Outside);
+    }
+  }
+  EXPECT_FALSE(Encode2of5("12345", false, false).EntryChanged) << "the window keeps the entry";
+  EXPECT_EQ(EncodeEan("400638133393 12", false).Kind, eoBlank) << "and takes no add-on";
 }
 
 TEST(Registry, NamesLeadBackToTheirRows) {

@@ -7,6 +7,7 @@
 
 #include "encoding/addon.h"
 #include "encoding/isbn.h"
+#include "encoding/symbology.h"
 #include "encoding/upce.h"
 #include "tests/face_names.h"
 #include "tests/published_examples.h"
@@ -118,17 +119,18 @@ TEST(EncodeUpce, Table) {
       {18, "01234565+123", {}, "Der Zusatzcode hat 2 oder 5 Ziffern", "3-digit add-on"},
       {19, "01234565+", {}, "Der Zusatzcode hat 2 oder 5 Ziffern", "empty add-on"},
   };
-  for (const TRow& row : rows) Check(row, EncodeUpce(row.Entry, false));
-  EXPECT_EQ(EncodeUpce("0123456", true).FontName, DemoFace(kFacesEan));
-  EXPECT_EQ(EncodeUpce("01234a5", false).Kind, eoConvertError);
-  EXPECT_EQ(EncodeUpce("01234a5", false).BadChar, 'a');
+  for (const TRow& row : rows) Check(row, Encode(row.Entry, {TSymbology::Upce}));
+  EXPECT_EQ(Encode("0123456", {.Symbology = TSymbology::Upce, .Demo = true}).FontName,
+            DemoFace(kFacesEan));
+  EXPECT_EQ(Encode("01234a5", {TSymbology::Upce}).Kind, eoConvertError);
+  EXPECT_EQ(Encode("01234a5", {TSymbology::Upce}).BadChar, 'a');
 }
 
 TEST(EanReadable, MainNumberAndAddOn) {
-  EXPECT_EQ(EanReadable(EncodeUpce("0123456+12", false)), "01234565 12");
-  EXPECT_EQ(EanReadable(EncodeEanAddOn("978316148410 51299", false)), "9783161484100 51299");
-  EXPECT_EQ(EanReadable(EncodeEanAddOn("03600029145", false)), "036000291452");
-  EXPECT_EQ(EanReadable(EncodeEanAddOn("9638507 1", false)), "");
+  EXPECT_EQ(EanReadable(Encode("0123456+12", {TSymbology::Upce})), "01234565 12");
+  EXPECT_EQ(EanReadable(Encode("978316148410 51299", {TSymbology::Ean})), "9783161484100 51299");
+  EXPECT_EQ(EanReadable(Encode("03600029145", {TSymbology::Ean})), "036000291452");
+  EXPECT_EQ(EanReadable(Encode("9638507 1", {TSymbology::Ean})), "");
 }
 
 // Zero suppression both ways: the four rules, in the order they are tried.
@@ -178,8 +180,8 @@ TEST(EncodeEanAddOn, Table) {
       {10, "9783161484100 123456", {}, "Der Zusatzcode hat 2 oder 5 Ziffern", "6 digits"},
       {11, "9783161484100 ", {}, "Der Zusatzcode hat 2 oder 5 Ziffern", "separator alone"},
   };
-  for (const TRow& row : rows) Check(row, EncodeEanAddOn(row.Entry, false));
-  const TEncodeOutcome bad = EncodeEanAddOn("9783161484100 1x", false);
+  for (const TRow& row : rows) Check(row, Encode(row.Entry, {TSymbology::Ean}));
+  const TEncodeOutcome bad = Encode("9783161484100 1x", {TSymbology::Ean});
   EXPECT_EQ(bad.Kind, eoConvertError);
   EXPECT_EQ(bad.BadChar, 'x');
 }
@@ -193,7 +195,7 @@ TEST(EncodeEanAddOn, EveryEan5Parity) {
     // 9 x d2 = k mod 10 for d2 = 9k mod 10
     const std::string addOn = "0" + std::to_string(9 * k % 10) + "000";
     SCOPED_TRACE(addOn);
-    const TEncodeOutcome got = EncodeEanAddOn("978316148410+" + addOn, false);
+    const TEncodeOutcome got = Encode("978316148410+" + addOn, {TSymbology::Ean});
     ASSERT_EQ(got.Kind, eoBarcode);
     const std::string bar = got.BarText.substr(kIsbn9783161484100.size() + 2);
     std::string sets;
@@ -261,7 +263,7 @@ TEST(EncodeIsbn, Table) {
       {21, "", {}, "Bitte um Eingabe", "empty"},
       {22, "31614841X0", {}, "Keine g\xFCltige ISBN, ISMN oder ISSN", "X inside"},
   };
-  for (const TRow& row : rows) Check(row, EncodeIsbn(row.Entry, false));
+  for (const TRow& row : rows) Check(row, Encode(row.Entry, {TSymbology::Isbn}));
 }
 
 // The issue variant of an ISSN, and an add-on after it.
@@ -280,10 +282,11 @@ TEST(EncodeIsbn, IssnVariantAndAddOn) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.Entry);
-    const TEncodeOutcome got = EncodeIsbn(row.Entry, false);
+    const TEncodeOutcome got = Encode(row.Entry, {TSymbology::Isbn});
     ASSERT_EQ(got.Kind, eoBarcode) << got.MessageText;
-    const TEncodeOutcome want = EncodeEanAddOn(
-        std::string(row.Ean13) + (*row.AddOn ? std::string("+") + row.AddOn : ""), false);
+    const TEncodeOutcome want =
+        Encode(std::string(row.Ean13) + (*row.AddOn ? std::string("+") + row.AddOn : ""),
+               {TSymbology::Ean});
     EXPECT_EQ(got.BarText, want.BarText);
   }
 }

@@ -165,7 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
         TComeBackRow{kFormEan, "2222223", "03600029145",
                      Bar(Codes({34, 58, 61, 64, 58, 58, 58, 35, 80, 87, 79, 82, 83, 80, 34}),
                          FullFace(kFacesEan), 34, std::nullopt),
-                     Codes({34, 58, 61, 64, 58, 58, 58, 35, 80, 87, 79, 82, 83, 80, 34})}),
+                     Codes({34, 58, 61, 64, 58, 58, 58, 35, 80, 87, 79, 82, 83, 80, 34})},
+        // 9: the window takes no add-on (the other callers do): 15 characters
+        TComeBackRow{kFormEan, "2222223", "400638133393 12", Blank(), kEan8Of2222223}),
     [](const auto& p) { return std::to_string(p.index + 1) + p.param.W.WindowName; });
 
 // ---------------------------------------------------------------------------

@@ -338,7 +338,7 @@ TEST(ZintOracle, UpceModules) {
   std::vector<std::string> entries = {"0123456", "0425261", "1123456", "0000000", "1999999"};
   for (int i = 0; i < 30; ++i) entries.push_back(std::to_string(i % 2) + RandomDigits(random, 6));
   for (const std::string& e : entries)
-    ExpectSameModules(EncodeUpce(e, false), e, {"-b", "37", "-d", e});
+    ExpectSameModules(Encode(e, {TSymbology::Upce}), e, {"-b", "37", "-d", e});
 }
 
 // UPC-A numbers that zero suppression writes as UPC-E: our 11-digit entry
@@ -354,7 +354,7 @@ TEST(ZintOracle, UpcaSuppressedToUpceModules) {
       {"04210000526", "0425261"},
   };
   for (const auto& row : rows)
-    ExpectSameModules(EncodeUpce(row.UpcA, false), row.UpcA, {"-b", "37", "-d", row.UpcE});
+    ExpectSameModules(Encode(row.UpcA, {TSymbology::Upce}), row.UpcA, {"-b", "37", "-d", row.UpcE});
 }
 
 // The add-ons after EAN-13, UPC-A, UPC-E and ISBN: both lengths, seeded
@@ -366,16 +366,16 @@ TEST(ZintOracle, AddOnModules) {
   for (int i = 0; i < 20; ++i) addOns.push_back(RandomDigits(random, i % 4 == 0 ? 2 : 5));
   for (const std::string& a : addOns) {
     const std::string ean = RandomDigits(random, 12);
-    ExpectSameModules(EncodeEanAddOn(ean + " " + a, false), ean + " " + a,
+    ExpectSameModules(Encode(ean + " " + a, {TSymbology::Ean}), ean + " " + a,
                       {"-b", "13", "--addongap=9", "-d", ean + "+" + a});
     const std::string upca = RandomDigits(random, 11);
-    ExpectSameModules(EncodeEanAddOn(upca + "+" + a, false), upca + "+" + a,
+    ExpectSameModules(Encode(upca + "+" + a, {TSymbology::Ean}), upca + "+" + a,
                       {"-b", "34", "--addongap=9", "-d", upca + "+" + a});
     const std::string upce = std::to_string(random() % 2) + RandomDigits(random, 6);
-    ExpectSameModules(EncodeUpce(upce + "+" + a, false), upce + "+" + a,
+    ExpectSameModules(Encode(upce + "+" + a, {TSymbology::Upce}), upce + "+" + a,
                       {"-b", "37", "--addongap=9", "-d", upce + "+" + a});
   }
-  ExpectSameModules(EncodeIsbn("978-3-16-148410-0 51299", false), "ISBN and price",
+  ExpectSameModules(Encode("978-3-16-148410-0 51299", {TSymbology::Isbn}), "ISBN and price",
                     {"-b", "69", "--addongap=9", "-d", "9783161484100+51299"});
 }
 
@@ -393,7 +393,7 @@ TEST(ZintOracle, CodabarModules) {
   for (const std::string& e : entries) {
     std::string upper = e;  // zint takes the start and stop in capitals
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    ExpectSameModules(EncodeCodabar(e, false), e, {"-b", "18", "-d", upper}, 7);
+    ExpectSameModules(Encode(e, {TSymbology::Codabar}), e, {"-b", "18", "-d", upper}, 7);
   }
 }
 
@@ -409,7 +409,8 @@ TEST(ZintOracle, Code39CheckAndFullAsciiModules) {
     entries.push_back(e);
   }
   for (const std::string& e : entries)
-    ExpectSameModules(Encode39Check(e, false), e, {"-b", "8", "--vers=1", "-d", e}, 9);
+    ExpectSameModules(Encode(e, {.Symbology = TSymbology::Code39, .CheckDigit = true}), e,
+                      {"-b", "8", "--vers=1", "-d", e}, 9);
 
   std::vector<std::string> ascii = {"Ab1$", "code 39", "-./:@`", "[\\]^_{|}~"};
   for (int i = 0; i < 15; ++i) {
@@ -419,10 +420,11 @@ TEST(ZintOracle, Code39CheckAndFullAsciiModules) {
     ascii.push_back(e);
   }
   for (const std::string& e : ascii) {
-    ExpectSameModules(Encode39Ext(e, false, false), Escaped(e),
+    ExpectSameModules(Encode(e, {TSymbology::Code39Ext}), Escaped(e),
                       {"-b", "9", "--esc", "-d", Escaped(e)}, 9);
-    ExpectSameModules(Encode39Ext(e, false, true), Escaped(e) + " mod 43",
-                      {"-b", "9", "--vers=1", "--esc", "-d", Escaped(e)}, 9);
+    ExpectSameModules(Encode(e, {.Symbology = TSymbology::Code39Ext, .CheckDigit = true}),
+                      Escaped(e) + " mod 43", {"-b", "9", "--vers=1", "--esc", "-d", Escaped(e)},
+                      9);
   }
 }
 

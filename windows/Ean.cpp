@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "encoding/Ean.h"
+#include "encoding/symbology.h"
 
 namespace {
 
@@ -38,6 +38,4 @@ TFormEan::TFormEan(TAuswahl& auswahl)
   SetTabOrder({Button1, Display, CopyBarcodeButton, Edit1, CopyStringButton});
 }
 
-void TFormEan::Encode(std::string_view entry, bool demo, TEncodeOutcome& out) {
-  EncodeEan(entry, demo, out);
-}
+TSymbologyOptions TFormEan::WindowOptions() const { return {.Symbology = TSymbology::Ean}; }

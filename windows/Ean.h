@@ -20,5 +20,5 @@ class TFormEan : public TBarcodeWindow {
   QLabel* const Label3;
 
  protected:
-  void Encode(std::string_view entry, bool demo, TEncodeOutcome& out) override;
+  TSymbologyOptions WindowOptions() const override;
 };

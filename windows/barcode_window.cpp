@@ -14,6 +14,7 @@
 #include <QTextEdit>
 #include <algorithm>
 
+#include "encoding/symbology.h"
 #include "windows/qt_cp1252.h"
 #include "windows/selection.h"
 
@@ -90,7 +91,10 @@ TBarcodeWindow::TBarcodeWindow(TAuswahl& auswahl, const TFrameLayout& layout)
 
 void TBarcodeWindow::FormActivate() {
   const std::string entry = Auswahl.EntryText();
-  Encode(entry, Auswahl.DemoFlag(), Outcome);
+  TSymbologyOptions options = WindowOptions();
+  options.Demo = Auswahl.DemoFlag();
+  options.WindowMode = true;
+  ::Encode(entry, options, Outcome);
   ShowOutcome(Outcome);
 }
 

@@ -4,8 +4,9 @@
 //
 // Each window derives from TBarcodeWindow, gives the frame the geometry and
 // names of its common controls, adds its own controls in its constructor and
-// supplies its encoder through Encode(). The frame wires the back and copy
-// buttons itself.
+// names its symbology and options (WindowOptions()); the frame encodes
+// through the registry in the windows' mode. The frame wires the back and
+// copy buttons itself.
 #pragma once
 
 #include <QRect>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <string_view>
 
+#include "encoding/options.h"
 #include "encoding/outcome.h"
 #include "windows/program_window.h"
 #include "windows/symbol_display.h"
@@ -74,8 +76,9 @@ class TBarcodeWindow : public TProgramWindow {
   QPushButton* const CopyStringButton;
 
  protected:
-  // The window's encoder, with the entry (Windows-1252) and the demo flag.
-  virtual void Encode(std::string_view entry, bool demo, TEncodeOutcome& out) = 0;
+  // The window's symbology and the options of its own controls; the frame
+  // adds the demo flag and the windows' mode.
+  virtual TSymbologyOptions WindowOptions() const = 0;
 
   void FormActivate() override;
 

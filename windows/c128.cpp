@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "encoding/symbology.h"
+
 namespace {
 
 const TFrameLayout kLayout{
@@ -68,8 +70,11 @@ TCode128Variant TForm128::Variant() const {
   return cvB;
 }
 
-void TForm128::Encode(std::string_view entry, bool demo, TEncodeOutcome& out) {
-  Encode128(entry, demo, Variant(), out);
+TSymbologyOptions TForm128::WindowOptions() const {
+  constexpr TSymbology kOfVariant[] = {TSymbology::Code128A, TSymbology::Code128B,
+                                       TSymbology::Code128C, TSymbology::Ean128};
+  static_assert(std::size(kOfVariant) == cvEan128 + 1);
+  return {.Symbology = kOfVariant[Variant()]};
 }
 
 void TForm128::c128aClick() { Reencode(); }

@@ -29,7 +29,7 @@ class TForm128 : public TBarcodeWindow {
   QRadioButton* const c128ean;
 
  protected:
-  void Encode(std::string_view entry, bool demo, TEncodeOutcome& out) override;
+  TSymbologyOptions WindowOptions() const override;
 
  private:
   void UpdateTabStops();

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "encoding/c25.h"
+#include "encoding/symbology.h"
 #include "windows/selection.h"
 
 namespace {
@@ -45,8 +46,8 @@ TForm2of5::TForm2of5(TAuswahl& auswahl)
   connect(PostFont, &QCheckBox::clicked, this, &TForm2of5::PostFontClick);
 }
 
-void TForm2of5::Encode(std::string_view entry, bool demo, TEncodeOutcome& out) {
-  Encode2of5(entry, demo, PostFont->isChecked(), out);
+TSymbologyOptions TForm2of5::WindowOptions() const {
+  return {.Symbology = TSymbology::Interleaved2of5, .Post = PostFont->isChecked()};
 }
 
 void TForm2of5::Button2Click() {

@@ -26,5 +26,5 @@ class TForm2of5 : public TBarcodeWindow {
   QCheckBox* const PostFont;
 
  protected:
-  void Encode(std::string_view entry, bool demo, TEncodeOutcome& out) override;
+  TSymbologyOptions WindowOptions() const override;
 };

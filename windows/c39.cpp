@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "encoding/c39.h"
+#include "encoding/symbology.h"
 
 namespace {
 
@@ -25,6 +25,4 @@ TForm39::TForm39(TAuswahl& auswahl) : TBarcodeWindow(auswahl, kLayout) {
   SetTabOrder({Button1, Display, CopyBarcodeButton, Edit1, CopyStringButton});
 }
 
-void TForm39::Encode(std::string_view entry, bool demo, TEncodeOutcome& out) {
-  Encode39(entry, demo, out);
-}
+TSymbologyOptions TForm39::WindowOptions() const { return {.Symbology = TSymbology::Code39}; }

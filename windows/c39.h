@@ -13,5 +13,5 @@ class TForm39 : public TBarcodeWindow {
   static constexpr auto Button3Click = &TBarcodeWindow::CopyString;
 
  protected:
-  void Encode(std::string_view entry, bool demo, TEncodeOutcome& out) override;
+  TSymbologyOptions WindowOptions() const override;
 };
