@@ -23,6 +23,7 @@ KIND_BARCODE = 0
 # any name the library lists (barfont_symbology_name).
 CODE39, ITF, EAN, GS1 = "code39", "2of5", "ean", "ean128"
 CODE39_FULL_ASCII, UPCE, ISBN, CODABAR = "code39ext", "upce", "isbn", "codabar"
+ROW_FUNCTION = "BARFONT_"
 VARIANTS = {"A": "code128a", "B": "code128b", "C": "code128c", "EAN128": GS1,
             "AUTO": "code128"}
 
@@ -293,6 +294,19 @@ class Functions(unohelper.Base, XFunctions, XServiceInfo):
 
     def BARFONT_CODABAR(self, text):
         return self._call(1, lambda t: self._bar(CODABAR, "", t), text)
+
+    # BARFONT_<NAME>(text; options): the function of a row that none of the
+    # above reaches, which make_xcu.py adds to the interface; the row's
+    # name is the function's, in lower case.
+    def __getattr__(self, name):
+        if not name.startswith(ROW_FUNCTION):
+            raise AttributeError(name)
+        symbology = name[len(ROW_FUNCTION):].lower()
+
+        def row_function(text, options=None):
+            return self._call(1, lambda t, o: self._bar(symbology, _options(o), t),
+                              text, options)
+        return row_function
 
     def BARFONT_TEXT(self, symbology, text, options):
         return self._call(2, lambda s, t, o: self.library.encode(

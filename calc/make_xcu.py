@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
-"""Writes CalcAddIns.xcu: the names and descriptions that Calc shows for the
-add-in's functions and their arguments, in English and German.
+"""Writes the add-in's functions from the registry's rows: CalcAddIns.xcu,
+the names and descriptions that Calc shows for them and their arguments in
+English and German, and the UNO interface barfont.idl.
 
-Usage: make_xcu.py OUTPUT BARFONT_ENCODE
+Usage: make_xcu.py REGISTRY_JSON XCU_OUTPUT IDL_TEMPLATE IDL_OUTPUT
 
-The symbologies' names come from BARFONT_ENCODE --help, which lists the
-library's.
+REGISTRY_JSON is what barfont_registry_json writes. The functions of
+FUNCTIONS below keep the names and arguments that sheets already use; each
+row that none of them reaches gets a function of its own, BARFONT_<NAME>
+(text; options), named and described from its row, which barfont_calc.py
+answers by the row's name.
 """
+import json
 import os
-import re
-import subprocess
 import sys
 from xml.sax.saxutils import escape
 
@@ -21,20 +24,13 @@ import faces  # noqa: E402
 FACE = {"kFaces" + pair.key: pair.full.family for pair in faces.FACE_PAIRS}
 
 IMPLEMENTATION = "barfont.calc.Functions"
+# The line of barfont.idl after which the rows' own functions go.
+IDL_MARK = "// The rows' own functions follow (make_xcu.py)."
 
 # Arguments: (IDL name, English name, German name, English, German).
 TEXT = ("text", "text", "Text",
         "The data as text; a number is refused, since it has lost its leading zeros",
         "Die Daten als Text; eine Zahl wird abgelehnt, weil sie ihre f\u00fchrenden Nullen verloren hat")
-
-
-def symbology_names(encode):
-    """The names barfont-encode --help lists under "--symbology S", one
-    line each."""
-    text = subprocess.run([encode, "--help"], check=True, capture_output=True,
-                          text=True).stdout
-    block = re.search(r"^ +-s, --symbology S .*?\n(.*?)\n +-", text, re.S | re.M).group(1)
-    return [line.split()[0] for line in block.splitlines()]
 
 
 def symbology_argument(names):
@@ -144,13 +140,60 @@ FUNCTIONS = [
 ]
 
 
+# The rows that the functions above reach, by the variants and options of
+# barfont_calc.py; fixed, since sheets use them.
+REACHED = {
+    "BARFONT_CODE39": ("code39", "code39ext"),
+    "BARFONT_ITF": ("2of5",),
+    "BARFONT_CODE128": ("code128a", "code128b", "code128c", "ean128", "code128"),
+    "BARFONT_EAN": ("ean",),
+    "BARFONT_UPCA": ("upca",),
+    "BARFONT_GS1": ("ean128",),
+    "BARFONT_UPCE": ("upce",),
+    "BARFONT_ISBN": ("isbn",),
+    "BARFONT_CODABAR": ("codabar",),
+}
+
+
+def quoted_list(words, quote, last):
+    """'"demo", "post" or "pad"' with quote = '"%s"', last = "or"."""
+    quoted = [quote % w for w in words]
+    if len(quoted) == 1:
+        return quoted[0]
+    return "%s %s %s" % (", ".join(quoted[:-1]), last, quoted[-1])
+
+
+def row_function(row):
+    """The function of a row that no function of FUNCTIONS reaches."""
+    name = "BARFONT_" + row["name"].upper()
+    face = row["faces"]["full"]
+    options = row["options"]
+    arguments = [TEXT, (
+        "options", "options", "Optionen",
+        "Optional: %s, separated by spaces" % quoted_list(options, '"%s"', "or"),
+        "Optional: %s, durch Leerzeichen getrennt"
+        % quoted_list(options, "\u201e%s\u201c", "oder"))]
+    return (name, name,
+            '%s: the string for the font "%s"' % (row["help"], face),
+            "%s: die Zeichenkette f\u00fcr die Schrift \u201e%s\u201c. %s"
+            % (row["display_name"], face, row["german_help"]),
+            arguments)
+
+
+def functions(rows):
+    """FUNCTIONS, then the rows' own: (name, German name, English, German,
+    arguments)."""
+    reached = {name for names in REACHED.values() for name in names}
+    return FUNCTIONS + [row_function(r) for r in rows if r["name"] not in reached]
+
+
 def localized(name, english, german):
     return (f'<prop oor:name="{name}">'
             f'<value xml:lang="en-US">{escape(english)}</value>'
             f'<value xml:lang="de">{escape(german)}</value></prop>')
 
 
-def xcu(symbology):
+def xcu(symbology, all_functions):
     out = ['<?xml version="1.0" encoding="UTF-8"?>',
            '<oor:component-data xmlns:oor="http://openoffice.org/2001/registry"'
            ' xmlns:xs="http://www.w3.org/2001/XMLSchema"'
@@ -158,7 +201,7 @@ def xcu(symbology):
            '<node oor:name="AddInInfo">',
            f'<node oor:name="{IMPLEMENTATION}" oor:op="replace">',
            '<node oor:name="AddInFunctions">']
-    for name, german, en, de, arguments in FUNCTIONS:
+    for name, german, en, de, arguments in all_functions:
         out.append(f'<node oor:name="{name}" oor:op="replace">')
         out.append(localized("DisplayName", name, german))
         out.append(localized("Description", en, de))
@@ -178,7 +221,27 @@ def xcu(symbology):
     return "\n".join(out) + "\n"
 
 
+def idl(template, rows):
+    """barfont.idl with the rows' own functions after IDL_MARK."""
+    lines = ["  Results %s([in] Cell text, [in] any options);" % f[0]
+             for f in functions(rows)[len(FUNCTIONS):]]
+    head, mark, rest = template.partition(IDL_MARK + "\n")
+    if not mark:
+        raise SystemExit("barfont.idl: no line %r" % IDL_MARK)
+    return head + mark + "".join(line + "\n" for line in lines) + rest
+
+
+def main(registry, xcu_out, idl_in, idl_out):
+    with open(registry, encoding="utf-8") as f:
+        rows = json.load(f)["symbologies"]
+    argument = symbology_argument([r["name"] for r in rows])
+    with open(xcu_out, "w", encoding="utf-8") as f:
+        f.write(xcu(argument, functions(rows)))
+    with open(idl_in, encoding="utf-8") as f:
+        template = f.read()
+    with open(idl_out, "w", encoding="utf-8") as f:
+        f.write(idl(template, rows))
+
+
 if __name__ == "__main__":
-    argument = symbology_argument(symbology_names(sys.argv[2]))
-    with open(sys.argv[1], "w", encoding="utf-8") as f:
-        f.write(xcu(argument))
+    main(*sys.argv[1:5])

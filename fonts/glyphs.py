@@ -151,15 +151,16 @@ def ean_glyphs(g):
     return glyphs
 
 
-BUILDERS = {
-    "code39": code39_glyphs,
-    "itf": itf_glyphs,
-    "code128": code128_glyphs,
-    "codabar": codabar_glyphs,
-    "ean": ean_glyphs,
-}
+def builder_of(pair):
+    """The glyph builder of a FacePair: <symbology>_glyphs above, by the
+    pair's `symbology`."""
+    builder = globals().get(pair.symbology + "_glyphs")
+    if builder is None:
+        raise LookupError("glyphs.py has no %s_glyphs for the faces %s"
+                          % (pair.symbology, pair.full.family))
+    return builder
 
 
 def glyphs_of(pair):
     """{code: Glyph} for the faces of a FacePair."""
-    return BUILDERS[pair.symbology](pair.geometry)
+    return builder_of(pair)(pair.geometry)

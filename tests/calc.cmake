@@ -2,7 +2,7 @@
 
 # Reads the symbols back from the printed pages.
 add_executable(calc_scan calc_scan.cpp)
-target_link_libraries(calc_scan PRIVATE Qt6::Gui ZXing::ZXing)
+target_link_libraries(calc_scan PRIVATE Qt6::Gui ZXing::ZXing barfont_encoding)
 target_compile_definitions(calc_scan PRIVATE ZX_USE_UTF8)
 
 if(BARFONT_OXT)
@@ -24,7 +24,8 @@ if(BARFONT_OXT)
   add_test(NAME calc_sheet_test
     COMMAND ${_uno_python} ${CMAKE_CURRENT_SOURCE_DIR}/calc_sheet_test.py
             --oxt ${BARFONT_OXT} --encode $<TARGET_FILE:barfont-encode>
-            --fonts ${BARFONT_FONT_DIR} --scan $<TARGET_FILE:calc_scan> ${_sanitized})
+            --fonts ${BARFONT_FONT_DIR} --scan $<TARGET_FILE:calc_scan>
+            --registry ${BARFONT_REGISTRY_JSON} ${_sanitized})
   set_tests_properties(calc_sheet_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
     ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 else()
@@ -33,3 +34,8 @@ else()
     COMMAND sh -c "echo 'SKIPPED: the Calc add-in was not built: the LibreOffice SDK is missing (libreoffice-dev; scripts/install-deps --test)'; exit 77")
   set_tests_properties(calc_sheet_test PROPERTIES SKIP_RETURN_CODE 77)
 endif()
+
+# The functions make_xcu.py writes from the registry's rows, without Calc.
+add_test(NAME calc_functions_test
+  COMMAND ${BARFONT_FONT_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/calc_functions_test.py
+          ${BARFONT_REGISTRY_JSON} ${PROJECT_SOURCE_DIR}/calc/barfont.idl)

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/formats.h"
+
 namespace {
 
 std::string JsonString(const std::string& text) {
@@ -45,15 +47,12 @@ int main(int argc, char** argv) {
     const ZXing::ImageView view(image.constBits(), image.width(), image.height(),
                                 ZXing::ImageFormat::Lum, static_cast<int>(image.bytesPerLine()));
     ZXing::DecodeHints hints;
-    // Code 39 as its characters (full ASCII as its pairs), Codabar with
-    // its start and stop, with --ean-addons EAN/UPC with an add-on after a
-    // space, Code 128 as ISO 8859-1 (its default), which ZXing would
-    // otherwise guess.
+    // The formats of every row; Code 39 as its characters (full ASCII as
+    // its pairs), Codabar with its start and stop, with --ean-addons
+    // EAN/UPC with an add-on after a space, Code 128 as ISO 8859-1 (its
+    // default), which ZXing would otherwise guess.
     hints
-        .setFormats(ZXing::BarcodeFormat::Code39 | ZXing::BarcodeFormat::ITF |
-                    ZXing::BarcodeFormat::Code128 | ZXing::BarcodeFormat::EAN8 |
-                    ZXing::BarcodeFormat::EAN13 | ZXing::BarcodeFormat::UPCA |
-                    ZXing::BarcodeFormat::UPCE | ZXing::BarcodeFormat::Codabar)
+        .setFormats(AllFormats())
         .setTryRotate(false)
         .setReturnCodabarStartEnd(true)
         .setEanAddOnSymbol(addOns ? ZXing::EanAddOnSymbol::Read : ZXing::EanAddOnSymbol::Ignore)

@@ -33,6 +33,10 @@ from calc_office import Office, install_extension
 sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "fonts"))
 import faces as face_table  # noqa: E402
 
+# The functions the add-in declares, from the registry's rows.
+sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "calc"))
+import make_xcu  # noqa: E402
+
 FACES = {pair.key: pair for pair in face_table.FACE_PAIRS}
 
 SKIP = 77
@@ -191,6 +195,20 @@ GERMAN_NAMES = {
     "BARFONT_MESSAGE": "BARFONT_MELDUNG",
 }
 GERMAN_LANGPACK = "/usr/lib/libreoffice/program/resource/de"
+
+
+def cover_rows(rows, failures):
+    """A case for each row's own function (make_xcu.py gives a row that no
+    function above reaches one), and its German name; a row without any
+    case fails, named."""
+    for name, german, *_ in make_xcu.functions(rows)[len(make_xcu.FUNCTIONS):]:
+        row = next(r for r in rows if "BARFONT_" + r["name"].upper() == name)
+        GERMAN_NAMES[name] = german
+        CASES.append((name + "({})", row["name"], "", row["sample"], None))
+    covered = {case[1] for case in CASES}
+    missing = [r["name"] for r in rows if r["name"] not in covered]
+    if missing:
+        failures.append("no case of a function for " + ", ".join(missing))
 
 
 def skip(reason):
@@ -445,7 +463,7 @@ def print_and_scan(office, prints, work, scan, failures):
 
 def main():
     parser = argparse.ArgumentParser()
-    for option in ("--oxt", "--encode", "--fonts", "--scan"):
+    for option in ("--oxt", "--encode", "--fonts", "--scan", "--registry"):
         parser.add_argument(option, required=True)
     parser.add_argument("--sanitized", action="store_true")
     args = parser.parse_args()
@@ -463,6 +481,8 @@ def main():
         skip("needs LibreOffice in German (libreoffice-l10n-de)")
 
     failures = []
+    with open(args.registry, encoding="utf-8") as f:
+        cover_rows(json.load(f)["symbologies"], failures)
     # As root, unopkg runs as nobody, who must reach the folder.
     work = tempfile.mkdtemp(prefix="barfont-calc-", dir="/tmp" if os.geteuid() == 0 else None)
     started = time.monotonic()

@@ -24,28 +24,31 @@ fc = None  # fonts/faces.py, the table of faces, imported in main()
 FACES = None
 
 
-def codes_of(symbology):
-    """The codes that a face of `symbology` maps, by the character maps of
-    the table of faces; the encoders are held to the same maps by
-    fonts_table_test.cpp."""
-    if symbology == "code39":
-        return set(map(ord, fc.CODE39_DATA + fc.CODE39_START_STOP))
-    if symbology == "itf":
-        return {fc.ITF_START, fc.ITF_STOP} | {
-            fc.itf_pair_code(v) for v in range(fc.ITF_PAIRS)}
-    if symbology == "code128":
-        return {fc.code128_value_code(v) for v in range(fc.CODE128_VALUES)} | {
-            fc.CODE128_START_A, fc.CODE128_START_B, fc.CODE128_START_C,
-            fc.CODE128_STOP, fc.CODE128_FNC1}
-    if symbology == "codabar":
-        return set(map(ord, fc.CODABAR_DATA + fc.CODABAR_START_STOP
-                       + fc.CODABAR_START_STOP.lower()))
-    assert symbology == "ean", symbology
-    return {fc.EAN_OUTER_GUARD, fc.EAN_CENTRE_GUARD, fc.EAN_UPCE_END_GUARD,
-            fc.EAN_ADDON_GAP, fc.EAN_ADDON_GUARD, fc.EAN_ADDON_SEPARATOR} | {
+# The codes that a face of each symbology maps, by the character maps of
+# the table of faces; the encoders are held to the same maps by
+# fonts_table_test.cpp. Every FacePair's symbology needs its entry
+# (test_every_face_has_its_codes).
+CODES = {
+    "code39": lambda: set(map(ord, fc.CODE39_DATA + fc.CODE39_START_STOP)),
+    "itf": lambda: {fc.ITF_START, fc.ITF_STOP} | {
+        fc.itf_pair_code(v) for v in range(fc.ITF_PAIRS)},
+    "code128": lambda: {fc.code128_value_code(v)
+                        for v in range(fc.CODE128_VALUES)} | {
+        fc.CODE128_START_A, fc.CODE128_START_B, fc.CODE128_START_C,
+        fc.CODE128_STOP, fc.CODE128_FNC1},
+    "codabar": lambda: set(map(ord, fc.CODABAR_DATA + fc.CODABAR_START_STOP
+                               + fc.CODABAR_START_STOP.lower())),
+    "ean": lambda: {fc.EAN_OUTER_GUARD, fc.EAN_CENTRE_GUARD,
+                    fc.EAN_UPCE_END_GUARD, fc.EAN_ADDON_GAP,
+                    fc.EAN_ADDON_GUARD, fc.EAN_ADDON_SEPARATOR} | {
         base + d for base in (fc.EAN_SET_A, fc.EAN_SET_B, fc.EAN_SET_C,
                               fc.EAN_LEADING_DIGIT, fc.EAN_TRAILING_DIGIT)
-        for d in range(10)}
+        for d in range(10)},
+}
+
+
+def codes_of(symbology):
+    return CODES[symbology]()
 
 
 def family(font):
@@ -85,6 +88,11 @@ class BuiltFonts(unittest.TestCase):
             self.assertEqual({(r.platformID, r.toUnicode()) for r in records},
                              {(3, name), (1, name)})
             self.assertEqual(font["name"].getDebugName(2), "Regular")
+
+    def test_every_face_has_its_codes(self):
+        missing = sorted({p.full.family for p in fc.ALL_FACE_PAIRS
+                          if p.symbology not in CODES})
+        self.assertEqual(missing, [], "faces without their codes in CODES")
 
     def test_unicode_and_symbol_cmaps_map_exactly_the_emitted_codes(self):
         for pair, face in FACES:
@@ -248,9 +256,18 @@ class FontsPage(unittest.TestCase):
                 for line in table_text.splitlines()
                 if line.startswith("|") and not line.startswith("|---")]
 
+    def assert_same_rows(self, documented, table):
+        """The page's rows and the table's, in any order: each one missing
+        from either side named."""
+        self.assertEqual(len(documented), len(set(documented)), "a row twice")
+        self.assertEqual(
+            (sorted(set(table) - set(documented)),
+             sorted(set(documented) - set(table))), ([], []),
+            "(missing from docs/fonts.md, not in the table of faces)")
+
     def test_face_table(self):
         rows = [r for r in self.rows(self.fonts) if ".ttf" in r[1]]
-        self.assertEqual(
+        self.assert_same_rows(
             [(r[0], r[1], r[2]) for r in rows],
             [('"%s", "%s"' % (p.full.family, p.demo.family),
               "`%s.ttf`, `%s.ttf`" % (p.full.ps_name, p.demo.ps_name),
@@ -271,7 +288,7 @@ class FontsPage(unittest.TestCase):
             names, size = by_symbology.setdefault(p.symbology, ([], set()))
             names += [p.full.family, p.demo.family]
             size.add(p.point_size)
-        self.assertEqual(
+        self.assert_same_rows(
             headings,
             [(", ".join('"%s"' % n for n in names), str(*sizes))
              for names, sizes in by_symbology.values()])

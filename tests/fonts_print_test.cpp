@@ -466,7 +466,12 @@ void Report(const std::string& name, int zxing, int zbar, int total) {
 }
 
 TEST(FontsPrint, SeededSetUsesEveryGlyph) {
-  for (const TFaceCases& face : SeededCases()) {
+  const std::vector<TFaceCases> seeded = SeededCases();
+  for (const TBarcodeFace* face : kBarcodeFaces)
+    EXPECT_TRUE(std::any_of(seeded.begin(), seeded.end(),
+                            [&](const TFaceCases& f) { return f.Face == face; }))
+        << "no seeded cases in " << face->Full.Family;
+  for (const TFaceCases& face : seeded) {
     const TFont font(FontPath(*face.Face));
     ASSERT_TRUE(font) << FontPath(*face.Face);
     std::set<int> used;
@@ -542,6 +547,11 @@ TEST(FontsPrint, TiltedByFiveDegrees) {
                               {&kFaces128, {Code128B}, {}},
                               {&kFacesCodabar, {Codabar}, {}},
                               {&kFacesEan, {Ean}, {}}};
+  // every face of the table of faces, a new one failing here, named
+  for (const TBarcodeFace* face : kBarcodeFaces)
+    EXPECT_TRUE(std::any_of(tilts.begin(), tilts.end(),
+                            [&](const TTilt& t) { return t.Face == face; }))
+        << "no tilted symbols in " << face->Full.Family;
   for (TTilt& t : tilts)
     for (int i = 0; i < 8; ++i) {
       std::string e;

@@ -33,6 +33,7 @@ constexpr TSymbologyOptions sy128B{.Symbology = TSymbology::Code128B};
 constexpr TSymbologyOptions sy128C{.Symbology = TSymbology::Code128C};
 constexpr TSymbologyOptions sy128Ean{.Symbology = TSymbology::Ean128};
 constexpr TSymbologyOptions syEan{.Symbology = TSymbology::Ean};
+constexpr TSymbologyOptions syUpcA{.Symbology = TSymbology::UpcA};
 constexpr TSymbologyOptions syUpce{.Symbology = TSymbology::Upce};
 constexpr TSymbologyOptions syIsbn{.Symbology = TSymbology::Isbn};
 constexpr TSymbologyOptions syCodabar{.Symbology = TSymbology::Codabar};
@@ -142,6 +143,8 @@ const TCase kOwnRows[] = {
     {syEan, "890123456789", "8901234567890", "leading 8: ABABBA"},
     {syEan, "901234567890", "9012345678906", "leading 9: ABBABA"},
     {syEan, "998877665544", "9988776655444", ""},
+    {syUpcA, "03600029145", "036000291452", "UPC-A alone, its check digit appended"},
+    {syUpcA, "036000291452", "036000291452", "UPC-A alone, with its check digit"},
 
     // 5. UPC-E: every check digit (the digit right of the end guard),
     //    number system 1; add-ons after EAN-13, UPC-A and UPC-E; ISBN-10.
@@ -215,6 +218,17 @@ class FontsScan : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(BarcodeFontsLoaded(), kBarcodeFontCount); }
 };
+
+// Every row of the registry has cases here, from the published examples or
+// kOwnRows; a new row fails, named, until it has its own.
+TEST(FontsScanTable, CoversEveryRow) {
+  for (const TSymbologyRow& row : kSymbologies) {
+    const bool covered = std::any_of(Table().begin(), Table().end(), [&](const TCase& c) {
+      return c.Sy.Symbology == row.Symbology;
+    });
+    EXPECT_TRUE(covered) << "no case of " << row.Name << " (kOwnRows)";
+  }
+}
 
 TEST_F(FontsScan, TableUsesEveryGlyphOfEveryFace) {
   std::map<std::string, std::set<int>, std::less<>> used;

@@ -30,3 +30,12 @@ inline ZXing::BarcodeFormat FormatOf(TSymbology symbology, std::string_view deco
     if (formats.testFlag(d.Format) && main == d.Count) return d.Format;
   return BarcodeFormat::None;
 }
+
+// Every format a scanner reports for some row: what a reader of any of
+// barfont's symbols is asked to look for.
+inline ZXing::BarcodeFormats AllFormats() {
+  ZXing::BarcodeFormats all;
+  for (const TSymbologyRow& row : kSymbologies)
+    all |= ZXing::BarcodeFormatsFromString(std::string(row.DecoderFormats));
+  return all;
+}

@@ -21,6 +21,7 @@ set(_web_env
   BARFONT_WEB_TGZ=${BARFONT_WEB_TGZ}
   BARFONT_ENCODE=$<TARGET_FILE:barfont-encode>
   BARFONT_WEB_ORACLE=$<TARGET_FILE:web_oracle>
+  BARFONT_REGISTRY_JSON=${BARFONT_REGISTRY_JSON}
   QT_QPA_PLATFORM=offscreen)
 foreach(_test encode types page css)
   add_test(NAME web_${_test}

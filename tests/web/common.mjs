@@ -1,7 +1,7 @@
 // What the web tests share: the packed package unpacked as an application
 // installs it, barfont-encode, and the decoders.
 import { execFileSync, spawnSync } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -101,14 +101,24 @@ export function zbar(file) {
   return addOns.length === 1 && main.length === 1 ? main : symbols;
 }
 
-// zbar's names of ZXing's formats; UPC-A comes as the EAN-13 it is part
-// of, with a leading 0.
-const ZBAR_TYPES = { Code39: 'CODE-39', ITF: 'I2/5', Code128: 'CODE-128', 'EAN-8': 'EAN-8',
-                     'EAN-13': 'EAN-13', 'UPC-A': 'EAN-13', 'UPC-E': 'UPC-E',
-                     Codabar: 'Codabar' };
+// The registry's rows, as barfont_registry_json writes them.
+export const registry = () => JSON.parse(readFileSync(required('BARFONT_REGISTRY_JSON'), 'utf8'));
+
+// zbar's names of ZXing's formats, word for word from the rows, whose
+// ZXing names ("Code-128") ZXing reads as it reports them ("Code128"),
+// without case, "-" and "_"; UPC-A comes as the EAN-13 it is part of,
+// with a leading 0.
+const formatKey = (format) => format.toLowerCase().replace(/[-_]/g, '');
+let zbarTypes;
 export function zbarExpected(format, decoded) {
-  if (!ZBAR_TYPES[format]) throw new Error(`zbar's name of ${format}?`);
-  return { type: ZBAR_TYPES[format], text: format === 'UPC-A' ? '0' + decoded : decoded };
+  if (!zbarTypes) {
+    zbarTypes = {};
+    for (const row of registry().symbologies)
+      row.formats.forEach((f, i) => { zbarTypes[formatKey(f)] = row.zbar_types[i]; });
+  }
+  const type = zbarTypes[formatKey(format)];
+  if (!type) throw new Error(`no row gives zbar's name of ${format}`);
+  return { type, text: format === 'UPC-A' ? '0' + decoded : decoded };
 }
 
 // A UPC-A symbol read as EAN-13 is the same symbol: the EAN-13 of a

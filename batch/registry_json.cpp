@@ -1,0 +1,98 @@
+// Writes the registry's rows as JSON (UTF-8), for what the build generates
+// from them and for the tests that must cover every row: the Calc add-in's
+// functions, the web tests' scanner names, the user guide's lists.
+//
+//   barfont_registry_json FILE
+//
+// {"options": ["demo", ...],
+//  "symbologies": [{"name": "code39", "display_name": "Code 39",
+//    "help": "...", "german_help": "...", "options": ["demo", ...],
+//    "faces": {"full": "Code39", "demo": "Demo39"}, "post_faces": null,
+//    "formats": ["Code-39"], "zbar_types": ["CODE-39"], "window": "sw39",
+//    "sample": "0"}, ...]}
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "encoding/cp1252.h"
+#include "encoding/symbology.h"
+
+namespace {
+
+// A JSON string of Windows-1252 text.
+std::string Quoted(std::string_view cp1252) {
+  std::string utf8;
+  Cp1252ToUtf8(cp1252, utf8);
+  std::string out = "\"";
+  for (char ch : utf8) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += ch;
+    } else if (c < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", c);
+      out += escape;
+    } else {
+      out += ch;
+    }
+  }
+  return out + '"';
+}
+
+// A list of the words of `text` ("EAN-8 UPC-A EAN-13").
+std::string Words(std::string_view text) {
+  std::istringstream words{std::string(text)};
+  std::string out = "[";
+  for (std::string word; words >> word;) out += (out.size() > 1 ? ", " : "") + Quoted(word);
+  return out + "]";
+}
+
+std::string OptionList(unsigned bits) {
+  std::string out = "[";
+  for (const TOptionName& o : kOptionNames)
+    if ((bits & o.Option) != 0) out += (out.size() > 1 ? ", " : "") + Quoted(o.Name);
+  return out + "]";
+}
+
+std::string FacesOf(const TBarcodeFace* faces) {
+  if (faces == nullptr) return "null";
+  return "{\"full\": " + Quoted(faces->Full.Family) + ", \"demo\": " + Quoted(faces->Demo.Family) +
+         "}";
+}
+
+constexpr std::string_view kWindowNames[] = {"", "sw39", "sw2of5", "sw128", "swEan"};
+static_assert(std::size(kWindowNames) == kSymbologyWindows + 1, "a name for each window");
+
+std::string Row(const TSymbologyRow& row) {
+  const auto window = static_cast<std::size_t>(row.Window);
+  return "{\"name\": " + Quoted(row.Name) + ", \"display_name\": " + Quoted(row.DisplayName) +
+         ", \"help\": " + Quoted(row.Help) + ", \"german_help\": " + Quoted(row.GermanHelp) +
+         ", \"options\": " + OptionList(row.Options) + ", \"faces\": " + FacesOf(row.Faces) +
+         ", \"post_faces\": " + FacesOf(row.PostFaces) +
+         ", \"formats\": " + Words(row.DecoderFormats) +
+         ", \"zbar_types\": " + Words(row.ZbarTypes) +
+         ", \"window\": " + (window == 0 ? "null" : Quoted(kWindowNames[window])) +
+         ", \"sample\": " + Quoted(row.Sample) + "}";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: barfont_registry_json FILE\n");
+    return 2;
+  }
+  std::string json = "{\"options\": " + OptionList(kAllOptions) + ",\n \"symbologies\": [\n";
+  for (std::size_t i = 0; i < kSymbologyCount; ++i)
+    json += "  " + Row(kSymbologies[i]) + (i + 1 < kSymbologyCount ? ",\n" : "\n");
+  json += "]}\n";
+  std::FILE* f = std::fopen(argv[1], "wb");
+  if (f == nullptr || std::fwrite(json.data(), 1, json.size(), f) != json.size() ||
+      std::fclose(f) != 0) {
+    std::perror(argv[1]);
+    return 1;
+  }
+  return 0;
+}
