@@ -4,12 +4,12 @@
 //
 //   barfont_registry_json FILE
 //
-// {"options": ["demo", ...],
-//  "symbologies": [{"name": "code39", "display_name": "Code 39",
-//    "help": "...", "german_help": "...", "options": ["demo", ...],
-//    "faces": {"full": "Code39", "demo": "Demo39"}, "post_faces": null,
-//    "formats": ["Code-39"], "zbar_types": ["CODE-39"], "window": "sw39",
-//    "sample": "0"}, ...]}
+// {"options": [every option's name],
+//  "symbologies": [{"name", "display_name", "help", "german_help",
+//    "options": [names], "faces": {"full", "demo"}, "post_faces": {...} or
+//    null, "formats": [ZXing-C++'s names], "zbar_types": [zbar's, word for
+//    word], "window": its TSymbologyWindow or null, "sample"}, ...]}
+// in the order of the rows, the texts in UTF-8.
 #include <cstdio>
 #include <sstream>
 #include <string>

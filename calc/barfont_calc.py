@@ -18,14 +18,29 @@ SERVICES = ("com.sun.star.sheet.AddIn",)
 # Option bits and result kinds of barfont.h.
 KIND_BARCODE = 0
 
-# The functions of one symbology, and BARFONT_CODE128's variants, with the
-# names of the symbologies they stand for in libbarfont; the others take
-# any name the library lists (barfont_symbology_name).
-CODE39, ITF, EAN, GS1 = "code39", "2of5", "ean", "ean128"
-CODE39_FULL_ASCII, UPCE, ISBN, CODABAR = "code39ext", "upce", "isbn", "codabar"
+# The functions of their own symbologies, with the names of the rows they
+# reach in libbarfont (BARFONT_CODE128 by its variants A, B, C, EAN128 and
+# AUTO); the others take any name the library lists
+# (barfont_symbology_name). make_xcu.py reads this table as it stands: a
+# row that none of them reaches gets a function of its own, BARFONT_<NAME>,
+# which __getattr__ below answers.
+REACHED = {
+    "BARFONT_CODE39": ("code39", "code39ext"),
+    "BARFONT_ITF": ("2of5",),
+    "BARFONT_CODE128": ("code128a", "code128b", "code128c", "ean128", "code128"),
+    "BARFONT_EAN": ("ean",),
+    "BARFONT_UPCA": ("upca",),
+    "BARFONT_GS1": ("ean128",),
+    "BARFONT_UPCE": ("upce",),
+    "BARFONT_ISBN": ("isbn",),
+    "BARFONT_CODABAR": ("codabar",),
+}
+CODE39, CODE39_FULL_ASCII = REACHED["BARFONT_CODE39"]
+(ITF,), (EAN,), (UPCA,) = REACHED["BARFONT_ITF"], REACHED["BARFONT_EAN"], REACHED["BARFONT_UPCA"]
+(GS1,), (UPCE,), (ISBN,) = REACHED["BARFONT_GS1"], REACHED["BARFONT_UPCE"], REACHED["BARFONT_ISBN"]
+(CODABAR,) = REACHED["BARFONT_CODABAR"]
+VARIANTS = dict(zip(("A", "B", "C", "EAN128", "AUTO"), REACHED["BARFONT_CODE128"]))
 ROW_FUNCTION = "BARFONT_"
-VARIANTS = {"A": "code128a", "B": "code128b", "C": "code128c", "EAN128": GS1,
-            "AUTO": "code128"}
 
 # The add-in's own messages; those about an entry come from the library.
 NUMBER_MESSAGE = (
@@ -279,7 +294,7 @@ class Functions(unohelper.Base, XFunctions, XServiceInfo):
     # UPC-A alone: 12 digits are a UPC-A with its check digit, where
     # BARFONT_EAN takes them for the first twelve of an EAN-13.
     def BARFONT_UPCA(self, digits):
-        return self._call(1, lambda t: self._bar("upca", "", t), digits)
+        return self._call(1, lambda t: self._bar(UPCA, "", t), digits)
 
     # GS1-128 is Code 128 EAN128; there an entry in brackets is an element
     # string, and one without is the data as it follows FNC1.

@@ -7,10 +7,11 @@ Usage: make_xcu.py REGISTRY_JSON XCU_OUTPUT IDL_TEMPLATE IDL_OUTPUT
 
 REGISTRY_JSON is what barfont_registry_json writes. The functions of
 FUNCTIONS below keep the names and arguments that sheets already use; each
-row that none of them reaches gets a function of its own, BARFONT_<NAME>
-(text; options), named and described from its row, which barfont_calc.py
-answers by the row's name.
+row that none of them reaches (REACHED in barfont_calc.py) gets a function
+of its own, BARFONT_<NAME>(text; options), named and described from its
+row, which barfont_calc.py answers by the row's name.
 """
+import ast
 import json
 import os
 import sys
@@ -140,19 +141,17 @@ FUNCTIONS = [
 ]
 
 
-# The rows that the functions above reach, by the variants and options of
-# barfont_calc.py; fixed, since sheets use them.
-REACHED = {
-    "BARFONT_CODE39": ("code39", "code39ext"),
-    "BARFONT_ITF": ("2of5",),
-    "BARFONT_CODE128": ("code128a", "code128b", "code128c", "ean128", "code128"),
-    "BARFONT_EAN": ("ean",),
-    "BARFONT_UPCA": ("upca",),
-    "BARFONT_GS1": ("ean128",),
-    "BARFONT_UPCE": ("upce",),
-    "BARFONT_ISBN": ("isbn",),
-    "BARFONT_CODABAR": ("codabar",),
-}
+def reached():
+    """REACHED of barfont_calc.py, the rows its functions of their own
+    symbologies reach, read as it stands (importing the module takes
+    Calc's Python bridge)."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "barfont_calc.py")
+    with open(path, encoding="utf-8") as f:
+        tree = ast.parse(f.read())
+    for node in tree.body:
+        if isinstance(node, ast.Assign) and getattr(node.targets[0], "id", "") == "REACHED":
+            return ast.literal_eval(node.value)
+    raise SystemExit("barfont_calc.py: no REACHED table")
 
 
 def quoted_list(words, quote, last):
@@ -183,8 +182,8 @@ def row_function(row):
 def functions(rows):
     """FUNCTIONS, then the rows' own: (name, German name, English, German,
     arguments)."""
-    reached = {name for names in REACHED.values() for name in names}
-    return FUNCTIONS + [row_function(r) for r in rows if r["name"] not in reached]
+    reached_rows = {name for names in reached().values() for name in names}
+    return FUNCTIONS + [row_function(r) for r in rows if r["name"] not in reached_rows]
 
 
 def localized(name, english, german):

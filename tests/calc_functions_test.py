@@ -29,11 +29,11 @@ class Functions(unittest.TestCase):
 
     def test_the_fixed_functions_reach_rows_that_exist(self):
         names = {r["name"] for r in self.rows}
-        for function, reached in make_xcu.REACHED.items():
+        for function, reached in make_xcu.reached().items():
             self.assertEqual([n for n in reached if n not in names], [], function)
-        self.assertEqual(sorted(make_xcu.REACHED),
+        self.assertEqual(sorted(make_xcu.reached()),
                          sorted(f[0] for f in make_xcu.FUNCTIONS
-                                if f[0] in make_xcu.REACHED))
+                                if f[0] in make_xcu.reached()))
 
     def test_a_row_that_none_reaches_gets_its_own_function(self):
         scratch = copy.deepcopy(self.rows[0])
