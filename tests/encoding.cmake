@@ -18,7 +18,8 @@ gtest_discover_tests(zint_oracle_test)
 # tree is searched for names spelled outside their places.
 add_executable(registry_test registry_test.cpp)
 target_link_libraries(registry_test PRIVATE barfont_encoding libbarfont GTest::gtest_main)
-target_compile_definitions(registry_test PRIVATE BARFONT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+target_compile_definitions(registry_test PRIVATE BARFONT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+  BARFONT_COMPLETION="${BARFONT_COMPLETION}")
 gtest_discover_tests(registry_test)
 
 # libbarfont's calls that fill a result again or the caller's buffer.

@@ -164,7 +164,7 @@ std::set<std::string> WordsBetween(const std::string& text, std::string_view fro
 
 // The bash completion offers exactly the registry's names.
 TEST(Registry, CompletionOffersTheNames) {
-  const std::string text = Read(kSource / "completion/barfont-encode");
+  const std::string text = Read(BARFONT_COMPLETION);
   EXPECT_EQ(WordsBetween(text, "compgen -W '", "'"), RegistryNames());
 }
 
@@ -354,8 +354,6 @@ TEST(Spelling, BatchNamesOnlyInTheirPlaces) {
       {"docs/", "", "the documentation"},
       {"README.md", "", "the documentation"},
       {"man/", "", "the manual's example"},
-      {"completion/barfont-encode", "",
-       "held to the registry by Registry.CompletionOffersTheNames"},
       {"include/barfont.h", "",
        "held to the registry by Registry.HeaderCommentNamesTheSymbologies"},
       {"windows/program.h", "code39", "the selection window's button of that name"},
