@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "encoding/messages.h"
 #include "fonts/faces.h"
 
 namespace {
@@ -117,10 +118,7 @@ void WithCheckDigit(std::string_view entry, bool demo,
   // The symbol holds the check digit the builder computed (see Finish).
   const int right = out.BarText[out.BarText.size() - 2] - ('0' + kSetC);
   if (*digit != right) {
-    SetMessage(out,
-               "Pr\xFC"
-               "fziffer falsch, richtig ist " +
-                   std::to_string(right));
+    SetMessage(out, WrongCheckDigit(std::to_string(right)));
     out.ClearString = true;
   }
 }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "encoding/Ean.h"
+#include "encoding/messages.h"
 #include "fonts/faces.h"
 
 namespace {
@@ -59,7 +60,7 @@ bool AppendAddOn(std::string_view digits, bool gap, TEncodeOutcome& out) {
       return false;
     }
   if (digits.size() != 2 && digits.size() != 5) {
-    SetMessage(out, "Der Zusatzcode hat 2 oder 5 Ziffern");
+    SetMessage(out, MessageText(msAddOnLength));
     return false;
   }
   const std::string_view parity = ParityOf(digits);
@@ -78,7 +79,8 @@ void EncodeEanAddOn(std::string_view entry, const TSymbologyOptions& options, TE
   const TAddOnEntry split = SplitAddOn(entry);
   EncodeEan(split.Main, options.Demo, out);
   if (!split.Present || out.Kind != eoBarcode) return;
-  if (split.Main.size() == 7 || split.Main.size() == 8) return SetMessage(out, kNoAddOn);
+  if (split.Main.size() == 7 || split.Main.size() == 8)
+    return SetMessage(out, MessageText(msNoAddOn));
   AppendAddOn(split.AddOn, true, out);
 }
 

@@ -40,5 +40,3 @@ void EncodeUpcAAddOn(std::string_view entry, const TSymbologyOptions& options, T
 // another outcome.
 std::string EanReadable(const TEncodeOutcome& out);
 
-// The refusal of an add-on after a symbol that takes none (EAN-8).
-inline constexpr std::string_view kNoAddOn = "Zusatzcodes gibt es nur zu EAN-13, UPC-A und UPC-E";

@@ -4,6 +4,7 @@
 
 #include "encoding/c128_sets.h"
 #include "encoding/gs1.h"
+#include "encoding/messages.h"
 #include "fonts/faces.h"
 
 namespace {
@@ -96,17 +97,14 @@ void PackPairs(std::string_view digits, char* out) {
     *out++ = ValueChar((digits[i] - '0') * 10 + (digits[i + 1] - '0'));
 }
 
-constexpr std::string_view kOnlyDigitsC = "Bitte beim Code 128 C nur Zahlen von 0 - 9 eingeben";
-
-std::string NotDrawable(std::size_t position) {
-  return "Das " + std::to_string(position) + ". Zeichen ist im Code 128 nicht darstellbar";
-}
+constexpr std::string_view kOnlyDigitsC = MessageText(msOnlyDigits128C);
+constexpr std::string_view kName = "Code 128";  // in its messages
 
 // Windows-1252 codes 128-159 (the euro sign, quotation marks, dashes ...)
 // are no ISO 8859-1 characters, which is all that FNC4 reaches.
 std::string NoLatin1(std::size_t position, unsigned char c) {
-  return "Das " + std::to_string(position) + ". Zeichen, " + static_cast<char>(c) +
-         ", gibt es in Latin-1 nicht: im Code 128 nicht darstellbar";
+  return NotDrawable(position, kName) +
+         Message(msNotLatin1, {std::string(1, static_cast<char>(c))});
 }
 
 void SetFace(bool demo, TEncodeOutcome& out) {
@@ -140,9 +138,10 @@ void FinishSymbol(TEncodeOutcome& out, std::size_t symbols, int sum, bool demo) 
 void EncodeC(std::string_view entry, bool demo, TEncodeOutcome& out) {
   const std::size_t symbols = (entry.size() + 1) / 2;
   if (symbols > kMaxSymbols || symbols == 0) {
-    SetMessage(out, !AllDigits(entry) ? kOnlyDigitsC
-                    : symbols == 0    ? "Bitte um Eingabe"
-                                      : "Maximal 25 Stellen !!");
+    if (!AllDigits(entry))
+      SetMessage(out, kOnlyDigitsC);
+    else
+      SetMessage(out, symbols == 0 ? MessageText(msEmptyEntry) : TooLong(kMaxSymbols));
     out.ClearString = true;
     return;
   }
@@ -249,7 +248,7 @@ void Encode128(std::string_view entry, bool demo, TCode128Variant variant, TEnco
   const std::size_t prefix = variant == cvEan128 ? 1 : 0;
   const std::size_t symbols = prefix + entry.size();
   if (symbols > kMaxSymbols || symbols == 0)
-    return SetMessage(out, symbols == 0 ? "Bitte um Eingabe" : "Maximal 25 Stellen !!");
+    return SetMessage(out, symbols == 0 ? MessageText(msEmptyEntry) : TooLong(kMaxSymbols));
   char* const bar = StartSymbol(out, variant, symbols);
   int sum = kVariants[variant].StartValue;
   if (prefix != 0) {
@@ -258,7 +257,7 @@ void Encode128(std::string_view entry, bool demo, TCode128Variant variant, TEnco
   }
   for (std::size_t i = 0; i < entry.size(); ++i) {
     const int v = kDataValue[static_cast<unsigned char>(entry[i])];
-    if (v < 0) return SetMessage(out, NotDrawable(i + 1));
+    if (v < 0) return SetMessage(out, NotDrawable(i + 1, kName));
     const std::size_t position = 1 + prefix + i;
     bar[position] = entry[i];
     sum += static_cast<int>(position) * v;
@@ -275,9 +274,8 @@ TEncodeOutcome Encode128(std::string_view entry, bool demo, TCode128Variant vari
 
 void Encode128Auto(std::string_view entry, const TSymbologyOptions&, TEncodeOutcome& out) {
   out.Reset();
-  if (entry.size() > kMaxData128)
-    return SetMessage(out, "Maximal " + std::to_string(kMaxData128) + " Stellen !!");
-  if (entry.empty()) return SetMessage(out, "Bitte um Eingabe");
+  if (entry.size() > kMaxData128) return SetMessage(out, TooLong(kMaxData128));
+  if (entry.empty()) return SetMessage(out, MessageText(msEmptyEntry));
   bool latin1 = false;
   for (std::size_t i = 0; i < entry.size(); ++i) {
     const auto c = static_cast<unsigned char>(entry[i]);

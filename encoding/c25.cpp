@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "encoding/messages.h"
 #include "fonts/faces.h"
 
 namespace {
@@ -42,9 +43,9 @@ void Symbol(bool demo, bool post, TEncodeOutcome& out) {
 }  // namespace
 
 void Encode2of5(std::string_view entry, bool demo, bool post, TEncodeOutcome& out) {
-  if (entry.size() > kMaxLength) return SetMessage(out, "Maximal 25 Stellen !!");
-  if (entry.empty()) return SetMessage(out, "Bitte um Eingabe");
-  if (!AllDigits(entry)) return SetMessage(out, "Nur Zahlen von 0 - 9 !!");
+  if (entry.size() > kMaxLength) return SetMessage(out, TooLong(kMaxLength));
+  if (entry.empty()) return SetMessage(out, MessageText(msEmptyEntry));
+  if (!AllDigits(entry)) return SetMessage(out, MessageText(msOnlyDigits));
 
   out.Reset();
   out.PlainLine = entry;  // padded, it is the plain line
@@ -85,7 +86,7 @@ void Encode2of5WithCheckDigit(std::string_view entry, const TSymbologyOptions& o
   if (!check.Ok) return SetConvertError(out, check.BadChar);
   const char digit = static_cast<char>('0' + check.Digit);
   if (entry.size() + 1 > kMaxLength) {
-    SetMessage(out, "Maximal 25 Stellen !!");
+    SetMessage(out, TooLong(kMaxLength));
   } else {
     out.Reset();
     out.PlainLine = entry;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "encoding/messages.h"
 #include "fonts/faces.h"
 
 namespace {
@@ -25,8 +26,8 @@ constexpr char kStartStop = charmap::kCode39StartStop;
 }  // namespace
 
 void Encode39(std::string_view entry, bool demo, TEncodeOutcome& out) {
-  if (entry.size() > kMaxLength) return SetMessage(out, "Maximal 18 Stellen !!");
-  if (entry.empty()) return SetMessage(out, "Bitte um Eingabe !!");
+  if (entry.size() > kMaxLength) return SetMessage(out, TooLong(kMaxLength));
+  if (entry.empty()) return SetMessage(out, MessageText(msEmptyEntry39));
   for (char c : entry)
     if (!kAdmitted[static_cast<unsigned char>(c)]) return SetBlank(out);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "encoding/c39.h"
+#include "encoding/messages.h"
 #include "fonts/faces.h"
 
 namespace {
@@ -62,14 +63,12 @@ void Encode39Check(std::string_view entry, const TSymbologyOptions& options, TEn
 }
 
 void Encode39Ext(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out) {
-  if (entry.size() > kMaxLength) return SetMessage(out, "Maximal 18 Stellen !!");
-  if (entry.empty()) return SetMessage(out, "Bitte um Eingabe !!");
+  if (entry.size() > kMaxLength) return SetMessage(out, TooLong(kMaxLength));
+  if (entry.empty()) return SetMessage(out, MessageText(msEmptyEntry39));
   std::string symbolChars;
   for (std::size_t i = 0; i < entry.size(); ++i) {
     const auto c = static_cast<unsigned char>(entry[i]);
-    if (c >= kFullAscii.size())
-      return SetMessage(
-          out, "Das " + std::to_string(i + 1) + ". Zeichen ist im Code 39 nicht darstellbar");
+    if (c >= kFullAscii.size()) return SetMessage(out, NotDrawable(i + 1, "Code 39"));
     symbolChars += kFullAscii[c];
   }
   Finish(symbolChars, options.CheckDigit, entry, out);

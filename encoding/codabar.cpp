@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "encoding/messages.h"
 #include "fonts/faces.h"
 
 namespace {
@@ -25,31 +26,25 @@ static_assert(charmap::kCodabarData.size() == 16 && charmap::kCodabarStartStop.s
 constexpr char kDefaultStart = 'A';
 constexpr char kDefaultStop = 'B';
 
-std::string NotInCodabar(std::size_t position) {
-  return "Das " + std::to_string(position) + ". Zeichen ist im Codabar nicht darstellbar";
-}
-
 }  // namespace
 
 void EncodeCodabar(std::string_view entry, const TSymbologyOptions&, TEncodeOutcome& out) {
-  if (entry.empty()) return SetMessage(out, "Bitte um Eingabe");
+  if (entry.empty()) return SetMessage(out, MessageText(msEmptyEntry));
   const auto classOf = [&](std::size_t i) { return kClass[static_cast<unsigned char>(entry[i])]; };
   for (std::size_t i = 0; i < entry.size(); ++i) {
-    if (classOf(i) == cOlder)
-      return SetMessage(out, "Start und Stopp sind A, B, C oder D; T, N, * und E gibt es nicht");
-    if (classOf(i) == cNone) return SetMessage(out, NotInCodabar(i + 1));
+    if (classOf(i) == cOlder) return SetMessage(out, MessageText(msCodabarOlderEnds));
+    if (classOf(i) == cNone) return SetMessage(out, NotDrawable(i + 1, "Codabar"));
   }
   const bool start = classOf(0) == cStartStop;
   const bool stop = entry.size() > 1 && classOf(entry.size() - 1) == cStartStop;
   if (start != stop || (start && entry.size() < 2))
-    return SetMessage(out, "Bitte Start- und Stoppzeichen beide angeben oder keins");
+    return SetMessage(out, MessageText(msCodabarBothEnds));
   const std::string_view data = start ? entry.substr(1, entry.size() - 2) : entry;
-  if (data.empty()) return SetMessage(out, "Bitte um Eingabe");
+  if (data.empty()) return SetMessage(out, MessageText(msEmptyEntry));
   for (std::size_t i = 0; i < data.size(); ++i)
     if (kClass[static_cast<unsigned char>(data[i])] != cData)
-      return SetMessage(out, "Start- und Stoppzeichen stehen nur am Anfang und am Ende");
-  if (data.size() > kMaxCodabarData)
-    return SetMessage(out, "Maximal " + std::to_string(kMaxCodabarData) + " Stellen !!");
+      return SetMessage(out, MessageText(msCodabarEndsInside));
+  if (data.size() > kMaxCodabarData) return SetMessage(out, TooLong(kMaxCodabarData));
 
   out.Reset();
   out.Kind = eoBarcode;

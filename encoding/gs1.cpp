@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "encoding/c128_sets.h"
 #include "encoding/gs1_ai.h"
+#include "encoding/messages.h"
 #include "encoding/outcome.h"
 #include "encoding/quote.h"
 
@@ -50,55 +52,51 @@ bool ValidDate(std::string_view d, bool dayZero) {
 // bytes: one or two of them at the end alone, and then the length a
 // multiple of 3 (GS1 Barcode Syntax Dictionary, the cset64 linter).
 // Otherwise the message, after the AI.
-std::string CheckPadding(std::string_view value) {
+std::optional<TMessage> CheckPadding(std::string_view value) {
   const std::size_t first = value.find('=');
-  if (first == std::string_view::npos) return {};
+  if (first == std::string_view::npos) return std::nullopt;
   if (value.size() - first > 2 || value.find_first_not_of('=', first) != std::string_view::npos)
-    return ": \"=\" nur als letztes oder vorletztes Zeichen";
-  if (value.size() % 3 != 0) return ": mit \"=\" am Ende muss die L\xE4nge durch 3 teilbar sein";
-  return {};
+    return msGs1Padding;
+  if (value.size() % 3 != 0) return msGs1PaddedLength;
+  return std::nullopt;
 }
 
 // An unknown AI is whatever stood in the brackets: quoted, not copied.
-std::string Field(std::string_view ai) { return "AI (" + QuoteCp1252(ai) + ")"; }
+std::string Field(std::string_view ai) { return Message(msGs1Field, {QuoteCp1252(ai)}); }
 
 // Checks `data` against the AI's parts; an empty string when it fits, the
 // message otherwise.
 std::string CheckField(std::string_view ai, const TGs1Ai& entry, std::string_view data) {
   const std::size_t min = entry.MinLength(), max = entry.MaxLength();
   if (data.size() < min || data.size() > max) {
-    if (min == max) return Field(ai) + " verlangt genau " + std::to_string(min) + " Stellen";
-    if (data.size() < min)
-      return Field(ai) + " verlangt mindestens " + std::to_string(min) + " Stellen";
-    return Field(ai) + " erlaubt maximal " + std::to_string(max) + " Stellen";
+    if (min == max) return Message(msGs1Exactly, {Field(ai), std::to_string(min)});
+    if (data.size() < min) return Message(msGs1AtLeast, {Field(ai), std::to_string(min)});
+    return Message(msGs1AtMost, {Field(ai), std::to_string(max)});
   }
   std::size_t at = 0;
   for (std::size_t k = 0; k < entry.PartCount && at < data.size(); ++k) {
     const TGs1Part& part = entry.Parts[k];
     const std::size_t n = std::min<std::size_t>(part.Max, data.size() - at);
-    if (n < part.Min) return Field(ai) + ": falsche L\xE4nge";  // an optional part cut short
+    if (n < part.Min) return Message(msGs1WrongLength, {Field(ai)});  // an optional part cut short
     const std::string_view value = data.substr(at, n);
     const unsigned bit = 1u << part.Chars;
     for (std::size_t i = 0; i < n; ++i)
       if ((kInSets[static_cast<unsigned char>(value[i])] & bit) == 0)
-        return Field(ai) + ": Das " + std::to_string(at + i + 1) + ". Zeichen ist nicht erlaubt";
+        return Message(msGs1BadChar, {Field(ai), std::to_string(at + i + 1)});
     if (part.Chars == TGs1Part::gsCset64) {
-      const std::string padding = CheckPadding(value);
-      if (!padding.empty()) return Field(ai) + padding;
+      if (const std::optional<TMessage> padding = CheckPadding(value))
+        return Message(*padding, {Field(ai)});
     }
     if (part.Rule == TGs1Part::gcMod10) {
       // Weights 3, 1, 3 ... from the digit left of the check digit.
       const std::string_view body = value.substr(0, n - 1);
       const int right = Mod10CheckDigit(body, body.size() % 2 == 1 ? 3 : 1).Digit;
       if (value.back() - '0' != right)
-        return Field(ai) +
-               ": Pr\xFC"
-               "fziffer falsch, richtig ist " +
-               std::to_string(right);
+        return Field(ai) + ": " + WrongCheckDigit(std::to_string(right));
     }
     if ((part.Rule == TGs1Part::gcDate || part.Rule == TGs1Part::gcDateOnly) &&
         !ValidDate(value, part.Rule == TGs1Part::gcDate))
-      return Field(ai) + ": " + std::string(value) + " ist kein g\xFCltiges Datum";
+      return Message(msGs1BadDate, {Field(ai), value});
     at += n;
   }
   return {};
@@ -122,7 +120,7 @@ void ParseGs1(std::string_view entry, TGs1Data& out, std::size_t maxData) {
     const std::size_t next = rest.find('(', 1);
     if (close == std::string_view::npos || close > next) {
       out.Message =
-          "Nach \"" + QuoteCp1252(rest.substr(0, std::min(next, rest.size()))) + "\" fehlt \")\"";
+          Message(msGs1NoClose, {QuoteCp1252(rest.substr(0, std::min(next, rest.size())))});
       return;
     }
     const std::string_view ai = rest.substr(1, close - 1);
@@ -131,11 +129,11 @@ void ParseGs1(std::string_view entry, TGs1Data& out, std::size_t maxData) {
     rest.remove_prefix(std::min(next, rest.size()));
     const TGs1Ai* known = FindGs1Ai(ai);
     if (!known) {
-      out.Message = "Unbekannter " + Field(ai);
+      out.Message = Message(msGs1Unknown, {Field(ai)});
       return;
     }
     if (data.empty()) {
-      out.Message = Field(ai) + " ohne Daten";
+      out.Message = Message(msGs1NoData, {Field(ai)});
       return;
     }
     out.Message = CheckField(ai, *known, data);
@@ -146,7 +144,7 @@ void ParseGs1(std::string_view entry, TGs1Data& out, std::size_t maxData) {
     separator = !Gs1PredefinedLength(ai);
   }
   if (out.Data.size() > maxData) {
-    out.Message = "Maximal " + std::to_string(maxData) + " Stellen !!";
+    out.Message = TooLong(maxData);
     return;
   }
   out.Ok = true;

@@ -5,6 +5,7 @@
 
 #include "encoding/Ean.h"
 #include "encoding/addon.h"
+#include "encoding/messages.h"
 
 namespace {
 
@@ -12,11 +13,9 @@ namespace {
 constexpr std::string_view kIssnPrefix = "977";
 constexpr std::string_view kIsmnPrefix = "9790";
 
-constexpr std::string_view kNotAnIsbn = "Keine g\xFCltige ISBN, ISMN oder ISSN";
+constexpr std::string_view kNotAnIsbn = MessageText(msNotAnIsbn);
 
-std::string WrongCheck(char right) {
-  return std::string("Pr\xFC") + "fziffer falsch, richtig ist " + right;
-}
+std::string WrongCheck(char right) { return WrongCheckDigit(std::string(1, right)); }
 
 // Weights from `top` down over the digits; the check character of the sum
 // mod 11.
@@ -119,7 +118,7 @@ TParsed Parse(std::string_view entry) {
   }
   const std::vector<std::string> groups = Groups(main);
   if (groups.empty()) {
-    p.Message = "Bitte um Eingabe";
+    p.Message = MessageText(msEmptyEntry);
     return p;
   }
   for (const std::string& g : groups)

@@ -22,6 +22,7 @@
 #include "encoding/c39ext.h"
 #include "encoding/codabar.h"
 #include "encoding/isbn.h"
+#include "encoding/messages.h"
 #include "encoding/options.h"
 #include "encoding/outcome.h"
 #include "encoding/upce.h"
@@ -60,17 +61,7 @@ enum class TSymbologyWindow : unsigned char {
 inline constexpr std::size_t kSymbologyWindows = 4;
 
 // What an empty display means, for those who see no window (the library).
-inline constexpr std::string_view kNoBarcode = "Diese Eingabe ergibt keinen Barcode";
-
-// Why an odd entry is refused where the window would pad it with a 0,
-// naming what gives the symbol the user means (Windows-1252).
-inline constexpr std::string_view kOdd128C =
-    "Code 128 C braucht eine gerade Anzahl von Ziffern: bitte eine 0 voranstellen oder Code 128 "
-    "AUTO w\xE4hlen";
-inline constexpr std::string_view kOdd2of5 =
-    "2 aus 5 braucht eine gerade Anzahl von Ziffern: bitte eine 0 voranstellen oder die "
-    "Pr\xFC"
-    "fziffer anh\xE4ngen";
+inline constexpr std::string_view kNoBarcode = MessageText(msNoBarcode);
 
 struct TSymbologyRow {
   TSymbology Symbology;
@@ -89,7 +80,7 @@ struct TSymbologyRow {
   unsigned Options;                 // TSymbologyOption bits it takes
   const TBarcodeFace* Faces;        // the faces its symbols are set in
   const TBarcodeFace* PostFaces;    // with soPost, else nullptr
-  std::string_view BlankMessage;    // why the display stays empty (Windows-1252)
+  std::string_view BlankMessage;    // why the display stays empty (encoding/messages.h)
   std::string_view Sample;          // an entry that always gives a barcode
   std::string_view DecoderFormats;  // ZXing-C++'s names of what a scanner reports
   // zbar's names of the same, word for word (zbar reports a UPC-A as the
@@ -100,7 +91,8 @@ struct TSymbologyRow {
   // line (a face that draws its own digits); nullptr: the plain line.
   std::string (*Readable)(const TEncodeOutcome& out);
   // Where the window pads an odd entry with a 0 (unless it appends the
-  // check digit): the refusal when the entry is kept; else empty.
+  // check digit): the refusal when the entry is kept (encoding/messages.h);
+  // else empty.
   std::string_view OddEntry = {};
 };
 
@@ -133,7 +125,7 @@ inline constexpr std::array kSymbologies = {
         .Encode = Encode39Check, .WindowEncode = registry::WindowEncoder<Encode39>,
         .Options = soDemo | soCheckDigit,
         .Faces = &kFaces39, .PostFaces = nullptr,
-        .BlankMessage = "Code 39 nimmt nur Ziffern, Gro\xDF" "buchstaben ohne Umlaute, das Leerzeichen und - . $ / + %",
+        .BlankMessage = MessageText(msBlank39),
         .Sample = "0", .DecoderFormats = "Code-39", .ZbarTypes = "CODE-39",
         .Window = TSymbologyWindow::sw39, .Readable = nullptr},
     TSymbologyRow{.Symbology = TSymbology::Interleaved2of5, .Name = "2of5",
@@ -144,7 +136,7 @@ inline constexpr std::array kSymbologies = {
         .WindowEncode = registry::WindowEncoder<Encode2of5>, .Options = soDemo | soPost | soCheckDigit | soPad,
         .Faces = &kFaces2of5, .PostFaces = &kFaces2of5Post,
         .BlankMessage = kNoBarcode, .Sample = "00", .DecoderFormats = "ITF", .ZbarTypes = "I2/5",
-        .Window = TSymbologyWindow::sw2of5, .Readable = nullptr, .OddEntry = kOdd2of5},
+        .Window = TSymbologyWindow::sw2of5, .Readable = nullptr, .OddEntry = MessageText(msOdd2of5)},
     TSymbologyRow{.Symbology = TSymbology::Code128A, .Name = "code128a",
         .Help = "Code 128, subset A: capitals, digits, control characters",
         .DisplayName = "Code 128 A",
@@ -168,7 +160,7 @@ inline constexpr std::array kSymbologies = {
         .Encode = registry::WindowEncoder<Encode128, cvC>, .Options = soDemo | soPad,
         .Faces = &kFaces128, .PostFaces = nullptr,
         .BlankMessage = kNoBarcode, .Sample = "00", .DecoderFormats = "Code-128", .ZbarTypes = "CODE-128",
-        .Window = TSymbologyWindow::sw128, .Readable = nullptr, .OddEntry = kOdd128C},
+        .Window = TSymbologyWindow::sw128, .Readable = nullptr, .OddEntry = MessageText(msOdd128C)},
     TSymbologyRow{.Symbology = TSymbology::Ean128, .Name = "ean128",
         .Help = "GS1-128; \"(01)09501101530003(10)AB1\" is read as GS1 data",
         .DisplayName = "EAN 128 (GS1-128)",
@@ -184,7 +176,7 @@ inline constexpr std::array kSymbologies = {
         .Encode = EncodeEanAddOn, .WindowEncode = registry::WindowEncoder<EncodeEan>,
         .Options = soDemo,
         .Faces = &kFacesEan, .PostFaces = nullptr,
-        .BlankMessage = "EAN und UPC: bitte 7 oder 8 Ziffern (EAN-8), 11 (UPC-A), 12 oder 13 (EAN-13) eingeben",
+        .BlankMessage = MessageText(msBlankEan),
         .Sample = "0000000", .DecoderFormats = "EAN-8 UPC-A EAN-13", .ZbarTypes = "EAN-8 EAN-13 EAN-13",
         .Window = TSymbologyWindow::swEan, .Readable = EanReadable},
     TSymbologyRow{.Symbology = TSymbology::Code128, .Name = "code128",
@@ -201,7 +193,7 @@ inline constexpr std::array kSymbologies = {
         .GermanHelp = "11 Ziffern ohne die Pr\xFC" "fziffer oder 12 mit ihr",
         .Encode = EncodeUpcAAddOn, .Options = soDemo,
         .Faces = &kFacesEan, .PostFaces = nullptr,
-        .BlankMessage = "UPC-A: bitte 11 Ziffern eingeben, oder 12 mit der Pr\xFC" "fziffer",
+        .BlankMessage = MessageText(msBlankUpcA),
         .Sample = "00000000000", .DecoderFormats = "UPC-A", .ZbarTypes = "EAN-13",
         .Window = TSymbologyWindow::swNone, .Readable = EanReadable},
     TSymbologyRow{.Symbology = TSymbology::Upce, .Name = "upce",

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "encoding/addon.h"
+#include "encoding/messages.h"
 #include "fonts/faces.h"
 
 namespace {
@@ -23,16 +24,9 @@ static_assert(kParity.size() == 10);
 // The UPC-A of d6 0-2 is s d1 d2 d6 0 0 0 0 d3 d4 d5, of 3 s d1 d2 d3 0 0 0
 // 0 0 d4 d5, of 4 s d1 d2 d3 d4 0 0 0 0 0 d5, of 5-9 s d1 .. d5 0 0 0 0 d6.
 
-constexpr std::string_view kWrongLength =
-    "Bitte 6, 7 oder 8 Ziffern eingeben, oder eine UPC-A mit 11 oder 12";
-constexpr std::string_view kNumberSystem = "UPC-E hat das Nummernsystem 0 oder 1";
-constexpr std::string_view kNotSuppressible = "Diese UPC-A l\xE4sst sich nicht als UPC-E schreiben";
-
-std::string WrongCheckDigit(int right) {
-  return "Pr\xFC"
-         "fziffer falsch, richtig ist " +
-         std::to_string(right);
-}
+constexpr std::string_view kWrongLength = MessageText(msUpceLength);
+constexpr std::string_view kNumberSystem = MessageText(msUpceNumberSystem);
+constexpr std::string_view kNotSuppressible = MessageText(msUpceNotSuppressible);
 
 void EncodeMain(std::string_view main, TEncodeOutcome& out) {
   for (char c : main)
@@ -62,7 +56,7 @@ void EncodeMain(std::string_view main, TEncodeOutcome& out) {
         if (typedCheck) {
           const int right = Mod10CheckDigit(upca, 3).Digit;
           if (*typedCheck != right) {
-            SetMessage(out, WrongCheckDigit(right));
+            SetMessage(out, WrongCheckDigit(std::to_string(right)));
             out.ClearString = true;
             return;
           }
@@ -80,13 +74,13 @@ void EncodeMain(std::string_view main, TEncodeOutcome& out) {
   // for the UPC-A 01110000042 (rule 1 gives 110421), are no UPC-E.
   if (const std::optional<std::string> canonical = SuppressZeros(ExpandUpce(seven));
       canonical != seven) {
-    SetMessage(out, "Keine g\xFCltige UPC-E, richtig ist " + *canonical);
+    SetMessage(out, Message(msUpceNotCanonical, {*canonical}));
     out.ClearString = true;
     return;
   }
   const int check = Mod10CheckDigit(ExpandUpce(seven), 3).Digit;
   if (typedCheck && *typedCheck != check) {
-    SetMessage(out, WrongCheckDigit(check));
+    SetMessage(out, WrongCheckDigit(std::to_string(check)));
     out.ClearString = true;
     return;
   }
@@ -154,7 +148,7 @@ std::optional<std::string> SuppressZeros(std::string_view upca) {
 
 void EncodeUpce(std::string_view entry, const TSymbologyOptions&, TEncodeOutcome& out) {
   const TAddOnEntry split = SplitAddOn(entry);
-  if (split.Main.empty()) return SetMessage(out, "Bitte um Eingabe");
+  if (split.Main.empty()) return SetMessage(out, MessageText(msEmptyEntry));
   EncodeMain(split.Main, out);
   if (split.Present && out.Kind == eoBarcode) AppendAddOn(split.AddOn, false, out);
 }

@@ -148,7 +148,7 @@ const TPlainCase kOwnPlainCases[] = {
     {{"-s", "code128"},
      "5 \xE2\x82\xAC",
      {},
-     "Das 3. Zeichen, \xE2\x82\xAC, gibt es in Latin-1 nicht: im Code 128 nicht darstellbar",
+     "Das 3. Zeichen ist im Code 128 nicht darstellbar: \xE2\x82\xAC gibt es in Latin-1 nicht",
      "the euro sign: Windows-1252, not Latin-1"},
     {{"-s", "code128"}, std::string(49, 'a'), {}, "Maximal 48 Stellen !!", "49 characters"},
     {{"-s", "code128"}, "", {}, "Bitte um Eingabe", ""},

@@ -50,9 +50,11 @@ TEST(EncodeCodabar, Table) {
       {10, "40156B", "", "Bitte Start- und Stoppzeichen beide angeben oder keins", "no start"},
       {11, "A", "", "Bitte Start- und Stoppzeichen beide angeben oder keins", "one letter"},
       {12, "4A0156", "", "Start- und Stoppzeichen stehen nur am Anfang und am Ende", "inside"},
-      {13, "T40156N", "", "Start und Stopp sind A, B, C oder D; T, N, * und E gibt es nicht",
+      {13, "T40156N", "",
+       "Start- und Stoppzeichen sind A, B, C oder D; T, N, * und E gibt es nicht",
        "the older T and N"},
-      {14, "*40156*", "", "Start und Stopp sind A, B, C oder D; T, N, * und E gibt es nicht", "*"},
+      {14, "*40156*", "",
+       "Start- und Stoppzeichen sind A, B, C oder D; T, N, * und E gibt es nicht", "*"},
       {15, "A401 56B", "", "Das 5. Zeichen ist im Codabar nicht darstellbar", "space"},
       {16, "AB", "", "Bitte um Eingabe", "no data between start and stop"},
   };

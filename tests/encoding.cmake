@@ -1,5 +1,5 @@
 add_executable(encoding_test encoding_test.cpp c128_sets_test.cpp cp1252_test.cpp gs1_test.cpp
-  quote_test.cpp upc_isbn_test.cpp codabar_c39ext_test.cpp)
+  quote_test.cpp upc_isbn_test.cpp codabar_c39ext_test.cpp messages_test.cpp)
 target_link_libraries(encoding_test PRIVATE barfont_encoding GTest::gtest_main)
 gtest_discover_tests(encoding_test)
 

@@ -340,10 +340,10 @@ TEST(Code128Shortest, Refusals) {
        "49"},
       {4, TSymbology::Code128, "", "Bitte um Eingabe", false, ""},
       {5, TSymbology::Code128, "ab\x80",
-       "Das 3. Zeichen, \x80, gibt es in Latin-1 nicht: im Code 128 nicht darstellbar", false,
+       "Das 3. Zeichen ist im Code 128 nicht darstellbar: \x80 gibt es in Latin-1 nicht", false,
        "the euro sign, Windows-1252 only"},
       {6, TSymbology::Code128, "a\x9F",
-       "Das 2. Zeichen, \x9F, gibt es in Latin-1 nicht: im Code 128 nicht darstellbar", false,
+       "Das 2. Zeichen ist im Code 128 nicht darstellbar: \x9F gibt es in Latin-1 nicht", false,
        "Y diaeresis of Windows-1252, 159; Latin-1 has it at 255"},
   };
   for (const TMessageRow& row : rows) {

@@ -406,6 +406,7 @@ TEST(Spelling, FaceNamesOnlyInTheirPlaces) {
       {"windows/program.h", kFaces128.Full.Family, "the selection window's button of that name"},
       {"tests/windows_flow_test.cpp", kFaces128.Full.Family, "that button in the tab order"},
       {"tests/windows_layout_test.cpp", kFaces128.Full.Family, "that button's place and caption"},
+      {"encoding/codabar.cpp", kFacesCodabar.Full.Family, "the symbology's name in its messages"},
   };
   const std::vector<std::string> formats = DecoderFormatNames();
   for (const std::string& format : formats) {

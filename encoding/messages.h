@@ -1,0 +1,141 @@
+// Why an entry gives no barcode: every refusal of the encoders, each once,
+// under its name (Windows-1252 bytes, as the entry).
+//
+// The windows' own texts stand as the windows have always shown them
+// (Fixed), "!!" and all. The others are spelt to match them:
+// - "Bitte um Eingabe" for an empty entry, with " !!" in the faces of
+//   Code 39 alone, as the Code 39 window says it;
+// - "Maximal %s Stellen !!" for every length limit;
+// - "Das %s. Zeichen ist im %s nicht darstellbar" for every character a
+//   symbology cannot carry, the position counted from 1, and the
+//   symbology named as its window or its help line names it;
+// - msWrongCheckDigit, naming the right one, for a check digit typed wrong;
+// - a symbology's name first ("UPC-A: bitte ...") where the text is about a
+//   length that the symbology shares with others.
+// Message() puts its arguments in place of the "%s", in order.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+enum TMessage : unsigned char {
+  msEmptyEntry,
+  msEmptyEntry39,
+  msTooLong,
+  msOnlyDigits,
+  msOnlyDigits128C,
+  msNotDrawable,
+  msNotLatin1,
+  msWrongCheckDigit,
+  msNoBarcode,
+  msOdd128C,
+  msOdd2of5,
+  msBlank39,
+  msBlankEan,
+  msBlankUpcA,
+  msAddOnLength,
+  msNoAddOn,
+  msUpceLength,
+  msUpceNumberSystem,
+  msUpceNotSuppressible,
+  msUpceNotCanonical,
+  msNotAnIsbn,
+  msCodabarOlderEnds,
+  msCodabarBothEnds,
+  msCodabarEndsInside,
+  msGs1Field,
+  msGs1Exactly,
+  msGs1AtLeast,
+  msGs1AtMost,
+  msGs1WrongLength,
+  msGs1BadChar,
+  msGs1Padding,
+  msGs1PaddedLength,
+  msGs1BadDate,
+  msGs1NoClose,
+  msGs1Unknown,
+  msGs1NoData,
+  msCount,  // not a message: the number of them
+};
+
+struct TMessageText {
+  TMessage Message;
+  std::string_view Text;
+  bool Fixed = false;  // as the windows show it, never respelt
+};
+
+// clang-format off
+inline constexpr std::array kMessages = {
+    TMessageText{msEmptyEntry, "Bitte um Eingabe", true},
+    TMessageText{msEmptyEntry39, "Bitte um Eingabe !!", true},
+    TMessageText{msTooLong, "Maximal %s Stellen !!", true},
+    TMessageText{msOnlyDigits, "Nur Zahlen von 0 - 9 !!", true},
+    TMessageText{msOnlyDigits128C, "Bitte beim Code 128 C nur Zahlen von 0 - 9 eingeben", true},
+    TMessageText{msNotDrawable, "Das %s. Zeichen ist im %s nicht darstellbar"},
+    // after msNotDrawable: Windows-1252 codes 128-159 that FNC4 cannot reach
+    TMessageText{msNotLatin1, ": %s gibt es in Latin-1 nicht"},
+    TMessageText{msWrongCheckDigit, "Pr\xFC" "fziffer falsch, richtig ist %s"},
+    // what an empty display means, for those who see no window
+    TMessageText{msNoBarcode, "Diese Eingabe ergibt keinen Barcode"},
+    // an odd entry kept as it is where the window would pad it with a 0
+    TMessageText{msOdd128C, "Code 128 C braucht eine gerade Anzahl von Ziffern: bitte eine 0 "
+                            "voranstellen oder Code 128 AUTO w\xE4hlen"},
+    TMessageText{msOdd2of5, "2 aus 5 braucht eine gerade Anzahl von Ziffern: bitte eine 0 "
+                            "voranstellen oder die Pr\xFC" "fziffer anh\xE4ngen"},
+    // what the empty display of these windows means
+    TMessageText{msBlank39, "Code 39 nimmt nur Ziffern, Gro\xDF" "buchstaben ohne Umlaute, das "
+                            "Leerzeichen und - . $ / + %"},
+    TMessageText{msBlankEan, "EAN und UPC: bitte 7 oder 8 Ziffern (EAN-8), 11 (UPC-A), 12 oder 13 "
+                             "(EAN-13) eingeben"},
+    TMessageText{msBlankUpcA, "UPC-A: bitte 11 Ziffern eingeben, oder 12 mit der Pr\xFC" "fziffer"},
+    TMessageText{msAddOnLength, "Der Zusatzcode hat 2 oder 5 Ziffern"},
+    TMessageText{msNoAddOn, "Zusatzcodes gibt es nur zu EAN-13, UPC-A und UPC-E"},
+    TMessageText{msUpceLength, "UPC-E: bitte 6, 7 oder 8 Ziffern eingeben, oder eine UPC-A mit 11 "
+                               "oder 12"},
+    TMessageText{msUpceNumberSystem, "UPC-E hat das Nummernsystem 0 oder 1"},
+    TMessageText{msUpceNotSuppressible, "Diese UPC-A l\xE4sst sich nicht als UPC-E schreiben"},
+    TMessageText{msUpceNotCanonical, "Keine g\xFCltige UPC-E, richtig ist %s"},
+    TMessageText{msNotAnIsbn, "Keine g\xFCltige ISBN, ISMN oder ISSN"},
+    TMessageText{msCodabarOlderEnds, "Start- und Stoppzeichen sind A, B, C oder D; T, N, * und E "
+                                     "gibt es nicht"},
+    TMessageText{msCodabarBothEnds, "Bitte Start- und Stoppzeichen beide angeben oder keins"},
+    TMessageText{msCodabarEndsInside, "Start- und Stoppzeichen stehen nur am Anfang und am Ende"},
+    // GS1 element strings: the field, "AI (01)", then what is wrong with it
+    TMessageText{msGs1Field, "AI (%s)"},
+    TMessageText{msGs1Exactly, "%s verlangt genau %s Stellen"},
+    TMessageText{msGs1AtLeast, "%s verlangt mindestens %s Stellen"},
+    TMessageText{msGs1AtMost, "%s erlaubt maximal %s Stellen"},
+    TMessageText{msGs1WrongLength, "%s: falsche L\xE4nge"},
+    TMessageText{msGs1BadChar, "%s: Das %s. Zeichen ist nicht erlaubt"},
+    TMessageText{msGs1Padding, "%s: \"=\" nur als letztes oder vorletztes Zeichen"},
+    TMessageText{msGs1PaddedLength, "%s: mit \"=\" am Ende muss die L\xE4nge durch 3 teilbar sein"},
+    TMessageText{msGs1BadDate, "%s: %s ist kein g\xFCltiges Datum"},
+    TMessageText{msGs1NoClose, "Nach \"%s\" fehlt \")\""},
+    TMessageText{msGs1Unknown, "Unbekannter %s"},
+    TMessageText{msGs1NoData, "%s ohne Daten"},
+};
+// clang-format on
+
+static_assert(kMessages.size() == msCount, "one text for each message, none without a name");
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < kMessages.size(); ++i)
+        if (kMessages[i].Message != i || kMessages[i].Text.empty()) return false;
+      return true;
+    }(),
+    "the texts stand in the order of TMessage");
+
+constexpr std::string_view MessageText(TMessage message) { return kMessages[message].Text; }
+
+// The text of `message`, each "%s" replaced by the next of `arguments`.
+std::string Message(TMessage message, std::initializer_list<std::string_view> arguments);
+
+// The messages built most often: a length limit, a character at `position`
+// (from 1) that `symbology` cannot carry, a check digit whose right value
+// is `right`.
+std::string TooLong(std::size_t limit);
+std::string NotDrawable(std::size_t position, std::string_view symbology);
+std::string WrongCheckDigit(std::string_view right);
