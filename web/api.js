@@ -9,6 +9,8 @@ Module['makeBarfont'] = function () {
   // barfont-encode's in --json.
   var KINDS = ['barcode', 'message', 'blank', 'convert-error', 'input-error', 'usage-error'];
   var USAGE_ERROR = 5;
+  // The most one allocation may ask for: malloc's size_t is 32 bits wide.
+  var MAX_ALLOCATION = 0x7FFFFFFF;
   var encoder = new TextEncoder();
   var decoder = new TextDecoder();
   var entry = 0; // a buffer for the entry, grown as needed
@@ -47,14 +49,19 @@ Module['makeBarfont'] = function () {
   }
 
   // Writes `s` NUL-terminated into the entry buffer and returns its UTF-8
-  // length. A UTF-16 unit takes at most 3 bytes of UTF-8.
+  // length. A UTF-16 unit takes at most 3 bytes of UTF-8. A buffer that
+  // cannot be had leaves the old one as it was, so the next call works.
   function putEntry(s) {
     var room = 3 * s.length + 1;
     if (room > entrySize) {
+      var size = Math.max(room, Math.min(2 * entrySize, MAX_ALLOCATION), 256);
+      var grown = size <= MAX_ALLOCATION ? _malloc(size) : 0;
+      if (!grown)
+        throw new RangeError('barfont: kein Speicher f\u00FCr eine Eingabe von ' + s.length +
+                             ' Zeichen');
       if (entry) _free(entry);
-      entrySize = Math.max(room, 2 * entrySize, 256);
-      entry = _malloc(entrySize);
-      if (!entry) throw new RangeError('barfont: kein Speicher');
+      entry = grown;
+      entrySize = size;
     }
     var n = encoder.encodeInto(s, HEAPU8.subarray(entry, entry + entrySize - 1)).written;
     HEAPU8[entry + n] = 0;
@@ -80,10 +87,44 @@ Module['makeBarfont'] = function () {
     return flags;
   }
 
+  // The option words of `flags`, as barfont_encode_n reads them.
+  function optionWords(flags) {
+    return registry.options.filter(function (o) { return (flags & o.bit) !== 0; })
+      .map(function (o) { return o.name; }).join(' ');
+  }
+
   function symbologyName(symbology) {
     if (typeof symbology !== 'string')
       throw new TypeError('barfont: die Symbologie ist ein Name, wie symbologies() sie nennt');
     return symbology;
+  }
+
+  // The names of the registry, each copied once into the module's memory
+  // when it first works (remember); any other text goes on the stack for
+  // its call, as its UTF-8 and its length.
+  var names = new Map();
+  function withText(textIn, call) {
+    var stack = stackSave();
+    try {
+      var bytes = encoder.encode(textIn);
+      var ptr = stackAlloc(bytes.length + 1);
+      HEAPU8.set(bytes, ptr);
+      HEAPU8[ptr + bytes.length] = 0;
+      return call(ptr, bytes.length);
+    } finally {
+      stackRestore(stack);
+    }
+  }
+
+  // A name and options that are not a registry name's go in with their
+  // lengths, so that a NUL in the name is refused as the C interface
+  // refuses it, not taken for its end.
+  function withCounted(name, flags, call) {
+    return withText(name, function (namePtr, nameLength) {
+      return withText(optionWords(flags), function (words, wordsLength) {
+        return call(namePtr, nameLength, words, wordsLength);
+      });
+    });
   }
 
   // The symbology's name, the flags and the entry go in; what the library
@@ -95,14 +136,25 @@ Module['makeBarfont'] = function () {
                           ' (eine Zahl verl\u00F6re ihre f\u00FChrenden Nullen)');
     var flags = flagsOf(options);
     var n = putEntry(entryText);
+    var namePtr = names.get(name);
     // One result for every call, refilled: the library then allocates
     // nothing once it has held entries of a size.
-    var r = result;
-    var namePtr = names.get(name);
-    var kind = namePtr !== undefined
-      ? _barfont_encode_into(r, namePtr, flags, entry, n)
-      : withName(name, function (ptr) { return _barfont_encode_into(r, ptr, flags, entry, n); });
-    if (kind === USAGE_ERROR) throw new RangeError(cString(_barfont_result_message(r)));
+    if (namePtr !== undefined)
+      return outcome(result, _barfont_encode_into(result, namePtr, flags, entry, n));
+    var r = withCounted(name, flags, function (namePtr2, nameLength, words, wordsLength) {
+      return _barfont_encode_n(namePtr2, nameLength, words, wordsLength, entry, n);
+    });
+    if (!r) throw new RangeError('barfont: kein Speicher');
+    try {
+      return outcome(r, _barfont_result_kind(r));
+    } finally {
+      _barfont_result_free(r);
+    }
+  }
+
+  function outcome(r, kind) {
+    if (kind === USAGE_ERROR)
+      throw new RangeError(cString(_barfont_result_message(r)) || 'barfont: kein Speicher');
     var barcode = kind === 0;
     return {
       barText: barcode ? text(_barfont_result_bar_text(r, length)) : '',
@@ -116,31 +168,14 @@ Module['makeBarfont'] = function () {
     };
   }
 
-  // The names of the registry, each copied once into the module's memory
-  // when it first works; any other name goes on the stack for its call.
-  var names = new Map();
-  function withName(name, call) {
-    var known = names.get(name);
-    if (known !== undefined) return call(known);
-    var stack = stackSave();
-    try {
-      var bytes = encoder.encode(name);
-      var ptr = stackAlloc(bytes.length + 1);
-      HEAPU8.set(bytes, ptr);
-      HEAPU8[ptr + bytes.length] = 0;
-      return call(ptr);
-    } finally {
-      stackRestore(stack);
-    }
-  }
-
   // The face that a symbology's symbols are set in with these options.
   function face(symbology, options) {
     var name = symbologyName(symbology);
     var flags = flagsOf(options);
-    var ptr = withName(name, function (namePtr) { return _barfont_face(namePtr, flags); });
+    var known = names.get(name);
+    var ptr = known !== undefined ? _barfont_face(known, flags) : withCounted(name, flags, _barfont_face_n);
     if (!ptr) {
-      // The library's message for an unknown name or an option it does not take.
+      // The library's message for the name or the options it refuses.
       encode(name, '', options);
       throw new RangeError('barfont: ' + name);
     }
@@ -157,34 +192,48 @@ Module['makeBarfont'] = function () {
     names.set(name, ptr);
   }
 
-  var facesJson = null;
-
-  // Every symbology of the registry, in its order: its name, its line of
-  // barfont-encode --help and the options it takes.
+  // Every symbology of the registry, in its order: its name, its German
+  // name, its line of barfont-encode --help and the options it takes.
   function symbologies() {
     return registry.symbologies.map(function (s) {
       return {
         name: s.name,
+        displayName: s.displayName,
         help: s.help,
         options: Object.keys(OPTIONS).filter(function (key) { return (s.options & OPTIONS[key]) !== 0; })
       };
     });
   }
 
-  // The faces: family, the WOFF2 file beside the module, the point size
-  // barfont sets them at, and the smallest safe size per printer
+  // The faces of the table of faces (make_web_fonts.py), the typed ones
+  // among them: the family, the WOFF2 file in the package and a data:
+  // address of it, which loads wherever a bundler puts the module, the
+  // point size barfont sets it at, its modules per em (a module is size /
+  // modulesPerEm points) and the smallest safe size per printer
   // resolution.
+  var FACES = Module['barfontFaces'];
   function faces() {
-    if (facesJson === null) facesJson = cString(_barfont_web_faces());
-    return JSON.parse(facesJson).map(function (f) {
+    return FACES.map(function (f) {
       return {
         family: f.family,
-        file: 'fonts/' + f.file.replace(/\.ttf$/, '.woff2'),
+        file: f.file,
+        url: 'data:font/woff2;base64,' + f.woff2,
         size: f.size,
+        modulesPerEm: f.modulesPerEm,
         demo: f.demo,
-        printSizes: f.printSizes
+        typed: f.typed,
+        printSizes: f.printSizes.map(function (p) { return { dpi: p.dpi, size: p.size }; })
       };
     });
+  }
+
+  // A style sheet of @font-face rules for every face, as a data: address.
+  function cssUrl() {
+    var rules = faces().map(function (f) {
+      return '@font-face { font-family: ' + JSON.stringify(f.family) + '; src: url(' + f.url +
+        ') format("woff2"); font-display: block; }';
+    });
+    return 'data:text/css;charset=utf-8,' + encodeURIComponent(rules.join('\n') + '\n');
   }
 
   function version() { return cString(_barfont_version()); }
@@ -193,5 +242,6 @@ Module['makeBarfont'] = function () {
   var result = _barfont_result_new();
   if (!length || !result) throw new RangeError('barfont: kein Speicher');
   symbologies().forEach(function (s) { remember(s.name); });
-  return { encode: encode, face: face, symbologies: symbologies, faces: faces, version: version };
+  return { encode: encode, face: face, symbologies: symbologies, faces: faces, version: version,
+           cssUrl: cssUrl() };
 };

@@ -1,12 +1,11 @@
 // What the JavaScript side reads besides the C interface: the rows of the
-// symbology registry with the options each takes, and the faces with their
-// sizes, each as one JSON text, written once and kept for the module's
-// life.
+// symbology registry with the options each takes, as one JSON text, written
+// once and kept for the module's life. (The faces come from the table of
+// faces itself, web/make_web_fonts.py.)
 #include <string>
 #include <string_view>
 
 #include "encoding/symbology.h"
-#include "fonts/faces.h"
 
 namespace {
 
@@ -28,8 +27,6 @@ void AppendString(std::string& out, std::string_view text) {
   }
   out += '"';
 }
-
-void AppendBool(std::string& out, bool b) { out += b ? "true" : "false"; }
 
 // {"options":[{"name":"demo","bit":1}, ...],
 //  "symbologies":[{"name":...,"help":...,"options":1}, ...]}:
@@ -62,56 +59,12 @@ std::string SymbologiesJson() {
   return out;
 }
 
-void AppendFace(std::string& out, const TFontFile& file, const TBarcodeFace& face, bool demo) {
-  out += R"({"family":)";
-  AppendString(out, file.Family);
-  out += R"(,"file":)";
-  AppendString(out, file.File);
-  out += R"(,"size":)";
-  out += std::to_string(face.PointSize);
-  out += R"(,"demo":)";
-  AppendBool(out, demo);
-  out += R"(,"printSizes":[)";
-  for (std::size_t i = 0; i < face.SafeSizes.size(); ++i) {
-    if (i > 0) out += ',';
-    out += R"({"dpi":)";
-    out += std::to_string(face.SafeSizes[i].Dpi);
-    out += R"(,"size":)";
-    // Two decimals, as the table of print sizes gives them.
-    const long hundredths = static_cast<long>(face.SafeSizes[i].PointSize * 100 + 0.5);
-    out += std::to_string(hundredths / 100) + '.' + std::to_string(hundredths / 10 % 10) +
-           std::to_string(hundredths % 10);
-    out += '}';
-  }
-  out += "]}";
-}
-
-// [{"family":face name,"file":font file,"size":24,"demo":false,
-//   "printSizes":[{"dpi":203,"size":22.70}, ...]}, ...]: full faces and
-// their demo twins.
-std::string FacesJson() {
-  std::string out = "[";
-  for (const TBarcodeFace* face : kBarcodeFaces) {
-    if (out.size() > 1) out += ',';
-    AppendFace(out, face->Full, *face, false);
-    out += ',';
-    AppendFace(out, face->Demo, *face, true);
-  }
-  out += ']';
-  return out;
-}
-
 }  // namespace
 
 extern "C" {
 
 const char* barfont_web_symbologies() {
   static const std::string json = SymbologiesJson();
-  return json.c_str();
-}
-
-const char* barfont_web_faces() {
-  static const std::string json = FacesJson();
   return json.c_str();
 }
 
