@@ -23,7 +23,7 @@ set(_web_env
   BARFONT_WEB_ORACLE=$<TARGET_FILE:web_oracle>
   BARFONT_REGISTRY_JSON=${BARFONT_REGISTRY_JSON}
   QT_QPA_PLATFORM=offscreen)
-foreach(_test encode types page css)
+foreach(_test encode types page screens css bundle)
   add_test(NAME web_${_test}
     COMMAND ${BARFONT_TEST_NODE} --test ${CMAKE_CURRENT_SOURCE_DIR}/web/${_test}_test.mjs)
   set_tests_properties(web_${_test} PROPERTIES ENVIRONMENT "${_web_env}" TIMEOUT 300)

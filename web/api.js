@@ -162,6 +162,7 @@ Module['makeBarfont'] = function () {
       size: _barfont_result_size(r),
       plainLine: barcode && _barfont_result_has_plain_line(r)
         ? text(_barfont_result_readable(r, length)) : '',
+      readable: barcode ? text(_barfont_result_readable(r, length)) : '',
       newEntry: _barfont_result_entry_changed(r) ? text(_barfont_result_new_entry(r, length)) : '',
       message: barcode ? '' : cString(_barfont_result_message(r)),
       kind: KINDS[kind]
@@ -193,12 +194,14 @@ Module['makeBarfont'] = function () {
   }
 
   // Every symbology of the registry, in its order: its name, its German
-  // name, its line of barfont-encode --help and the options it takes.
+  // name and help line, its line of barfont-encode --help and the options
+  // it takes.
   function symbologies() {
     return registry.symbologies.map(function (s) {
       return {
         name: s.name,
         displayName: s.displayName,
+        germanHelp: s.germanHelp,
         help: s.help,
         options: Object.keys(OPTIONS).filter(function (key) { return (s.options & OPTIONS[key]) !== 0; })
       };

@@ -1,9 +1,13 @@
 // The page: an entry, a symbology and its options, the symbol in its face
-// as the user types, the bare string to copy, and a print at a size from
-// the print-size table. Everything it shows comes from barfont's encoders
-// in barfont_page.js; the query (?s=NAME&d=DATA&demo=1&post=1
-// &check-digit=1, NAME as symbologies() gives it) presets it, and the link below the symbol carries the
-// current state in that form.
+// as the user types, the bare string and a formatted copy, and a print at a
+// size from the print-size table. Everything it shows comes from barfont's
+// encoders in barfont_page.js; the query (?s=NAME&d=DATA&demo=1&post=1
+// &check-digit=1, NAME as symbologies() gives it) presets it, and the link
+// below the symbol carries the current state in that form.
+//
+// The module is ready once its script has run, and the faces come with it
+// as data, so the page draws its symbol while it loads: a print started
+// at the load event (chromium --print-to-pdf) has it.
 'use strict';
 
 (function () {
@@ -14,24 +18,25 @@
   // The query's names of the options.
   var QUERY = { demo: 'demo', post: 'post', checkDigit: 'check-digit' };
   var DEFAULT_DPI = 300;
-  // On screen the symbol stands at a whole multiple of its face's size
-  // that makes the module (1 pixel at the face's size, EAN 2) at least 3
-  // device pixels: browsers place glyphs at fractions of a pixel and
-  // without the faces' hinting, which greys every edge, and at 2 pixels
-  // the bars of Code 128 come out too thin for ZXing. Printing uses the
-  // size chosen from the print-size table.
-  function screenScale() {
-    return Math.max(1, Math.ceil(3 / (window.devicePixelRatio || 1)));
-  }
+  // On screen a module is a whole number of device pixels, the most that
+  // fit the width, and at least MIN_DEVICE_PIXELS and about MIN_MODULE_MM
+  // (a CSS pixel is 1/96 inch): browsers set glyphs without the faces'
+  // hinting, so only edges on the device grid stay sharp. A symbol that
+  // needs less is not shown at all, never in part.
+  var MIN_DEVICE_PIXELS = 2;
+  var MIN_MODULE_MM = 0.25;
+  // Nor larger than about 0.8 mm, three CSS pixels: a short symbol stays
+  // the size of a label instead of filling the window.
+  var MAX_CSS_PIXELS = 3;
+  var MM_PER_CSS_PIXEL = 25.4 / 96;
+  var MM_PER_POINT = 25.4 / 72;
   var api = null;
+  var infoByName = {};
   var current = null; // the last outcome
   var shown = 0; // counts the renderings, for whoever waits for one
+  var keepAddress = false; // an address the page could not follow stays as it is
 
-  function selected() {
-    var found = null;
-    api.symbologies().forEach(function (s) { if (s.name === symbology.value) found = s; });
-    return found;
-  }
+  function selected() { return infoByName[symbology.value] || null; }
 
   // The options the chosen symbology takes, as the boxes say; an odd entry
   // is padded as the windows pad it (the note under the symbol says so).
@@ -46,11 +51,8 @@
     return result;
   }
 
-  function faceInfo(family) {
-    var found = null;
-    api.faces().forEach(function (f) { if (f.family === family) found = f; });
-    return found;
-  }
+  var faceByFamily = {};
+  function faceInfo(family) { return faceByFamily[family] || null; }
 
   // The sizes of the face's row in the print-size table; the printer
   // resolution chosen last stays chosen when the face changes.
@@ -81,6 +83,50 @@
     return '?' + params.toString();
   }
 
+  function decimal(x, digits) { return x.toFixed(digits).replace('.', ','); }
+
+  // The symbol at the most whole device pixels a module that the preview's
+  // width holds, its left edge on the device grid; or, where even the
+  // smallest module does not fit, no symbol and a message with its width
+  // in print. A symbol of several lines (rows joined by LF) fits by its
+  // widest line.
+  function fit() {
+    var bar = $('bar');
+    var preview = $('preview');
+    var note = $('too-wide');
+    var r = current;
+    var face = r && r.kind === 'barcode' ? faceInfo(r.font) : null;
+    preview.classList.remove('too-wide');
+    note.textContent = '';
+    bar.style.left = '0px';
+    if (!face) return;
+    var ratio = window.devicePixelRatio || 1;
+    // At modulesPerEm CSS pixels a module is one CSS pixel: the width in
+    // CSS pixels is the width in modules.
+    bar.style.fontSize = face.modulesPerEm + 'px';
+    var modules = Math.round(bar.getBoundingClientRect().width);
+    var style = getComputedStyle(preview);
+    var room = preview.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    var least = Math.max(MIN_DEVICE_PIXELS, Math.ceil(MIN_MODULE_MM / MM_PER_CSS_PIXEL * ratio - 1e-9));
+    var pixels = modules > 0 ? Math.floor(Math.floor(room * ratio + 1e-6) / modules) : 0;
+    pixels = Math.min(pixels, Math.max(least, Math.floor(MAX_CSS_PIXELS * ratio + 1e-6)));
+    if (pixels < least) {
+      var points = Number($('print-size').value) || face.size;
+      preview.classList.add('too-wide');
+      note.textContent = 'Dieser Barcode ist zu breit für die Anzeige (' + modules +
+        ' Module, hier ist Platz für ' + Math.floor(room * ratio / least) + '). Gedruckt in ' +
+        decimal(points, 2) + ' pt ist er ' + decimal(modules * points / face.modulesPerEm * MM_PER_POINT, 1) +
+        ' mm breit.';
+      bar.dataset.pixels = '0';
+      return;
+    }
+    bar.style.fontSize = pixels * face.modulesPerEm / ratio + 'px';
+    bar.dataset.pixels = String(pixels);
+    var x = bar.getBoundingClientRect().left * ratio;
+    var shift = Math.ceil(x - 1e-6) - x;
+    if (shift > 1e-6) bar.style.left = shift / ratio + 'px';
+  }
+
   function update() {
     var info = selected();
     if (!info) return;
@@ -91,7 +137,6 @@
     var plain = $('plain');
     if (r.kind === 'barcode') {
       bar.style.fontFamily = '"' + r.font + '"';
-      bar.style.fontSize = screenScale() * r.size + 'pt';
       bar.textContent = r.barText;
       plain.textContent = r.plainLine;
       $('message').textContent = '';
@@ -102,78 +147,166 @@
     }
     $('changed').textContent = r.newEntry ? 'Kodiert als ' + r.newEntry : '';
     $('copy').disabled = r.kind !== 'barcode';
+    $('copy-rich').disabled = r.kind !== 'barcode';
     $('print').disabled = r.kind !== 'barcode';
     var face = r.kind === 'barcode' ? faceInfo(r.font) : null;
     fillPrintSizes(face);
     bar.style.setProperty('--print-size', $('print-size').value + 'pt');
+    fit();
+    // What a screen reader hears: the readable text or why there is none,
+    // never the barcode string.
+    $('announce').textContent = r.kind === 'barcode' ? r.readable : r.message;
     var query = queryOf(info, opts);
     $('link').href = query;
-    try {
-      history.replaceState(null, '', query);
-    } catch (e) {
-      // some browsers keep a file:// address as it is
+    if (!keepAddress) {
+      try {
+        history.replaceState(null, '', query);
+      } catch (e) {
+        // some browsers keep a file:// address as it is
+      }
     }
-    // Once the face has loaded: the preview says what it shows, for
-    // whoever waits for it.
+    // The preview says what it shows, for whoever waits for it.
     var number = ++shown;
-    var typed = entry.value;
-    var done = function () {
-      if (number !== shown) return;
-      var preview = $('preview');
-      preview.dataset.entry = typed;
-      preview.dataset.kind = r.kind;
-      preview.dataset.shown = String(number);
-    };
-    if (r.kind === 'barcode' && document.fonts)
-      document.fonts.load(bar.style.fontSize + ' ' + bar.style.fontFamily, r.barText).then(done, done);
-    else
-      done();
+    var preview = $('preview');
+    preview.dataset.entry = entry.value;
+    preview.dataset.kind = r.kind;
+    preview.dataset.shown = String(number);
+  }
+
+  // The user changed something: the address follows the page again.
+  function edited() {
+    keepAddress = false;
+    $('address-note').textContent = '';
+    update();
+  }
+
+  function told() {
+    var note = $('copied');
+    note.textContent = 'kopiert';
+    setTimeout(function () { note.textContent = ''; }, 1500);
   }
 
   function copyText(text) {
-    var note = $('copied');
-    var told = function () { note.textContent = 'kopiert'; setTimeout(function () { note.textContent = ''; }, 1500); };
     if (navigator.clipboard && navigator.clipboard.writeText) {
-      navigator.clipboard.writeText(text).then(told, function () { copyByCommand(text) && told(); });
-    } else if (copyByCommand(text)) {
+      navigator.clipboard.writeText(text).then(told, function () { if (copyByCommand(text, null)) told(); });
+    } else if (copyByCommand(text, null)) {
       told();
     }
   }
 
-  function copyByCommand(text) {
-    var area = document.createElement('textarea');
-    area.value = text;
-    document.body.appendChild(area);
-    area.select();
+  function escapeHtml(text) {
+    return text.replace(/[&<>"]/g, function (c) {
+      return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' }[c];
+    });
+  }
+
+  // The symbol as a word processor pastes it: the barcode string in its face
+  // at its size, the readable line under it in Arial 10 pt, centred; as
+  // plain text the string and the line.
+  function richCopy(r) {
+    var line = function (text, family, points, centred) {
+      return '<p style="margin:0; white-space:pre; font-family:\'' + escapeHtml(family) +
+        '\'; font-size:' + points + 'pt;' + (centred ? ' text-align:center;' : '') + '">' +
+        escapeHtml(text) + '</p>';
+    };
+    var html = '<!DOCTYPE html><html><head><meta charset="utf-8"></head><body>' +
+      line(r.barText, r.font, r.size, false) +
+      (r.plainLine ? line(r.plainLine, 'Arial', 10, true) : '') + '</body></html>';
+    var text = r.barText + (r.plainLine ? '\n' + r.plainLine : '');
+    return { html: html, text: text };
+  }
+
+  function copyRich(r) {
+    var copy = richCopy(r);
+    if (navigator.clipboard && navigator.clipboard.write && window.ClipboardItem) {
+      var item = new ClipboardItem({
+        'text/html': new Blob([copy.html], { type: 'text/html' }),
+        'text/plain': new Blob([copy.text], { type: 'text/plain' })
+      });
+      navigator.clipboard.write([item]).then(told, function () { if (copyByCommand(copy.text, copy.html)) told(); });
+    } else if (copyByCommand(copy.text, copy.html)) {
+      told();
+    }
+  }
+
+  // The copy command of older browsers, with the HTML where there is one.
+  function copyByCommand(text, html) {
+    var onCopy = function (e) {
+      e.clipboardData.setData('text/plain', text);
+      if (html) e.clipboardData.setData('text/html', html);
+      e.preventDefault();
+    };
+    document.addEventListener('copy', onCopy);
     var ok = false;
     try { ok = document.execCommand('copy'); } catch (e) { ok = false; }
-    document.body.removeChild(area);
+    document.removeEventListener('copy', onCopy);
     return ok;
+  }
+
+  // The faces, from the module's data: ready as soon as they are added, so
+  // the first layout already measures the symbol in its face.
+  function addFaces() {
+    if (!window.FontFace || !document.fonts) return;
+    api.faces().forEach(function (f) {
+      var base64 = f.url.slice(f.url.indexOf(',') + 1);
+      var binary = atob(base64);
+      var bytes = new Uint8Array(binary.length);
+      for (var i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+      document.fonts.add(new FontFace(f.family, bytes.buffer, { display: 'block' }));
+    });
+  }
+
+  // Fits again when the window's width or its device pixel ratio changes
+  // (a zoom, a move to another screen).
+  function watchRatio() {
+    if (!window.matchMedia) return;
+    var query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+    var changed = function () {
+      if (query.removeEventListener) query.removeEventListener('change', changed);
+      fit();
+      watchRatio();
+    };
+    if (query.addEventListener) query.addEventListener('change', changed);
   }
 
   function start(barfont) {
     api = barfont;
+    api.faces().forEach(function (f) { faceByFamily[f.family] = f; });
+    addFaces();
     api.symbologies().forEach(function (s) {
+      infoByName[s.name] = s;
       var option = document.createElement('option');
       option.value = s.name;
-      option.textContent = s.name;
-      option.title = s.help;
+      option.textContent = s.displayName;
+      option.title = s.germanHelp;
       symbology.appendChild(option);
     });
     var params = new URLSearchParams(location.search);
-    if (params.has('s')) symbology.value = params.get('s');
-    if (!symbology.value) symbology.selectedIndex = 0;
+    symbology.selectedIndex = 0;
+    if (params.has('s')) {
+      var wanted = params.get('s');
+      if (infoByName[wanted]) {
+        symbology.value = wanted;
+      } else {
+        keepAddress = true;
+        $('address-note').textContent = 'Die Adresse nennt einen unbekannten Barcode \u201E' + wanted +
+          '\u201C; gezeigt wird ' + symbology.selectedOptions[0].textContent + '.';
+      }
+    }
     if (params.has('d')) entry.value = params.get('d');
     Object.keys(boxes).forEach(function (key) {
       var value = params.get(QUERY[key]);
       boxes[key].checked = value === '1' || value === 'true';
     });
-    entry.addEventListener('input', update);
-    symbology.addEventListener('change', update);
-    Object.keys(boxes).forEach(function (key) { boxes[key].addEventListener('change', update); });
+    entry.addEventListener('input', edited);
+    symbology.addEventListener('change', edited);
+    Object.keys(boxes).forEach(function (key) { boxes[key].addEventListener('change', edited); });
     $('form').addEventListener('submit', function (e) { e.preventDefault(); });
     $('copy').addEventListener('click', function () {
       if (current && current.kind === 'barcode') copyText(current.barText);
+    });
+    $('copy-rich').addEventListener('click', function () {
+      if (current && current.kind === 'barcode') copyRich(current);
     });
     $('print').addEventListener('click', function () {
       $('bar').style.setProperty('--print-size', $('print-size').value + 'pt');
@@ -182,11 +315,17 @@
     $('print-size').addEventListener('change', function () {
       printDpi = $('print-size').selectedOptions[0].dataset.dpi;
       $('bar').style.setProperty('--print-size', $('print-size').value + 'pt');
+      fit();
     });
+    window.addEventListener('resize', fit);
+    watchRatio();
     update();
     entry.focus();
     entry.select();
   }
 
-  createBarfont().then(function (module) { start(module.makeBarfont()); });
+  // The module compiles as its script runs: it is ready here.
+  var instance = {};
+  createBarfont(instance);
+  start(instance.makeBarfont());
 })();

@@ -168,9 +168,18 @@ export class Page {
     }
   }
 
-  async screenshot() {
-    const { data } = await this.send('Page.captureScreenshot', { format: 'png' });
+  // The viewport, or the part `clip` gives in CSS pixels ({x, y, width,
+  // height}), at the device pixel ratio.
+  async screenshot(clip = undefined) {
+    const { data } = await this.send('Page.captureScreenshot',
+      clip ? { format: 'png', clip: { ...clip, scale: 1 } } : { format: 'png' });
     return Buffer.from(data, 'base64');
+  }
+
+  // A window of `width` x `height` CSS pixels at `ratio` device pixels each.
+  async resize(width, height, ratio, mobile = false) {
+    await this.send('Emulation.setDeviceMetricsOverride',
+                    { width, height, deviceScaleFactor: ratio, mobile });
   }
 
   // A4 with the page's own margins.

@@ -90,9 +90,11 @@ export function zbar(file) {
                         { encoding: 'utf8' });
   if (run.error) throw new Error(`zbarimg: ${run.error.message} (Debian: zbar-tools)`);
   const symbols = [];
-  const re = /<symbol type='([^']+)'[^>]*>[\s\S]*?<data>([\s\S]*?)<\/data>/g;
+  // A text with control characters (GS1's GS) comes as base64.
+  const re = /<symbol type='([^']+)'[^>]*>[\s\S]*?<data([^>]*)>([\s\S]*?)<\/data>/g;
   for (let m; (m = re.exec(run.stdout));) {
-    const text = [...m[2].matchAll(/<!\[CDATA\[([\s\S]*?)\]\]>/g)].map((c) => c[1]).join('');
+    const data = [...m[3].matchAll(/<!\[CDATA\[([\s\S]*?)\]\]>/g)].map((c) => c[1]).join('');
+    const text = /format='base64'/.test(m[2]) ? Buffer.from(data, 'base64').toString('latin1') : data;
     symbols.push({ type: m[1], text });
   }
   const addOns = symbols.filter((s) => s.type === 'EAN-2' || s.type === 'EAN-5');

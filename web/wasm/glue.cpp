@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "encoding/cp1252.h"
 #include "encoding/symbology.h"
 
 namespace {
@@ -28,8 +29,15 @@ void AppendString(std::string& out, std::string_view text) {
   out += '"';
 }
 
+std::string Utf8(std::string_view cp1252) {
+  std::string text;
+  Cp1252ToUtf8(cp1252, text);
+  return text;
+}
+
 // {"options":[{"name":"demo","bit":1}, ...],
-//  "symbologies":[{"name":...,"help":...,"options":1}, ...]}:
+//  "symbologies":[{"name":...,"help":...,"displayName":...,"germanHelp":...,
+//                  "options":1}, ...]}:
 // the options by their command-line names and the library's bits, and the
 // rows of the registry in their order with the bits of the options each
 // takes.
@@ -51,6 +59,10 @@ std::string SymbologiesJson() {
     AppendString(out, row.Name);
     out += R"(,"help":)";
     AppendString(out, row.Help);
+    out += R"(,"displayName":)";
+    AppendString(out, Utf8(row.DisplayName));
+    out += R"(,"germanHelp":)";
+    AppendString(out, Utf8(row.GermanHelp));
     out += R"(,"options":)";
     out += std::to_string(row.Options);
     out += '}';

@@ -1,0 +1,2 @@
+// The bundlers' modules, resolved from this folder's node_modules.
+export const load = (name) => import(name);
