@@ -359,9 +359,8 @@ TEST(Spelling, BatchNamesOnlyInTheirPlaces) {
       {"windows/program.h", "code39", "the selection window's button of that name"},
       {"calc/barfont_calc.py", "", "the cell functions of one symbology and the Code 128 variants"},
       {"python/", "", "the Python module's documentation and examples"},
-      {"web/package/README.md", "", "the npm package's documentation"},
+      {"web/package/README.md.in", "", "the npm package's documentation"},
       {"web/package/index.d.ts", "", "the npm package's declarations, documented"},
-      {"web/package/package.json.in", "", "the npm package's keywords"},
   };
   const std::set<std::string> registry = RegistryNames();
   const std::vector<std::string> names(registry.begin(), registry.end());
@@ -398,7 +397,7 @@ TEST(Spelling, FaceNamesOnlyInTheirPlaces) {
       {"docs/", "", "the documentation"},
       {"README.md", "", "the documentation"},
       {"python/", "", "the Python module's documentation (help texts, README, examples)"},
-      {"web/package/README.md", "", "the npm package's documentation"},
+      {"web/package/README.md.in", "", "the npm package's documentation"},
       {"web/package/index.d.ts", "", "the npm package's declarations, documented"},
       {"tests/fonts_table_test.cpp", "", "the literal cross-check of the faces"},
       {"windows/c25.cpp", kFaces2of5.Full.Family, "the 2 of 5 window's caption"},

@@ -37,10 +37,15 @@ export function installPackage() {
 
 // The package as an application imports it, by its name.
 export async function importPackage() {
+  return (await importInstalled()).barfont;
+}
+
+// The same, with the folder it is installed in.
+export async function importInstalled() {
   const app = installPackage();
   const loader = join(app, 'load.mjs');
   writeFileSync(loader, "export * from 'barfont';\n");
-  return import(pathToFileURL(loader).href);
+  return { barfont: await import(pathToFileURL(loader).href), dir: join(app, 'node_modules', 'barfont') };
 }
 
 // barfont-encode --json over `entries`, one object per entry; the exit

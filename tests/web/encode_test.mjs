@@ -3,14 +3,15 @@
 // combination of the options it takes, all fields compared; and the
 // refusals of both.
 import assert from 'node:assert/strict';
-import { existsSync, readFileSync } from 'node:fs';
+import { spawnSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { pathToFileURL } from 'node:url';
 import { test } from 'node:test';
 
-import { batchFlags, batchJson, importPackage } from './common.mjs';
+import { batchFlags, batchJson, importInstalled } from './common.mjs';
 
-const barfont = await importPackage();
+const { barfont, dir } = await importInstalled();
 
 // mulberry32: the same entries on every run.
 function random(seed) {
@@ -98,9 +99,12 @@ test('encode() gives what barfont-encode --json gives, every field', () => {
           assert.equal(r.size, b.size, where);
           assert.equal(r.plainLine, b.has_plain_line ? b.plain_line : '', where);
           assert.equal(r.message, '', where);
+          if (b.has_plain_line) assert.equal(r.readable, r.plainLine, where);
+          else assert.match(r.readable, /^\d[\d ]*$/, where);
         } else {
           assert.equal(r.barText, '', where);
           assert.equal(r.plainLine, '', where);
+          assert.equal(r.readable, '', where);
           // barfont-encode writes its input errors in English for the log;
           // it writes no text for an empty display, where the library says
           // why.
@@ -109,7 +113,8 @@ test('encode() gives what barfont-encode --json gives, every field', () => {
         }
         assert.equal(r.newEntry, b.new_entry ?? '', where);
         assert.deepEqual(Object.keys(r).sort(),
-                         ['barText', 'font', 'kind', 'message', 'newEntry', 'plainLine', 'size'], where);
+                         ['barText', 'font', 'kind', 'message', 'newEntry', 'plainLine', 'readable',
+                          'size'], where);
         ++compared;
       });
     }
@@ -122,7 +127,10 @@ test('published strings, from the library as the batch writes them', () => {
   // check character 33 ("!")
   assert.deepEqual(barfont.encode('code128b', 'ABC'),
     { barText: '\u00A2ABC!\u00A4', font: barfont.face('code128b'), size: 44, plainLine: 'ABC',
-      newEntry: '', message: '', kind: 'barcode' });
+      readable: 'ABC', newEntry: '', message: '', kind: 'barcode' });
+  // EAN-13 4006381333931: the face draws the digits; the readable text is
+  // the number with its check digit.
+  assert.equal(barfont.encode('ean', '400638133393').readable, '4006381333931');
   // An odd Code 128 C entry is padded where asked, and says so.
   assert.equal(barfont.encode('code128c', '123', { pad: true }).newEntry, '1230');
   assert.equal(barfont.encode('code128c', '123').kind, 'message');
@@ -170,19 +178,77 @@ test('refusals: wrong arguments throw, as barfont-encode stops with status 2', (
   assert.equal(barfont.encode('code39', 'A', { demo: undefined }).font, barfont.face('code39'));
 });
 
-test('faces(): every face a symbology names, its WOFF2 file in the package', () => {
+test('faces(): every face of the style sheet, each address giving its WOFF2 file', async () => {
   const faces = barfont.faces();
   const families = new Set(faces.map((f) => f.family));
+  // The style sheet beside the files lists the same faces, in the same
+  // order, the typed ones among them.
+  const css = readFileSync(join(dir, 'barfont.css'), 'utf8');
+  const rules = [...css.matchAll(/font-family: "([^"]+)"; src: url\("([^"]+)"\)/g)];
+  assert.deepEqual(faces.map((f) => [f.family, f.file]), rules.map((m) => [m[1], m[2]]));
+  assert.ok(faces.some((f) => f.typed) && faces.some((f) => f.demo));
   for (const f of faces) {
-    assert.ok(existsSync(fileURLToPath(f.url)), f.url);
-    assert.ok(f.url.endsWith('/' + f.file), f.url);
-    assert.ok(f.size > 0 && f.printSizes.length > 0, f.family);
+    const bytes = Buffer.from(await (await fetch(f.url)).arrayBuffer());
+    assert.ok(bytes.equals(readFileSync(join(dir, f.file))), f.family);
+    assert.ok(f.size > 0 && f.modulesPerEm > 0 && f.printSizes.length > 0, f.family);
   }
   for (const { name, options } of barfont.symbologies())
     for (const combination of combinations(options))
       assert.ok(families.has(barfont.face(name, withPad(options, combination))),
                 `${name} ${JSON.stringify(combination)}`);
-  assert.ok(existsSync(fileURLToPath(barfont.cssUrl)));
-  const manifest = join(fileURLToPath(barfont.cssUrl), '..', 'package.json');
-  assert.equal(barfont.version(), JSON.parse(readFileSync(manifest, 'utf8')).version);
+  // The style sheet of cssUrl: every face, by its data.
+  const sheet = decodeURIComponent(barfont.cssUrl.slice(barfont.cssUrl.indexOf(',') + 1));
+  assert.deepEqual([...sheet.matchAll(/font-family: "([^"]+)"; src: url\(([^)]+)\)/g)]
+    .map((m) => [m[1], m[2]]), faces.map((f) => [f.family, f.url]));
+  // One version: the library's, the manifest's and the README's.
+  const manifest = JSON.parse(readFileSync(join(dir, 'package.json'), 'utf8'));
+  assert.equal(barfont.version(), manifest.version);
+  const readme = readFileSync(join(dir, 'README.md'), 'utf8');
+  assert.ok(readme.includes(barfont.version()));
+  for (const s of barfont.symbologies()) {
+    assert.ok(readme.includes(`| \`${s.name}\` | ${s.displayName} |`), s.name);
+    assert.ok(manifest.description.includes(s.displayName), s.name);
+    assert.ok(manifest.keywords.includes(s.name), s.name);
+  }
+  assert.equal(await barfont.ready.then((b) => b.encode), barfont.encode);
+});
+
+test('a name with a NUL is refused as the C interface refuses it, not cut', () => {
+  for (const name of ['ean\u0000garbage', 'code39\u0000', '\u0000ean']) {
+    assert.throws(() => barfont.encode(name, '400638133393'),
+                  { name: 'RangeError', message: 'Der Name der Symbologie enth\u00E4lt ein NUL-Zeichen' },
+                  JSON.stringify(name));
+    assert.throws(() => barfont.face(name), RangeError, JSON.stringify(name));
+  }
+  // A NUL in the entry is a character like any other.
+  assert.equal(barfont.encode('code128b', 'A\u0000B').kind, 'message');
+  assert.equal(barfont.encode('ean', '400638133393').kind, 'barcode');
+});
+
+test('an entry too large for the module leaves it as it was: the next call works', () => {
+  // The module's memory ends at 2 GiB. An entry of 230 million characters
+  // takes 690 MB of entry buffer (3 bytes a UTF-16 unit) and 230 MB more
+  // in the library; the next, larger one asks for twice the buffer, more
+  // than is left. In a process of its own, for the memory's sake.
+  const script = `
+    const barfont = await import(${JSON.stringify(pathToFileURL(join(dir, 'index.js')).href)});
+    const out = [];
+    const tryEncode = (n) => {
+      try { return barfont.encode('ean', 'x'.repeat(n)).kind; } catch (e) { return e.name + ': ' + e.message; }
+    };
+    out.push(tryEncode(230e6));
+    out.push(tryEncode(231e6));
+    out.push(barfont.encode('ean', '400638133393').barText);
+    out.push(barfont.encode('code39', 'ABC').kind);
+    out.push(tryEncode(230e6));
+    console.log(JSON.stringify(out));`;
+  const run = spawnSync(process.execPath, ['--max-old-space-size=4096', '--input-type=module', '-e', script],
+                        { encoding: 'utf8' });
+  assert.equal(run.status, 0, run.stderr);
+  const [first, refused, ean, code39, again] = JSON.parse(run.stdout);
+  assert.equal(first, 'blank');
+  assert.equal(refused, 'RangeError: barfont: kein Speicher f\u00FCr eine Eingabe von 231000000 Zeichen');
+  assert.equal(ean, barfont.encode('ean', '400638133393').barText);
+  assert.equal(code39, 'barcode');
+  assert.equal(again, 'blank');
 });

@@ -1,6 +1,6 @@
 // A small program on the package, as its README shows it: the types must
 // accept it, and reject the misuses at the end.
-import { encode, faces, face, symbologies, version, cssUrl } from 'barfont';
+import { encode, faces, face, symbologies, version, cssUrl, ready } from 'barfont';
 import type { Encoded, EncodeOptions, FaceInfo, Kind } from 'barfont';
 
 const options: EncodeOptions = { demo: false, checkDigit: true };
@@ -15,7 +15,8 @@ if (kind === 'barcode') {
 }
 const first: FaceInfo | undefined = faces().find((f) => f.family === face('ean'));
 console.log(first?.url, first?.printSizes[0].dpi, symbologies().map((s) => s.name + s.options.join()));
-console.log(version().split('.'), new URL(cssUrl).protocol);
+console.log(version().split('.'), new URL(cssUrl).protocol, symbologies()[0].displayName);
+ready.then((barfont) => console.log(barfont.encode('ean', '400638133393').readable));
 
 // @ts-expect-error the entry is a string, never a number
 encode('ean', 400638133393);

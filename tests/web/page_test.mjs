@@ -146,3 +146,75 @@ test('"String kopieren" copies the bare string as encode() gives it', async () =
   assert.equal(copied, '\u00A2AB\uF020\uF020\uF0AD\u00A4');
   assert.equal(copied, barfont.encode('code128b', 'AB  ').barText);
 });
+
+test('the select: German names, the ids as values', async () => {
+  const barfont = await importPackage();
+  await tab.goto(page + '?s=ean&d=400638133393');
+  const options = await tab.evaluate(`[...document.getElementById('symbology').options]
+    .map((o) => [o.value, o.textContent])`);
+  assert.deepEqual(options, barfont.symbologies().map((s) => [s.name, s.displayName]));
+  // the names are the registry's German ones, not the ids
+  assert.ok(options.some(([id, text]) => id === 'code128' && text === 'Code 128 automatisch'));
+});
+
+test('an unknown symbology in the address: a message, the address kept', async () => {
+  const address = page + '?s=qrcode&d=ABC';
+  await tab.goto(address);
+  const s = await shownFor('ABC');
+  assert.equal(s.href, address);
+  assert.equal(await tab.evaluate("document.getElementById('address-note').textContent"),
+               'Die Adresse nennt einen unbekannten Barcode \u201Eqrcode\u201C; gezeigt wird Code 39.');
+  assert.equal(s.kind, 'barcode');
+  // Once the user changes something, the address follows again.
+  await tab.evaluate("document.getElementById('entry').focus()");
+  await tab.press('End', 'End', 35);
+  await tab.type('D');
+  const t = await shownFor('ABCD');
+  assert.match(t.href, /\?s=code39&d=ABCD$/);
+  assert.equal(await tab.evaluate("document.getElementById('address-note').textContent"), '');
+});
+
+test('the live region tells the readable text and "kopiert", never the barcode string', async () => {
+  await tab.goto(page + '?s=code128b&d=');
+  await shownFor('');
+  const live = () => tab.evaluate(`[...document.querySelectorAll('[aria-live]')]
+    .map((e) => [e.id, e.textContent])`);
+  await tab.evaluate("document.getElementById('entry').focus()");
+  await tab.type('AB-12');
+  await shownFor('AB-12');
+  const bar = await tab.evaluate("document.getElementById('bar').textContent");
+  // Code 128 B "AB-12": its start and stop characters make it unlike the entry
+  assert.notEqual(bar, 'AB-12');
+  let regions = await live();
+  assert.deepEqual(regions, [['announce', 'AB-12'], ['copied', '']]);
+  await tab.goto(page + '?s=ean&d=400638133393');
+  await shownFor('400638133393');
+  await tab.evaluate("document.getElementById('copy').click()");
+  await tab.waitFor("document.getElementById('copied').textContent");
+  regions = await live();
+  assert.deepEqual(regions, [['announce', '4006381333931'], ['copied', 'kopiert']]);
+});
+
+test('"Formatiert kopieren": the string in its face and size as HTML, and as text', async () => {
+  const barfont = await importPackage();
+  await tab.goto(page + '?s=code128b&d=' + encodeURIComponent('A<B&C'));
+  await shownFor('A<B&C');
+  await tab.evaluate("document.getElementById('copy-rich').click()");
+  await tab.waitFor("document.getElementById('copied').textContent");
+  const copied = await tab.evaluate(`navigator.clipboard.read().then(async (items) => {
+    const out = {};
+    for (const type of items[0].types) out[type] = await (await items[0].getType(type)).text();
+    return out;
+  })`);
+  const r = barfont.encode('code128b', 'A<B&C');
+  assert.equal(copied['text/plain'], r.barText + '\nA<B&C');
+  // The HTML parsed back: the string in the face at its size, the readable
+  // line in Arial 10 pt.
+  const parsed = await tab.evaluate(`(() => {
+    const doc = new DOMParser().parseFromString(${JSON.stringify(copied['text/html'])}, 'text/html');
+    return [...doc.querySelectorAll('p')].map((p) => [p.textContent, p.style.fontFamily.replace(/^"(.*)"$/, '$1'), p.style.fontSize,
+                                                      p.style.whiteSpace]);
+  })()`);
+  assert.deepEqual(parsed, [[r.barText, r.font, `${r.size}pt`, 'pre'],
+                            ['A<B&C', 'Arial', '10pt', 'pre']]);
+});

@@ -29,6 +29,11 @@ export interface Encoded {
   size: number;
   /** The readable line beneath the symbol; "" for EAN and UPC, whose faces draw their digits. */
   plainLine: string;
+  /**
+   * kind "barcode": what a reader reads under the symbol, the plain line or
+   * for EAN and UPC the number the face draws, check digit included; else "".
+   */
+  readable: string;
   /** The entry the symbol carries where it differs from the one given ("" otherwise). */
   newEntry: string;
   /** Every kind but "barcode": why there is no symbol, in German. */
@@ -39,6 +44,10 @@ export interface Encoded {
 export interface SymbologyInfo {
   /** The name encode() and barfont-encode take: "code39", "ean" ... */
   name: string;
+  /** Its name for German users, as a list of symbologies shows it. */
+  displayName: string;
+  /** One line of German help. */
+  germanHelp: string;
   /** Its line of barfont-encode --help, in English. */
   help: string;
   /** The options it takes. */
@@ -56,11 +65,15 @@ export interface FaceInfo {
   family: string;
   /** The WOFF2 file, relative to the package. */
   file: string;
-  /** Its address beside the module. */
+  /** A data: address of the WOFF2 file, which loads wherever the package is bundled. */
   url: string;
   /** The point size barfont sets the face at. */
   size: number;
+  /** Modules per em: a module is size / modulesPerEm points. */
+  modulesPerEm: number;
   demo: boolean;
+  /** A typed face, which draws a number as typed; no symbology's face. */
+  typed: boolean;
   printSizes: PrintSize[];
 }
 
@@ -79,8 +92,24 @@ export function symbologies(): SymbologyInfo[];
 
 export function faces(): FaceInfo[];
 
-/** The library's version, "1.0.0". */
+/** The version of barfont's library, which is the package's. */
 export function version(): string;
 
-/** The address of barfont.css, whose @font-face rules load every face. */
+/** A data: address of a style sheet whose @font-face rules load every face. */
 export const cssUrl: string;
+
+/** The package's functions, as it exports them. */
+export interface Barfont {
+  encode: typeof encode;
+  face: typeof face;
+  symbologies: typeof symbologies;
+  faces: typeof faces;
+  version: typeof version;
+  cssUrl: string;
+}
+
+/**
+ * Resolved once the package is ready, which it is as soon as it is
+ * imported: for code that awaits a module's start.
+ */
+export const ready: Promise<Barfont>;
