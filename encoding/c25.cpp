@@ -8,17 +8,17 @@
 namespace {
 
 // Character map of our Interleaved 2 of 5 fonts (fonts/faces.py).
-constexpr char kStart = static_cast<char>(charmap::kItfStart);
-constexpr char kStop = static_cast<char>(charmap::kItfStop);
-static_assert(charmap::kItfPairs == 100);
+constexpr char kStart = static_cast<char>(charmap::k2of5Start);
+constexpr char kStop = static_cast<char>(charmap::k2of5Stop);
+static_assert(charmap::k2of5Pairs == 100);
 
 // The code of each digit pair 00..99, looked up: the map's runs would
 // otherwise be a branch on the data, which mispredicts for about one pair
 // in ten.
 constexpr auto kPairChar = [] {
-  std::array<char, charmap::kItfPairs> chars{};
-  for (int v = 0; v < charmap::kItfPairs; ++v)
-    chars[static_cast<std::size_t>(v)] = static_cast<char>(CodeOf(charmap::kItfPairRuns, v));
+  std::array<char, charmap::k2of5Pairs> chars{};
+  for (int v = 0; v < charmap::k2of5Pairs; ++v)
+    chars[static_cast<std::size_t>(v)] = static_cast<char>(CodeOf(charmap::k2of5PairRuns, v));
   return chars;
 }();
 

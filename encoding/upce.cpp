@@ -37,7 +37,8 @@ void EncodeMain(std::string_view main, TEncodeOutcome& out) {
   std::optional<int> typedCheck;
   switch (main.size()) {
     case 6:
-      seven = "0" + std::string(main);
+      seven = '0';  // number system 0
+      seven += main;
       break;
     case 8:
       typedCheck = main[7] - '0';

@@ -236,9 +236,9 @@ TEST(BatchPlain, ChangedEntriesAreNamedOnStandardError) {
   EXPECT_EQ(c.Status, 0);
   // 2 of 5 likewise; the check digit that --check-digit asks for is no
   // surprise (--json has it as new_entry)
-  const TRun itf = RunEncode({"-s", "2of5"}, "12345\n1234\n1\n");
-  EXPECT_EQ(itf.Err, "line 1: 12345 encoded as 123450\nline 3: 1 encoded as 10\n");
-  EXPECT_EQ(itf.Status, 0);
+  const TRun run2of5 = RunEncode({"-s", "2of5"}, "12345\n1234\n1\n");
+  EXPECT_EQ(run2of5.Err, "line 1: 12345 encoded as 123450\nline 3: 1 encoded as 10\n");
+  EXPECT_EQ(run2of5.Status, 0);
   const TRun check = RunEncode({"-s", "2of5", "--check-digit", "--raw"}, "123\n");
   EXPECT_EQ(check.Err, "");
   EXPECT_EQ(check.Status, 0);

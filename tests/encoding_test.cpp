@@ -493,7 +493,7 @@ TEST(KeepEntry, OddEntriesAreRefusedOrPaddedOnRequest) {
   const std::string c128 =
       "Code 128 C braucht eine gerade Anzahl von Ziffern: bitte eine 0 voranstellen oder Code "
       "128 AUTO w\xE4hlen";
-  const std::string itf =
+  const std::string odd2of5 =
       "2 aus 5 braucht eine gerade Anzahl von Ziffern: bitte eine 0 voranstellen oder die "
       "Pr\xFC"
       "fziffer anh\xE4ngen";
@@ -530,13 +530,13 @@ TEST(KeepEntry, OddEntriesAreRefusedOrPaddedOnRequest) {
       {{.Symbology = TSymbology::Interleaved2of5, .KeepEntry = true},
        "12345",
        eoMessage,
-       itf,
+       odd2of5,
        "",
        ""},
       {{.Symbology = TSymbology::Interleaved2of5, .Post = true, .KeepEntry = true},
        "1",
        eoMessage,
-       itf,
+       odd2of5,
        "",
        "post-code faces alike"},
       {{.Symbology = TSymbology::Interleaved2of5, .KeepEntry = true, .Pad = true},

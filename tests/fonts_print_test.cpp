@@ -108,12 +108,12 @@ std::vector<TFaceCases> SeededCases() {
   faces.push_back(c39);
 
   for (bool post : {false, true}) {
-    TFaceCases itf{post ? &kFaces2of5Post : &kFaces2of5, post, {}};
+    TFaceCases faces2of5{post ? &kFaces2of5Post : &kFaces2of5, post, {}};
     std::vector<std::string> digits = Chunks(ShuffledPairs(random), 24);
     for (int i = 0; i < 2; ++i) digits.push_back(Digits(random, 25));  // the longest
     for (const std::string& e : digits)
-      itf.Cases.push_back({{Interleaved2of5, false, post}, e, e.size() % 2 ? e + "0" : e});
-    faces.push_back(itf);
+      faces2of5.Cases.push_back({{Interleaved2of5, false, post}, e, e.size() % 2 ? e + "0" : e});
+    faces.push_back(faces2of5);
   }
 
   TFaceCases c128{&kFaces128, false, {}};
@@ -336,10 +336,10 @@ class TZbar {
 
   // The data zbar reads from each queued raster ("<none>" where it reads
   // nothing, the first symbol where it reads several). UPC-A comes as the
-  // EAN-13 it is part of, with a leading 0. `itfLength`, when set, is the
+  // EAN-13 it is part of, with a leading 0. `length2of5`, when set, is the
   // length of Interleaved 2 of 5 that zbar accepts, as ITF readers are set
   // up: the symbology cannot tell a partial scan from a shorter symbol.
-  std::vector<std::string> Read(int itfLength = 0) const {
+  std::vector<std::string> Read(int length2of5 = 0) const {
     std::vector<std::string> results(Paths.size(), "<none>");
     if (Paths.empty()) return results;
     // the folder is ours (mkdtemp) and the names are numbers: nothing to quote
@@ -348,7 +348,7 @@ class TZbar {
     std::string command = "cd '" + Folder +
                           "' && zbarimg --xml -q -Supce.enable -Sean2.enable -Sean5.enable"
                           " -Scodabar.enable";
-    if (itfLength > 0) command.append(" -Si25.min-length=").append(std::to_string(itfLength));
+    if (length2of5 > 0) command.append(" -Si25.min-length=").append(std::to_string(length2of5));
     for (std::size_t i = 0; i < Paths.size(); ++i)
       command.append(" ").append(std::to_string(i)).append(".pgm");
     command += " 2>/dev/null";
@@ -423,9 +423,22 @@ std::string ZbarExpected(const TCase& c) {
       // zbar 0.23 reads no UPC-E of number system 1 (zint's neither), and
       // must not read it as anything else; ZXing reads them
       return c.Expected[0] == '1' ? "<none>" : c.Expected;
-    default:
+    case TSymbology::Ean:  // UPC-A by its length
+    case TSymbology::UpcA:
       return FormatOf(c) == BarcodeFormat::UPCA ? "0" + c.Expected : c.Expected;
+    case TSymbology::Interleaved2of5:
+    case TSymbology::Code128A:
+    case TSymbology::Code128B:
+    case TSymbology::Code128C:
+    case TSymbology::Ean128:
+    case TSymbology::Isbn:
+    case TSymbology::Codabar:
+      return c.Expected;
+    case TSymbology::kCount:
+      break;
   }
+  ADD_FAILURE() << "no symbology";
+  return {};
 }
 
 struct TPrint {

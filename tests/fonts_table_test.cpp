@@ -70,10 +70,10 @@ TEST(FacesTable, Code39CharacterMap) {
 // Interleaved 2 of 5: every digit pair.
 TEST(FacesTable, Interleaved2of5CharacterMap) {
   for (bool post : {false, true})
-    for (int v = 0; v < kItfPairs; ++v) {
+    for (int v = 0; v < k2of5Pairs; ++v) {
       const std::string entry = {static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)};
       EXPECT_EQ(Encode2of5(entry, false, post).BarText,
-                Codes({kItfStart, CodeOf(kItfPairRuns, v), kItfStop}))
+                Codes({k2of5Start, CodeOf(k2of5PairRuns, v), k2of5Stop}))
           << entry;
     }
 }

@@ -41,31 +41,31 @@ using ZXing::BarcodeFormat;
 
 // Where an entry is encoded: the batch command's symbology, and the window
 // with its variant.
-struct TSymbology {
+struct TEncodedIn {
   const char* Batch;                      // barfont-encode -s
   QAbstractButton* (*Opener)(TProgram&);  // nullptr: the batch command's alone
   TBarcodeWindow& (*Window)(TProgram&);
   QRadioButton* const TForm128::*Variant;  // nullptr: as it is
 };
 
-const TSymbology k39 = {"code39", [](TProgram& p) -> QAbstractButton* { return p.Auswahl.code39; },
+const TEncodedIn k39 = {"code39", [](TProgram& p) -> QAbstractButton* { return p.Auswahl.code39; },
                         [](TProgram& p) -> TBarcodeWindow& { return p.Form39; }, nullptr};
-const TSymbology k25 = {"2of5", [](TProgram& p) -> QAbstractButton* { return p.Auswahl.code25; },
+const TEncodedIn k25 = {"2of5", [](TProgram& p) -> QAbstractButton* { return p.Auswahl.code25; },
                         [](TProgram& p) -> TBarcodeWindow& { return p.Form2of5; }, nullptr};
 constexpr auto kOpen128 = [](TProgram& p) -> QAbstractButton* { return p.Auswahl.Code128; };
 constexpr auto kWindow128 = [](TProgram& p) -> TBarcodeWindow& { return p.Form128; };
-const TSymbology k128a = {"code128a", kOpen128, kWindow128, &TForm128::c128a};
-const TSymbology k128b = {"code128b", kOpen128, kWindow128, &TForm128::c128b};
-const TSymbology k128c = {"code128c", kOpen128, kWindow128, &TForm128::c128c};
-const TSymbology kEan128 = {"ean128", kOpen128, kWindow128, &TForm128::c128ean};
-const TSymbology kEan = {"ean", [](TProgram& p) -> QAbstractButton* { return p.Auswahl.Button1; },
+const TEncodedIn k128a = {"code128a", kOpen128, kWindow128, &TForm128::c128a};
+const TEncodedIn k128b = {"code128b", kOpen128, kWindow128, &TForm128::c128b};
+const TEncodedIn k128c = {"code128c", kOpen128, kWindow128, &TForm128::c128c};
+const TEncodedIn kEan128 = {"ean128", kOpen128, kWindow128, &TForm128::c128ean};
+const TEncodedIn kEan = {"ean", [](TProgram& p) -> QAbstractButton* { return p.Auswahl.Button1; },
                          [](TProgram& p) -> TBarcodeWindow& { return p.FormEan; }, nullptr};
-const TSymbology kShortest128 = {"code128", nullptr, nullptr, nullptr};
-const TSymbology kUpcA = {"upca", nullptr, nullptr, nullptr};
+const TEncodedIn kShortest128 = {"code128", nullptr, nullptr, nullptr};
+const TEncodedIn kUpcA = {"upca", nullptr, nullptr, nullptr};
 
 struct TEntryCase {
   const char* Name;
-  const TSymbology& In;
+  const TEncodedIn& In;
   std::string Entry;  // Windows-1252
   BarcodeFormat Format;
   std::string Data;  // as decoded

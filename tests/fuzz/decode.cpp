@@ -24,7 +24,7 @@ std::optional<std::string> Decode39(std::string_view bar) {
 }
 
 // Start 34, stop 35; pair 00-89 is code 36-125, pair 90-99 code 160-169.
-std::optional<std::string> DecodeItf(std::string_view bar) {
+std::optional<std::string> Decode2of5(std::string_view bar) {
   if (bar.size() < 3 || Code(bar.front()) != 34 || Code(bar.back()) != 35) return std::nullopt;
   std::string digits;
   for (char c : bar.substr(1, bar.size() - 2)) {
@@ -390,7 +390,7 @@ std::optional<std::string> DecodeBarText(const TSymbologyOptions& options, std::
     case TSymbology::Codabar:
       return DecodeCodabar(bar);
     case TSymbology::Interleaved2of5:
-      return DecodeItf(bar);
+      return Decode2of5(bar);
     case TSymbology::Code128A:
     case TSymbology::Code128B:
     case TSymbology::Code128C:

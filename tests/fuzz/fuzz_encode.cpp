@@ -78,11 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // 2 of 5 is appended to an odd digit entry.
   const bool digits = entry.find_first_not_of("0123456789") == std::string_view::npos;
   const bool odd = entry.size() % 2 != 0;
-  const bool itf = options.Symbology == TSymbology::Interleaved2of5;
-  if ((options.Symbology == TSymbology::Code128C || (itf && !options.CheckDigit)) && digits) {
+  const bool is2of5 = options.Symbology == TSymbology::Interleaved2of5;
+  if ((options.Symbology == TSymbology::Code128C || (is2of5 && !options.CheckDigit)) && digits) {
     Check(fresh.EntryChanged == (odd && fresh.Kind == eoBarcode), "padding", entry);
     if (fresh.EntryChanged) Check(fresh.NewEntry == std::string(entry) + "0", "padding", entry);
-  } else if (itf && options.CheckDigit && digits) {
+  } else if (is2of5 && options.CheckDigit && digits) {
     Check(fresh.EntryChanged == odd, "check digit appended", entry);
     if (odd)
       Check(fresh.NewEntry == std::string(entry) + Gs1CheckDigit(entry), "check digit", entry);
