@@ -99,6 +99,7 @@
     preview.classList.remove('too-wide');
     note.textContent = '';
     bar.style.left = '0px';
+    bar.style.top = '0px';
     if (!face) return;
     var ratio = window.devicePixelRatio || 1;
     // At modulesPerEm CSS pixels a module is one CSS pixel: the width in
@@ -122,9 +123,11 @@
     }
     bar.style.fontSize = pixels * face.modulesPerEm / ratio + 'px';
     bar.dataset.pixels = String(pixels);
-    var x = bar.getBoundingClientRect().left * ratio;
-    var shift = Math.ceil(x - 1e-6) - x;
-    if (shift > 1e-6) bar.style.left = shift / ratio + 'px';
+    // Its top too, for the rows of a symbol of several lines.
+    var place = bar.getBoundingClientRect();
+    var shift = function (at) { return (Math.ceil(at * ratio - 1e-6) - at * ratio) / ratio; };
+    bar.style.left = shift(place.left) + 'px';
+    bar.style.top = shift(place.top) + 'px';
   }
 
   function update() {

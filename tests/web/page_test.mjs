@@ -212,8 +212,9 @@ test('"Formatiert kopieren": the string in its face and size as HTML, and as tex
   // line in Arial 10 pt.
   const parsed = await tab.evaluate(`(() => {
     const doc = new DOMParser().parseFromString(${JSON.stringify(copied['text/html'])}, 'text/html');
-    return [...doc.querySelectorAll('p')].map((p) => [p.textContent, p.style.fontFamily.replace(/^"(.*)"$/, '$1'), p.style.fontSize,
-                                                      p.style.whiteSpace]);
+    const family = (p) => p.style.fontFamily.replace(/^"(.*)"$/, '$1');
+    return [...doc.querySelectorAll('p')]
+      .map((p) => [p.textContent, family(p), p.style.fontSize, p.style.whiteSpace]);
   })()`);
   assert.deepEqual(parsed, [[r.barText, r.font, `${r.size}pt`, 'pre'],
                             ['A<B&C', 'Arial', '10pt', 'pre']]);

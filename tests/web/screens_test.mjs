@@ -70,13 +70,14 @@ const query = (c) => '?' + new URLSearchParams({ s: c.symbology, d: c.entry });
 
 // What the page shows: the preview's place, the module in device pixels
 // (0: too wide), the message, whether the symbol is drawn at all, and
-// whether its left edge stands on the device grid.
+// whether its top left corner stands on the device grid.
 function state() {
   return tab.evaluate(`(() => {
     const bar = document.getElementById('bar');
     const preview = document.getElementById('preview').getBoundingClientRect();
     const symbol = document.getElementById('symbol');
     const left = bar.getBoundingClientRect().left * devicePixelRatio;
+    const top = bar.getBoundingClientRect().top * devicePixelRatio;
     return {
       entry: document.getElementById('preview').dataset.entry,
       kind: document.getElementById('preview').dataset.kind,
@@ -84,7 +85,7 @@ function state() {
       tooWide: document.getElementById('too-wide').textContent,
       drawn: getComputedStyle(symbol).display !== 'none' && bar.getBoundingClientRect().width > 0,
       // within the layout's 1/64 CSS pixel
-      onGrid: Math.abs(left - Math.round(left)) <= devicePixelRatio / 64 + 1e-3,
+      onGrid: [left, top].every((at) => Math.abs(at - Math.round(at)) <= devicePixelRatio / 64 + 1e-3),
       fits: bar.getBoundingClientRect().right <= preview.right + 0.01,
       clip: { x: 0, y: preview.top + scrollY, width: innerWidth, height: preview.height },
     };
@@ -127,7 +128,7 @@ test('every longest entry on every screen: whole and scanning, or the message', 
         } else {
           assert.equal(s.tooWide, '');
           assert.ok(s.drawn && s.fits, 'the whole symbol in the preview');
-          assert.ok(s.onGrid, 'its left edge on the device grid');
+          assert.ok(s.onGrid, 'its top left corner on the device grid');
           assert.ok(s.pixels >= Math.max(2, Math.ceil(screen.ratio * 0.25 * 96 / 25.4)),
                     `${s.pixels} device pixels a module`);
           assert.equal(r.zxing, 'right', png);
