@@ -6,7 +6,7 @@ gtest_discover_tests(encoding_test)
 # Symbol lengths and module patterns against Debian's zint, which scripts/install-deps --test
 # installs; without it the tests skip.
 find_package(Freetype REQUIRED)
-add_executable(zint_oracle_test zint_oracle_test.cpp)
+add_executable(zint_oracle_test zint_oracle_test.cpp zint_run.cpp)
 target_link_libraries(zint_oracle_test PRIVATE barfont_encoding Freetype::Freetype ZXing::ZXing
   GTest::gtest_main)
 target_compile_definitions(zint_oracle_test PRIVATE BARFONT_FONT_DIR="${BARFONT_FONT_DIR}"
@@ -32,3 +32,9 @@ add_executable(qr_test qr_test.cpp)
 target_link_libraries(qr_test PRIVATE barfont_encoding ZXing::ZXing GTest::gtest_main)
 target_compile_definitions(qr_test PRIVATE ZX_USE_UTF8)
 gtest_discover_tests(qr_test)
+# Data Matrix read back by ZXing-C++ and held to zint's symbols and to an
+# exhaustive search of encodations.
+add_executable(datamatrix_test datamatrix_test.cpp zint_run.cpp)
+target_link_libraries(datamatrix_test PRIVATE barfont_encoding ZXing::ZXing GTest::gtest_main)
+target_compile_definitions(datamatrix_test PRIVATE ZX_USE_UTF8)
+gtest_discover_tests(datamatrix_test)
