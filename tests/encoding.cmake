@@ -32,6 +32,7 @@ add_executable(qr_test qr_test.cpp)
 target_link_libraries(qr_test PRIVATE barfont_encoding ZXing::ZXing GTest::gtest_main)
 target_compile_definitions(qr_test PRIVATE ZX_USE_UTF8)
 gtest_discover_tests(qr_test)
+
 # Data Matrix read back by ZXing-C++ and held to zint's symbols and to an
 # exhaustive search of encodations.
 add_executable(datamatrix_test datamatrix_test.cpp zint_run.cpp)
