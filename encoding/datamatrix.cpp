@@ -8,6 +8,7 @@
 
 #include "encoding/c128_sets.h"
 #include "encoding/gs1.h"
+#include "encoding/messages.h"
 
 namespace {
 
@@ -874,8 +875,7 @@ void EncodeDataMatrixData(std::string_view data, const TDmRequest& request, TDmS
   const TDmShape shape =
       request.Shape ? *request.Shape : request.MinSize ? request.MinSize->Kind : dsSquare;
   if (request.MinSize && !InShape(*request.MinSize, shape)) {
-    out.Message = "Die Gr\xF6\xDF" "e " + SizeName(*request.MinSize) + " ist nicht " +
-                  std::string(ShapeName(shape));
+    out.Message = Message(msDmNotShape, {SizeName(*request.MinSize), ShapeName(shape)});
     return;
   }
   TPlan plan;
@@ -893,13 +893,13 @@ void EncodeDataMatrixData(std::string_view data, const TDmRequest& request, TDmS
       chosen = &s;
   }
   if (!chosen) {
-    out.Message = "Zu lang f\xFCr Data Matrix: " + SizeName(*largest) + " fasst h\xF6" "chstens " +
-                  std::to_string(largest->DataCodewords) + " Codew\xF6rter, diese Eingabe braucht " +
-                  (plan.Units.size() > kMaxUnits ? "mindestens " : "") + std::to_string(plan.Cost);
+    const std::string needs = (plan.Units.size() > kMaxUnits ? "mindestens " : "") +
+                              std::to_string(plan.Cost);
+    out.Message = Message(msDmTooLong, {SizeName(*largest),
+                                        std::to_string(largest->DataCodewords), needs});
     if (largest->DataCodewords == kSizes[23].DataCodewords)
-      out.Message += " (h\xF6" "chstens " + std::to_string(kMaxDigits) + " Ziffern, " +
-                     std::to_string(kMaxAlphanumeric) + " Gro\xDF" "buchstaben oder " +
-                     std::to_string(kMaxBytes) + " Bytes)";
+      out.Message += Message(msDmMost, {std::to_string(kMaxDigits),
+                                        std::to_string(kMaxAlphanumeric), std::to_string(kMaxBytes)});
     return;
   }
   Write(plan, chosen->DataCodewords, out.Codewords, out.DataLength);

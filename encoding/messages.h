@@ -58,6 +58,9 @@ enum TMessage : unsigned char {
   msGs1NoClose,
   msGs1Unknown,
   msGs1NoData,
+  msDmTooLong,
+  msDmMost,
+  msDmNotShape,
   msCount,  // not a message: the number of them
 };
 
@@ -116,6 +119,12 @@ inline constexpr std::array kMessages = {
     TMessageText{msGs1NoClose, "Nach \"%s\" fehlt \")\""},
     TMessageText{msGs1Unknown, "Unbekannter %s"},
     TMessageText{msGs1NoData, "%s ohne Daten"},
+    // Data Matrix: the largest size of the shape, its codewords, the entry's
+    TMessageText{msDmTooLong, "Zu lang f\xFCr Data Matrix: %s fasst h\xF6" "chstens %s Codew\xF6rter, "
+                              "diese Eingabe braucht %s"},
+    // after msDmTooLong where the shape is square: what 144x144 holds
+    TMessageText{msDmMost, " (h\xF6" "chstens %s Ziffern, %s Gro\xDF" "buchstaben oder %s Bytes)"},
+    TMessageText{msDmNotShape, "Die Gr\xF6\xDF" "e %s ist nicht %s"},
 };
 // clang-format on
 
