@@ -32,11 +32,13 @@ def css_string(text):
 
 
 def faces():
-    """(pair, face, demo, typed) for every face, in the table's order."""
-    for typed, pairs in ((False, fc.FACE_PAIRS), (True, fc.TYPED_FACE_PAIRS)):
-        for pair in pairs:
-            yield pair, pair.full, False, typed
-            yield pair, pair.demo, True, typed
+    """(pair, face, demo, typed) for every face that the build writes, in
+    the table's order, each with the pair it belongs to."""
+    pairs = [pair for name in dir(fc) if name.endswith("FACE_PAIRS")
+             for pair in getattr(fc, name)]
+    for face in fc.ALL_FACES:
+        pair = next(p for p in pairs if face in (p.full, p.demo))
+        yield pair, face, face == pair.demo, face in fc.TYPED_FACES
 
 
 def main():
