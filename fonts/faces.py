@@ -139,9 +139,40 @@ TYPED_FACE_PAIRS = (
 TYPED_FACES = tuple(f for pair in TYPED_FACE_PAIRS
                     for f in (pair.full, pair.demo))
 
+# The matrix faces (matrix_face.py) for the two-dimensional symbols: a glyph
+# is a cell of 2 x 4 modules, its 256 patterns at the Braille patterns
+# U+2800-U+28FF, whose dots are the same cells (dots 1, 2, 3, 7 the left
+# column from the top, 4, 5, 6, 8 the right). The module is 1/8 em, so a
+# point size p gives modules of p/8 pt; at 12 pt a module is 2 px on a
+# 96-dpi screen and 0.53 mm on paper. A line is the glyph's height, 4
+# modules, with no gap: ascent = 4 modules, descent 0.
+MATRIX_GEOMETRY = Geometry(upm=2048, module=256, wide=0, quiet=0,
+                           bar_top=4 * 256, bar_bottom=0, ascent=4 * 256,
+                           descent=0)
+MATRIX_FACE_PAIRS = (
+    FacePair("Matrix", "matrix", 12, MATRIX_GEOMETRY,
+             Face("Matrix", "Matrix", "Matrix font for QR Code and Data "
+                  "Matrix symbols"),
+             Face("DemoMatrix", "DemoMatrix", "Matrix font for QR Code and "
+                  "Data Matrix symbols, demo face")),
+)
+MATRIX_FACES = tuple(f for pair in MATRIX_FACE_PAIRS
+                     for f in (pair.full, pair.demo))
+MATRIX_BASE = 0x2800        # the Braille patterns: pattern n at U+2800 + n
+MATRIX_PUA_BASE = 0xE000    # the same glyphs again, for a program that
+                            # takes no Braille (not what the encoders give)
+MATRIX_CELL_COLUMNS = 2
+MATRIX_CELL_ROWS = 4
+# The bit of pattern n for the module at (row, column) of a cell.
+MATRIX_DOT_BITS = ((0x01, 0x08), (0x02, 0x10), (0x04, 0x20), (0x40, 0x80))
+# The dark modules reach this far (1 % of the em) beyond the cell's edges,
+# so that neighbouring cells overlap where anti-aliasing would leave a
+# seam.
+MATRIX_OVERLAP = 20
+
 # Every font file the build writes.
 ALL_FACE_PAIRS = FACE_PAIRS + TYPED_FACE_PAIRS
-ALL_FACES = FACES + TYPED_FACES
+ALL_FACES = FACES + TYPED_FACES + MATRIX_FACES
 
 
 # --- Character maps --------------------------------------------------------
@@ -259,6 +290,13 @@ CHARMAP_EXPORT = (
     ("kEanAddOnGap", "code", EAN_ADDON_GAP),
     ("kEanAddOnGuard", "code", EAN_ADDON_GUARD),
     ("kEanAddOnSeparator", "code", EAN_ADDON_SEPARATOR),
+    "The matrix faces: a cell of 2 x 4 modules is the code point",
+    "kMatrixBase + its pattern, bit kMatrixDotBits[row][column] for a dark",
+    "module.",
+    ("kMatrixBase", "count", MATRIX_BASE),
+    ("kMatrixCellColumns", "count", MATRIX_CELL_COLUMNS),
+    ("kMatrixCellRows", "count", MATRIX_CELL_ROWS),
+    ("kMatrixDotBits", "matrix", MATRIX_DOT_BITS),
 )
 
 

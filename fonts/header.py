@@ -43,6 +43,13 @@ struct TBarcodeFace {{
 inline constexpr std::array<const TBarcodeFace*, {count}> kBarcodeFaces = {{{{
 {pointers}
 }}}};
+
+// The matrix faces of the two-dimensional symbols, which draw cells of
+// modules rather than bars: not among kBarcodeFaces.
+{matrix_faces}
+inline constexpr std::array<const TBarcodeFace*, {matrix_count}> kMatrixFaces = {{{{
+{matrix_pointers}
+}}}};
 // Full and demo faces alike.
 inline constexpr int kBarcodeFontCount = 2 * static_cast<int>(kBarcodeFaces.size());
 
@@ -92,6 +99,10 @@ def runs(name, value):
 def charmap_constant(name, kind, value):
     if kind == "runs":
         return runs(name, value)
+    if kind == "matrix":
+        rows = ", ".join("{%s}" % ", ".join(str(v) for v in row) for row in value)
+        return ("inline constexpr int %s[%d][%d] = {%s};"
+                % (name, len(value), len(value[0]), rows))
     if kind == "texts":
         return ("inline constexpr std::array<std::string_view, %d> %s = {%s};"
                 % (len(value), name, ", ".join('"%s"' % v for v in value)))
@@ -123,6 +134,9 @@ def text():
         faces="\n".join(face_constant(p) for p in fc.FACE_PAIRS),
         count=len(fc.FACE_PAIRS), dpis=len(ps.DPIS),
         pointers="\n".join("    &kFaces%s," % p.key for p in fc.FACE_PAIRS),
+        matrix_faces="\n".join(face_constant(p) for p in fc.MATRIX_FACE_PAIRS),
+        matrix_count=len(fc.MATRIX_FACE_PAIRS),
+        matrix_pointers="\n".join("    &kFaces%s," % p.key for p in fc.MATRIX_FACE_PAIRS),
         typed_count=len(fc.TYPED_FACES),
         typed="\n".join('    TFontFile{"%s", "%s.ttf"},' % (f.family, f.ps_name)
                         for f in fc.TYPED_FACES),

@@ -37,6 +37,7 @@ import faces as fc  # noqa: E402
 import glyphs as gl  # noqa: E402
 import header  # noqa: E402
 import hinting  # noqa: E402
+import matrix_face  # noqa: E402
 import typed  # noqa: E402
 import typed_tables as tt  # noqa: E402
 
@@ -308,11 +309,21 @@ def main(argv=None):
         for face in (pair.full, pair.demo):
             font = build_font(pair, face, digits, version, epoch,
                               pair in fc.TYPED_FACE_PAIRS)
-            path = os.path.join(args.out, face.ps_name + ".ttf")
-            tmp = path + ".tmp"
-            font.save(tmp)
-            os.replace(tmp, path)
+            save(font, args.out, face)
+    names = {"copyright": COPYRIGHT, "license": LICENSE,
+             "license_url": LICENSE_URL}
+    for pair in fc.MATRIX_FACE_PAIRS:
+        for face in (pair.full, pair.demo):
+            save(matrix_face.build_font(pair, face, version, epoch, names),
+                 args.out, face)
     return 0
+
+
+def save(font, folder, face):
+    path = os.path.join(folder, face.ps_name + ".ttf")
+    tmp = path + ".tmp"
+    font.save(tmp)
+    os.replace(tmp, path)
 
 
 if __name__ == "__main__":

@@ -48,7 +48,16 @@ def whole_dot_sizes(pair, dpi, up_to):
     return sizes
 
 
+# The matrix symbols' smallest module: 0.4 mm, 5 dots at 300 dpi. In a
+# browser's print at 4 dots (0.34 mm) and 3 (0.25 mm, GS1's least for
+# Data Matrix), where the symbol does not start on a dot, its modules
+# print with grey edges that zbar reads only now and then.
+MATRIX_MIN_MODULE_MM = 0.4
+
+
 def min_module_mm(pair):
+    if pair.symbology == "matrix":
+        return MATRIX_MIN_MODULE_MM
     return EAN_MIN_MODULE_MM if pair.symbology == "ean" else MIN_MODULE_MM
 
 
@@ -74,7 +83,7 @@ def table():
     eight."""
     lines = ["| faces | dpi | safe from | module of whole dots: dots = pt |",
              "|---|---|---|---|"]
-    for pair in fc.FACE_PAIRS:
+    for pair in fc.FACE_PAIRS + fc.MATRIX_FACE_PAIRS:
         names = '"%s", "%s"' % (pair.full.family, pair.demo.family)
         for dpi in DPIS:
             safe = safe_points(pair, dpi)

@@ -132,15 +132,54 @@ class BuiltFonts(unittest.TestCase):
 
     def test_os2_code_pages_and_unicode_ranges(self):
         typed = {f.family for f in fc.TYPED_FACES}
+        matrix = {f.family for f in fc.MATRIX_FACES}
         for name, font in self.fonts.items():
             with self.subTest(face=name):
                 os2 = font["OS/2"]
+                self.assertEqual(os2.fsType, 0, "installable embedding")
+                if name in matrix:
+                    # Braille patterns and the Private Use Area, no Latin
+                    self.assertEqual(os2.getUnicodeRanges(), {60, 82})
+                    self.assertEqual(os2.ulCodePageRange1, 0)
+                    continue
                 self.assertTrue(os2.ulCodePageRange1 & (1 << 0), "Latin 1")
                 # the typed faces are text, without the symbol cmap
                 self.assertEqual(bool(os2.ulCodePageRange1 & (1 << 31)),
                                  name not in typed, "Symbol")
                 self.assertEqual(os2.getUnicodeRanges() & {0, 1}, {0, 1})
                 self.assertEqual(os2.fsType, 0, "installable embedding")
+
+    def test_matrix_faces_stack_their_lines(self):
+        # Lines of cells stack with no gap in every program: the ascent is
+        # the cell's height in hhea, OS/2 typo and win, nothing below the
+        # baseline, no line gap, the typo metrics in force; every left side
+        # bearing the glyph's xMin; over 1 KB, which LibreOffice needs.
+        for pair in fc.MATRIX_FACE_PAIRS:
+            g = pair.geometry
+            height = fc.MATRIX_CELL_ROWS * g.module
+            for face in (pair.full, pair.demo):
+                with self.subTest(face=face.family):
+                    font = self.fonts[face.family]
+                    hhea, os2 = font["hhea"], font["OS/2"]
+                    self.assertEqual((hhea.ascent, hhea.descent, hhea.lineGap),
+                                     (height, 0, 0))
+                    self.assertEqual((os2.sTypoAscender, os2.sTypoDescender,
+                                      os2.sTypoLineGap), (height, 0, 0))
+                    self.assertEqual((os2.usWinAscent, os2.usWinDescent),
+                                     (height, 0))
+                    self.assertTrue(os2.fsSelection & (1 << 7), "USE_TYPO_METRICS")
+                    cmap = font.getBestCmap()
+                    self.assertEqual(set(cmap), set(range(0x2800, 0x2900))
+                                     | set(range(0xE000, 0xE100)))
+                    glyf, hmtx = font["glyf"], font["hmtx"]
+                    for code, name in cmap.items():
+                        advance, lsb = hmtx[name]
+                        self.assertEqual(advance, fc.MATRIX_CELL_COLUMNS * g.module)
+                        glyph = glyf[name]
+                        self.assertEqual(lsb, glyph.xMin if glyph.numberOfContours else 0)
+                        self.assertEqual(cmap[0xE000 + (code & 0xFF)], name)
+                    size = os.path.getsize(os.path.join(ARGS.fonts, face.ps_name + ".ttf"))
+                    self.assertGreater(size, 1024)
 
     def test_open_licence_in_the_name_table(self):
         for pair, face in FACES:
@@ -161,12 +200,17 @@ class BuiltFonts(unittest.TestCase):
         # typed faces the space is a space of text. The one white glyph is
         # the gap before an EAN/UPC add-on, 9X wide.
         typed = {f.family for f in fc.TYPED_FACES}
+        matrix = {f.family for f in fc.MATRIX_FACES}
         gap = {f.family: fc.EAN_ADDON_GAP_MODULES * p.geometry.module
                for p, f in FACES if p.symbology == "ean"}
         for name, font in self.fonts.items():
             glyf = font["glyf"]
             for code, glyph_name in font.getBestCmap().items():
                 if name in typed and code == 32:
+                    continue
+                # a matrix face's blank cell, the quiet zone
+                if name in matrix and code & 0xFF == 0:
+                    self.assertEqual(glyf[glyph_name].numberOfContours, 0)
                     continue
                 with self.subTest(face=name, code=code):
                     if name in gap and code & 0xFF == fc.EAN_ADDON_GAP:
@@ -271,7 +315,7 @@ class FontsPage(unittest.TestCase):
             [(r[0], r[1], r[2]) for r in rows],
             [('"%s", "%s"' % (p.full.family, p.demo.family),
               "`%s.ttf`, `%s.ttf`" % (p.full.ps_name, p.demo.ps_name),
-              "%d pt" % p.point_size) for p in fc.ALL_FACE_PAIRS])
+              "%d pt" % p.point_size) for p in fc.ALL_FACE_PAIRS + fc.MATRIX_FACE_PAIRS])
 
     def test_print_size_tables(self):
         # what fonts/print_sizes.py computes from the table of faces
