@@ -10,6 +10,7 @@ struct TBatchOptions {
   TSymbologyOptions Barcode;  // the symbology and its options
   bool Raw = false;           // Windows-1252 bytes in and out instead of UTF-8
   bool Json = false;          // one JSON object per entry
+  bool Csv = false;           // one CSV record per entry (RFC 4180): entry, string
 };
 
 enum TBatchCommand : unsigned char {

@@ -191,6 +191,76 @@ std::string_view KindField(TEncodeKind kind) {
 
 }  // namespace
 
+namespace {
+
+// A JSON string of UTF-8 text: the quote, the backslash and the controls
+// escaped, the rest as it stands.
+void AppendUtf8String(std::string& out, std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += '"';
+  for (char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += ch;
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c < 0x20) {
+      out += "\\u00";
+      out += kHex[c >> 4];
+      out += kHex[c & 0xF];
+    } else {
+      out += ch;
+    }
+  }
+  out += '"';
+}
+
+}  // namespace
+
+std::string_view TJsonWriter::MatrixOutcome(std::string_view entry, const TEncodeOutcome& o) {
+  if (o.Kind != eoBarcode) {
+    // The same object as any other refusal; the entry as UTF-8.
+    Matrix.assign(R"({"entry":)");
+    AppendUtf8String(Matrix, entry);
+    std::string_view rest = Outcome({}, o);
+    rest.remove_prefix(std::string_view(R"({"entry":"")").size());
+    Matrix += rest;
+    return Matrix;
+  }
+  Matrix.assign(R"({"entry":)");
+  AppendUtf8String(Matrix, entry);
+  Matrix += R"(,"kind":"barcode","bar_text":)";
+  AppendUtf8String(Matrix, o.BarText);
+  Matrix += R"(,"rows":[)";
+  std::string_view rows = o.BarText;
+  for (bool first = true;; first = false) {
+    if (!first) Matrix += ',';
+    const std::size_t nl = rows.find('\n');
+    AppendUtf8String(Matrix, rows.substr(0, nl));
+    if (nl == std::string_view::npos) break;
+    rows.remove_prefix(nl + 1);
+  }
+  Matrix += R"(],"bar_codes":[)";
+  char32_t u = 0;
+  for (std::size_t at = 0, n; at < o.BarText.size(); at += n) {
+    n = std::max<std::size_t>(1, Utf8Sequence(o.BarText, at, u));
+    if (at > 0) Matrix += ',';
+    AppendNumber(Matrix, u);
+  }
+  Matrix += R"(],"font":)";
+  AppendUtf8String(Matrix, o.FontName);
+  Matrix += R"(,"size":)";
+  AppendNumber(Matrix, static_cast<unsigned long long>(o.FontSize));
+  Matrix += R"(,"modules":[)";
+  AppendNumber(Matrix, static_cast<unsigned long long>(o.MatrixRows));
+  Matrix += ',';
+  AppendNumber(Matrix, static_cast<unsigned long long>(o.MatrixColumns));
+  Matrix += R"(],"has_plain_line":false})";
+  Matrix += '\n';
+  return Matrix;
+}
+
 void AppendNumber(std::string& out, unsigned long long n) {
   char digits[24];
   auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);

@@ -21,6 +21,12 @@ class TJsonWriter {
   // The object of an entry and its outcome.
   std::string_view Outcome(std::string_view entry, const TEncodeOutcome& o);
 
+  // The object of an entry of a two-dimensional symbology, whose entry
+  // and bar_text are UTF-8: bar_text the whole string with its LFs,
+  // "rows" its lines, bar_codes its code points (10 for each LF),
+  // "modules" the symbol's rows and columns without the quiet zone.
+  std::string_view MatrixOutcome(std::string_view entry, const TEncodeOutcome& o);
+
   // The object of a line that could not be read as an entry.
   std::string_view InputError(std::string_view message);
 
@@ -28,5 +34,6 @@ class TJsonWriter {
   char* Room(std::size_t size);
 
   std::unique_ptr<char[]> Buf;
+  std::string Matrix;  // MatrixOutcome's object
   std::size_t Capacity = 0;
 };

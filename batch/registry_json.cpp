@@ -5,8 +5,12 @@
 //   barfont_registry_json FILE
 //
 // {"options": [every option's name],
+//  "valued": [{"name", "values": [a list's values] or null for a number,
+//    "min", "max" (a number's range, else 0), "default", "metavar",
+//    "help", "german_help"}, ...],
 //  "symbologies": [{"name", "display_name", "help", "german_help",
-//    "options": [names], "faces": {"full", "demo"}, "post_faces": {...} or
+//    "options": [names], "valued": [names], "matrix": a two-dimensional
+//    symbol, "faces": {"full", "demo"}, "post_faces": {...} or
 //    null, "formats": [ZXing-C++'s names], "zbar_types": [zbar's, word for
 //    word], "window": its TSymbologyWindow or null, "sample"}, ...]}
 // in the order of the rows, the texts in UTF-8.
@@ -56,6 +60,21 @@ std::string OptionList(unsigned bits) {
   return out + "]";
 }
 
+std::string ValuedList(unsigned bits) {
+  std::string out = "[";
+  for (const TValuedOptionRow& o : kValuedOptions)
+    if ((bits & ValuedBit(o.Option)) != 0) out += (out.size() > 1 ? ", " : "") + Quoted(o.Name);
+  return out + "]";
+}
+
+std::string Valued(const TValuedOptionRow& o) {
+  return "{\"name\": " + Quoted(o.Name) +
+         ", \"values\": " + (o.Values.empty() ? std::string("null") : Words(o.Values)) +
+         ", \"min\": " + std::to_string(o.Min) + ", \"max\": " + std::to_string(o.Max) +
+         ", \"default\": " + Quoted(o.Default) + ", \"metavar\": " + Quoted(o.Metavar) +
+         ", \"help\": " + Quoted(o.Help) + ", \"german_help\": " + Quoted(o.GermanHelp) + "}";
+}
+
 std::string FacesOf(const TBarcodeFace* faces) {
   if (faces == nullptr) return "null";
   return "{\"full\": " + Quoted(faces->Full.Family) + ", \"demo\": " + Quoted(faces->Demo.Family) +
@@ -69,7 +88,8 @@ std::string Row(const TSymbologyRow& row) {
   const auto window = static_cast<std::size_t>(row.Window);
   return "{\"name\": " + Quoted(row.Name) + ", \"display_name\": " + Quoted(row.DisplayName) +
          ", \"help\": " + Quoted(row.Help) + ", \"german_help\": " + Quoted(row.GermanHelp) +
-         ", \"options\": " + OptionList(row.Options) + ", \"faces\": " + FacesOf(row.Faces) +
+         ", \"options\": " + OptionList(row.Options) + ", \"valued\": " + ValuedList(row.Valued) +
+         ", \"matrix\": " + (row.Matrix ? "true" : "false") + ", \"faces\": " + FacesOf(row.Faces) +
          ", \"post_faces\": " + FacesOf(row.PostFaces) +
          ", \"formats\": " + Words(row.DecoderFormats) +
          ", \"zbar_types\": " + Words(row.ZbarTypes) +
@@ -84,7 +104,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: barfont_registry_json FILE\n");
     return 2;
   }
-  std::string json = "{\"options\": " + OptionList(kAllOptions) + ",\n \"symbologies\": [\n";
+  std::string json = "{\"options\": " + OptionList(kAllOptions) + ",\n \"valued\": [\n";
+  for (std::size_t i = 0; i < kValuedOptions.size(); ++i)
+    json += "  " + Valued(kValuedOptions[i]) + (i + 1 < kValuedOptions.size() ? ",\n" : "\n");
+  json += " ],\n \"symbologies\": [\n";
   for (std::size_t i = 0; i < kSymbologyCount; ++i)
     json += "  " + Row(kSymbologies[i]) + (i + 1 < kSymbologyCount ? ",\n" : "\n");
   json += "]}\n";

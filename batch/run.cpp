@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr std::string_view kNotUtf8 = "not UTF-8";
+
 // kMaxLineBytes, written out.
 constexpr std::string_view kOverlong = "longer than 1048576 bytes";
 static_assert(kMaxLineBytes == 1048576);
@@ -21,8 +23,11 @@ class TBatch final : public TLineSink {
  public:
   TBatch(const TBatchOptions& options, int out_fd, int err_fd, TBatchIo& io)
       : Opt(options),
-        // Plain output is barcode strings alone; JSON is written in UTF-8.
-        Out(out_fd, options.Json || options.Raw ? nullptr : &kBarTextToUtf8, io),
+        // Plain output is barcode strings alone; JSON and CSV are written in
+        // UTF-8, as the strings of the two-dimensional symbologies are.
+        Matrix(RowOf(options.Barcode.Symbology).Matrix),
+        Out(out_fd, options.Json || options.Csv || options.Raw || Matrix ? nullptr : &kBarTextToUtf8,
+            io),
         Err(err_fd, nullptr, io) {}
 
   // Whole lines of input, each ending in "\n"; false once the output has
@@ -30,7 +35,8 @@ class TBatch final : public TLineSink {
   // one call; only a piece with a line that does not convert is taken line
   // by line.
   bool Lines(std::string_view text) override {
-    if (Opt.Raw || IsAscii(text)) return Entries(text);
+    if (Opt.Raw || IsAscii(text) || (Matrix && IsUtf8(text))) return Entries(text);
+    if (Matrix) return Utf8Lines(text);
     if (Utf8ToCp1252(text, Converted).What == TUtf8Error::ueNone) return Entries(Converted);
     while (!text.empty()) {
       std::size_t nl = text.find('\n');
@@ -41,6 +47,22 @@ class TBatch final : public TLineSink {
         InputError(DescribeUtf8Error(e));
       else
         Entry(Single);
+      if (!Out.FlushIfFull()) return false;
+    }
+    return true;
+  }
+
+  // The lines of a piece that is not all UTF-8, for a symbology that takes
+  // its entries as UTF-8: each line that is, as it stands.
+  bool Utf8Lines(std::string_view text) {
+    while (!text.empty()) {
+      std::size_t nl = text.find('\n');
+      std::string_view line = Chomp(text.substr(0, nl));
+      text.remove_prefix(nl + 1);
+      if (!IsUtf8(line))
+        InputError(kNotUtf8);
+      else
+        Entry(line);
       if (!Out.FlushIfFull()) return false;
     }
     return true;
@@ -87,15 +109,65 @@ class TBatch final : public TLineSink {
     return true;
   }
 
-  // One entry, Windows-1252.
+  // One entry, Windows-1252 (UTF-8 for a two-dimensional symbology).
   void Entry(std::string_view entry) {
     ++LineNo;
     Encode(entry, Opt.Barcode, Outcome);
     if (Outcome.Kind != eoBarcode) Failed = true;
-    if (Opt.Json) {
+    if (Opt.Json && Matrix) {
+      Out.Append(Json.MatrixOutcome(entry, Outcome));
+    } else if (Opt.Json) {
       Out.Append(Json.Outcome(entry, Outcome));
+    } else if (Opt.Csv) {
+      WriteCsv(entry);
     } else {
       WritePlain(entry);
+    }
+  }
+
+  // "entry","string" (RFC 4180): both fields quoted, a quote doubled, the
+  // LFs of a two-dimensional symbol inside the field; CRLF ends the record.
+  // A refusal has an empty string and says why on standard error.
+  void WriteCsv(std::string_view entry) {
+    Text.clear();
+    if (Matrix) {
+      Text.assign(entry);
+    } else {
+      Cp1252ToUtf8(entry, Text);
+    }
+    Record.assign("\"");
+    AppendCsvField(Text);
+    Record += "\",\"";
+    if (Outcome.Kind == eoBarcode) {
+      Text.clear();
+      if (Matrix)
+        Text = Outcome.BarText;
+      else
+        BarTextToUtf8(Outcome.BarText, Text);
+      AppendCsvField(Text);
+    }
+    Record += "\"\r\n";
+    Out.Append(Record);
+    if (Outcome.Kind != eoBarcode) Diagnose(Reason());
+    if (Outcome.Kind == eoBarcode && Outcome.EntryChanged && !Opt.Barcode.CheckDigit)
+      NoteChange(entry);
+  }
+  void AppendCsvField(std::string_view text) {
+    for (char c : text) {
+      if (c == '"') Record += '"';
+      Record += c;
+    }
+  }
+
+  // Why an outcome is no barcode, for standard error (Windows-1252).
+  std::string Reason() const {
+    switch (Outcome.Kind) {
+      case eoMessage:
+        return Outcome.MessageText;
+      case eoConvertError:
+        return ConvertErrorText(Outcome.BadChar);
+      default:
+        return "empty display";
     }
   }
 
@@ -115,6 +187,7 @@ class TBatch final : public TLineSink {
     if (Outcome.Kind == eoBarcode) {
       Out.Append(Outcome.BarText);
       Out.Put('\n');
+      if (Matrix) Out.Put('\n');  // the empty line after a symbol's rows
       // --check-digit asks for its change; a padding 0 comes unasked.
       if (Outcome.EntryChanged && !Opt.Barcode.CheckDigit) NoteChange(entry);
       return;
@@ -154,16 +227,22 @@ class TBatch final : public TLineSink {
       Out.Append(Json.InputError(reason));
       return;
     }
-    Out.Put('\n');
+    if (Opt.Csv) {
+      Out.Append("\"\",\"\"\r\n");
+    } else {
+      Out.Put('\n');
+    }
     Diagnose(reason);
   }
 
   const TBatchOptions& Opt;
+  const bool Matrix;      // the symbology takes and gives UTF-8, its strings several lines
   TOutput Out;            // Windows-1252, converted on writing unless --raw; JSON in UTF-8
   TOutput Err;            // UTF-8
   std::string Converted;  // a piece of input in Windows-1252
   std::string Single;     // one line in Windows-1252
-  std::string Text;       // a diagnostic
+  std::string Text;       // a diagnostic, a CSV field
+  std::string Record;     // a CSV record
   TJsonWriter Json;
   TEncodeOutcome Outcome;
   unsigned long long LineNo = 0;

@@ -61,6 +61,9 @@ enum TMessage : unsigned char {
   msDmTooLong,
   msDmMost,
   msDmNotShape,
+  msQrTooLong,
+  msQrBeyondAscii,
+  msNotGs1,
   msCount,  // not a message: the number of them
 };
 
@@ -125,6 +128,13 @@ inline constexpr std::array kMessages = {
     // after msDmTooLong where the shape is square: what 144x144 holds
     TMessageText{msDmMost, " (h\xF6" "chstens %s Ziffern, %s Gro\xDF" "buchstaben oder %s Bytes)"},
     TMessageText{msDmNotShape, "Die Gr\xF6\xDF" "e %s ist nicht %s"},
+    // QR Code: what version 40 holds of the entry's kind, the level
+    TMessageText{msQrTooLong, "Zu lang f\xFCr einen QR-Code: h\xF6" "chstens %s Zeichen bei "
+                              "Fehlerkorrektur %s"},
+    // after msQrTooLong where the entry holds characters beyond ASCII
+    TMessageText{msQrBeyondAscii, " (ein Zeichen au\xDF" "erhalb ASCII z\xE4hlt als 2 bis 4)"},
+    // a GS1 entry's character beyond ASCII, its position counted from 1
+    TMessageText{msNotGs1, "Das %s. Zeichen ist in GS1-Daten nicht erlaubt"},
 };
 // clang-format on
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "encoding/option_values.h"
 #include "encoding/outcome.h"
 
 // The symbologies, one row each in kSymbologies (encoding/symbology.h).
@@ -27,6 +28,8 @@ struct TSymbologyOptions {
   // an odd entry as it is (only the readable line shows the 0), EAN takes
   // no add-on. CheckDigit, KeepEntry and Pad do not apply.
   bool WindowMode = false;
+  // The valued options given (kValuedOptions), where the row takes them.
+  TOptionValues Values{};
 
   bool operator==(const TSymbologyOptions&) const = default;
 };

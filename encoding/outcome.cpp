@@ -15,6 +15,8 @@ void TEncodeOutcome::Reset() {
   ClearString = false;
   EntryChanged = false;
   NewEntry.clear();
+  MatrixRows = 0;
+  MatrixColumns = 0;
 }
 
 namespace {

@@ -1,7 +1,9 @@
 // The result of every encoder, and the digit conversion they share.
 //
 // Entry texts and barcode strings are 8-bit Windows-1252 byte strings; a
-// std::string here holds those bytes, never UTF-8.
+// std::string here holds those bytes, never UTF-8 - except for the
+// two-dimensional symbologies (TSymbologyRow::Matrix), whose entry and
+// BarText are UTF-8. Messages are Windows-1252 for every symbology.
 #pragma once
 
 #include <cstddef>
@@ -28,6 +30,10 @@ struct TEncodeOutcome {
   bool ClearString = false;   // not eoBarcode: empty the string field
   bool EntryChanged = false;  // the entry field receives NewEntry
   std::string NewEntry;
+  // eoBarcode of a two-dimensional symbol: its modules, without the quiet
+  // zone (a QR Code of version 1: 21 x 21); 0 for the others.
+  int MatrixRows = 0;
+  int MatrixColumns = 0;
 
   // Back to the default state, keeping the strings' capacity, so that one
   // outcome can be reused across many encodings without allocating.

@@ -7,8 +7,12 @@
 #include <cstdlib>
 
 #include "encoding/c128_sets.h"  // kFnc1Data
+#include "encoding/gs1.h"
+#include "encoding/matrix_text.h"
+#include "encoding/messages.h"
 
 namespace {
+
 
 // ISO/IEC 18004, table 9: error correction codewords per block and the
 // number of blocks, by level (L, M, Q, H) and version 1-40.
@@ -571,4 +575,54 @@ int QrMaxCharacters(std::string_view data, TQrLevel level, bool gs1) {
     return b / 11 * 2 + (b % 11 >= 6 ? 1 : 0);
   }
   return (room - kCountBits[qmByte][2] - (!gs1 && QrNeedsEci(data) ? 12 : 0)) / 8;
+}
+
+void EncodeQrEntry(std::string_view entry, const TQrOptions& options, TEncodeOutcome& out) {
+  out.Reset();
+  if (entry.empty()) return SetBlank(out);
+  std::string_view data = entry;
+  TGs1Data gs1;
+  if (options.Gs1) {
+    // GS1's characters are ASCII; the parser's messages quote Windows-1252.
+    std::size_t position = 0;
+    for (char c : entry) {
+      if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++position;
+      if (static_cast<unsigned char>(c) >= 0x80)
+        return SetMessage(out, Message(msNotGs1, {std::to_string(position)}));
+    }
+    ParseGs1(entry, gs1, SIZE_MAX);
+    if (!gs1.Ok) return SetMessage(out, gs1.Message);
+    data = gs1.Data;
+  }
+  TQrSymbol symbol;
+  if (!EncodeQrSymbol(data, options, symbol)) {
+    std::string text =
+        Message(msQrTooLong, {std::to_string(QrMaxCharacters(data, options.Level, options.Gs1)),
+                              std::string(1, QrLevelLetter(options.Level))});
+    if (!options.Gs1 && QrNeedsEci(data)) text += MessageText(msQrBeyondAscii);
+    return SetMessage(out, text);
+  }
+  out.Kind = eoBarcode;
+  MatrixText(symbol.Matrix, kQrQuietZone, out.BarText);
+  out.MatrixRows = symbol.Matrix.Rows;
+  out.MatrixColumns = symbol.Matrix.Columns;
+}
+
+namespace {
+
+TQrOptions QrOptionsOf(const TSymbologyOptions& o, bool gs1) {
+  return {.Level = static_cast<TQrLevel>(ValueOf(o.Values, voEcc)),
+          .MinVersion = ValueOf(o.Values, voQrVersion),
+          .Gs1 = gs1,
+          .Eci = !gs1 && ValueOf(o.Values, voEci) == 0};
+}
+
+}  // namespace
+
+void EncodeQr(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out) {
+  EncodeQrEntry(entry, QrOptionsOf(options, false), out);
+}
+
+void EncodeGs1Qr(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out) {
+  EncodeQrEntry(entry, QrOptionsOf(options, true), out);
 }

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "encoding/matrix.h"
+#include "encoding/options.h"
+#include "encoding/outcome.h"
 
 enum class TQrLevel : unsigned char { L, M, Q, H };
 
@@ -71,3 +73,15 @@ bool EncodeQrSymbol(std::string_view data, const TQrOptions& options, TQrSymbol&
 int QrMaxCharacters(std::string_view data, TQrLevel level, bool gs1);
 
 char QrLevelLetter(TQrLevel level);
+
+// The barcode string of `entry` (UTF-8; with options.Gs1 GS1 element
+// strings in brackets, "(01)09501101530003(10)AB1", each AI checked) in the
+// matrix faces with its quiet zone of kQrQuietZone modules, or why there is
+// none: too long for version 40 at the level, which names the most
+// characters that fit.
+void EncodeQrEntry(std::string_view entry, const TQrOptions& options, TEncodeOutcome& out);
+
+// The rows' encoders, qr and gs1qr, with the valued options ecc,
+// qr-version and (qr alone) eci.
+void EncodeQr(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out);
+void EncodeGs1Qr(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out);

@@ -61,6 +61,16 @@ std::string NamesTaking(TSymbologyOption option) {
   return names;
 }
 
+std::string NamesTaking(TValuedOption option) {
+  std::string names;
+  for (const TSymbologyRow& row : kSymbologies) {
+    if ((row.Valued & ValuedBit(option)) == 0) continue;
+    if (!names.empty()) names += ", ";
+    names += row.Name;
+  }
+  return names;
+}
+
 bool ReadableIsPlainLine(TSymbology symbology, const TEncodeOutcome& out) {
   return out.HasPlainLine || RowOf(symbology).Readable == nullptr;
 }

@@ -25,6 +25,7 @@
 #include "encoding/messages.h"
 #include "encoding/options.h"
 #include "encoding/outcome.h"
+#include "encoding/qr.h"
 #include "encoding/upce.h"
 #include "fonts/faces.h"
 
@@ -44,6 +45,8 @@ enum class TSymbology : unsigned char {
   Isbn,     // ISBN, ISMN, ISSN as their EAN-13
   Codabar,
   Code39Ext,  // Code 39 full ASCII
+  Qr,         // QR Code, the entry as UTF-8
+  Gs1Qr,      // GS1 QR Code, the entry GS1 element strings in brackets
   kCount,     // not a symbology: the number of them, one row each
 };
 static_assert(TSymbology{} == TSymbology::Code39, "options name the first row unless set");
@@ -94,6 +97,13 @@ struct TSymbologyRow {
   // check digit): the refusal when the entry is kept (encoding/messages.h);
   // else empty.
   std::string_view OddEntry = {};
+  // The valued options it takes (encoding/option_values.h), ValuedBit(...)
+  // or-ed.
+  unsigned Valued = 0;
+  // A two-dimensional symbol: the entry is UTF-8 and the barcode string
+  // UTF-8 (not Windows-1252), the symbol's rows of cells joined by LF
+  // (encoding/matrix_text.h), in every channel that gives the string.
+  bool Matrix = false;
 };
 
 namespace registry {
@@ -228,6 +238,24 @@ inline constexpr std::array kSymbologies = {
         .Faces = &kFaces39, .PostFaces = nullptr,
         .BlankMessage = kNoBarcode, .Sample = "0", .DecoderFormats = "Code-39", .ZbarTypes = "CODE-39",
         .Window = TSymbologyWindow::swNone, .Readable = nullptr},
+    TSymbologyRow{.Symbology = TSymbology::Qr, .Name = "qr",
+        .Help = "QR Code: any text, UTF-8 beyond ASCII with ECI 26",
+        .DisplayName = "QR-Code",
+        .GermanHelp = "Beliebiger Text; Zeichen au\xDF" "erhalb ASCII als UTF-8 mit ECI 26",
+        .Encode = EncodeQr, .Options = soDemo,
+        .Faces = &kFacesMatrix, .PostFaces = nullptr,
+        .BlankMessage = kNoBarcode, .Sample = "0", .DecoderFormats = "QRCode", .ZbarTypes = "QR-Code",
+        .Window = TSymbologyWindow::swNone, .Readable = nullptr,
+        .Valued = ValuedBit(voEcc) | ValuedBit(voQrVersion) | ValuedBit(voEci), .Matrix = true},
+    TSymbologyRow{.Symbology = TSymbology::Gs1Qr, .Name = "gs1qr",
+        .Help = "GS1 QR Code; \"(01)09501101530003(10)AB1\" is read as GS1 data",
+        .DisplayName = "GS1 QR-Code",
+        .GermanHelp = "GS1-Daten mit Klammern, etwa (01)09501101530003(10)AB1",
+        .Encode = EncodeGs1Qr, .Options = soDemo,
+        .Faces = &kFacesMatrix, .PostFaces = nullptr,
+        .BlankMessage = kNoBarcode, .Sample = "(01)09501101530003", .DecoderFormats = "QRCode",
+        .ZbarTypes = "QR-Code", .Window = TSymbologyWindow::swNone, .Readable = nullptr,
+        .Valued = ValuedBit(voEcc) | ValuedBit(voQrVersion), .Matrix = true},
 };
 // clang-format on
 
@@ -236,9 +264,18 @@ static_assert(kSymbologyCount == static_cast<std::size_t>(TSymbology::kCount),
               "one row for each enumerator of TSymbology, none without one");
 
 // barfont-encode --help lists the rows in 80 columns: 6 spaces, the name in
-// kMaxName + 2, the help.
-inline constexpr std::size_t kMaxName = 10;
-inline constexpr std::size_t kMaxHelp = 80 - 6 - (kMaxName + 2) - 1;
+// kNameColumn + 2, the help; a name longer than kNameColumn stands on a
+// line of its own, its help below it in the same column.
+inline constexpr std::size_t kNameColumn = 10;
+inline constexpr std::size_t kMaxName = 16;
+inline constexpr std::size_t kMaxHelp = 80 - 6 - (kNameColumn + 2) - 1;
+// A valued option's help follows "      --name VALUE  " in column 21.
+inline constexpr std::size_t kMaxValuedHelp = 80 - 21 - 1;
+static_assert([] {
+  for (const TValuedOptionRow& row : kValuedOptions)
+    if (row.Help.size() > kMaxValuedHelp) return false;
+  return true;
+}(), "a valued option's help line longer than kMaxValuedHelp");
 // A German help line fits a tooltip and a Calc function's description line.
 inline constexpr std::size_t kMaxGermanHelp = 72;
 // A display name fits a list of symbologies and a button.
@@ -304,6 +341,13 @@ static_assert(EveryRow([](std::size_t, const TSymbologyRow& row) {
                 return row.WindowEncode == nullptr || row.Window != TSymbologyWindow::swNone;
               }),
               "a window's own encoder only where a window shows the symbology");
+static_assert(EveryRow([](std::size_t, const TSymbologyRow& row) {
+                return (row.Valued & ~((1u << kValuedOptionCount) - 1)) == 0 &&
+                       (row.Matrix || row.Valued == 0) &&
+                       row.Matrix == (row.Faces == &kFacesMatrix);
+              }),
+              "valued options only for the two-dimensional rows, which are set in the matrix "
+              "faces");
 
 constexpr bool WindowsAreListed() {
   std::array<bool, kSymbologyWindows + 1> seen{};
@@ -340,6 +384,7 @@ std::string_view FaceOf(const TSymbologyOptions& options);
 
 // The names of the symbologies that take `option`, joined by ", " ("2of5").
 std::string NamesTaking(TSymbologyOption option);
+std::string NamesTaking(TValuedOption option);
 
 // The text under a barcode outcome of `symbology`: its plain line, or for
 // a face that draws its own digits, the number the symbol carries.

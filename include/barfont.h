@@ -73,7 +73,8 @@ typedef struct barfont_result barfont_result;
  * EAN-13 by the number of digits, an EAN-2 or EAN-5 add-on after a space
  * or a plus sign), "upca" (UPC-A: 11 digits, or 12 with the check digit),
  * "upce" (UPC-E), "isbn" (ISBN, ISMN or ISSN as its EAN-13), "codabar",
- * "code39ext" (Code 39 full ASCII). Never fails for bad input, which the
+ * "code39ext" (Code 39 full ASCII), "qr" (QR Code, any text) and "gs1qr"
+ * (GS1 QR Code, GS1 element strings in brackets). Never fails for bad input, which the
  * result describes; NULL only when memory runs out. An odd entry for
  * "code128c", or for "2of5" without BARFONT_CHECK_DIGIT, is refused unless
  * BARFONT_PAD asks for the 0 that the windows append. */
@@ -86,7 +87,9 @@ BARFONT_API barfont_result* barfont_encode(const char* symbology, unsigned optio
  * call instead of ending the name. `options` holds the words "demo",
  * "post", "check-digit" and "pad" (barfont_option_name's) between blanks,
  * in any case and with or without leading dashes ("demo post",
- * "--check-digit"); NULL or empty is none.
+ * "--check-digit"); NULL or empty is none. A valued option is a word
+ * "name=value" (barfont_valued_option's names: "ecc=Q", "qr-version=5",
+ * "eci=none"), refused where the symbology does not take it.
  * A name or option text that is not UTF-8, or holds a NUL, is refused as
  * BARFONT_KIND_USAGE_ERROR, as an unknown one is. Since version 2. */
 BARFONT_API barfont_result* barfont_encode_n(const char* symbology, size_t symbology_length,
@@ -186,6 +189,31 @@ BARFONT_API unsigned barfont_symbology_options(const char* symbology);
  * it after "--" (it has no BARFONT_PAD, "pad": it pads as the windows do);
  * NULL for anything but a single option. The string is static. */
 BARFONT_API const char* barfont_option_name(unsigned option);
+
+/* Two-dimensional symbols (QR Code): the entry is taken as UTF-8 as it
+ * is, every Unicode character included, and barfont_result_bar_text is
+ * the symbol's rows of cells joined by LF ("\n", none after the last),
+ * each cell a Braille pattern U+2800-U+28FF that the matrix faces draw as
+ * 2 x 4 modules; the quiet zone is part of it. Since version 3. */
+
+/* The lines of a barcode string: 1 for a one-dimensional symbol. */
+BARFONT_API int barfont_result_lines(const barfont_result* result);
+/* A two-dimensional symbol's modules, rows and columns, without its quiet
+ * zone (a QR Code of version 1: 21 and 21); 0 for the others. */
+BARFONT_API int barfont_result_matrix_rows(const barfont_result* result);
+BARFONT_API int barfont_result_matrix_columns(const barfont_result* result);
+/* 1 for a two-dimensional symbology ("qr"), 0 for the others and an
+ * unknown name. */
+BARFONT_API int barfont_symbology_is_matrix(const char* symbology);
+/* The valued options a symbology takes, bit i for barfont_valued_option
+ * number i; 0 for an unknown name. */
+BARFONT_API unsigned barfont_symbology_valued(const char* symbology);
+/* Valued option number `index`, from 0: its name, its values as
+ * barfont-encode --help shows them ("L|M|Q|H", "N" for a number), its
+ * default and its help line; static strings (any pointer may be NULL).
+ * 0 past the last, 1 otherwise. */
+BARFONT_API int barfont_valued_option(size_t index, const char** name, const char** values,
+                                      const char** default_value, const char** help);
 
 /* The library's version, "1.2.0". */
 BARFONT_API const char* barfont_version(void);

@@ -30,6 +30,9 @@ struct barfont_result {
   bool EntryChanged = false;
   std::string NewEntry;
   bool ClearString = false;
+  int MatrixRows = 0;  // a two-dimensional symbol's modules
+  int MatrixColumns = 0;
+  int Lines = 0;  // the lines of BarText
   // Scratch for the next call into this result: the entry in Windows-1252
   // and the encoder's outcome.
   std::string Entry;
@@ -47,12 +50,17 @@ struct barfont_result {
     EntryChanged = false;
     NewEntry.clear();
     ClearString = false;
+    MatrixRows = 0;
+    MatrixColumns = 0;
+    Lines = 0;
   }
 };
 
 using request::FlagsOf;
 using request::Options;
 using request::TextOf;
+using request::TOptionWords;
+using request::WordsOf;
 
 namespace {
 
@@ -78,8 +86,14 @@ void Fill(barfont_result& r, const TSymbologyOptions& options, const TEncodeOutc
   switch (o.Kind) {
     case eoBarcode:
       r.Kind = BARFONT_KIND_BARCODE;
-      BarTextToUtf8(o.BarText, r.BarText);
+      if (RowOf(options.Symbology).Matrix)
+        r.BarText = o.BarText;  // UTF-8 already
+      else
+        BarTextToUtf8(o.BarText, r.BarText);
       if (barTextOnly) return;
+      r.MatrixRows = o.MatrixRows;
+      r.MatrixColumns = o.MatrixColumns;
+      r.Lines = 1 + static_cast<int>(std::count(o.BarText.begin(), o.BarText.end(), '\n'));
       r.Face = o.FontName;
       r.Size = o.FontSize;
       r.HasPlainLine = o.HasPlainLine;
@@ -107,7 +121,7 @@ void Fill(barfont_result& r, const TSymbologyOptions& options, const TEncodeOutc
 
 // Fills `r` anew (of a barcode its string alone where `barTextOnly`);
 // false only when memory runs out, `r` then empty.
-bool EncodeInto(barfont_result& r, std::string_view name, unsigned flags,
+bool EncodeInto(barfont_result& r, std::string_view name, const TOptionWords& words,
                 const std::string* flagsWhy, const char* entry, std::size_t length,
                 bool barTextOnly = false) {
   r.Clear();
@@ -115,14 +129,20 @@ bool EncodeInto(barfont_result& r, std::string_view name, unsigned flags,
     // The name first, then the options, as the caller wrote them.
     const bool badFlags = flagsWhy != nullptr && !flagsWhy->empty();
     TSymbologyOptions options;
-    if (!Options(name, badFlags ? 0 : flags, options, r.Message)) return true;
+    if (!Options(name, badFlags ? TOptionWords{} : words, options, r.Message)) return true;
     if (badFlags) {
       r.Message = *flagsWhy;
       return true;
     }
     const std::string_view utf8(entry != nullptr ? entry : "", entry != nullptr ? length : 0);
     TUtf8Error e;
-    if (IsAscii(utf8))
+    if (RowOf(options.Symbology).Matrix) {
+      // Taken as UTF-8; only checked.
+      char32_t u = 0;
+      for (std::size_t at = 0, n; at < utf8.size() && e.What == TUtf8Error::ueNone; at += n)
+        if ((n = Utf8Sequence(utf8, at, u)) == 0) e = {TUtf8Error::ueInvalidUtf8, at, 0};
+      if (e.What == TUtf8Error::ueNone) r.Entry.assign(utf8);
+    } else if (IsAscii(utf8))
       r.Entry.assign(utf8);  // the same bytes in Windows-1252
     else
       e = Utf8ToCp1252(utf8, r.Entry);
@@ -140,10 +160,10 @@ bool EncodeInto(barfont_result& r, std::string_view name, unsigned flags,
   }
 }
 
-barfont_result* EncodeNamed(std::string_view name, unsigned flags, const std::string* flagsWhy,
-                            const char* entry, std::size_t length) {
+barfont_result* EncodeNamed(std::string_view name, const TOptionWords& words,
+                            const std::string* flagsWhy, const char* entry, std::size_t length) {
   auto* r = new (std::nothrow) barfont_result;
-  if (r != nullptr && !EncodeInto(*r, name, flags, flagsWhy, entry, length)) {
+  if (r != nullptr && !EncodeInto(*r, name, words, flagsWhy, entry, length)) {
     delete r;
     return nullptr;
   }
@@ -167,20 +187,20 @@ extern "C" {
 
 barfont_result* barfont_encode(const char* symbology, unsigned flags, const char* entry,
                                size_t length) {
-  return EncodeNamed(TextOf(symbology), flags, nullptr, entry, length);
+  return EncodeNamed(TextOf(symbology), {.Flags = flags}, nullptr, entry, length);
 }
 
 barfont_result* barfont_encode_n(const char* symbology, size_t symbology_length,
                                  const char* options, size_t options_length, const char* entry,
                                  size_t length) {
-  unsigned flags = 0;
+  TOptionWords words;
   std::string why;
   try {
-    FlagsOf(TextOf(options, options_length), flags, why);
+    WordsOf(TextOf(options, options_length), words, why);
   } catch (const std::bad_alloc&) {
     return nullptr;
   }
-  return EncodeNamed(TextOf(symbology, symbology_length), flags, &why, entry, length);
+  return EncodeNamed(TextOf(symbology, symbology_length), words, &why, entry, length);
 }
 
 barfont_result* barfont_result_new(void) { return new (std::nothrow) barfont_result; }
@@ -188,7 +208,7 @@ barfont_result* barfont_result_new(void) { return new (std::nothrow) barfont_res
 barfont_kind barfont_encode_into(barfont_result* result, const char* symbology, unsigned flags,
                                  const char* entry, size_t length) {
   if (result == nullptr) return BARFONT_KIND_USAGE_ERROR;
-  EncodeInto(*result, TextOf(symbology), flags, nullptr, entry, length);
+  EncodeInto(*result, TextOf(symbology), {.Flags = flags}, nullptr, entry, length);
   return result->Kind;
 }
 
@@ -196,7 +216,8 @@ size_t barfont_encode_to(const char* symbology, unsigned flags, const char* entr
                          char* buffer, size_t size, barfont_kind* kind) {
   // One result a thread, kept warm from call to call.
   thread_local barfont_result scratch;
-  const bool ok = EncodeInto(scratch, TextOf(symbology), flags, nullptr, entry, length, true);
+  const bool ok =
+      EncodeInto(scratch, TextOf(symbology), {.Flags = flags}, nullptr, entry, length, true);
   if (kind != nullptr) *kind = ok ? scratch.Kind : BARFONT_KIND_USAGE_ERROR;
   const std::string& text =
       scratch.Kind == BARFONT_KIND_BARCODE ? scratch.BarText : scratch.Message;
@@ -245,6 +266,37 @@ const char* barfont_result_new_entry(const barfont_result* r, size_t* length) {
 }
 int barfont_result_clear_string(const barfont_result* r) {
   return r != nullptr && r->ClearString ? 1 : 0;
+}
+int barfont_result_lines(const barfont_result* r) { return r != nullptr ? r->Lines : 0; }
+int barfont_result_matrix_rows(const barfont_result* r) {
+  return r != nullptr ? r->MatrixRows : 0;
+}
+int barfont_result_matrix_columns(const barfont_result* r) {
+  return r != nullptr ? r->MatrixColumns : 0;
+}
+
+int barfont_symbology_is_matrix(const char* symbology) {
+  if (symbology == nullptr) return 0;
+  const auto found = SymbologyByName(symbology);
+  return found && RowOf(*found).Matrix ? 1 : 0;
+}
+
+unsigned barfont_symbology_valued(const char* symbology) {
+  if (symbology == nullptr) return 0;
+  const auto found = SymbologyByName(symbology);
+  return found ? RowOf(*found).Valued : 0;
+}
+
+int barfont_valued_option(size_t index, const char** name, const char** values,
+                          const char** default_value, const char** help) {
+  if (index >= kValuedOptions.size()) return 0;
+  const TValuedOptionRow& row = kValuedOptions[index];
+  // Views of string literals, NUL-terminated.
+  if (name != nullptr) *name = row.Name.data();
+  if (values != nullptr) *values = row.Metavar.data();
+  if (default_value != nullptr) *default_value = row.Default.data();
+  if (help != nullptr) *help = row.Help.data();
+  return 1;
 }
 
 const char* barfont_face(const char* symbology, unsigned flags) {

@@ -1,6 +1,7 @@
 #include "lib/request.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "encoding/cp1252.h"
 #include "encoding/quote.h"
@@ -18,14 +19,28 @@ std::string Unreadable(std::string_view text, std::string_view what) {
 constexpr std::string_view kSymbologyText = "Der Name der Symbologie";
 constexpr std::string_view kOptionsText = "Der Text der Optionen";
 
-// The words of kOptionNames for a message: "demo, post oder check-digit".
+// The words of kOptionNames and kValuedOptions for a message: "demo, post,
+// check-digit, pad, ecc=... oder eci=...".
 std::string OptionWords() {
   std::string words;
-  for (std::size_t i = 0; i < kOptionNames.size(); ++i) {
-    if (i > 0) words += i + 1 == kOptionNames.size() ? " oder " : ", ";
-    words += kOptionNames[i].Name;
+  const std::size_t count = kOptionNames.size() + kValuedOptions.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) words += i + 1 == count ? " oder " : ", ";
+    if (i < kOptionNames.size()) {
+      words += kOptionNames[i].Name;
+    } else {
+      words += kValuedOptions[i - kOptionNames.size()].Name;
+      words += "=...";
+    }
   }
   return words;
+}
+
+std::string Lowered(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  return lower;
 }
 
 }  // namespace
@@ -38,9 +53,16 @@ std::string_view TextOf(const char* text, std::size_t length) {
 std::string_view TextOf(const char* text) { return text != nullptr ? text : ""; }
 
 bool FlagsOf(std::string_view text, unsigned& flags, std::string& why) {
+  TOptionWords words;
+  const bool ok = WordsOf(text, words, why);
+  flags = words.Flags;
+  return ok;
+}
+
+bool WordsOf(std::string_view text, TOptionWords& words, std::string& why) {
   why = Unreadable(text, kOptionsText);
   if (!why.empty()) return false;
-  flags = 0;
+  words = {};
   constexpr std::string_view kBlanks = " \t\r\n";
   for (std::size_t at = text.find_first_not_of(kBlanks); at != std::string_view::npos;
        at = text.find_first_not_of(kBlanks, at)) {
@@ -48,6 +70,23 @@ bool FlagsOf(std::string_view text, unsigned& flags, std::string& why) {
     const std::string_view word = text.substr(at, end - at);
     at = end;
     std::string_view bare = word.substr(std::min(word.find_first_not_of('-'), word.size()));
+    const std::size_t equals = bare.find('=');
+    if (equals != std::string_view::npos) {
+      const std::string name = Lowered(bare.substr(0, equals));
+      const std::string_view value = bare.substr(equals + 1);
+      const std::optional<TValuedOption> valued = ValuedOptionByName(name);
+      if (!valued) {
+        why = "Unbekannte Option \xE2\x80\x9E" + QuoteUtf8(word) + "\xE2\x80\x9C: " + OptionWords();
+        return false;
+      }
+      if (!SetValue(words.Values, *valued, value)) {
+        why = name + " nimmt " + ValuesInWords(*valued) + ", nicht \xE2\x80\x9E" +
+              QuoteUtf8(value) + "\xE2\x80\x9C";
+        return false;
+      }
+      words.Given |= ValuedBit(*valued);
+      continue;
+    }
     const TOptionName* found = nullptr;
     for (const TOptionName& w : kOptionNames)
       if (std::equal(bare.begin(), bare.end(), w.Name.begin(), w.Name.end(),
@@ -57,8 +96,22 @@ bool FlagsOf(std::string_view text, unsigned& flags, std::string& why) {
       why = "Unbekannte Option \xE2\x80\x9E" + QuoteUtf8(word) + "\xE2\x80\x9C: " + OptionWords();
       return false;
     }
-    flags |= found->Option;
+    words.Flags |= found->Option;
   }
+  return true;
+}
+
+bool Options(std::string_view name, const TOptionWords& words, TSymbologyOptions& options,
+             std::string& why) {
+  if (!Options(name, words.Flags, options, why)) return false;
+  for (const TValuedOptionRow& row : kValuedOptions) {
+    if ((words.Given & ValuedBit(row.Option)) == 0) continue;
+    if ((RowOf(options.Symbology).Valued & ValuedBit(row.Option)) == 0) {
+      why = std::string(row.Name) + " gilt nur f\xC3\xBC" "r " + NamesTaking(row.Option);
+      return false;
+    }
+  }
+  options.Values = words.Values;
   return true;
 }
 

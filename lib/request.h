@@ -23,8 +23,20 @@ std::string_view TextOf(const char* text);
 // case: "demo post", "--demo".
 bool FlagsOf(std::string_view text, unsigned& flags, std::string& why);
 
+// The same with the valued options (kValuedOptions) as words "name=value",
+// "ecc=Q", "--qr-version=5"; `given` their ValuedBit's.
+struct TOptionWords {
+  unsigned Flags = 0;
+  TOptionValues Values{};
+  unsigned Given = 0;
+};
+bool WordsOf(std::string_view text, TOptionWords& words, std::string& why);
+
 // The options for the symbology named `name`, or the German reason why
 // there are none.
 bool Options(std::string_view name, unsigned flags, TSymbologyOptions& options, std::string& why);
+// With valued options too, each refused where the row does not take it.
+bool Options(std::string_view name, const TOptionWords& words, TSymbologyOptions& options,
+             std::string& why);
 
 }  // namespace request

@@ -708,7 +708,7 @@ TEST(BatchCommand, ArgumentsAndExitStatus) {
   const std::vector<TUsageCase> rows = {
       {{}, 2, "", "barfont-encode: --symbology is required\n\nUsage:"},
       {{"--symbology"}, 2, "", "--symbology needs a symbology"},
-      {{"-s", "qr"}, 2, "", "unknown symbology 'qr'"},
+      {{"-s", "aztec"}, 2, "", "unknown symbology 'aztec'"},
       // The face's name is no symbology's.
       {{"--symbology=" + std::string(FullFace(kFaces39))},
        2,
@@ -723,7 +723,18 @@ TEST(BatchCommand, ArgumentsAndExitStatus) {
        "--check-digit applies to code39, 2of5, code39ext only"},
       {{"--help"}, 0, "Usage: barfont-encode --symbology S", ""},
       {{"-h"}, 0, "the symbology, one of:\n      code39      Code 39: ", ""},
-      {{"-s", "qr", "--help"}, 2, "", "unknown symbology 'qr'"},
+      {{"-s", "aztec", "--help"}, 2, "", "unknown symbology 'aztec'"},
+      {{"-s", "ean", "--ecc", "Q"}, 2, "", "--ecc applies to qr, gs1qr only"},
+      {{"-s", "gs1qr", "--eci=none"}, 2, "", "--eci applies to qr only"},
+      {{"-s", "qr", "--ecc", "X"}, 2, "", "--ecc takes one of L, M, Q, H, not 'X'"},
+      {{"-s", "qr", "--ecc"}, 2, "", "--ecc needs a value"},
+      {{"-s", "qr", "--qr-version=41"}, 2, "", "--qr-version takes a number from 1 to 40"},
+      {{"-s", "qr", "--raw"}, 2, "", "--raw applies to the one-dimensional symbologies only"},
+      {{"-s", "qr", "--json", "--csv"}, 2, "", "--json and --csv exclude each other"},
+      {{"-s", "qr", "--ecc=h", "--qr-version", "2", "--eci", "none", "--json"},
+       0,
+       "\"modules\":[25,25]",
+       ""},
       {{"--version"}, 0, "barfont-encode " BARFONT_VERSION "\n", ""},
       {{"--symbology=2of5"}, 0, "", ""},
       {{"-s", "2of5", "--post", "--check-digit", "--demo", "--raw", "--json"},
@@ -743,6 +754,44 @@ TEST(BatchCommand, ArgumentsAndExitStatus) {
       EXPECT_EQ(run.Out, "");
     }
   }
+}
+
+// A two-dimensional symbol: its rows as lines and an empty line after them
+// in plain output; in JSON the string with "\n" and the rows; in CSV one
+// quoted field holding the LFs; a refusal an empty line, an empty field.
+TEST(BatchCommand, MatrixRowsInEachForm) {
+  const std::string entry = "Gr\xC3\xBC\xC3\x9F" "e";
+  const TEncodeOutcome o = Encode(entry, {.Symbology = TSymbology::Qr});
+  ASSERT_EQ(o.Kind, eoBarcode);
+  ASSERT_EQ(std::count(o.BarText.begin(), o.BarText.end(), '\n'), 7) << "29 modules, 8 lines";
+  const std::string tooLong(3000, 'x');
+  const TRun plain = RunEncode({"-s", "qr"}, entry + "\n" + tooLong + "\n" + entry + "\n");
+  EXPECT_EQ(plain.Status, 1);
+  EXPECT_EQ(plain.Out, o.BarText + "\n\n\n" + o.BarText + "\n\n");
+  EXPECT_EQ(plain.Err,
+            "line 2: Zu lang f\xC3\xBCr einen QR-Code: h\xC3\xB6" "chstens 2331 Zeichen bei "
+            "Fehlerkorrektur M\n");
+
+  const TRun json = RunEncode({"-s", "qr", "--json"}, entry + "\n");
+  std::string rows, escaped;
+  for (std::size_t at = 0; at <= o.BarText.size();) {
+    const std::size_t nl = std::min(o.BarText.find('\n', at), o.BarText.size());
+    rows += (at > 0 ? ",\"" : "\"") + o.BarText.substr(at, nl - at) + "\"";
+    escaped += (at > 0 ? "\\n" : "") + o.BarText.substr(at, nl - at);
+    at = nl + 1;
+  }
+  EXPECT_NE(json.Out.find("{\"entry\":\"" + entry + "\",\"kind\":\"barcode\",\"bar_text\":\"" +
+                          escaped + "\",\"rows\":[" + rows + "],\"bar_codes\":[10240,"),
+            std::string::npos)
+      << json.Out;
+  EXPECT_NE(json.Out.find(",\"font\":\"Matrix\",\"size\":12,\"modules\":[21,21]"), std::string::npos);
+
+  const TRun csv = RunEncode({"-s", "qr", "--csv"}, entry + "\n\xFF\n");
+  EXPECT_EQ(csv.Out, "\"" + entry + "\",\"" + o.BarText + "\"\r\n\"\",\"\"\r\n");
+  EXPECT_EQ(csv.Err, "line 2: not UTF-8\n");
+  // One-dimensional strings too, in UTF-8, the entry's quote doubled.
+  EXPECT_EQ(RunEncode({"-s", "code39", "--csv"}, "A\"\n12\n").Out,
+            "\"A\"\"\",\"\"\r\n\"12\",\"*12*\"\r\n");
 }
 
 TEST(BatchCommand, SomeEntriesFailingGivesStatus1) {

@@ -127,7 +127,7 @@ CASES = [
 # value, and BARFONT_MESSAGE with the same arguments must hold the text.
 USAGE = [
     ('BARFONT_FONT("code39";"post")', 'BARFONT_MESSAGE("code39";"A";"post")', "2of5"),
-    ('BARFONT_FONT("qr")', 'BARFONT_MESSAGE("qr";"A")', "qr"),
+    ('BARFONT_FONT("aztec")', 'BARFONT_MESSAGE("aztec";"A")', "aztec"),
     ('BARFONT_TEXT("code39";"A";"fast")', 'BARFONT_MESSAGE("code39";"A";"fast")', "fast"),
     ('BARFONT_CODE128("A";"D")', None, None),
     ('BARFONT_CODE39("A";"fast")', None, None),
@@ -155,7 +155,7 @@ BOUNDED = [
      "Unbekannte Symbologie \u201e" + "q" * 24 + ELLIPSIS + "\u201c"),
     ('BARFONT_MESSAGE("ean";"1";"demo "&REPT("x";100000))',
      "Unbekannte Option \u201e" + "x" * 24 + ELLIPSIS
-     + "\u201c: demo, post, check-digit oder pad"),
+     + "\u201c: demo, post, check-digit, pad, ecc=..., qr-version=... oder eci=..."),
 ]
 
 # An odd entry that Code 128 C or 2 of 5 would pad with a 0 is refused, not

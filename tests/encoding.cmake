@@ -39,3 +39,12 @@ add_executable(datamatrix_test datamatrix_test.cpp zint_run.cpp)
 target_link_libraries(datamatrix_test PRIVATE barfont_encoding ZXing::ZXing GTest::gtest_main)
 target_compile_definitions(datamatrix_test PRIVATE ZX_USE_UTF8)
 gtest_discover_tests(datamatrix_test)
+
+# The matrix faces draw the QR Code matrices module for module (FreeType).
+add_executable(matrix_face_test matrix_face_test.cpp)
+target_link_libraries(matrix_face_test PRIVATE barfont_encoding Freetype::Freetype ZXing::ZXing
+  GTest::gtest_main)
+target_compile_definitions(matrix_face_test PRIVATE BARFONT_FONT_DIR="${BARFONT_FONT_DIR}"
+  ZX_USE_UTF8)
+add_dependencies(matrix_face_test barfont_fonts)
+gtest_discover_tests(matrix_face_test)

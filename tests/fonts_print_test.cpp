@@ -590,6 +590,8 @@ TEST(FontsPrint, TiltedByFiveDegrees) {
         case Upce:
         case Isbn:
         case Code39Ext:
+        case Qr:
+        case Gs1Qr:
         case kCount:
           ADD_FAILURE() << "no tilted symbols of " << SymbologyName(t.Options.Symbology);
       }

@@ -117,7 +117,7 @@ static const struct Case kCases[] = {
     {"code128b", 0, "A\xC4\x80", 0, BARFONT_KIND_INPUT_ERROR, "", 0, "", 0, NULL, NULL, 0, NULL},
     /* A NUL byte is a character of the entry, not its end. */
     {"code39", 0, "A\0B", 3, BARFONT_KIND_BLANK, "", 0, "", 0, NULL, NULL, 0, NULL},
-    {"qr", 0, "A", 0, BARFONT_KIND_USAGE_ERROR, "", 0, "", 0, NULL, NULL, 0, NULL},
+    {"aztec", 0, "A", 0, BARFONT_KIND_USAGE_ERROR, "", 0, "", 0, NULL, NULL, 0, NULL},
     {"code39", BARFONT_POST, "A", 0, BARFONT_KIND_USAGE_ERROR, "", 0, "", 0, NULL, NULL, 0, NULL},
     /* A name that is not UTF-8 is refused without its bytes in the message. */
     {"\xFF", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", 0, "", 0,
@@ -143,7 +143,7 @@ static const struct Case kCases[] = {
      NULL, 0, "demo post"},
     {"ean", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", 0, "", 0,
      "Unbekannte Option \xE2\x80\x9E"
-     "frob\xE2\x80\x9C: demo, post, check-digit oder pad",
+     "frob\xE2\x80\x9C: demo, post, check-digit, pad, ecc=..., qr-version=... oder eci=...",
      NULL, 0, "demo frob"},
     {"ean", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", 0, "", 0,
      "Der Text der Optionen ist kein g\xC3\xBCltiges UTF-8", NULL, 0, "demo \xFF"},
@@ -313,7 +313,7 @@ int main(int argc, char** argv) {
       strcmp(barfont_face("code39", BARFONT_CHECK_DIGIT), barfont_face("code39", 0)) != 0)
     ++failures;
   if (barfont_face("codabar", 0) == NULL) ++failures;
-  if (barfont_face("qr", 0) != NULL) ++failures;
+  if (barfont_face("aztec", 0) != NULL) ++failures;
   /* What a failed allocation hands on reads as an empty result. */
   if (barfont_result_kind(NULL) != BARFONT_KIND_USAGE_ERROR ||
       barfont_result_message(NULL)[0] != 0 || barfont_result_bar_text(NULL, NULL)[0] != 0)

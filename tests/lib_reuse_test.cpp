@@ -96,7 +96,7 @@ TEST(LibReuse, EncodeIntoAndToGiveWhatEncodeGives) {
       const std::string whole = barfont_result_kind(fresh) == BARFONT_KIND_BARCODE
                                     ? barfont_result_bar_text(fresh, nullptr)
                                     : barfont_result_message(fresh);
-      char buffer[256];
+      char buffer[4096];  // a QR Code of the sample is some 500 bytes
       barfont_kind toKind = BARFONT_KIND_BARCODE;
       EXPECT_EQ(barfont_encode_to(c.Symbology, c.Options, c.Entry.data(), c.Entry.size(), buffer,
                                   sizeof buffer, &toKind),

@@ -113,7 +113,7 @@ class Encode(unittest.TestCase):
             ("code128b", "A\u0100", {}, "input-error",
              "Das 2. Zeichen (U+0100) fehlt im Zeichensatz der Barcode-Schriften (Windows-1252)"),
             ("code39", "A\udc80", {}, "input-error", "Das 2. Zeichen ist kein g\u00fcltiges UTF-8"),
-            ("qr", "A", {}, "usage-error", "Unbekannte Symbologie \u201eqr\u201c"),
+            ("aztec", "A", {}, "usage-error", "Unbekannte Symbologie \u201eaztec\u201c"),
             ("code39", "A", {"post": True}, "usage-error", "post gilt nur f\u00fcr 2of5"),
             ("code39\0x", "A", {}, "usage-error", None),
             # an odd entry is not padded unasked
@@ -125,6 +125,15 @@ class Encode(unittest.TestCase):
              "Code 128 AUTO w\u00e4hlen"),
             ("code39", "A", {"pad": True}, "usage-error",
              "pad gilt nur f\u00fcr 2of5, code128c"),
+            ("code39", "A", {"ecc": "H"}, "usage-error", "ecc gilt nur f\u00fcr qr, gs1qr"),
+            ("qr", "A", {"ecc": "X"}, "usage-error",
+             "ecc nimmt L, M, Q oder H, nicht \u201eX\u201c"),
+            ("qr", "A", {"qr_version": 41}, "usage-error",
+             "qr-version nimmt 1 bis 40, nicht \u201e41\u201c"),
+            ("qr", "x" * 1300, {"ecc": "H"}, "message",
+             "Zu lang f\u00fcr einen QR-Code: h\u00f6chstens 1273 Zeichen bei Fehlerkorrektur H"),
+            ("gs1qr", "(01)09501101530004", {}, "message",
+             "AI (01): Pr\u00fcfziffer falsch, richtig ist 3"),
         ]
         for symbology, entry, options, kind, message in cases:
             with self.subTest(symbology=symbology, entry=entry):
@@ -140,6 +149,24 @@ class Encode(unittest.TestCase):
         self.assertEqual(str(caught.exception), "post gilt nur f\u00fcr 2of5")
         with self.assertRaises(TypeError):
             barfont.encode("ean", b"400638133393")
+
+    def test_two_dimensional_rows_and_valued_options(self):
+        # The same string as the batch command's, its rows, its modules.
+        entry = "Gr\u00fc\u00dfe \u20ac 12,50"
+        for keywords, args in (({}, []), ({"ecc": "H", "qr_version": 3}, ["--ecc", "H",
+                                                                        "--qr-version", "3"]),
+                               ({"eci": "none"}, ["--eci", "none"])):
+            with self.subTest(keywords=keywords):
+                r = barfont.encode("qr", entry, **keywords)
+                out = subprocess.run([ARGS.encode, "-s", "qr", "--json"] + args,
+                                     input=(entry + "\n").encode(), capture_output=True,
+                                     check=True).stdout.decode()
+                o = json.loads(out)
+                self.assertEqual(r.bar_text, o["bar_text"])
+                self.assertEqual(list(r.rows), o["rows"])
+                self.assertEqual(list(r.modules), o["modules"])
+                self.assertEqual((r.face, r.size, r.has_plain_line), ("Matrix", 12, False))
+        self.assertEqual(barfont.encode("qr", "A", qr_version=3).modules, (29, 29))
 
     def test_every_listed_symbology_is_one_of_the_batch_command(self):
         names = barfont.symbologies()

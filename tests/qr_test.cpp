@@ -115,7 +115,9 @@ TEST(Qr, EveryVersionAndMaskReadsBack) {
     for (int mask = -1; mask < 8; ++mask) {
       const TQrSymbol s = Encoded(e, {.Level = TQrLevel(v % 4), .MinVersion = v, .Mask = mask});
       ASSERT_EQ(s.Version, v);
-      if (mask >= 0) ASSERT_EQ(s.Mask, mask);
+      if (mask >= 0) {
+        ASSERT_EQ(s.Mask, mask);
+      }
       const TRead read = ReadMatrix(s.Matrix);
       ASSERT_TRUE(read.Found) << "version " << v << " mask " << s.Mask;
       EXPECT_EQ(read.Text, e);
@@ -370,7 +372,9 @@ void ExpectNoLargerThanZint(const std::string& data, const std::string& zintData
   std::printf("  v%-2d %5d bits vs zint v%-2d %5d  %zu bytes\n", s.Version, s.DataBits, z->Version,
               z->Bits, data.size());
   EXPECT_LE(s.Version, z->Version);
-  if (s.Version == z->Version) EXPECT_LE(s.DataBits, z->Bits);
+  if (s.Version == z->Version) {
+    EXPECT_LE(s.DataBits, z->Bits);
+  }
   const TRead read = ReadMatrix(s.Matrix);
   ASSERT_TRUE(read.Found);
   EXPECT_EQ(read.Text, gs1 ? Gs1Text(data) : data);

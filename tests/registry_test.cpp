@@ -138,7 +138,7 @@ TEST(Registry, LibraryListsTheRegistry) {
     EXPECT_EQ(barfont_symbology_options(name), kSymbologies[i].Options);
   }
   EXPECT_EQ(barfont_symbology_name(kSymbologyCount), nullptr);
-  EXPECT_EQ(barfont_symbology_options("qr"), 0u);
+  EXPECT_EQ(barfont_symbology_options("nosuchcode"), 0u);
   EXPECT_EQ(barfont_symbology_options(nullptr), 0u);
   for (const TOptionName& o : kOptionNames)
     EXPECT_EQ(std::string_view(barfont_option_name(o.Option)), o.Name);

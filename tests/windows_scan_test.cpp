@@ -133,6 +133,8 @@ QRadioButton* VariantButton(TProgram& p, TSymbology symbology) {
     case TSymbology::Isbn:
     case TSymbology::Codabar:
     case TSymbology::Code39Ext:
+    case TSymbology::Qr:
+    case TSymbology::Gs1Qr:
     case TSymbology::kCount:
       return nullptr;
   }

@@ -20,10 +20,12 @@ Module['makeBarfont'] = function () {
   // command line's in camel case, "check-digit" as checkDigit) with the
   // library's bits, and its symbologies.
   var registry = JSON.parse(cString(_barfont_web_symbologies()));
+  function camel(name) { return name.replace(/-([a-z])/g, function (m, c) { return c.toUpperCase(); }); }
   var OPTIONS = {};
-  registry.options.forEach(function (o) {
-    OPTIONS[o.name.replace(/-([a-z])/g, function (m, c) { return c.toUpperCase(); })] = o.bit;
-  });
+  registry.options.forEach(function (o) { OPTIONS[camel(o.name)] = o.bit; });
+  // The valued options, in camel case as the others, by their library names.
+  var VALUED = {};
+  registry.valued.forEach(function (o) { VALUED[camel(o.name)] = o.name; });
 
   // UTF-8 from `n` bytes at `ptr`; short ASCII, the common case, without
   // the decoder's call.
@@ -76,9 +78,10 @@ Module['makeBarfont'] = function () {
     for (var key in options) {
       if (!Object.prototype.hasOwnProperty.call(options, key)) continue;
       var value = options[key];
+      if (Object.prototype.hasOwnProperty.call(VALUED, key)) continue;  // valuedWords's
       if (!Object.prototype.hasOwnProperty.call(OPTIONS, key))
         throw new TypeError('barfont: unbekannte Option \u201E' + key + '\u201C (' +
-                            Object.keys(OPTIONS).join(', ') + ')');
+                            Object.keys(OPTIONS).concat(Object.keys(VALUED)).join(', ') + ')');
       if (value === undefined) continue;
       if (typeof value !== 'boolean')
         throw new TypeError('barfont: die Option \u201E' + key + '\u201C ist true oder false');
@@ -87,10 +90,25 @@ Module['makeBarfont'] = function () {
     return flags;
   }
 
-  // The option words of `flags`, as barfont_encode_n reads them.
-  function optionWords(flags) {
+  // The option words of `flags`, as barfont_encode_n reads them, and of
+  // the valued options `valued` holds.
+  function optionWords(flags, valued) {
     return registry.options.filter(function (o) { return (flags & o.bit) !== 0; })
-      .map(function (o) { return o.name; }).join(' ');
+      .map(function (o) { return o.name; }).concat(valuedWords(valued)).join(' ');
+  }
+
+  // The valued options of an options object as the library's words
+  // "name=value" (qrVersion: 5 as "qr-version=5"); the library checks the
+  // values and the symbologies that take them.
+  function valuedWords(options) {
+    var words = [];
+    if (options === undefined || options === null || typeof options !== 'object') return words;
+    for (var key in VALUED) {
+      if (!Object.prototype.hasOwnProperty.call(options, key) || options[key] === undefined)
+        continue;
+      words.push(VALUED[key] + '=' + String(options[key]));
+    }
+    return words;
   }
 
   function symbologyName(symbology) {
@@ -119,9 +137,9 @@ Module['makeBarfont'] = function () {
   // A name and options that are not a registry name's go in with their
   // lengths, so that a NUL in the name is refused as the C interface
   // refuses it, not taken for its end.
-  function withCounted(name, flags, call) {
+  function withCounted(name, flags, call, valued) {
     return withText(name, function (namePtr, nameLength) {
-      return withText(optionWords(flags), function (words, wordsLength) {
+      return withText(optionWords(flags, valued), function (words, wordsLength) {
         return call(namePtr, nameLength, words, wordsLength);
       });
     });
@@ -138,12 +156,13 @@ Module['makeBarfont'] = function () {
     var n = putEntry(entryText);
     var namePtr = names.get(name);
     // One result for every call, refilled: the library then allocates
-    // nothing once it has held entries of a size.
-    if (namePtr !== undefined)
+    // nothing once it has held entries of a size. Valued options go in as
+    // words.
+    if (namePtr !== undefined && valuedWords(options).length === 0)
       return outcome(result, _barfont_encode_into(result, namePtr, flags, entry, n));
     var r = withCounted(name, flags, function (namePtr2, nameLength, words, wordsLength) {
       return _barfont_encode_n(namePtr2, nameLength, words, wordsLength, entry, n);
-    });
+    }, options);
     if (!r) throw new RangeError('barfont: kein Speicher');
     try {
       return outcome(r, _barfont_result_kind(r));
@@ -165,7 +184,10 @@ Module['makeBarfont'] = function () {
       readable: barcode ? text(_barfont_result_readable(r, length)) : '',
       newEntry: _barfont_result_entry_changed(r) ? text(_barfont_result_new_entry(r, length)) : '',
       message: barcode ? '' : cString(_barfont_result_message(r)),
-      kind: KINDS[kind]
+      kind: KINDS[kind],
+      // a two-dimensional symbol's modules without its quiet zone, [0, 0]
+      // for the others; barText then holds its rows joined by "\n"
+      modules: [_barfont_result_matrix_rows(r), _barfont_result_matrix_columns(r)]
     };
   }
 
@@ -203,7 +225,10 @@ Module['makeBarfont'] = function () {
         displayName: s.displayName,
         germanHelp: s.germanHelp,
         help: s.help,
-        options: Object.keys(OPTIONS).filter(function (key) { return (s.options & OPTIONS[key]) !== 0; })
+        options: Object.keys(OPTIONS).filter(function (key) { return (s.options & OPTIONS[key]) !== 0; }),
+        // the valued options it takes, by their names in an options object
+        valued: Object.keys(VALUED).filter(function (key, i) { return (s.valued & (1 << i)) !== 0; }),
+        matrix: s.matrix
       };
     });
   }

@@ -79,6 +79,16 @@ class Result:
     """The entry the symbol carries where it is not ``text``: ``pad``
     appends "0" to an odd entry, ``check_digit`` the check digit; or
     None."""
+    modules: tuple[int, int] = (0, 0)
+    """A two-dimensional symbol's modules, rows and columns, without its
+    quiet zone ((21, 21) for a QR Code of version 1); (0, 0) for the
+    others."""
+
+    @property
+    def rows(self) -> tuple[str, ...]:
+        """The lines of ``bar_text``: one for a one-dimensional symbol, the
+        rows of cells of a two-dimensional one, set one under the other."""
+        return tuple(self.bar_text.split("\n"))
 
 
 class _Library:
@@ -110,7 +120,8 @@ class _Library:
         lib.barfont_encode_n.argtypes = (text, size, text, size, text, size)
         lib.barfont_result_free.restype = None
         lib.barfont_result_free.argtypes = (p,)
-        for name in ("kind", "size", "has_plain_line", "entry_changed"):
+        for name in ("kind", "size", "has_plain_line", "entry_changed", "matrix_rows",
+                     "matrix_columns"):
             f = getattr(lib, "barfont_result_" + name)
             f.restype, f.argtypes = ctypes.c_int, (p,)
         for name in ("bar_text", "readable", "new_entry"):
@@ -139,10 +150,15 @@ def _utf8(value: str, what: str) -> bytes:
     return value.encode("utf-8", "surrogatepass")
 
 
-def _options(demo: bool, post: bool, check_digit: bool, pad: bool = False) -> bytes:
+def _options(demo: bool, post: bool, check_digit: bool, pad: bool = False,
+             valued: Optional[dict] = None) -> bytes:
     words = [w for w, on in (("demo", demo), ("post", post), ("check-digit", check_digit),
                              ("pad", pad)) if on]
-    return " ".join(words).encode()
+    # Valued options as the library's words "name=value": qr_version=5 is
+    # "qr-version=5"; the library knows them and refuses the others.
+    for name, value in (valued or {}).items():
+        words.append(f"{name.replace('_', '-')}={value}")
+    return " ".join(words).encode("utf-8", "surrogatepass")
 
 
 def _counted(accessor, result) -> str:
@@ -152,7 +168,7 @@ def _counted(accessor, result) -> str:
 
 
 def encode(symbology: str, text: str, *, demo: bool = False, post: bool = False,
-           check_digit: bool = False, pad: bool = False) -> Result:
+           check_digit: bool = False, pad: bool = False, **valued: object) -> Result:
     """The barcode string for ``text`` in ``symbology``.
 
     ``symbology`` is a name as ``barfont-encode --symbology`` takes it
@@ -166,13 +182,20 @@ def encode(symbology: str, text: str, *, demo: bool = False, post: bool = False,
     unless ``pad`` asks for a 0 to be appended, as the windows do; the
     result's ``new_entry`` then says so.
 
+    The two-dimensional symbologies, "qr" and "gs1qr", take any text (the
+    GS1 forms element strings in brackets) and give ``bar_text`` as the
+    symbol's rows joined by "\\n" (``rows``), to be set in the "Matrix"
+    face with single line spacing; their valued options come as keywords,
+    as ``barfont-encode`` spells them with "_" for "-":
+    ``encode("qr", text, ecc="H", qr_version=5, eci="none")``.
+
     Raises :class:`EncodeError` where the entry, the symbology or an
     option gives no barcode, and MemoryError when the library runs out of
     memory.
     """
     name = _utf8(symbology, "symbology")
     entry = _utf8(text, "text")
-    options = _options(demo, post, check_digit, pad)
+    options = _options(demo, post, check_digit, pad, valued)
     lib = _library.get()
     r = lib.barfont_encode_n(name, len(name), options, len(options), entry, len(entry))
     if not r:
@@ -190,7 +213,8 @@ def encode(symbology: str, text: str, *, demo: bool = False, post: bool = False,
             size=lib.barfont_result_size(r),
             readable=_counted(lib.barfont_result_readable, r),
             has_plain_line=lib.barfont_result_has_plain_line(r) != 0,
-            new_entry=_counted(lib.barfont_result_new_entry, r) if changed else None)
+            new_entry=_counted(lib.barfont_result_new_entry, r) if changed else None,
+            modules=(lib.barfont_result_matrix_rows(r), lib.barfont_result_matrix_columns(r)))
     finally:
         lib.barfont_result_free(r)
 

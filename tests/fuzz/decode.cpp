@@ -402,6 +402,8 @@ std::optional<std::string> DecodeBarText(const TSymbologyOptions& options, std::
       return DecodeEanAddOn(bar);
     case TSymbology::Code128:
       return Interpret128(bar, false);
+    case TSymbology::Qr:
+    case TSymbology::Gs1Qr:  // matrices: fuzz_matrix reads them with ZXing-C++
     case TSymbology::kCount:
       break;
   }
@@ -547,6 +549,8 @@ std::optional<std::string> ExpectedData(const TSymbologyOptions& options, std::s
                        [](char c) { return Code(c) < 128 || Code(c) >= 160; }))
         return std::nullopt;
       return std::string(entry);
+    case TSymbology::Qr:
+    case TSymbology::Gs1Qr:
     case TSymbology::kCount:
       break;
   }

@@ -17,7 +17,9 @@
 // chosen the text a scanner reads (Latin-1 as its bytes); EAN and UPC with
 // an add-on as "number addon", UPC-E as its 8 digits, ISBN as the EAN-13 of
 // a 977, 978 or 979 prefix, Codabar with its start and stop as they stand,
-// Code 39 with its check character (verified), full ASCII as its text.
+// Code 39 with its check character (verified), full ASCII as its text;
+// std::nullopt for the two-dimensional symbologies, whose strings only a
+// matrix reader reads (fuzz_matrix).
 std::optional<std::string> DecodeBarText(const TSymbologyOptions& options, std::string_view bar);
 
 // A GS1-128 symbol: FNC1 after the start, the fields with GS (29) where

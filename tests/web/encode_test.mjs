@@ -113,8 +113,9 @@ test('encode() gives what barfont-encode --json gives, every field', () => {
         }
         assert.equal(r.newEntry, b.new_entry ?? '', where);
         assert.deepEqual(Object.keys(r).sort(),
-                         ['barText', 'font', 'kind', 'message', 'newEntry', 'plainLine', 'readable',
-                          'size'], where);
+                         ['barText', 'font', 'kind', 'message', 'modules', 'newEntry', 'plainLine',
+                          'readable', 'size'], where);
+        assert.deepEqual(r.modules, b.kind === 'barcode' && b.modules ? b.modules : [0, 0], where);
         ++compared;
       });
     }
@@ -122,12 +123,29 @@ test('encode() gives what barfont-encode --json gives, every field', () => {
   assert.ok(compared > 1000, `${compared} entries compared`);
 });
 
+test('valued options as the batch command takes them', () => {
+  const qr = barfont.symbologies().find((s) => s.name === 'qr');
+  assert.deepEqual(qr.valued, ['ecc', 'qrVersion', 'eci']);
+  assert.equal(qr.matrix, true);
+  const entry = 'Gr\u00FC\u00DFe';
+  for (const [options, flags] of [[{ ecc: 'H', qrVersion: 2 }, ['--ecc', 'H', '--qr-version', '2']],
+                                  [{ eci: 'none', demo: true }, ['--eci', 'none', '--demo']]]) {
+    const r = barfont.encode('qr', entry, options);
+    const b = batchJson('qr', [entry], flags).objects[0];
+    assert.equal(r.barText, b.bar_text);
+    assert.equal(r.font, b.font);
+    assert.deepEqual(r.modules, b.modules);
+  }
+  assert.throws(() => barfont.encode('qr', entry, { ecc: 'X' }), /ecc nimmt L, M, Q oder H/);
+  assert.throws(() => barfont.encode('code39', 'A', { ecc: 'H' }), /ecc gilt nur/);
+});
+
 test('published strings, from the library as the batch writes them', () => {
   // Code 128 B "ABC": 104 + 33 + 2*34 + 3*35 = 310, 310 % 103 = 1, the
   // check character 33 ("!")
   assert.deepEqual(barfont.encode('code128b', 'ABC'),
     { barText: '\u00A2ABC!\u00A4', font: barfont.face('code128b'), size: 44, plainLine: 'ABC',
-      readable: 'ABC', newEntry: '', message: '', kind: 'barcode' });
+      readable: 'ABC', newEntry: '', message: '', kind: 'barcode', modules: [0, 0] });
   // EAN-13 4006381333931: the face draws the digits; the readable text is
   // the number with its check digit.
   assert.equal(barfont.encode('ean', '400638133393').readable, '4006381333931');

@@ -24,6 +24,11 @@ const EXTRA = [
     format: 'ITF', note: 'post-code face' },
   { symbology: 'upca', options: {}, entry: '036000291452', decoded: '036000291452',
     format: 'UPC-A', note: 'UPC-A typed with its check digit, as on the pack' },
+  { symbology: 'qr', options: {}, entry: 'https://example.com/Gr\u00fc\u00dfe',
+    decoded: 'https://example.com/Gr\u00fc\u00dfe', format: 'QRCode',
+    note: 'a two-dimensional symbol, its rows as lines' },
+  { symbology: 'gs1qr', options: {}, entry: '(01)09501101530003(10)AB-123',
+    decoded: '010950110153000310AB-123', format: 'QRCode', note: 'GS1 QR Code' },
 ];
 const QUERY = { demo: 'demo', post: 'post', checkDigit: 'check-digit' };
 

@@ -72,7 +72,7 @@ int Decode(int argc, char** argv) {
            {BarcodeFormat::Codabar, BarcodeFormat::Code39, BarcodeFormat::Code93,
             BarcodeFormat::Code128, BarcodeFormat::EAN8, BarcodeFormat::EAN13, BarcodeFormat::ITF,
             BarcodeFormat::UPCA, BarcodeFormat::UPCE, BarcodeFormat::DataBar,
-            BarcodeFormat::DataBarExpanded}) {
+            BarcodeFormat::DataBarExpanded, BarcodeFormat::QRCode, BarcodeFormat::DataMatrix}) {
         ZXing::DecodeHints hints;
         // add-ons after a space, Codabar with its start and stop, Code 128
         // as ISO 8859-1, Code 39 full ASCII where asked

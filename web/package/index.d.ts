@@ -15,6 +15,14 @@ export interface EncodeOptions {
    * such an entry is refused.
    */
   pad?: boolean;
+  // The valued options of the two-dimensional symbologies (barfont-encode
+  // --ecc, --qr-version, --eci), where symbologies() lists them as valued.
+  /** QR Code error correction, "L", "M" (the default), "Q" or "H". */
+  ecc?: 'L' | 'M' | 'Q' | 'H';
+  /** The smallest QR Code version, 1-40; larger where the data needs it. */
+  qrVersion?: number;
+  /** "none": UTF-8 beyond ASCII without its ECI 26, as payment codes ask. */
+  eci?: '26' | 'none';
 }
 
 /** barfont-encode's kinds in --json. */
@@ -39,6 +47,12 @@ export interface Encoded {
   /** Every kind but "barcode": why there is no symbol, in German. */
   message: string;
   kind: Kind;
+  /**
+   * A two-dimensional symbol's modules, rows and columns, without its quiet
+   * zone; [0, 0] for the others. barText then holds its rows of cells
+   * joined by "\n", to be set line under line with no gap.
+   */
+  modules: [number, number];
 }
 
 export interface SymbologyInfo {
@@ -52,6 +66,10 @@ export interface SymbologyInfo {
   help: string;
   /** The options it takes. */
   options: Array<keyof EncodeOptions>;
+  /** The valued options it takes. */
+  valued: Array<keyof EncodeOptions>;
+  /** A two-dimensional symbology: barText is several lines. */
+  matrix: boolean;
 }
 
 export interface PrintSize {

@@ -35,9 +35,9 @@ std::string Utf8(std::string_view cp1252) {
   return text;
 }
 
-// {"options":[{"name":"demo","bit":1}, ...],
+// {"options":[{"name":"demo","bit":1}, ...], "valued":[{"name":"ecc"}, ...],
 //  "symbologies":[{"name":...,"help":...,"displayName":...,"germanHelp":...,
-//                  "options":1}, ...]}:
+//                  "options":1,"valued":bits of "valued","matrix":false}, ...]}:
 // the options by their command-line names and the library's bits, and the
 // rows of the registry in their order with the bits of the options each
 // takes.
@@ -49,6 +49,13 @@ std::string SymbologiesJson() {
     AppendString(out, kOptionNames[i].Name);
     out += R"(,"bit":)";
     out += std::to_string(static_cast<unsigned>(kOptionNames[i].Option));
+    out += '}';
+  }
+  out += R"(],"valued":[)";
+  for (std::size_t i = 0; i < kValuedOptions.size(); ++i) {
+    if (i > 0) out += ',';
+    out += R"({"name":)";
+    AppendString(out, kValuedOptions[i].Name);
     out += '}';
   }
   out += R"(],"symbologies":[)";
@@ -65,6 +72,10 @@ std::string SymbologiesJson() {
     AppendString(out, Utf8(row.GermanHelp));
     out += R"(,"options":)";
     out += std::to_string(row.Options);
+    out += R"(,"valued":)";
+    out += std::to_string(row.Valued);
+    out += R"(,"matrix":)";
+    out += row.Matrix ? "true" : "false";
     out += '}';
   }
   out += "]}";

@@ -1,0 +1,88 @@
+// Options that take a value, such as a QR Code's error correction level:
+// "--ecc Q" on barfont-encode's command line, "ecc=Q" among the library's
+// option words (and so in Python and npm), a parameter of a Calc function.
+// kValuedOptions is their one list: every channel reads its names, values,
+// defaults and help from it, and a row of kSymbologies names the ones it
+// takes (TSymbologyRow::Valued).
+//
+// Adding one: its enumerator before kValuedOptionCount, its row at the same
+// place in kValuedOptions, and the bit in the rows that take it; the
+// encoders read it with ValueOf.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+enum TValuedOption : unsigned char {
+  voEcc,        // QR Code's error correction level
+  voQrVersion,  // the smallest QR Code version
+  voEci,        // whether UTF-8 data beyond ASCII is announced by ECI 26
+  kValuedOptionCount,
+};
+
+struct TValuedOptionRow {
+  TValuedOption Option;
+  std::string_view Name;   // lower-case letters and "-"
+  std::string_view Values;  // a list's values separated by single spaces; empty for a number
+  int Min = 0;              // a number's range, Min at least 1
+  int Max = 0;
+  std::string_view Default;     // as a user writes it
+  std::string_view Metavar;     // --help's name of the value: "L|M|Q|H", "N"
+  std::string_view Help;        // one line of barfont-encode --help
+  std::string_view GermanHelp;  // a Calc parameter's description (Windows-1252)
+};
+
+// clang-format off
+inline constexpr std::array<TValuedOptionRow, kValuedOptionCount> kValuedOptions = {{
+    {.Option = voEcc, .Name = "ecc", .Values = "L M Q H", .Default = "M", .Metavar = "L|M|Q|H",
+     .Help = "error correction L 7 %, M 15 %, Q 25 %, H 30 % (M)",
+     .GermanHelp = "Fehlerkorrektur L, M, Q oder H (7, 15, 25 oder 30 %; ohne Angabe M)"},
+    {.Option = voQrVersion, .Name = "qr-version", .Values = "", .Min = 1, .Max = 40, .Default = "1",
+     .Metavar = "N",
+     .Help = "the smallest version 1-40, larger where data needs it",
+     .GermanHelp = "Kleinste QR-Code-Version 1 bis 40 (gr\xF6\xDF" "er, wo die Daten es brauchen)"},
+    {.Option = voEci, .Name = "eci", .Values = "26 none", .Default = "26", .Metavar = "26|none",
+     .Help = "none: UTF-8 beyond ASCII without ECI 26 (payment codes)",
+     .GermanHelp = "none: UTF-8 au\xDF" "erhalb ASCII ohne ECI 26 (so verlangen es Zahlungscodes)"},
+}};
+// clang-format on
+
+// The values given, one for each valued option: 0 where the default holds,
+// else 1 + the value's index in a list, or the number.
+using TOptionValues = std::array<std::uint16_t, kValuedOptionCount>;
+
+constexpr unsigned ValuedBit(TValuedOption option) { return 1u << option; }
+
+// The value in effect: a list's index (the default's where none is given),
+// or the number.
+int ValueOf(const TOptionValues& values, TValuedOption option);
+// Reads `text` as a value of `option`: a list's value in any case, a number
+// in its range; false (and `values` untouched) for anything else.
+bool SetValue(TOptionValues& values, TValuedOption option, std::string_view text);
+// The value in effect as a user writes it ("M", "1", "none").
+std::string ValueText(const TOptionValues& values, TValuedOption option);
+// The valued option of a name, std::nullopt for another.
+std::optional<TValuedOption> ValuedOptionByName(std::string_view name);
+// The values an option takes for a message: "L, M, Q oder H", "1 bis 40".
+std::string ValuesInWords(TValuedOption option);
+
+constexpr bool ValuedOptionsAreWellFormed() {
+  for (std::size_t i = 0; i < kValuedOptions.size(); ++i) {
+    const TValuedOptionRow& row = kValuedOptions[i];
+    if (row.Option != i || row.Name.empty() || row.Default.empty() || row.Help.empty() ||
+        row.GermanHelp.empty() || row.Metavar.empty())
+      return false;
+    for (char c : row.Name)
+      if (!((c >= 'a' && c <= 'z') || c == '-')) return false;
+    if (row.Values.empty() ? (row.Min < 1 || row.Max < row.Min) : (row.Min != 0 || row.Max != 0))
+      return false;
+  }
+  return true;
+}
+static_assert(ValuedOptionsAreWellFormed(),
+              "kValuedOptions in the order of TValuedOption, each named, with its default and "
+              "help, a list or a number range from 1");
