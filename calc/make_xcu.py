@@ -166,7 +166,8 @@ def row_function(row):
     """The function of a row that no function of FUNCTIONS reaches."""
     name = "BARFONT_" + row["name"].upper()
     face = row["faces"]["full"]
-    options = row["options"]
+    # the valued options as the library's words: "ecc=..."
+    options = row["options"] + ["%s=..." % v for v in row.get("valued", [])]
     arguments = [TEXT, (
         "options", "options", "Optionen",
         "Optional: %s, separated by spaces" % quoted_list(options, '"%s"', "or"),

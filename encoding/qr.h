@@ -81,7 +81,8 @@ char QrLevelLetter(TQrLevel level);
 // characters that fit.
 void EncodeQrEntry(std::string_view entry, const TQrOptions& options, TEncodeOutcome& out);
 
-// The rows' encoders, qr and gs1qr, with the valued options ecc,
-// qr-version and (qr alone) eci.
+// The encoders of the two rows, QR Code and GS1 QR Code, with the valued
+// options of the level and the smallest version, and (QR Code alone) the
+// ECI.
 void EncodeQr(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out);
 void EncodeGs1Qr(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out);

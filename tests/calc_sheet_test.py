@@ -280,7 +280,10 @@ def check_sheet(doc, encode, failures):
             continue
         o = outcomes[(symbology, options, entry)]
         if o["kind"] == "barcode":
-            readable = o["plain_line"] if o["has_plain_line"] else reads
+            # a face that draws its own digits reads as the number; a
+            # matrix symbol has no readable line
+            readable = (o["plain_line"] if o["has_plain_line"]
+                        else reads if reads is not None or not o.get("modules") else "")
             want = [("text", o["bar_text"]), ("text", readable), ("text", ""), ("text", o["font"])]
             if reads is not None:
                 prints.append((formula.format(quoted(entry)), o["font"], o["size"], symbology, reads))

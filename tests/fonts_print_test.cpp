@@ -433,6 +433,8 @@ std::string ZbarExpected(const TCase& c) {
     case TSymbology::Ean128:
     case TSymbology::Isbn:
     case TSymbology::Codabar:
+    case TSymbology::Qr:
+    case TSymbology::Gs1Qr:
       return c.Expected;
     case TSymbology::kCount:
       break;

@@ -26,6 +26,8 @@ using ZXing::BarcodeFormat;
 
 // The rows' symbologies and options.
 constexpr TSymbologyOptions sy39{.Symbology = TSymbology::Code39};
+constexpr TSymbologyOptions syQr{.Symbology = TSymbology::Qr};
+constexpr TSymbologyOptions syGs1Qr{.Symbology = TSymbology::Gs1Qr};
 constexpr TSymbologyOptions sy25{.Symbology = TSymbology::Interleaved2of5};
 constexpr TSymbologyOptions sy25Post{.Symbology = TSymbology::Interleaved2of5, .Post = true};
 constexpr TSymbologyOptions sy128A{.Symbology = TSymbology::Code128A};
@@ -177,6 +179,14 @@ const TCase kOwnRows[] = {
     {sy128, "M\xFCller", "M\xC3\xBCller", "FNC4: the scanner gives UTF-8"},
     {sy128, "\xC4\xD6\xDC\xE4\xF6\xFC\xDF 123456",
      "\xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F 123456", "two FNC4s latch"},
+
+    // 8. QR Code in the matrix faces, its lines stacked by QPainter; the
+    //    entry is UTF-8, beyond ASCII after ECI 26.
+    {syQr, "https://example.com/p?id=4006381333931", "https://example.com/p?id=4006381333931",
+     "byte and numeric segments"},
+    {syQr, "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC 12,50", "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC 12,50", "ECI 26"},
+    {syGs1Qr, "(01)09501101530003(10)AB-123(17)251231", "010950110153000310AB-123\x1D" "17251231",
+     "GS1: GS after the lot"},
 };
 
 // The table: the published examples, then rows of our own. Between them
@@ -233,6 +243,7 @@ TEST(FontsScanTable, CoversEveryRow) {
 TEST_F(FontsScan, TableUsesEveryGlyphOfEveryFace) {
   std::map<std::string, std::set<int>, std::less<>> used;
   for (const TCase& row : Table()) {
+    if (RowOf(row.Sy.Symbology).Matrix) continue;  // cells, not codes: matrix_face_test
     for (const TEncodeOutcome& outcome : InEveryFace(row.Sy, row.Entry)) {
       ASSERT_EQ(outcome.Kind, eoBarcode) << row.Entry;
       auto& codes = used[std::string(outcome.FontName)];

@@ -350,6 +350,7 @@ std::string Lines(const std::vector<std::string>& lines) {
 TEST(Spelling, BatchNamesOnlyInTheirPlaces) {
   const std::vector<TAllowed> allowed = {
       {"encoding/symbology.h", "", "the registry"},
+      {"encoding/option_values.h", "qr", "the valued options' table: the option qr-version"},
       {"fonts/", "", "the faces' table names the symbologies its pairs serve"},
       {"docs/", "", "the documentation"},
       {"README.md", "", "the documentation"},

@@ -32,6 +32,38 @@ TScan ScanImage(const QImage& image, ZXing::BarcodeFormat format, bool code39Ext
   return scan;
 }
 
+namespace {
+
+// A two-dimensional symbol's string (UTF-8), its lines one under the other
+// at the cell's height, the face's ascent, as a text engine stacks them at
+// single spacing; its quiet zone is part of it.
+QImage RenderMatrixText(const TEncodeOutcome& outcome, const QFont& font, QImage image,
+                        double dpi) {
+  const QStringList lines = QString::fromUtf8(outcome.BarText.data(),
+                                              static_cast<qsizetype>(outcome.BarText.size()))
+                                .split(u'\n');
+  const QFontMetricsF metrics(font, &image);
+  const double pitch = metrics.ascent();
+  const double em = outcome.FontSize * dpi / 72.0;
+  const double margin = std::round(0.5 * em);
+  const int width = static_cast<int>(std::ceil(metrics.horizontalAdvance(lines[0]) + 2 * margin));
+  const int height = static_cast<int>(std::ceil(pitch * static_cast<double>(lines.size()) + 2 * margin));
+  const int dotsPerMeter = image.dotsPerMeterX();
+  image = QImage(width, height, QImage::Format_RGB32);
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  for (qsizetype i = 0; i < lines.size(); ++i)
+    painter.drawText(QPointF(margin, margin + pitch * static_cast<double>(i + 1)), lines[i]);
+  painter.end();
+  return image;
+}
+
+}  // namespace
+
 QImage RenderBarText(const TEncodeOutcome& outcome, double dpi, double marginEm) {
   const int dotsPerMeter = static_cast<int>(std::lround(dpi / 0.0254));
   QImage image(1, 1, QImage::Format_RGB32);
@@ -42,9 +74,12 @@ QImage RenderBarText(const TEncodeOutcome& outcome, double dpi, double marginEm)
       QString::fromLatin1(outcome.FontName.data(), static_cast<qsizetype>(outcome.FontName.size()));
   QFont font(family);
   font.setPointSize(outcome.FontSize);
-  font.setHintingPreference(QFont::PreferFullHinting);  // as the displays set it
+  // as the displays set it; a matrix face has no hints to follow
+  font.setHintingPreference(outcome.MatrixRows > 0 ? QFont::PreferNoHinting
+                                                   : QFont::PreferFullHinting);
   font = QFont(font, &image);
   if (QFontInfo(font).family() != family) return {};
+  if (outcome.MatrixRows > 0) return RenderMatrixText(outcome, font, image, dpi);
 
   const QString text = FromCp1252(outcome.BarText);
   const QFontMetricsF metrics(font, &image);
@@ -69,6 +104,8 @@ QImage RenderBarText(const TEncodeOutcome& outcome, double dpi, double marginEm)
 }
 
 int BarcodeFontsLoaded() {
-  static const int loaded = LoadBarcodeFonts();
+  static const int loaded = LoadMatrixFonts() == 2 * static_cast<int>(kMatrixFaces.size())
+                                ? LoadBarcodeFonts()
+                                : -1;
   return loaded;
 }

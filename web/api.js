@@ -98,7 +98,7 @@ Module['makeBarfont'] = function () {
   }
 
   // The valued options of an options object as the library's words
-  // "name=value" (qrVersion: 5 as "qr-version=5"); the library checks the
+  // "name=value", the name in the library's spelling; the library checks the
   // values and the symbologies that take them.
   function valuedWords(options) {
     var words = [];

@@ -130,6 +130,17 @@
     bar.style.top = shift(place.top) + 'px';
   }
 
+  // The chosen print size. Chromium sets each line of text on a whole CSS
+  // pixel, so a two-dimensional symbol's lines, half an em each, stack with
+  // no seam only where that is a whole number of pixels: its size goes up
+  // to the next multiple of 1.5 pt (a line of 1 px).
+  function printSize() {
+    var size = Number($('print-size').value);
+    if (current && current.kind === 'barcode' && current.modules[0] > 0)
+      size = Math.ceil(size / 1.5 - 1e-9) * 1.5;
+    return size + 'pt';
+  }
+
   function update() {
     var info = selected();
     if (!info) return;
@@ -140,6 +151,10 @@
     var plain = $('plain');
     if (r.kind === 'barcode') {
       bar.style.fontFamily = '"' + r.font + '"';
+      // A two-dimensional symbol's lines stack with no gap at the matrix
+      // faces' cell height, half an em; "normal" rounds each line's ascent
+      // to whole pixels, which opens gaps in print.
+      bar.style.lineHeight = r.modules[0] > 0 ? '0.5' : '';
       bar.textContent = r.barText;
       plain.textContent = r.plainLine;
       $('message').textContent = '';
@@ -154,7 +169,7 @@
     $('print').disabled = r.kind !== 'barcode';
     var face = r.kind === 'barcode' ? faceInfo(r.font) : null;
     fillPrintSizes(face);
-    bar.style.setProperty('--print-size', $('print-size').value + 'pt');
+    bar.style.setProperty('--print-size', printSize());
     fit();
     // What a screen reader hears: the readable text or why there is none,
     // never the barcode string.
@@ -312,12 +327,12 @@
       if (current && current.kind === 'barcode') copyRich(current);
     });
     $('print').addEventListener('click', function () {
-      $('bar').style.setProperty('--print-size', $('print-size').value + 'pt');
+      $('bar').style.setProperty('--print-size', printSize());
       window.print();
     });
     $('print-size').addEventListener('change', function () {
       printDpi = $('print-size').selectedOptions[0].dataset.dpi;
-      $('bar').style.setProperty('--print-size', $('print-size').value + 'pt');
+      $('bar').style.setProperty('--print-size', printSize());
       fit();
     });
     window.addEventListener('resize', fit);

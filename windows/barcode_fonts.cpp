@@ -60,3 +60,11 @@ int LoadBarcodeFonts() {
     for (const TFontFile& font : {face->Full, face->Demo}) loaded += Load(folder, font) ? 1 : 0;
   return loaded;
 }
+
+int LoadMatrixFonts() {
+  const QString folder = FontFolder();
+  int loaded = 0;
+  for (const TBarcodeFace* face : kMatrixFaces)
+    for (const TFontFile& font : {face->Full, face->Demo}) loaded += Load(folder, font) ? 1 : 0;
+  return loaded;
+}

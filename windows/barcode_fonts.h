@@ -6,3 +6,6 @@
 // database. Warns once on standard error for each face that is missing.
 // Returns the number of faces loaded.
 int LoadBarcodeFonts();
+// The same for the matrix faces of the two-dimensional symbols
+// (kMatrixFaces): how many of their fonts are usable.
+int LoadMatrixFonts();

@@ -97,9 +97,16 @@ export function zbar(file) {
   const symbols = [];
   // A text with control characters (GS1's GS) comes as base64.
   const re = /<symbol type='([^']+)'[^>]*>[\s\S]*?<data([^>]*)>([\s\S]*?)<\/data>/g;
+  // zbar 0.23 spoils the bytes beyond ASCII in that base64 (UTF-8 "ü" comes
+  // as "\xFF\xFF\xBC"); its --raw text has them right, one symbol a line.
+  let raw = null;
   for (let m; (m = re.exec(run.stdout));) {
     const data = [...m[3].matchAll(/<!\[CDATA\[([\s\S]*?)\]\]>/g)].map((c) => c[1]).join('');
-    const text = /format='base64'/.test(m[2]) ? Buffer.from(data, 'base64').toString('latin1') : data;
+    let text = /format='base64'/.test(m[2]) ? Buffer.from(data, 'base64').toString('latin1') : data;
+    if (/[\x80-\xFF]/.test(text)) {
+      raw ??= spawnSync('zbarimg', ['--raw', '-q', file], { encoding: 'utf8' }).stdout.split('\n');
+      text = raw[symbols.length] ?? text;
+    }
     symbols.push({ type: m[1], text });
   }
   const addOns = symbols.filter((s) => s.type === 'EAN-2' || s.type === 'EAN-5');

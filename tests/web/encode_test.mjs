@@ -100,6 +100,7 @@ test('encode() gives what barfont-encode --json gives, every field', () => {
           assert.equal(r.plainLine, b.has_plain_line ? b.plain_line : '', where);
           assert.equal(r.message, '', where);
           if (b.has_plain_line) assert.equal(r.readable, r.plainLine, where);
+          else if (b.modules) assert.equal(r.readable, '', where);  // a matrix: no line
           else assert.match(r.readable, /^\d[\d ]*$/, where);
         } else {
           assert.equal(r.barText, '', where);
