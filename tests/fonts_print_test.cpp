@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -549,17 +550,27 @@ TEST(FontsPrint, TiltedByFiveDegrees) {
   std::string printable;
   for (int c = 32; c < 127; ++c) printable += static_cast<char>(c);
   using enum TSymbology;
+  // Each face with a symbology it sets, its entries of 10 characters
+  // (EAN 12 digits) and what a scanner reads of them.
+  const auto digits = [&](int n) { return [&random, n] { return Digits(random, n); }; };
+  const auto shuffled = [&](const std::string& all) {
+    return [&random, &all] { return Shuffled(all, random).substr(0, 10); };
+  };
+  const auto same = [](const std::string& e) { return e; };
   struct TTilt {
     const TBarcodeFace* Face;
     TSymbologyOptions Options;
-    std::vector<TCase> Cases;
+    std::function<std::string()> Entry;
+    std::function<std::string(const std::string&)> Read;
+    std::vector<TCase> Cases = {};
   };
-  std::vector<TTilt> tilts = {{&kFaces39, {Code39}, {}},
-                              {&kFaces2of5, {Interleaved2of5}, {}},
-                              {&kFaces2of5Post, {Interleaved2of5, false, true}, {}},
-                              {&kFaces128, {Code128B}, {}},
-                              {&kFacesCodabar, {Codabar}, {}},
-                              {&kFacesEan, {Ean}, {}}};
+  std::vector<TTilt> tilts = {
+      {&kFaces39, {Code39}, shuffled(data39), same},
+      {&kFaces2of5, {Interleaved2of5}, digits(10), same},
+      {&kFaces2of5Post, {Interleaved2of5, false, true}, digits(10), same},
+      {&kFaces128, {Code128B}, shuffled(printable), same},
+      {&kFacesCodabar, {Codabar}, digits(10), [](const std::string& e) { return "A" + e + "B"; }},
+      {&kFacesEan, {Ean}, digits(12), [](const std::string& e) { return e + Gs1CheckDigit(e); }}};
   // every face of the table of faces, a new one failing here, named
   for (const TBarcodeFace* face : kBarcodeFaces)
     EXPECT_TRUE(std::any_of(tilts.begin(), tilts.end(),
@@ -567,36 +578,8 @@ TEST(FontsPrint, TiltedByFiveDegrees) {
         << "no tilted symbols in " << face->Full.Family;
   for (TTilt& t : tilts)
     for (int i = 0; i < 8; ++i) {
-      std::string e;
-      switch (t.Options.Symbology) {
-        case Code39:
-          e = Shuffled(data39, random).substr(0, 10);
-          break;
-        case Code128B:
-          e = Shuffled(printable, random).substr(0, 10);
-          break;
-        case Ean:
-          e = Digits(random, 12);
-          break;
-        case Interleaved2of5:
-        case Codabar:
-          e = Digits(random, 10);
-          break;
-        case Code128A:
-        case Code128C:
-        case Ean128:
-        case Code128:
-        case UpcA:
-        case Upce:
-        case Isbn:
-        case Code39Ext:
-        case kCount:
-          ADD_FAILURE() << "no tilted symbols of " << SymbologyName(t.Options.Symbology);
-      }
-      t.Cases.push_back({t.Options, e,
-                         t.Options.Symbology == Ean       ? e + Gs1CheckDigit(e)
-                         : t.Options.Symbology == Codabar ? "A" + e + "B"
-                                                          : e});
+      const std::string e = t.Entry();
+      t.Cases.push_back({t.Options, e, t.Read(e)});
     }
   struct TRead {
     std::string Name, Expected, ZXing;
