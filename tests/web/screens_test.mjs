@@ -14,7 +14,7 @@ import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
 
 import { Browser, chromiumPath } from './chromium.mjs';
-import { pageDir, rasterise, sameRead, scratch, zbar, zbarExpected, zxing } from './common.mjs';
+import { importPackage, pageDir, rasterise, sameRead, scratch, zbar, zbarExpected, zxing } from './common.mjs';
 
 const SCREENS = [
   { name: '390x844@2', width: 390, height: 844, ratio: 2, mobile: true },
@@ -103,6 +103,12 @@ function reads(png, c) {
     raw: { zx, zb },
   };
 }
+
+test('every symbology of the registry has its longest entry here', async () => {
+  const barfont = await importPackage();
+  const covered = new Set(LONGEST.map((c) => c.symbology));
+  for (const { name } of barfont.symbologies()) assert.ok(covered.has(name), name);
+});
 
 test('every longest entry on every screen: whole and scanning, or the message', async (t) => {
   const table = [];
