@@ -112,8 +112,10 @@ BARFONT_API barfont_kind barfont_encode_into(barfont_result* result, const char*
 
 /* barfont_encode writing into the caller's `buffer` of `size` bytes: for
  * BARFONT_KIND_BARCODE the string for the barcode font, for every other
- * kind the message, as much as fits with a NUL after it (nothing where
- * `size` is 0). Returns the text's whole length without the NUL, as
+ * kind the message, as many whole characters as fit with a NUL after
+ * them (nothing where `size` is 0): a text that is cut ends before the
+ * first character that does not fit, never inside one, so that the buffer
+ * holds UTF-8 too. Returns the text's whole length without the NUL, as
  * snprintf does: the call is to be made again with a larger buffer when
  * that is `size` or more. `kind`, where not NULL, receives the kind. Each
  * thread keeps one result of its own for these calls, freed when the

@@ -201,7 +201,11 @@ size_t barfont_encode_to(const char* symbology, unsigned flags, const char* entr
   const std::string& text =
       scratch.Kind == BARFONT_KIND_BARCODE ? scratch.BarText : scratch.Message;
   if (buffer != nullptr && size > 0) {
-    const std::size_t n = std::min(text.size(), size - 1);
+    // Cut before a character that does not fit whole: no UTF-8 sequence
+    // is left open at the end.
+    std::size_t n = std::min(text.size(), size - 1);
+    if (n < text.size())
+      while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
     std::memcpy(buffer, text.data(), n);
     buffer[n] = '\0';
   }

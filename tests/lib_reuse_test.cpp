@@ -63,6 +63,20 @@ const std::vector<TCall> kCalls = {
 
 std::string Text(const char* text, std::size_t length) { return std::string(text, length); }
 
+// The length of the longest run of whole UTF-8 characters at the start of
+// `text` that takes at most `room` bytes; a lead byte tells its sequence's
+// length (0xxxxxxx 1, 110xxxxx 2, 1110xxxx 3, 11110xxx 4).
+std::size_t WholeCharacters(const std::string& text, std::size_t room) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (at + n > room) break;
+    at += n;
+  }
+  return at;
+}
+
 TEST(LibReuse, EncodeIntoAndToGiveWhatEncodeGives) {
   barfont_result* reused = barfont_result_new();
   ASSERT_NE(reused, nullptr);
@@ -103,11 +117,15 @@ TEST(LibReuse, EncodeIntoAndToGiveWhatEncodeGives) {
                 whole.size());
       EXPECT_EQ(toKind, barfont_result_kind(fresh));
       EXPECT_EQ(std::string(buffer), whole);
-      char small[4];
-      EXPECT_EQ(barfont_encode_to(c.Symbology, c.Options, c.Entry.data(), c.Entry.size(), small,
-                                  sizeof small, nullptr),
-                whole.size());
-      EXPECT_EQ(std::string(small), whole.substr(0, 3));
+      // Smaller buffers: the whole characters that fit, never part of one.
+      for (std::size_t size = 1; size <= whole.size(); ++size) {
+        std::vector<char> small(size, 'x');
+        EXPECT_EQ(barfont_encode_to(c.Symbology, c.Options, c.Entry.data(), c.Entry.size(),
+                                    small.data(), size, nullptr),
+                  whole.size());
+        EXPECT_EQ(std::string(small.data()), whole.substr(0, WholeCharacters(whole, size - 1)))
+            << size;
+      }
       barfont_result_free(fresh);
     }
   barfont_result_free(reused);

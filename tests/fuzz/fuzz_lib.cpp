@@ -98,8 +98,17 @@ void CheckReuse(const barfont_result* fresh, const char* name, unsigned flags, c
   if (kind != BARFONT_KIND_BARCODE) n = std::strlen(want);
   Check(kind == BARFONT_KIND_BARCODE ? whole == n : whole >= n, "barfont_encode_to's length");
   if (bufferSize > 0) {
-    const std::size_t kept = std::min(n, bufferSize - 1);
-    Check(std::memcmp(buffer, want, kept) == 0 && buffer[kept] == '\0', "barfont_encode_to's text");
+    // As many whole characters as fit: the next one, where there is one,
+    // would not (its lead byte gives its length).
+    const std::size_t kept = std::strlen(buffer);
+    Check(kept <= std::min(n, bufferSize - 1) && std::memcmp(buffer, want, kept) == 0,
+          "barfont_encode_to's text");
+    if (kept < n) {
+      const auto lead = static_cast<unsigned char>(want[kept]);
+      const std::size_t next = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+      Check((lead & 0xC0) != 0x80 && kept + next > bufferSize - 1,
+            "barfont_encode_to cut inside a character or short of the room");
+    }
   }
   for (std::size_t i = bufferSize; i < sizeof buffer; ++i)
     Check(buffer[i] == 0x5A, "barfont_encode_to wrote past the buffer");
