@@ -27,7 +27,7 @@ gtest_discover_tests(registry_test)
 
 # libbarfont's calls that fill a result again or the caller's buffer.
 add_executable(lib_reuse_test lib_reuse_test.cpp)
-target_link_libraries(lib_reuse_test PRIVATE libbarfont GTest::gtest_main)
+target_link_libraries(lib_reuse_test PRIVATE libbarfont barfont_encoding GTest::gtest_main)
 gtest_discover_tests(lib_reuse_test)
 
 # QR Code symbols read back by ZXing-C++ and against zint (skipped without it).
