@@ -144,9 +144,15 @@ USAGE = [
 ]
 
 # Messages over long cells: each quotes 24 characters of what it was given,
-# then "...", whatever the length.
+# then "...", whatever the length; a control character it quotes is shown
+# as its picture (a NUL as U+2400), and the message is whole.
 ELLIPSIS = "\u2026"
 BOUNDED = [
+    ('BARFONT_MESSAGE("2of5";"1"&UNICHAR(0)&"3";"check-digit")',
+     "'\u2400' ist kein g\u00fcltiger Integerwert."),
+    ('BARFONT_MESSAGE("ean128";"("&UNICHAR(0)&"1")', 'Nach "(\u24001" fehlt ")"'),
+    ('BARFONT_MESSAGE("ean128";"("&UNICHAR(27)&"]0;x"&UNICHAR(7)&")1")',
+     "Unbekannter AI (\u241b]0;x\u2407)"),
     ('BARFONT_MESSAGE("ean128";"("&REPT("1";1000000))',
      'Nach "(' + "1" * 23 + ELLIPSIS + '" fehlt ")"'),
     ('BARFONT_MESSAGE("ean128";"("&REPT("9";100000)&")1")',
