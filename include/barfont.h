@@ -33,9 +33,11 @@ extern "C" {
 
 /* Options, or-ed together. */
 #define BARFONT_DEMO 0x1u /* the demo faces; the strings stay the same */
-#define BARFONT_POST 0x2u /* "2of5" only: the post-code faces */
+/* "2of5", "leitcode", "identcode": the post-code faces */
+#define BARFONT_POST 0x2u
 /* "2of5": an odd entry gets its check digit first; "code39", "code39ext":
- * the modulo-43 check character before the stop */
+ * the modulo-43 check character before the stop; "msi": a second modulo-10
+ * check digit */
 #define BARFONT_CHECK_DIGIT 0x4u
 /* "2of5" and "code128c" only: an odd entry is padded with "0" for the
  * symbol, as the windows pad it, and the result says so (entry changed).
@@ -73,7 +75,10 @@ typedef struct barfont_result barfont_result;
  * EAN-13 by the number of digits, an EAN-2 or EAN-5 add-on after a space
  * or a plus sign), "upca" (UPC-A: 11 digits, or 12 with the check digit),
  * "upce" (UPC-E), "isbn" (ISBN, ISMN or ISSN as its EAN-13), "codabar",
- * "code39ext" (Code 39 full ASCII). Never fails for bad input, which the
+ * "code39ext" (Code 39 full ASCII), "leitcode" and "identcode" (Deutsche
+ * Post), "pzn" (Pharmazentralnummer), "itf14", "code93", "code93ext" (Code
+ * 93 full ASCII), "msi" (MSI Plessey), and the 4-state codes "rm4scc"
+ * (Royal Mail), "kix" (PostNL) and "imb" (USPS Intelligent Mail). Never fails for bad input, which the
  * result describes; NULL only when memory runs out. An odd entry for
  * "code128c", or for "2of5" without BARFONT_CHECK_DIGIT, is refused unless
  * BARFONT_PAD asks for the 0 that the windows append. */

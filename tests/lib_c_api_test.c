@@ -160,7 +160,7 @@ static const struct Case kCases[] = {
      "\xEF\x80\xA2"
      "0F\\j#",
      30, "12345670", 1, "", "12345670", 0, "check-digit"},
-    {"ean", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", 0, "", 0, "post gilt nur f\xC3\xBCr 2of5",
+    {"ean", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", 0, "", 0, "post gilt nur f\xC3\xBCr 2of5, leitcode, identcode",
      NULL, 0, "demo post"},
     {"ean", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", 0, "", 0,
      "Unbekannte Option \xE2\x80\x9E"

@@ -125,7 +125,7 @@ class Encode(unittest.TestCase):
             ("ean128", "(\x00" "1", {}, "message", 'Nach "(\u24001" fehlt ")"'),
             ("ean128", "(\x1b]0;x\x07)1", {}, "message", "Unbekannter AI (\u241b]0;x\u2407)"),
             ("qr", "A", {}, "usage-error", "Unbekannte Symbologie \u201eqr\u201c"),
-            ("code39", "A", {"post": True}, "usage-error", "post gilt nur f\u00fcr 2of5"),
+            ("code39", "A", {"post": True}, "usage-error", "post gilt nur f\u00fcr 2of5, leitcode, identcode"),
             ("code39\0x", "A", {}, "usage-error", None),
             # an odd entry is not padded unasked
             ("2of5", "12345", {}, "message",
@@ -148,7 +148,7 @@ class Encode(unittest.TestCase):
                     self.assertEqual(str(e), message)
         with self.assertRaises(barfont.EncodeError) as caught:
             barfont.face("code39", post=True)
-        self.assertEqual(str(caught.exception), "post gilt nur f\u00fcr 2of5")
+        self.assertEqual(str(caught.exception), "post gilt nur f\u00fcr 2of5, leitcode, identcode")
         with self.assertRaises(TypeError):
             barfont.encode("ean", b"400638133393")
 

@@ -180,7 +180,7 @@ test('refusals: wrong arguments throw, as barfont-encode stops with status 2', (
     assert.equal(batch.status, 2, args.join(' '));
   }
   assert.throws(() => barfont.encode('nope', '1'), { message: 'Unbekannte Symbologie \u201Enope\u201C' });
-  assert.throws(() => barfont.encode('code39', '1', { post: true }), { message: 'post gilt nur f\u00FCr 2of5' });
+  assert.throws(() => barfont.encode('code39', '1', { post: true }), { message: 'post gilt nur f\u00FCr 2of5, leitcode, identcode' });
   // A number would lose its leading zeros: the entry is a string.
   assert.throws(() => barfont.encode('ean', 4006381333931), TypeError);
   assert.throws(() => barfont.encode('ean', null), TypeError);
