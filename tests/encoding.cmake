@@ -2,7 +2,8 @@
 add_executable(encoding_test addon_test.cpp c128_test.cpp c128_sets_test.cpp c25_test.cpp
   c39_test.cpp c39ext_test.cpp codabar_test.cpp cp1252_test.cpp Ean_test.cpp gs1_test.cpp
   gs1_ai_test.cpp isbn_test.cpp messages_test.cpp outcome_test.cpp quote_test.cpp symbology_test.cpp
-  upce_test.cpp)
+  upce_test.cpp deutsche_post_test.cpp pzn_test.cpp itf14_test.cpp code93_test.cpp msi_test.cpp
+  fourstate_test.cpp imb_test.cpp)
 target_link_libraries(encoding_test PRIVATE barfont_encoding GTest::gtest_main)
 gtest_discover_tests(encoding_test)
 

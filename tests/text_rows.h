@@ -19,7 +19,8 @@ struct TRow {
   const char* Note;
 };
 
-inline void Check(const TRow& row, const TEncodeOutcome& got, std::string_view face) {
+inline void Check(const TRow& row, const TEncodeOutcome& got, std::string_view face,
+                  int pointSize = 24) {
   SCOPED_TRACE(testing::Message() << "row " << row.Id << " " << row.Entry << " " << row.Note);
   if (row.Bar.empty()) {
     EXPECT_EQ(got.Kind, eoMessage);
@@ -32,7 +33,7 @@ inline void Check(const TRow& row, const TEncodeOutcome& got, std::string_view f
   EXPECT_TRUE(got.HasPlainLine);
   EXPECT_EQ(got.PlainLine, row.Message);
   EXPECT_EQ(got.FontName, face);
-  EXPECT_EQ(got.FontSize, 24);
+  EXPECT_EQ(got.FontSize, pointSize);
 }
 
 }  // namespace text_rows

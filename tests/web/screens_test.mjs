@@ -53,6 +53,19 @@ const LONGEST = [
   // ZXing-C++ in full ASCII reads the entry, zbar the pairs
   { symbology: 'code39ext', entry: 'Code 39 Full ASCII', format: 'Code39', extended: true,
     decoded: 'Code 39 Full ASCII', zbarText: 'C+O+D+E 39 F+U+L+L ASCII' },
+  { symbology: 'leitcode', entry: '2134807501640', format: 'ITF', decoded: '21348075016401' },
+  { symbology: 'identcode', entry: '21802580906', format: 'ITF', decoded: '218025809066' },
+  { symbology: 'pzn', entry: '1234567', format: 'Code39', decoded: '-12345678' },
+  { symbology: 'itf14', entry: '1540014128876', format: 'ITF', decoded: '15400141288763' },
+  { symbology: 'code93', entry: 'ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-. $', format: 'Code93',
+    decoded: 'ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-. $' },
+  { symbology: 'code93ext', entry: 'Code 93 Full ASCII with forty characters', format: 'Code93',
+    decoded: 'Code 93 Full ASCII with forty characters' },
+  // no decoder reads MSI and the 4-state codes: neither may read anything
+  { symbology: 'msi', entry: '123456789012345678901234567890', format: null },
+  { symbology: 'rm4scc', entry: 'SN34RD1ASN34RD1ASN34', format: null },
+  { symbology: 'kix', entry: '1231FZ13XHS1231FZ1', format: null },
+  { symbology: 'imb', entry: '01234567094987654321 01234567891', format: null },
 ];
 
 const page = pathToFileURL(join(pageDir(), 'index.html')).href;
@@ -137,8 +150,8 @@ test('every longest entry on every screen: whole and scanning, or the message', 
           assert.ok(s.onGrid, 'its top left corner on the device grid');
           assert.ok(s.pixels >= Math.max(2, Math.ceil(screen.ratio * 0.25 * 96 / 25.4)),
                     `${s.pixels} device pixels a module`);
-          assert.equal(r.zxing, 'right', png);
-          assert.equal(r.zbar, 'right', png);
+          assert.equal(r.zxing, c.format ? 'right' : 'none', png);
+          assert.equal(r.zbar, c.format ? 'right' : 'none', png);
         }
       });
     }
