@@ -9,6 +9,7 @@
 
 #include "batch/writer.h"
 #include "encoding/cp1252.h"
+#include "encoding/quote.h"
 
 namespace {
 
@@ -22,13 +23,18 @@ constexpr std::uint64_t Packed(std::string_view text) {
   return word;
 }
 
+// What a JSON string is made of: Windows-1252 text, a barcode string, or
+// text that is UTF-8 already (a message as it is shown).
+enum TStringText { stCp1252, stBar, stUtf8 };
+
 // How each code stands in a JSON string, in UTF-8: the quote, the
 // backslash and the controls escaped, every other code its character's
-// UTF-8 form. In a barcode string (`bar`) a code that leaves barfont as
-// another character than its own (BarCodeToUnicode) is escaped as that
-// character (so the space too). The rest of ASCII from the space up stands
-// for itself.
-std::array<std::uint64_t, 256> StringForms(bool bar) {
+// UTF-8 form (in UTF-8 text the byte itself). In a barcode string (`bar`)
+// a code that leaves barfont as another character than its own
+// (BarCodeToUnicode) is escaped as that character (so the space too). The
+// rest of ASCII from the space up stands for itself.
+std::array<std::uint64_t, 256> StringForms(TStringText kind) {
+  const bool bar = kind == stBar;
   static constexpr char kHex[] = "0123456789abcdef";
   std::array<std::uint64_t, 256> forms{};
   for (int c = 0; c < 256; ++c) {
@@ -70,15 +76,19 @@ std::array<std::uint64_t, 256> StringForms(bool bar) {
           text += kHex[c & 0xF];
         } else {
           const auto ch = static_cast<char>(c);
-          Cp1252ToUtf8(std::string_view(&ch, 1), text);
+          if (kind == stUtf8)
+            text = ch;
+          else
+            Cp1252ToUtf8(std::string_view(&ch, 1), text);
         }
     }
     forms[code] = Packed(text);
   }
   return forms;
 }
-const std::array<std::uint64_t, 256> kStringForm = StringForms(false);
-const std::array<std::uint64_t, 256> kBarStringForm = StringForms(true);
+const std::array<std::uint64_t, 256> kStringForm = StringForms(stCp1252);
+const std::array<std::uint64_t, 256> kBarStringForm = StringForms(stBar);
+const std::array<std::uint64_t, 256> kUtf8StringForm = StringForms(stUtf8);
 
 // Whether the eight bytes at p stand in a JSON string as they are: ASCII
 // from `lowest` up (the space, or for a barcode string the code after it),
@@ -138,6 +148,8 @@ class TJsonText {
   void String(std::string_view text) { String(text, kStringForm, ' '); }
   // A barcode string: the same room.
   void BarString(std::string_view text) { String(text, kBarStringForm, ' ' + 1); }
+  // UTF-8 text: the same room.
+  void Utf8String(std::string_view text) { String(text, kUtf8StringForm, ' '); }
 
   // An array of the codes of `text`: at most 4 bytes per character and 2,
   // scratch as for String.
@@ -276,12 +288,14 @@ char* TJsonWriter::Room(std::size_t size) {
 }
 
 std::string_view TJsonWriter::Outcome(std::string_view entry, const TEncodeOutcome& o) {
-  const std::string convertError =
-      o.Kind == eoConvertError ? ConvertErrorText(o.BadChar) : std::string();
+  // The message as every other way out shows it.
+  Message.clear();
+  if (o.Kind == eoMessage) AppendShownMessage(o.MessageText, Message);
+  if (o.Kind == eoConvertError) AppendShownMessage(ConvertErrorText(o.BadChar), Message);
   char* const start =
       Room(kObjectFrame +
            6 * (entry.size() + o.BarText.size() + o.FontName.size() + o.PlainLine.size() +
-                o.MessageText.size() + convertError.size() + o.NewEntry.size()) +
+                Message.size() + o.NewEntry.size()) +
            4 * o.BarText.size());
   TJsonText json(start);
   json.Raw(R"({"entry":)");
@@ -306,11 +320,11 @@ std::string_view TJsonWriter::Outcome(std::string_view entry, const TEncodeOutco
       break;
     case eoMessage:
       json.Raw(R"(,"message":)");
-      json.String(o.MessageText);
+      json.Utf8String(Message);
       break;
     case eoConvertError:
       json.Raw(R"(,"message":)");
-      json.String(convertError);
+      json.Utf8String(Message);
       json.Raw(R"(,"bad_char":)");
       json.String(std::string_view(reinterpret_cast<const char*>(&o.BadChar), 1));
       break;

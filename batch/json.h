@@ -15,7 +15,8 @@ void AppendNumber(std::string& out, unsigned long long n);
 // backslash and the controls U+0000-U+001F are escaped, every other
 // character stands as it is, in UTF-8; in `bar_text` also each code that
 // leaves barfont as another character than its own (BarCodeToUnicode) is
-// escaped as that character.
+// escaped as that character. A "message" is the text that standard error
+// and the library give (AppendShownMessage).
 class TJsonWriter {
  public:
   // The object of an entry and its outcome.
@@ -36,4 +37,5 @@ class TJsonWriter {
   std::unique_ptr<char[]> Buf;
   std::string Matrix;  // MatrixOutcome's object
   std::size_t Capacity = 0;
+  std::string Message;  // the outcome's message as it is shown
 };

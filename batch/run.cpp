@@ -9,6 +9,7 @@
 #include "batch/writer.h"
 #include "encoding/cp1252.h"
 #include "encoding/outcome.h"
+#include "encoding/quote.h"
 #include "encoding/symbology.h"
 
 namespace {
@@ -177,7 +178,7 @@ class TBatch final : public TLineSink {
     Text.assign("line ");
     AppendNumber(Text, LineNo);
     Text += ": ";
-    Cp1252ToUtf8(reason_cp1252, Text);
+    AppendShownMessage(reason_cp1252, Text);
     Text += '\n';
     Err.Append(Text);
     Err.FlushIfFull();

@@ -12,8 +12,14 @@ import unohelper
 from barfont.calc import XFunctions
 from com.sun.star.lang import IllegalArgumentException, XServiceInfo
 
-IMPLEMENTATION = "barfont.calc.Functions"
-SERVICES = ("com.sun.star.sheet.AddIn",)
+# Calc creates the front (surrogate_front.cpp), barfont.calc.Functions,
+# which hands every call on to this implementation.
+IMPLEMENTATION = "barfont.calc.PythonFunctions"
+SERVICES = ()
+# The front sends a lone surrogate U+D800 + n, which the bridge to Python
+# would lose, as U+10F800 + n.
+SURROGATE_CARRIER = 0x10F800
+CARRIED_SURROGATES = {SURROGATE_CARRIER + n: 0xD800 + n for n in range(0x800)}
 
 # Option bits and result kinds of barfont.h.
 KIND_BARCODE = 0
@@ -165,7 +171,9 @@ class Library:
 
 def _utf8(text):
     # A lone surrogate passes as the bytes it would be, which the library
-    # refuses as text that is not UTF-8.
+    # refuses by name; the front's carriers become the surrogates again.
+    if any(ord(c) >= SURROGATE_CARRIER for c in text):
+        text = text.translate(CARRIED_SURROGATES)
     return text.encode("utf-8", "surrogatepass")
 
 

@@ -49,6 +49,8 @@ void Finish(std::string_view symbolChars, bool checkDigit, std::string_view plai
 
 }  // namespace
 
+std::string_view FullAscii39(unsigned char c) { return kFullAscii[c]; }
+
 char Code39CheckChar(std::string_view symbolChars) {
   int sum = 0;
   for (char c : symbolChars) sum += kValue[static_cast<unsigned char>(c)];

@@ -16,6 +16,10 @@ void Encode39Check(std::string_view entry, const TSymbologyOptions& options, TEn
 // modulo-43 check character of the encoded characters before the stop.
 void Encode39Ext(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out);
 
+// The Code 39 characters of an ASCII character (0-127) in full ASCII: one,
+// or a shift ($ % / +) and a letter.
+std::string_view FullAscii39(unsigned char c);
+
 // The modulo-43 check character of Code 39 characters (ISO/IEC 16388,
 // annex on the check character): the sum of their values, 0-9 for the
 // digits, 10-35 for A-Z, then - . space $ / + % as 36-42, mod 43.

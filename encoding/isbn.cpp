@@ -1,7 +1,8 @@
 #include "encoding/isbn.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
-#include <vector>
 
 #include "encoding/Ean.h"
 #include "encoding/addon.h"
@@ -29,23 +30,6 @@ char Mod11Check(std::string_view digits, int top) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The entry in groups split at spaces, each without its hyphens and upper
-// case ("x" as "X", "m" as "M").
-std::vector<std::string> Groups(std::string_view text) {
-  std::vector<std::string> groups;
-  std::string group;
-  for (char c : text) {
-    if (c == ' ') {
-      if (!group.empty()) groups.push_back(std::move(group));
-      group.clear();
-    } else if (c != '-') {
-      group += c == 'x' ? 'X' : c == 'm' ? 'M' : c;
-    }
-  }
-  if (!group.empty()) groups.push_back(std::move(group));
-  return groups;
-}
-
 bool Digits(std::string_view s, std::size_t n) {
   if (s.size() != n) return false;
   for (char c : s)
@@ -58,41 +42,112 @@ bool IssnShape(std::string_view s) {
   return s.size() == 8 && Digits(s.substr(0, 7), 7) && (IsDigit(s[7]) || s[7] == 'X');
 }
 
-std::string Joined(const std::vector<std::string>& groups, std::size_t from, std::size_t to) {
-  std::string s;
-  for (std::size_t i = from; i < to; ++i) s += groups[i];
-  return s;
+// The groups of a text, the parts between spaces that are more than
+// hyphens, one after the other as views of the text: nothing is copied or
+// kept.
+class TGroups {
+ public:
+  explicit TGroups(std::string_view text) : Rest(text) {}
+  bool Next(std::string_view& group) {
+    for (;;) {
+      const std::size_t from = Rest.find_first_not_of(' ');
+      if (from == std::string_view::npos) return false;
+      Rest.remove_prefix(from);
+      const std::size_t to = std::min(Rest.find(' '), Rest.size());
+      group = Rest.substr(0, to);
+      Rest.remove_prefix(to);
+      if (group.find_first_not_of('-') != std::string_view::npos) return true;
+    }
+  }
+
+ private:
+  std::string_view Rest;
+};
+
+// Groups as the number reads them: without their hyphens and in upper case
+// ("x" as "X", "m" as "M"), one after the other. Only the first kKept
+// characters are kept, which hold every number this parser takes (13
+// digits and a 5-digit add-on); the length counts all of them, so that a
+// longer text is refused as it was typed, without a copy of it.
+class TNormalized {
+ public:
+  static constexpr std::size_t kKept = 18;
+
+  void Append(std::string_view group) {
+    for (char c : group) {
+      if (c == ' ' || c == '-') continue;
+      c = c == 'x' ? 'X' : c == 'm' ? 'M' : c;
+      if (!IsDigit(c) && !HasNonDigit) {
+        HasNonDigit = true;
+        NonDigit = c;
+      }
+      if (Size < kKept) Kept[Size] = c;
+      ++Size;
+    }
+  }
+
+  std::size_t size() const { return Size; }
+  // The text, where it is kept whole; a longer one as its first kKept.
+  std::string_view View() const { return {Kept.data(), std::min(Size, kKept)}; }
+
+  // For AppendAddOn: the text, or for a longer one a text that it refuses
+  // alike: its first non-digit (the conversion error), else kKept digits
+  // (a length other than 2 or 5).
+  std::string_view AddOnDigits() const {
+    if (Size <= kKept) return View();
+    if (HasNonDigit) return {&NonDigit, 1};
+    return View();
+  }
+
+ private:
+  std::array<char, kKept> Kept{};
+  std::size_t Size = 0;
+  bool HasNonDigit = false;
+  char NonDigit = 0;
+};
+
+TNormalized Normalized(std::string_view text) {
+  TNormalized n;
+  n.Append(text);
+  return n;
 }
 
 struct TParsed {
   std::string Twelve;   // the EAN-13 without its check digit
   char TypedCheck = 0;  // the EAN-13 check digit as typed, 0 for none
-  std::string AddOn;
+  TNormalized AddOn;
   bool HasAddOn = false;
   std::string Message;  // a refusal
 };
 
-// An ISSN and what follows it: an issue variant, an add-on.
-void Issn(std::string_view issn, const std::vector<std::string>& rest, TParsed& p) {
+// An ISSN and what follows it, `rest`: an issue variant, an add-on.
+void Issn(std::string_view issn, TGroups rest, TParsed& p) {
   const char right = IssnCheckChar(issn.substr(0, 7));
   if (issn[7] != right) {
     p.Message = WrongCheck(right);
     return;
   }
-  std::string variant = "00";
-  std::size_t next = 0;
-  if (next < rest.size() && Digits(rest[next], 2)) variant = rest[next++];
-  if (next < rest.size() && !p.HasAddOn) {
-    p.AddOn = rest[next++];
-    p.HasAddOn = true;
+  TNormalized variant = Normalized("00");
+  std::string_view group;
+  bool more = rest.Next(group);
+  if (more && Digits(Normalized(group).View(), 2)) {
+    variant = Normalized(group);
+    more = rest.Next(group);
   }
-  if (next != rest.size()) {
+  if (more && !p.HasAddOn) {
+    p.AddOn = Normalized(group);
+    p.HasAddOn = true;
+    more = rest.Next(group);
+  }
+  if (more) {
     p.Message = std::string(kNotAnIsbn);
     return;
   }
-  p.Twelve = std::string(kIssnPrefix) + std::string(issn.substr(0, 7)) + variant;
+  p.Twelve = std::string(kIssnPrefix) + std::string(issn.substr(0, 7)) + std::string(variant.View());
 }
 
+// Works over the entry where it stands: the groups are views of it, and
+// what is kept of them is a few characters, whatever the entry's length.
 TParsed Parse(std::string_view entry) {
   TParsed p;
   // the label
@@ -100,11 +155,14 @@ TParsed Parse(std::string_view entry) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   bool issnLabel = false;
   if (text.size() >= 4) {
-    std::string label(text.substr(0, 4));
-    for (char& c : label)
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (label == "ISBN" || label == "ISMN" || label == "ISSN") {
-      issnLabel = label == "ISSN";
+    std::array<char, 4> label;
+    for (std::size_t i = 0; i < 4; ++i) {
+      const char c = text[i];
+      label[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    const std::string_view word(label.data(), 4);
+    if (word == "ISBN" || word == "ISMN" || word == "ISSN") {
+      issnLabel = word == "ISSN";
       text.remove_prefix(4);
       if (text.starts_with(':')) text.remove_prefix(1);
     }
@@ -113,51 +171,62 @@ TParsed Parse(std::string_view entry) {
   std::string_view main = text;
   if (const std::size_t plus = text.find('+'); plus != std::string_view::npos) {
     main = text.substr(0, plus);
-    for (const std::string& g : Groups(text.substr(plus + 1))) p.AddOn += g;
+    p.AddOn.Append(text.substr(plus + 1));
     p.HasAddOn = true;
   }
-  const std::vector<std::string> groups = Groups(main);
-  if (groups.empty()) {
+  // The first group and the last, and how many there are.
+  TGroups groups(main);
+  std::string_view first, last, group;
+  std::size_t count = 0;
+  while (groups.Next(group)) {
+    if (count++ == 0) first = group;
+    last = group;
+  }
+  if (count == 0) {
     p.Message = MessageText(msEmptyEntry);
     return p;
   }
-  for (const std::string& g : groups)
-    for (char c : g)
-      if (!IsDigit(c) && c != 'X' && c != 'M') {
-        p.Message = std::string(kNotAnIsbn);
-        return p;
-      }
-
-  if (issnLabel || IssnShape(groups[0])) {
-    if (!IssnShape(groups[0])) {
+  for (char c : main)
+    if (c != ' ' && c != '-' && !IsDigit(c) && c != 'X' && c != 'x' && c != 'M' && c != 'm') {
       p.Message = std::string(kNotAnIsbn);
       return p;
     }
-    Issn(groups[0], std::vector<std::string>(groups.begin() + 1, groups.end()), p);
+
+  const TNormalized head = Normalized(first);
+  if (issnLabel || IssnShape(head.View())) {
+    if (!IssnShape(head.View())) {
+      p.Message = std::string(kNotAnIsbn);
+      return p;
+    }
+    TGroups rest(main);
+    rest.Next(group);  // the ISSN itself
+    Issn(head.View(), rest, p);
     return p;
   }
 
   // The number is every group, or every group but a last one of 2 or 5
   // digits, the add-on; ISBN-10 and ISBN-13 end in a 1-character check
   // group when they are written in groups, so the two never mix.
-  std::string number = Joined(groups, 0, groups.size());
-  auto known = [](const std::string& n) { return n.size() == 13 || n.size() == 10; };
-  if (!known(number) && !p.HasAddOn && groups.size() > 1 &&
-      (Digits(groups.back(), 2) || Digits(groups.back(), 5))) {
-    std::string shorter = Joined(groups, 0, groups.size() - 1);
-    if (known(shorter)) {
-      p.AddOn = groups.back();
+  const TNormalized all = Normalized(main);
+  std::size_t length = all.size();
+  auto known = [](std::size_t n) { return n == 13 || n == 10; };
+  if (!known(length) && !p.HasAddOn && count > 1) {
+    const TNormalized tail = Normalized(last);
+    if ((Digits(tail.View(), 2) || Digits(tail.View(), 5)) && known(length - tail.size())) {
+      p.AddOn = tail;
       p.HasAddOn = true;
-      number = std::move(shorter);
+      length -= tail.size();
     }
   }
+  // Every number taken is kept whole (kKept covers 13 and an add-on of 5).
+  const std::string_view number = all.View().substr(0, known(length) ? length : 0);
   if (number.size() == 13 && Digits(number, 13) && number.starts_with("97") && number[2] >= '7' &&
       number[2] <= '9') {
     p.Twelve = number.substr(0, 12);
     p.TypedCheck = number[12];
   } else if (number.size() == 10 && number[0] == 'M' && Digits(number.substr(1), 9)) {
     // ISMN-10: M counts as 9790, its check digit is the EAN-13's
-    p.Twelve = std::string(kIsmnPrefix) + number.substr(1, 8);
+    p.Twelve = std::string(kIsmnPrefix) + std::string(number.substr(1, 8));
     p.TypedCheck = number[9];
   } else if (number.size() == 10 && Digits(number.substr(0, 9), 9) &&
              (IsDigit(number[9]) || number[9] == 'X')) {
@@ -166,7 +235,7 @@ TParsed Parse(std::string_view entry) {
       p.Message = WrongCheck(right);
       return p;
     }
-    p.Twelve = "978" + number.substr(0, 9);
+    p.Twelve = "978" + std::string(number.substr(0, 9));
   } else {
     p.Message = std::string(kNotAnIsbn);
   }
@@ -195,7 +264,7 @@ void EncodeIsbn(std::string_view entry, const TSymbologyOptions& options, TEncod
     out.ClearString = true;
     return;
   }
-  if (p.HasAddOn && !AppendAddOn(p.AddOn, true, out)) return;
+  if (p.HasAddOn && !AppendAddOn(p.AddOn.AddOnDigits(), true, out)) return;
   out.HasPlainLine = true;
   out.PlainLine = entry;
 }

@@ -61,6 +61,14 @@ enum TMessage : unsigned char {
   msDmTooLong,
   msDmMost,
   msDmNotShape,
+  msLeitcodeLength,
+  msIdentcodeLength,
+  msPznLength,
+  msPznCheckSumTen,
+  msItf14Length,
+  msImbTracking,
+  msImbRouting,
+  msImbIdentifier,
   msQrTooLong,
   msQrBeyondAscii,
   msNotGs1,
@@ -128,6 +136,19 @@ inline constexpr std::array kMessages = {
     // after msDmTooLong where the shape is square: what 144x144 holds
     TMessageText{msDmMost, " (h\xF6" "chstens %s Ziffern, %s Gro\xDF" "buchstaben oder %s Bytes)"},
     TMessageText{msDmNotShape, "Die Gr\xF6\xDF" "e %s ist nicht %s"},
+    // the carriers' codes: their lengths, with the check digit or without
+    TMessageText{msLeitcodeLength, "Der Leitcode hat 13 Ziffern, oder 14 mit der Pr\xFC" "fziffer"},
+    TMessageText{msIdentcodeLength, "Der Identcode hat 11 Ziffern, oder 12 mit der Pr\xFC" "fziffer"},
+    TMessageText{msPznLength, "Die PZN hat 7 Ziffern, oder 8 mit der Pr\xFC" "fziffer (eine alte "
+                              "PZN7: ihre 6 Ziffern ohne die Pr\xFC" "fziffer)"},
+    TMessageText{msPznCheckSumTen, "Diese PZN gibt es nicht: ihre Pr\xFC" "fsumme ergibt 10"},
+    TMessageText{msItf14Length, "ITF-14 hat 13 Ziffern, oder 14 mit der Pr\xFC" "fziffer"},
+    TMessageText{msImbTracking, "Intelligent Mail: bitte den Tracking-Code mit 20 Ziffern eingeben, "
+                                "dann die Routing-Postleitzahl mit 0, 5, 9 oder 11 Ziffern"},
+    TMessageText{msImbRouting, "Intelligent Mail: die Routing-Postleitzahl hat 0, 5, 9 oder 11 "
+                               "Ziffern"},
+    TMessageText{msImbIdentifier, "Intelligent Mail: die zweite Ziffer des Tracking-Codes ist 0 "
+                                  "bis 4"},
     // QR Code: what version 40 holds of the entry's kind, the level
     TMessageText{msQrTooLong, "Zu lang f\xFCr einen QR-Code: h\xF6" "chstens %s Zeichen bei "
                               "Fehlerkorrektur %s"},

@@ -506,6 +506,10 @@ std::vector<TQrSegment> QrShortestSegments(std::string_view data, int group, boo
 }
 
 bool EncodeQrSymbol(std::string_view data, const TQrOptions& options, TQrSymbol& symbol) {
+  // No symbol holds more characters than version 40 at L holds digits
+  // (7089): a longer entry is refused before its segmentation is sought.
+  static const int kMost = QrMaxCharacters("0", TQrLevel::L, false);
+  if (data.size() > static_cast<std::size_t>(kMost)) return false;
   const bool eci = options.Eci && !options.Gs1 && QrNeedsEci(data);
   std::array<int, 3> groupBits{};
   std::array<std::vector<TQrSegment>, 3> groupSegments;

@@ -21,6 +21,13 @@
 #include "encoding/c39.h"
 #include "encoding/c39ext.h"
 #include "encoding/codabar.h"
+#include "encoding/code93.h"
+#include "encoding/deutsche_post.h"
+#include "encoding/fourstate.h"
+#include "encoding/imb.h"
+#include "encoding/itf14.h"
+#include "encoding/msi.h"
+#include "encoding/pzn.h"
 #include "encoding/isbn.h"
 #include "encoding/messages.h"
 #include "encoding/options.h"
@@ -45,6 +52,16 @@ enum class TSymbology : unsigned char {
   Isbn,     // ISBN, ISMN, ISSN as their EAN-13
   Codabar,
   Code39Ext,  // Code 39 full ASCII
+  Leitcode,   // Deutsche Post, as Interleaved 2 of 5
+  Identcode,
+  Pzn,        // Pharmazentralnummer, as Code 39
+  Itf14,
+  Code93,
+  Code93Ext,  // Code 93 full ASCII
+  Msi,
+  Rm4scc,     // 4-state: Royal Mail
+  Kix,        // 4-state: PostNL
+  Imb,        // 4-state: USPS Intelligent Mail
   Qr,         // QR Code, the entry as UTF-8
   Gs1Qr,      // GS1 QR Code, the entry GS1 element strings in brackets
   kCount,     // not a symbology: the number of them, one row each
@@ -85,7 +102,10 @@ struct TSymbologyRow {
   const TBarcodeFace* PostFaces;    // with soPost, else nullptr
   std::string_view BlankMessage;    // why the display stays empty (encoding/messages.h)
   std::string_view Sample;          // an entry that always gives a barcode
-  std::string_view DecoderFormats;  // ZXing-C++'s names of what a scanner reports
+  // ZXing-C++'s names of what a scanner reports; empty where neither it
+  // nor zbar reads the symbology (MSI, the 4-state codes), whose tests
+  // hold the bars against zint's modules and our own reader instead.
+  std::string_view DecoderFormats;
   // zbar's names of the same, word for word (zbar reports a UPC-A as the
   // EAN-13 it is part of).
   std::string_view ZbarTypes;
@@ -238,6 +258,86 @@ inline constexpr std::array kSymbologies = {
         .Faces = &kFaces39, .PostFaces = nullptr,
         .BlankMessage = kNoBarcode, .Sample = "0", .DecoderFormats = "Code-39", .ZbarTypes = "CODE-39",
         .Window = TSymbologyWindow::swNone, .Readable = nullptr},
+    TSymbologyRow{.Symbology = TSymbology::Leitcode, .Name = "leitcode",
+        .Help = "Deutsche Post Leitcode: 13 digits, or 14 with its check digit",
+        .DisplayName = "Leitcode (Dt. Post)",
+        .GermanHelp = "13 Ziffern ohne die Pr\xFC" "fziffer oder 14 mit ihr",
+        .Encode = EncodeLeitcode, .Options = soDemo | soPost,
+        .Faces = &kFaces2of5, .PostFaces = &kFaces2of5Post,
+        .BlankMessage = kNoBarcode, .Sample = "2134807501640", .DecoderFormats = "ITF",
+        .ZbarTypes = "I2/5", .Window = TSymbologyWindow::swNone, .Readable = nullptr},
+    TSymbologyRow{.Symbology = TSymbology::Identcode, .Name = "identcode",
+        .Help = "Deutsche Post Identcode: 11 digits, 12 with the check digit",
+        .DisplayName = "Identcode (Dt. Post)",
+        .GermanHelp = "11 Ziffern ohne die Pr\xFC" "fziffer oder 12 mit ihr",
+        .Encode = EncodeIdentcode, .Options = soDemo | soPost,
+        .Faces = &kFaces2of5, .PostFaces = &kFaces2of5Post,
+        .BlankMessage = kNoBarcode, .Sample = "21802580906", .DecoderFormats = "ITF",
+        .ZbarTypes = "I2/5", .Window = TSymbologyWindow::swNone, .Readable = nullptr},
+    TSymbologyRow{.Symbology = TSymbology::Pzn, .Name = "pzn",
+        .Help = "PZN as Code 39: 7 digits or 8 with the check digit; PZN7: 6",
+        .DisplayName = "PZN (Pharmazentralnr.)",
+        .GermanHelp = "PZN8: 7 Ziffern, oder 8 mit der Pr\xFC" "fziffer; alte PZN7: 6 Ziffern",
+        .Encode = EncodePzn, .Options = soDemo,
+        .Faces = &kFaces39, .PostFaces = nullptr,
+        .BlankMessage = kNoBarcode, .Sample = "1234567", .DecoderFormats = "Code-39",
+        .ZbarTypes = "CODE-39", .Window = TSymbologyWindow::swNone, .Readable = nullptr},
+    TSymbologyRow{.Symbology = TSymbology::Itf14, .Name = "itf14",
+        .Help = "ITF-14, bearer bars: 13 digits, or 14 with the check digit",
+        .DisplayName = "ITF-14",
+        .GermanHelp = "13 Ziffern ohne die Pr\xFC" "fziffer oder 14 mit ihr; mit Tr\xE4" "gerbalken",
+        .Encode = EncodeItf14, .Options = soDemo,
+        .Faces = &kFacesItf14, .PostFaces = nullptr,
+        .BlankMessage = kNoBarcode, .Sample = "1234567890123", .DecoderFormats = "ITF",
+        .ZbarTypes = "I2/5", .Window = TSymbologyWindow::swNone, .Readable = nullptr},
+    TSymbologyRow{.Symbology = TSymbology::Code93, .Name = "code93",
+        .Help = "Code 93: digits, A-Z, the space and - . $ / + %",
+        .DisplayName = "Code 93",
+        .GermanHelp = "Ziffern, Gro\xDF" "buchstaben A-Z, das Leerzeichen und - . $ / + %",
+        .Encode = EncodeCode93, .Options = soDemo,
+        .Faces = &kFacesCode93, .PostFaces = nullptr,
+        .BlankMessage = kNoBarcode, .Sample = "0", .DecoderFormats = "Code-93",
+        .ZbarTypes = "CODE-93", .Window = TSymbologyWindow::swNone, .Readable = nullptr},
+    TSymbologyRow{.Symbology = TSymbology::Code93Ext, .Name = "code93ext",
+        .Help = "Code 93 full ASCII: every ASCII character",
+        .DisplayName = "Code 93 Full ASCII",
+        .GermanHelp = "Jedes ASCII-Zeichen, auch Kleinbuchstaben",
+        .Encode = EncodeCode93Ext, .Options = soDemo,
+        .Faces = &kFacesCode93, .PostFaces = nullptr,
+        .BlankMessage = kNoBarcode, .Sample = "0", .DecoderFormats = "Code-93",
+        .ZbarTypes = "CODE-93", .Window = TSymbologyWindow::swNone, .Readable = nullptr},
+    TSymbologyRow{.Symbology = TSymbology::Msi, .Name = "msi",
+        .Help = "MSI Plessey: digits, a mod 10 check digit (check-digit: two)",
+        .DisplayName = "MSI Plessey",
+        .GermanHelp = "Nur Ziffern, mit Pr\xFC" "fziffer modulo 10 (check-digit: zwei)",
+        .Encode = EncodeMsi, .Options = soDemo | soCheckDigit,
+        .Faces = &kFacesMsi, .PostFaces = nullptr,
+        .BlankMessage = kNoBarcode, .Sample = "0", .DecoderFormats = "",
+        .ZbarTypes = "", .Window = TSymbologyWindow::swNone, .Readable = nullptr},
+    TSymbologyRow{.Symbology = TSymbology::Rm4scc, .Name = "rm4scc",
+        .Help = "Royal Mail 4-state: digits and A-Z, with its check character",
+        .DisplayName = "RM4SCC (Royal Mail)",
+        .GermanHelp = "Ziffern und Gro\xDF" "buchstaben, mit Pr\xFC" "fzeichen",
+        .Encode = EncodeRm4scc, .Options = soDemo,
+        .Faces = &kFacesFourState, .PostFaces = nullptr,
+        .BlankMessage = kNoBarcode, .Sample = "0", .DecoderFormats = "",
+        .ZbarTypes = "", .Window = TSymbologyWindow::swNone, .Readable = nullptr},
+    TSymbologyRow{.Symbology = TSymbology::Kix, .Name = "kix",
+        .Help = "PostNL KIX 4-state: digits and A-Z",
+        .DisplayName = "KIX (PostNL)",
+        .GermanHelp = "Ziffern und Gro\xDF" "buchstaben, ohne Pr\xFC" "fzeichen",
+        .Encode = EncodeKix, .Options = soDemo,
+        .Faces = &kFacesFourState, .PostFaces = nullptr,
+        .BlankMessage = kNoBarcode, .Sample = "0", .DecoderFormats = "",
+        .ZbarTypes = "", .Window = TSymbologyWindow::swNone, .Readable = nullptr},
+    TSymbologyRow{.Symbology = TSymbology::Imb, .Name = "imb",
+        .Help = "USPS Intelligent Mail: 20 digits, then 0, 5, 9 or 11 digits",
+        .DisplayName = "USPS Intelligent Mail",
+        .GermanHelp = "20 Ziffern Tracking-Code, dann 0, 5, 9 oder 11 Ziffern Routing-Code",
+        .Encode = EncodeImb, .Options = soDemo,
+        .Faces = &kFacesImb, .PostFaces = nullptr,
+        .BlankMessage = kNoBarcode, .Sample = "00000000000000000000", .DecoderFormats = "",
+        .ZbarTypes = "", .Window = TSymbologyWindow::swNone, .Readable = nullptr},
     TSymbologyRow{.Symbology = TSymbology::Qr, .Name = "qr",
         .Help = "QR Code: any text, UTF-8 beyond ASCII with ECI 26",
         .DisplayName = "QR-Code",
@@ -294,10 +394,9 @@ static_assert(EveryRow([](std::size_t i, const TSymbologyRow& row) {
               "the rows stand in the order of TSymbology");
 static_assert(EveryRow([](std::size_t, const TSymbologyRow& row) {
                 return row.Encode != nullptr && row.Faces != nullptr && !row.Sample.empty() &&
-                       !row.BlankMessage.empty() && !row.DecoderFormats.empty() &&
-                       !row.Help.empty();
+                       !row.BlankMessage.empty() && !row.Help.empty();
               }),
-              "every row has its encoder, faces, sample, blank message, formats and help");
+              "every row has its encoder, faces, sample, blank message and help");
 static_assert(EveryRow([](std::size_t, const TSymbologyRow& row) {
                 return !row.DisplayName.empty() && row.DisplayName.size() <= kMaxDisplayName &&
                        !row.GermanHelp.empty() && row.GermanHelp.size() <= kMaxGermanHelp;
@@ -311,8 +410,7 @@ constexpr std::size_t WordCount(std::string_view words) {
   return count;
 }
 static_assert(EveryRow([](std::size_t, const TSymbologyRow& row) {
-                return !row.ZbarTypes.empty() &&
-                       WordCount(row.ZbarTypes) == WordCount(row.DecoderFormats);
+                return WordCount(row.ZbarTypes) == WordCount(row.DecoderFormats);
               }),
               "zbar's names stand word for word beside ZXing's");
 static_assert(EveryRow([](std::size_t, const TSymbologyRow& row) {

@@ -122,6 +122,33 @@ UPCE_PARITY = (
     "BAABBA", "BAAABB", "BABABA", "BABAAB", "BAABAB",
 )
 
+# AIM USS-93 (Code 93), the character table: 6 elements, bar space bar
+# space bar space, 9 modules, for the values 0-46 (the 43 characters of
+# Code 39, then the shifts ($) (%) (/) (+)). The start and stop character
+# is the same; the stop is followed by a termination bar of 1 module.
+CODE93 = (
+    "131112", "111213", "111312", "111411", "121113",  # 0-4
+    "121212", "121311", "111114", "131211", "141111",  # 5-9
+    "211113", "211212", "211311", "221112", "221211",  # A-E
+    "231111", "112113", "112212", "112311", "122112",  # F-J
+    "132111", "111123", "111222", "111321", "121122",  # K-O
+    "131121", "212112", "212211", "211122", "211221",  # P-T
+    "221121", "222111", "112122", "112221", "122121",  # U-Y
+    "123111", "121131", "311112", "311211", "321111",  # Z - . space $
+    "112131", "113121", "211131",                      # / + %
+    "121221", "312111", "311121", "122211",            # ($) (%) (/) (+)
+)
+CODE93_START_STOP = "111141"
+CODE93_TERMINATION = "1"
+
+# MSI Plessey: each digit its four bits, most significant first; a 0 bit
+# is a narrow bar and a wide space, a 1 bit a wide bar and a narrow space.
+# The start is a wide bar and a narrow space, the stop a narrow bar, a wide
+# space and a narrow bar.
+MSI_BITS = {"0": "12", "1": "21"}
+MSI_START = "21"
+MSI_STOP = "121"
+
 
 def _widths(pattern):
     return [int(c) for c in pattern]
@@ -169,6 +196,13 @@ def _check():
     assert len(set(EAN2_PARITY)) == 4 and len(set(EAN5_PARITY)) == 10
     assert all(p.count("B") == 2 for p in EAN5_PARITY)
     assert all(len(p) == 6 and p[0] == "A" for p in EAN13_LEFT_PARITY)
+
+    assert len(CODE93) == 47
+    for v, p in enumerate(CODE93 + (CODE93_START_STOP,)):
+        w = _widths(p)
+        # 9 modules, 3 bars and 3 spaces of 1 to 4 modules
+        assert len(w) == 6 and sum(w) == 9 and max(w) <= 4, v
+    assert len(set(CODE93 + (CODE93_START_STOP,))) == 48
 
 
 _check()

@@ -18,6 +18,10 @@ class Geometry:
     bar_bottom: int
     ascent: int
     descent: int       # positive, below the baseline
+    bearer: int = 0    # ITF-14: the bearer bars' thickness, below and above
+    # the 4-state faces: the tracker, the part of every bar
+    tracker_bottom: int = 0
+    tracker_top: int = 0
 
 
 @dataclass(frozen=True)
@@ -92,6 +96,44 @@ EAN_GEOMETRY = Geometry(upm=45 * 32, module=64, wide=0, quiet=11 * 64,
                         bar_top=88 * 32, bar_bottom=540, ascent=90 * 32,
                         descent=4 * 32)
 
+# ITF-14 (GS1 General Specifications, ITF-14 symbol specification): X from
+# 0.495 mm, wide 2.5X, bars at least 31.75 mm tall, the quiet zones 10X and
+# the bearer bars about 5X. At 30 pt, 20X to the em, X is 0.529 mm (2 px
+# at 96 dpi); 14 digits are 10 + 4 + 7 * 16 + 4.5 + 10 = 140.5X (74.3 mm),
+# the bars are 60X (31.75 mm) between
+# bearers of 5X. It takes the character map of Interleaved 2 of 5.
+ITF14_GEOMETRY = Geometry(upm=20 * 64, module=64, wide=160, quiet=10 * 64,
+                          bar_top=65 * 64, bar_bottom=5 * 64, ascent=71 * 64,
+                          descent=2 * 64, bearer=5 * 64)
+
+# Code 93 (AIM USS-93): the proportions of Code 128, X = 1 px at 44 pt, a
+# character 9X, start and stop carrying the 10X quiet zones, the stop its
+# termination bar. 40 characters are 10 + 9 + 42 * 9 + 9 + 1 + 10 = 417X.
+CODE93_GEOMETRY = CODE128_GEOMETRY
+
+# MSI Plessey: X = 1 px at 24 pt, a wide element 2X, so that a bit is 3X
+# and a digit 12X; start (3X) and stop (4X) carry quiet zones of 12X.
+MSI_GEOMETRY = Geometry(upm=32 * 64, module=64, wide=128, quiet=12 * 64,
+                        bar_top=44 * 64, bar_bottom=0, ascent=45 * 64,
+                        descent=2 * 64)
+
+# The 4-state faces: one glyph per bar, a bar X wide followed by X of space,
+# X = 1/44 inch (0.577 mm) at 18 pt, 11X to the em: 22 bars per inch, in
+# the middle of the 20 to 24 that Royal Mail, PostNL and USPS ask, and bars
+# of 0.38 to 0.64 mm. A unit is 0.577 mm / 128 = 4.51 um.
+# RM4SCC and KIX: tracker 1.27 mm (282 units, Royal Mail 1.02 to 1.52),
+# ascender and descender 1.88 mm beyond it (417 units, 1.60 to 2.16), the
+# full bar 5.03 mm.
+FOUR_STATE_GEOMETRY = Geometry(upm=11 * 128, module=128, wide=2 * 128,
+                               quiet=0, bar_top=1116, bar_bottom=0,
+                               ascent=1180, descent=64,
+                               tracker_bottom=417, tracker_top=699)
+# Intelligent Mail (USPS-B-3200): full bar 3.68 mm (0.145 in; 0.125 to
+# 0.165), tracker 1.22 mm (0.048 in; 0.039 to 0.057): 816 and 270 units.
+IMB_GEOMETRY = Geometry(upm=11 * 128, module=128, wide=2 * 128, quiet=0,
+                        bar_top=816, bar_bottom=0, ascent=880, descent=64,
+                        tracker_bottom=273, tracker_top=543)
+
 FACE_PAIRS = (
     FacePair("39", "code39", 24, CODE39_GEOMETRY,
              Face("Code39", "Code39", "Code 39 barcode font"),
@@ -120,6 +162,28 @@ FACE_PAIRS = (
                   "human-readable digits"),
              Face("DemoEAN", "DemoEAN", "EAN-8, EAN-13 and UPC-A barcode font "
                   "with human-readable digits, demo face")),
+    FacePair("Itf14", "itf14", 30, ITF14_GEOMETRY,
+             Face("ITF14", "ITF14", "ITF-14 barcode font with bearer bars"),
+             Face("DemoITF14", "DemoITF14",
+                  "ITF-14 barcode font with bearer bars, demo face")),
+    FacePair("Code93", "code93", 44, CODE93_GEOMETRY,
+             Face("Code93", "Code93", "Code 93 barcode font"),
+             Face("DemoCode93", "DemoCode93",
+                  "Code 93 barcode font, demo face")),
+    FacePair("Msi", "msi", 24, MSI_GEOMETRY,
+             Face("MSI", "MSI", "MSI Plessey barcode font"),
+             Face("DemoMSI", "DemoMSI", "MSI Plessey barcode font, demo face")),
+    FacePair("FourState", "fourstate", 18, FOUR_STATE_GEOMETRY,
+             Face("4-State", "FourState",
+                  "RM4SCC and KIX 4-state barcode font, one glyph per bar"),
+             Face("Demo4-State", "DemoFourState",
+                  "RM4SCC and KIX 4-state barcode font, one glyph per bar, "
+                  "demo face")),
+    FacePair("Imb", "fourstate", 18, IMB_GEOMETRY,
+             Face("IMb", "IMb", "USPS Intelligent Mail barcode font, one "
+                  "glyph per bar"),
+             Face("DemoIMb", "DemoIMb", "USPS Intelligent Mail barcode "
+                  "font, one glyph per bar, demo face")),
 )
 
 # Every face, each full face followed by its demo twin.
@@ -249,6 +313,24 @@ EAN_LENGTHS = (
     EanLength(13, "EAN-13", True, 6, True),
 )
 
+# Code 93: the 43 characters it shares with Code 39, each drawn by its own
+# code, the shifts ($) (%) (/) (+) at "a" to "d", start and stop.
+CODE93_DATA = CODE39_DATA
+CODE93_SHIFTS = "abcd"
+CODE93_START = "["
+CODE93_STOP = "]"
+
+# MSI: the digits as themselves, start and stop.
+MSI_DIGITS = "0123456789"
+MSI_START = 91             # "["
+MSI_STOP = 93              # "]"
+
+# The 4-state faces: one code per bar.
+FOUR_STATE_FULL = 70        # "F"
+FOUR_STATE_ASCENDER = 65    # "A"
+FOUR_STATE_DESCENDER = 68   # "D"
+FOUR_STATE_TRACKER = 84     # "T"
+
 
 # What the C++ header (header.py) exports of the maps, in namespace
 # charmap: a str alone is a comment line, a row (name, kind, value) a
@@ -290,6 +372,20 @@ CHARMAP_EXPORT = (
     ("kEanAddOnGap", "code", EAN_ADDON_GAP),
     ("kEanAddOnGuard", "code", EAN_ADDON_GUARD),
     ("kEanAddOnSeparator", "code", EAN_ADDON_SEPARATOR),
+    "Code 93: value v < 43 is kCode93Data[v], then the four shifts.",
+    ("kCode93Data", "text", CODE93_DATA),
+    ("kCode93Shifts", "text", CODE93_SHIFTS),
+    ("kCode93Start", "char", CODE93_START),
+    ("kCode93Stop", "char", CODE93_STOP),
+    "MSI Plessey",
+    ("kMsiDigits", "text", MSI_DIGITS),
+    ("kMsiStart", "code", MSI_START),
+    ("kMsiStop", "code", MSI_STOP),
+    "The 4-state codes: one code per bar.",
+    ("kFourStateFull", "code", FOUR_STATE_FULL),
+    ("kFourStateAscender", "code", FOUR_STATE_ASCENDER),
+    ("kFourStateDescender", "code", FOUR_STATE_DESCENDER),
+    ("kFourStateTracker", "code", FOUR_STATE_TRACKER),
     "The matrix faces: a cell of 2 x 4 modules is the code point",
     "kMatrixBase + its pattern, bit kMatrixDotBits[row][column] for a dark",
     "module.",

@@ -12,10 +12,13 @@ import faces as fc
 
 
 class Glyph:
-    def __init__(self, advance, bars=(), digit=None):
+    def __init__(self, advance, bars=(), digit=None, bearers=()):
         self.advance = advance
         self.bars = list(bars)
         self.digit = digit
+        # rectangles drawn after the bars and left unhinted: the ITF-14
+        # bearer bars
+        self.bearers = list(bearers)
 
 
 def lay_out(elements, x, y0, y1, bar_first=True):
@@ -149,6 +152,67 @@ def ean_glyphs(g):
     glyphs[fc.EAN_ADDON_SEPARATOR] = Glyph(x, bars)
     glyphs[fc.EAN_ADDON_GAP] = Glyph(fc.EAN_ADDON_GAP_MODULES * x_unit)
     return glyphs
+
+
+def itf14_glyphs(g):
+    """ITF-14: the Interleaved 2 of 5 glyphs, each with the bearer bars
+    above and below across its advance, start and stop with the 10X quiet
+    zones under them."""
+    glyphs = itf_glyphs(g)
+    top = g.bar_top + g.bearer
+
+    def bearers(x0, x1):
+        return [(x0, g.bar_bottom - g.bearer, x1, g.bar_bottom),
+                (x0, g.bar_top, x1, top)]
+
+    for glyph in glyphs.values():
+        glyph.bearers = bearers(0, glyph.advance)
+    return glyphs
+
+
+def code93_glyphs(g):
+    """Code 93: the 47 symbol characters; start and stop carry the quiet
+    zones, the stop its termination bar."""
+    glyphs = {}
+    codes = fc.CODE93_DATA + fc.CODE93_SHIFTS
+    for v, ch in enumerate(codes):
+        bars, x = lay_out(modules(bp.CODE93[v], g), 0, g.bar_bottom, g.bar_top)
+        glyphs[ord(ch)] = Glyph(x, bars)
+    bars, x = lay_out(modules(bp.CODE93_START_STOP, g), g.quiet,
+                      g.bar_bottom, g.bar_top)
+    glyphs[ord(fc.CODE93_START)] = Glyph(x, bars)
+    bars, x = lay_out(modules(bp.CODE93_START_STOP + bp.CODE93_TERMINATION,
+                              g), 0, g.bar_bottom, g.bar_top)
+    glyphs[ord(fc.CODE93_STOP)] = Glyph(x + g.quiet, bars)
+    return glyphs
+
+
+def msi_glyphs(g):
+    """MSI Plessey: each digit's four bits; start and stop carry the quiet
+    zones."""
+    glyphs = {}
+    for d in fc.MSI_DIGITS:
+        pattern = "".join(bp.MSI_BITS[b] for b in format(int(d), "04b"))
+        bars, x = lay_out(two_width(pattern, g), 0, g.bar_bottom, g.bar_top)
+        glyphs[ord(d)] = Glyph(x, bars)
+    bars, x = lay_out(two_width(bp.MSI_START, g), g.quiet, g.bar_bottom,
+                      g.bar_top)
+    glyphs[fc.MSI_START] = Glyph(x, bars)
+    bars, x = lay_out(two_width(bp.MSI_STOP, g), 0, g.bar_bottom, g.bar_top)
+    glyphs[fc.MSI_STOP] = Glyph(x + g.quiet, bars)
+    return glyphs
+
+
+def fourstate_glyphs(g):
+    """The 4-state codes: a bar X wide and X of space, the bar full, an
+    ascender (the tracker and above), a descender (the tracker and below)
+    or the tracker alone."""
+    spans = {fc.FOUR_STATE_FULL: (g.bar_bottom, g.bar_top),
+             fc.FOUR_STATE_ASCENDER: (g.tracker_bottom, g.bar_top),
+             fc.FOUR_STATE_DESCENDER: (g.bar_bottom, g.tracker_top),
+             fc.FOUR_STATE_TRACKER: (g.tracker_bottom, g.tracker_top)}
+    return {code: Glyph(g.wide, [(0, y0, g.module, y1)])
+            for code, (y0, y1) in spans.items()}
 
 
 def builder_of(pair):

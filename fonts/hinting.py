@@ -112,7 +112,14 @@ def glyph_program(glyph, point_count, g):
     right edge 4i+2, 4i+3. Other contours (the EAN digits) stay as they are.
     """
     origin, advance = point_count, point_count + 1  # the phantom points
-    asm = ["SVTCA[1]", "PUSHW[ ]", str(origin), "SRP0[ ]"]
+    asm = []
+    if g.tracker_top:
+        # the 4-state faces: every bar's top and bottom on a pixel edge too,
+        # so that a tracker of two pixels stays two pixels of full ink
+        asm += ["SVTCA[0]"]
+        for point in range(4 * len(glyph.bars)):
+            asm += ["PUSHW[ ]", str(point), "MDAP[1]"]
+    asm += ["SVTCA[1]", "PUSHW[ ]", str(origin), "SRP0[ ]"]
     x = 0
     for i, (x0, _, x1, _) in enumerate(glyph.bars):
         for edge, first in ((x0, 4 * i), (x1, 4 * i + 2)):

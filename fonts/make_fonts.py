@@ -93,7 +93,7 @@ class DigitSource:
 
 def draw_glyph(glyph, g, digits):
     pen = TTGlyphPen(None)
-    for x0, y0, x1, y1 in glyph.bars:
+    for x0, y0, x1, y1 in glyph.bars + glyph.bearers:
         pen.moveTo((x0, y0))
         pen.lineTo((x0, y1))
         pen.lineTo((x1, y1))

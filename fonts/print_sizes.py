@@ -21,6 +21,12 @@ DPIS = (203, 300, 600)
 MIN_MODULE_MM = 0.19
 EAN_NOMINAL_MM = 0.33
 EAN_MIN_MODULE_MM = 0.8 * EAN_NOMINAL_MM
+# ITF-14: GS1's smallest module. The 4-state codes: 24 bars per inch, the
+# most the carriers allow, a bar and its space being 2 modules.
+ITF14_MIN_MODULE_MM = 0.495
+FOUR_STATE_MIN_MODULE_MM = 25.4 / 24 / 2
+# and 20 bars per inch the fewest: no larger module.
+FOUR_STATE_MAX_MODULE_MM = 25.4 / 20 / 2
 # Fewer dots than this a module cannot keep its element widths apart.
 MIN_DOTS = 2
 
@@ -56,9 +62,14 @@ MATRIX_MIN_MODULE_MM = 0.4
 
 
 def min_module_mm(pair):
-    if pair.symbology == "matrix":
-        return MATRIX_MIN_MODULE_MM
-    return EAN_MIN_MODULE_MM if pair.symbology == "ean" else MIN_MODULE_MM
+    return {"ean": EAN_MIN_MODULE_MM, "itf14": ITF14_MIN_MODULE_MM,
+            "fourstate": FOUR_STATE_MIN_MODULE_MM,
+            "matrix": MATRIX_MIN_MODULE_MM}.get(pair.symbology, MIN_MODULE_MM)
+
+
+def max_module_mm(pair):
+    return FOUR_STATE_MAX_MODULE_MM if pair.symbology == "fourstate" \
+        else float("inf")
 
 
 def safe_points(pair, dpi):
@@ -89,7 +100,8 @@ def table():
             safe = safe_points(pair, dpi)
             cells = ["%d = %.2f" % (dots, points) for dots, points
                      in whole_dot_sizes(pair, dpi, 2 * pair.point_size)
-                     if points > safe - 1e-9][:8]
+                     if points > safe - 1e-9
+                     and module_mm(pair, points) <= max_module_mm(pair)][:8]
             lines.append("| %s | %d | %.2f pt (%.3f mm) | %s |" % (
                 names, dpi, safe, module_mm(pair, safe), ", ".join(cells)))
     return "\n".join(lines) + "\n"

@@ -33,9 +33,11 @@ extern "C" {
 
 /* Options, or-ed together. */
 #define BARFONT_DEMO 0x1u /* the demo faces; the strings stay the same */
-#define BARFONT_POST 0x2u /* "2of5" only: the post-code faces */
+/* "2of5", "leitcode", "identcode": the post-code faces */
+#define BARFONT_POST 0x2u
 /* "2of5": an odd entry gets its check digit first; "code39", "code39ext":
- * the modulo-43 check character before the stop */
+ * the modulo-43 check character before the stop; "msi": a second modulo-10
+ * check digit */
 #define BARFONT_CHECK_DIGIT 0x4u
 /* "2of5" and "code128c" only: an odd entry is padded with "0" for the
  * symbol, as the windows pad it, and the result says so (entry changed).
@@ -73,8 +75,12 @@ typedef struct barfont_result barfont_result;
  * EAN-13 by the number of digits, an EAN-2 or EAN-5 add-on after a space
  * or a plus sign), "upca" (UPC-A: 11 digits, or 12 with the check digit),
  * "upce" (UPC-E), "isbn" (ISBN, ISMN or ISSN as its EAN-13), "codabar",
- * "code39ext" (Code 39 full ASCII), "qr" (QR Code, any text) and "gs1qr"
- * (GS1 QR Code, GS1 element strings in brackets). Never fails for bad input, which the
+ * "code39ext" (Code 39 full ASCII), "leitcode" and "identcode" (Deutsche
+ * Post), "pzn" (Pharmazentralnummer), "itf14", "code93", "code93ext" (Code
+ * 93 full ASCII), "msi" (MSI Plessey), the 4-state codes "rm4scc"
+ * (Royal Mail), "kix" (PostNL) and "imb" (USPS Intelligent Mail), "qr" (QR
+ * Code, any text) and "gs1qr" (GS1 QR Code, GS1 element strings in
+ * brackets). Never fails for bad input, which the
  * result describes; NULL only when memory runs out. An odd entry for
  * "code128c", or for "2of5" without BARFONT_CHECK_DIGIT, is refused unless
  * BARFONT_PAD asks for the 0 that the windows append. */
@@ -115,8 +121,10 @@ BARFONT_API barfont_kind barfont_encode_into(barfont_result* result, const char*
 
 /* barfont_encode writing into the caller's `buffer` of `size` bytes: for
  * BARFONT_KIND_BARCODE the string for the barcode font, for every other
- * kind the message, as much as fits with a NUL after it (nothing where
- * `size` is 0). Returns the text's whole length without the NUL, as
+ * kind the message, as many whole characters as fit with a NUL after
+ * them (nothing where `size` is 0): a text that is cut ends before the
+ * first character that does not fit, never inside one, so that the buffer
+ * holds UTF-8 too. Returns the text's whole length without the NUL, as
  * snprintf does: the call is to be made again with a larger buffer when
  * that is `size` or more. `kind`, where not NULL, receives the kind. Each
  * thread keeps one result of its own for these calls, freed when the

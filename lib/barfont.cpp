@@ -13,6 +13,7 @@
 
 #include "encoding/cp1252.h"
 #include "encoding/outcome.h"
+#include "encoding/quote.h"
 #include "encoding/symbology.h"
 #include "lib/request.h"
 
@@ -70,9 +71,20 @@ std::string InputErrorMessage(std::string_view entry, const TUtf8Error& e) {
   std::size_t position = 1;
   for (std::size_t i = 0; i < e.Offset; ++i)
     if ((static_cast<unsigned char>(entry[i]) & 0xC0) != 0x80) ++position;
-  if (e.What == TUtf8Error::ueInvalidUtf8)
-    return "Das " + std::to_string(position) + ". Zeichen ist kein g\xC3\xBCltiges UTF-8";
   char code[16];
+  if (e.What == TUtf8Error::ueInvalidUtf8) {
+    // ED A0-BF 80-BF: a UTF-16 surrogate written as UTF-8 on its own, as
+    // Python's "surrogatepass" and the web module hand on a lone one.
+    const auto byte = [&](std::size_t i) {
+      return e.Offset + i < entry.size() ? static_cast<unsigned char>(entry[e.Offset + i]) : 0u;
+    };
+    if (byte(0) == 0xED && (byte(1) & 0xE0) == 0xA0 && (byte(2) & 0xC0) == 0x80) {
+      std::snprintf(code, sizeof code, "U+%04X", 0xD000u | (byte(1) & 0x3Fu) << 6 | (byte(2) & 0x3Fu));
+      return "Das " + std::to_string(position) + ". Zeichen (" + code +
+             ") ist eine einzelne Surrogat-H\xC3\xA4lfte, kein Unicode-Zeichen";
+    }
+    return "Das " + std::to_string(position) + ". Zeichen ist kein g\xC3\xBCltiges UTF-8";
+  }
   std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(e.CodePoint));
   return "Das " + std::to_string(position) + ". Zeichen (" + code +
          ") fehlt im Zeichensatz der Barcode-Schriften (Windows-1252)";
@@ -105,15 +117,15 @@ void Fill(barfont_result& r, const TSymbologyOptions& options, const TEncodeOutc
       return;
     case eoMessage:
       r.Kind = BARFONT_KIND_MESSAGE;
-      Cp1252ToUtf8(o.MessageText, r.Message);
+      AppendShownMessage(o.MessageText, r.Message);
       break;
     case eoBlank:
       r.Kind = BARFONT_KIND_BLANK;
-      Cp1252ToUtf8(RowOf(options.Symbology).BlankMessage, r.Message);
+      AppendShownMessage(RowOf(options.Symbology).BlankMessage, r.Message);
       break;
     case eoConvertError:
       r.Kind = BARFONT_KIND_CONVERT_ERROR;
-      Cp1252ToUtf8(ConvertErrorText(o.BadChar), r.Message);
+      AppendShownMessage(ConvertErrorText(o.BadChar), r.Message);
       break;
   }
   r.ClearString = o.ClearString;
@@ -222,7 +234,11 @@ size_t barfont_encode_to(const char* symbology, unsigned flags, const char* entr
   const std::string& text =
       scratch.Kind == BARFONT_KIND_BARCODE ? scratch.BarText : scratch.Message;
   if (buffer != nullptr && size > 0) {
-    const std::size_t n = std::min(text.size(), size - 1);
+    // Cut before a character that does not fit whole: no UTF-8 sequence
+    // is left open at the end.
+    std::size_t n = std::min(text.size(), size - 1);
+    if (n < text.size())
+      while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
     std::memcpy(buffer, text.data(), n);
     buffer[n] = '\0';
   }

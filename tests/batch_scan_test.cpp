@@ -64,6 +64,7 @@ void ExpectScans(const TScanCase& row) {
 // Every published example, in the full and the demo face.
 TEST_F(BatchScan, PublishedExamplesDecode) {
   for (const published::TExample& example : published::Examples()) {
+    if (!published::Scannable(example)) continue;  // zint_oracle_test holds them
     for (bool demo : {false, true}) {
       TSymbologyOptions options = example.Options;
       options.Demo = demo;

@@ -574,6 +574,45 @@ TEST(BatchStream, MessagesQuoteAShortPartOfTheEntry) {
             "barfont-encode: unknown option '--\xEF\xBF\xBD'");
 }
 
+// A control character that a message quotes is shown, not sent: C0 and
+// DEL as their Control Pictures, C1 as "<U+0081>", alike on standard
+// error (plain and --raw) and in the JSON "message"; so are the controls
+// of an argument in a usage error.
+TEST(BatchStream, MessagesShowTheControlsTheyQuote) {
+  const std::string esc = "\xE2\x90\x9B", bel = "\xE2\x90\x87", nul = "\xE2\x90\x80",
+                    del = "\xE2\x90\xA1";
+  const struct {
+    std::vector<std::string> Args;
+    std::string Line, Message;
+  } rows[] = {
+      {{"-s", "ean128"}, "(\x1B]0;pwned\x07" "01)1", std::string("Unbekannter AI (") + esc + "]0;pwned" + bel + "01)"},
+      {{"-s", "2of5", "--check-digit"}, std::string("1\0" "3", 3),
+       std::string("'") + nul + "' ist kein g\xC3\xBCltiger Integerwert."},
+      {{"-s", "ean128"}, "(\xC2\x81\x7F\xE2\x80\xA6", std::string("Nach \"(<U+0081>") + del + "\xE2\x80\xA6\" fehlt \")\""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.Message);
+    const TRun plain = RunEncode(row.Args, row.Line + "\n");
+    EXPECT_EQ(plain.Err, std::string("line 1: ") + row.Message + "\n");
+    std::vector<std::string> raw = row.Args;
+    raw.push_back("--raw");
+    std::string rawLine;
+    ASSERT_EQ(Utf8ToCp1252(row.Line, rawLine).What, TUtf8Error::ueNone);
+    EXPECT_EQ(RunEncode(raw, rawLine + "\n").Err, plain.Err);
+    std::vector<std::string> js = row.Args;
+    js.push_back("--json");
+    const json object = json::parse(RunEncode(js, row.Line + "\n").Out);
+    EXPECT_EQ(object.at("message"), row.Message);
+    EXPECT_EQ(object.at("entry"), row.Line) << "the entry is data, as it was";
+  }
+  const TRun usage = RunEncode({"-s", "\x1B[31mred"}, "");
+  EXPECT_EQ(usage.Err.substr(0, usage.Err.find('\n')),
+            std::string("barfont-encode: unknown symbology '") + esc + "[31mred'");
+  const TRun option = RunEncode({"-s", "ean", "--\xC2\x9B" "1m"}, "");
+  EXPECT_EQ(option.Err.substr(0, option.Err.find('\n')),
+            "barfont-encode: unknown option '--<U+009B>1m'");
+}
+
 // A line over 1 MiB (1048576 bytes, its line end not counted) is an input
 // error of its own; the run goes on with the next line.
 TEST(BatchStream, LinesOverOneMebibyteAreRefused) {
@@ -716,11 +755,11 @@ TEST(BatchCommand, ArgumentsAndExitStatus) {
        "unknown symbology '" + std::string(FullFace(kFaces39)) + "'"},
       {{"-s", "ean", "--frobnicate"}, 2, "", "unknown option '--frobnicate'"},
       {{"-s", "ean", "entries.txt"}, 2, "", "unexpected argument 'entries.txt'"},
-      {{"-s", "ean", "--post"}, 2, "", "--post applies to 2of5 only"},
+      {{"-s", "ean", "--post"}, 2, "", "--post applies to 2of5, leitcode, identcode only"},
       {{"-s", "code128c", "--check-digit"},
        2,
        "",
-       "--check-digit applies to code39, 2of5, code39ext only"},
+       "--check-digit applies to code39, 2of5, code39ext, msi only"},
       {{"--help"}, 0, "Usage: barfont-encode --symbology S", ""},
       {{"-h"}, 0, "the symbology, one of:\n      code39      Code 39: ", ""},
       {{"-s", "aztec", "--help"}, 2, "", "unknown symbology 'aztec'"},

@@ -134,6 +134,18 @@ USAGE = [
     ("BARFONT_GS1(12)", 'BARFONT_MESSAGE("ean128";12)', "TEXT("),
     # A character the fonts' code page lacks is named, never replaced.
     ('BARFONT_CODE128("A\u0100")', 'BARFONT_MESSAGE("code128b";"A\u0100")', "2. Zeichen (U+0100)"),
+    ('BARFONT_CODE128("A"&UNICHAR(128512))', 'BARFONT_MESSAGE("code128b";"A"&UNICHAR(128512))',
+     "2. Zeichen (U+1F600) fehlt"),
+    # So is a lone surrogate, which the bridge to Python would turn into
+    # "?" with the "B" after it, or drop at the end.
+    ('BARFONT_CODE128("A"&UNICHAR(55296)&"B")', 'BARFONT_MESSAGE("code128b";"A"&UNICHAR(55296)&"B")',
+     "2. Zeichen (U+D800) ist eine einzelne Surrogat-H\u00e4lfte"),
+    ("BARFONT_GS1(UNICHAR(55296))", 'BARFONT_MESSAGE("ean128";UNICHAR(55296))',
+     "1. Zeichen (U+D800) ist eine einzelne Surrogat-H\u00e4lfte"),
+    ('BARFONT_TEXT("code128";"A"&UNICHAR(56320)&"B")', 'BARFONT_MESSAGE("code128";"A"&UNICHAR(56320)&"B")',
+     "2. Zeichen (U+DC00) ist eine einzelne Surrogat-H\u00e4lfte"),
+    ('BARFONT_FONT("code39"&UNICHAR(56320))', 'BARFONT_MESSAGE("code39"&UNICHAR(56320);"A")',
+     "Der Name der Symbologie ist kein g\u00fcltiges UTF-8"),
     # A NUL in a name refuses the call; it does not end the name.
     ('BARFONT_FONT("code39"&UNICHAR(0)&"junk")', 'BARFONT_MESSAGE("code39"&UNICHAR(0)&"junk";"A")',
      "NUL-Zeichen"),
@@ -144,9 +156,15 @@ USAGE = [
 ]
 
 # Messages over long cells: each quotes 24 characters of what it was given,
-# then "...", whatever the length.
+# then "...", whatever the length; a control character it quotes is shown
+# as its picture (a NUL as U+2400), and the message is whole.
 ELLIPSIS = "\u2026"
 BOUNDED = [
+    ('BARFONT_MESSAGE("2of5";"1"&UNICHAR(0)&"3";"check-digit")',
+     "'\u2400' ist kein g\u00fcltiger Integerwert."),
+    ('BARFONT_MESSAGE("ean128";"("&UNICHAR(0)&"1")', 'Nach "(\u24001" fehlt ")"'),
+    ('BARFONT_MESSAGE("ean128";"("&UNICHAR(27)&"]0;x"&UNICHAR(7)&")1")',
+     "Unbekannter AI (\u241b]0;x\u2407)"),
     ('BARFONT_MESSAGE("ean128";"("&REPT("1";1000000))',
      'Nach "(' + "1" * 23 + ELLIPSIS + '" fehlt ")"'),
     ('BARFONT_MESSAGE("ean128";"("&REPT("9";100000)&")1")',

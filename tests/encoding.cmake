@@ -1,5 +1,9 @@
-add_executable(encoding_test encoding_test.cpp c128_sets_test.cpp cp1252_test.cpp gs1_test.cpp
-  quote_test.cpp upc_isbn_test.cpp codabar_c39ext_test.cpp messages_test.cpp)
+# One test file per unit of encoding/ (encoding/<unit>.cpp, tests/<unit>_test.cpp).
+add_executable(encoding_test addon_test.cpp c128_test.cpp c128_sets_test.cpp c25_test.cpp
+  c39_test.cpp c39ext_test.cpp codabar_test.cpp cp1252_test.cpp Ean_test.cpp gs1_test.cpp
+  gs1_ai_test.cpp isbn_test.cpp messages_test.cpp outcome_test.cpp quote_test.cpp symbology_test.cpp
+  upce_test.cpp deutsche_post_test.cpp pzn_test.cpp itf14_test.cpp code93_test.cpp msi_test.cpp
+  fourstate_test.cpp imb_test.cpp)
 target_link_libraries(encoding_test PRIVATE barfont_encoding GTest::gtest_main)
 gtest_discover_tests(encoding_test)
 
@@ -24,7 +28,7 @@ gtest_discover_tests(registry_test)
 
 # libbarfont's calls that fill a result again or the caller's buffer.
 add_executable(lib_reuse_test lib_reuse_test.cpp)
-target_link_libraries(lib_reuse_test PRIVATE libbarfont GTest::gtest_main)
+target_link_libraries(lib_reuse_test PRIVATE libbarfont barfont_encoding GTest::gtest_main)
 gtest_discover_tests(lib_reuse_test)
 
 # QR Code symbols read back by ZXing-C++ and against zint (skipped without it).

@@ -117,9 +117,9 @@ class THintedFace {
               std::max(0, p - g.Bits[static_cast<std::size_t>(row * g.Pitch + col)]));
         }
     }
-    // A row at a quarter of the ascent beneath its top: inside every bar,
-    // above the EAN digits.
-    const int y = ascent / 4;
+    // The middle row of the line: inside every bar, the 4-state codes'
+    // trackers too, above the EAN digits and between ITF-14's bearers.
+    const int y = line.Height / 2;
     line.Ink.resize(static_cast<std::size_t>(w));
     for (int i = 0; i < w; ++i)
       line.Ink[static_cast<std::size_t>(i)] =

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -85,6 +86,17 @@ std::string ShuffledPairs(std::mt19937& random) {
   std::string digits;
   for (int v : pairs) digits += {static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)};
   return digits;
+}
+
+// MSI's modulo-10 check digit: from the right every other digit doubled,
+// the last one first, the digits of it all summed.
+char MsiMod10(const std::string& digits) {
+  int sum = 0;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    const int d = (digits[digits.size() - 1 - i] - '0') * (i % 2 == 0 ? 2 : 1);
+    sum += d / 10 + d % 10;
+  }
+  return static_cast<char>('0' + (10 - sum % 10) % 10);
 }
 
 std::vector<TFaceCases> SeededCases() {
@@ -177,6 +189,42 @@ std::vector<TFaceCases> SeededCases() {
   }
   codabar.Cases.push_back({{Codabar}, "40156", "A40156B"});
   faces.push_back(codabar);
+
+  // ITF-14 between its bearers: every digit pair in the first six of 17
+  // entries; Code 93 with its shifts; the Leitcode is 2 of 5 and PZN Code 39.
+  TFaceCases itf14{&kFacesItf14, false, {}};
+  const std::string pairs = ShuffledPairs(random);
+  for (std::size_t i = 0; i < pairs.size(); i += 12) {
+    std::string e = pairs.substr(i, 12);
+    e += Digits(random, 13 - static_cast<int>(e.size()));
+    itf14.Cases.push_back({{Itf14}, e, e + Gs1CheckDigit(e)});
+  }
+  faces.push_back(itf14);
+  TFaceCases c93{&kFacesCode93, false, {}};
+  for (const std::string& e : Chunks(Shuffled(data39, random), 22))
+    c93.Cases.push_back({{Code93}, e, e});
+  // full ASCII: (+) (/) (%) in the data, ($) as the check character C of
+  // "x@y7" (zbar's XML gives control characters otherwise)
+  for (const char* e : {"Code 93", "a![z{~}", "x@y7"}) c93.Cases.push_back({{Code93Ext}, e, e});
+  faces.push_back(c93);
+  // MSI and the 4-state codes, which neither decoder reads: our own reader
+  // (ReadOurselves) gives the digits and the bars' states back.
+  TFaceCases msi{&kFacesMsi, false, {}};
+  for (int n : {1, 5, 10, 20, 30}) {
+    const std::string e = Digits(random, n);
+    msi.Cases.push_back({{Msi}, e, e + MsiMod10(e)});
+  }
+  msi.Cases.push_back({{Msi}, "1234567", "12345674"});
+  msi.Cases.push_back({{Msi, false, false, true}, "1234567", "123456741"});
+  faces.push_back(msi);
+  TFaceCases royal{&kFacesFourState, false, {}};
+  royal.Cases.push_back({{Rm4scc}, "SN34RD1A", "AFTFTFDTADTAFDTFAFTADTFADTDAFDADAADDAF"});
+  royal.Cases.push_back({{Kix}, "1231FZ13XHS", "TDAFTDFADTAFTDAFDAADFFTTTDAFDTAFFATDDFATFTFT"});
+  faces.push_back(royal);
+  TFaceCases imb{&kFacesImb, false, {}};
+  imb.Cases.push_back({{Imb}, "01234567094987654321 01234567891",
+                       "AADTFFDFTDADTAADAATFDTDDAAADDTDTTDAFADADDDTFFFDDTTTADFAAADFTDAADA"});
+  faces.push_back(imb);
   return faces;
 }
 
@@ -306,6 +354,70 @@ std::string ReadWithZXing(const TRaster& r, BarcodeFormat format, const TCase& c
   return result.isValid() ? result.text() : std::string("<none>");
 }
 
+// Where neither decoder reads the symbology, our own reader of the raster:
+// across the middle of the ink, MSI's bars and spaces narrow or wide
+// (wider than 1.5 times the narrowest), start, 4 bits a digit (a wide bar
+// a 1), stop, to the digits; the 4-state bars, each by how far its column
+// of ink reaches above and below the middle (beyond half the way to the
+// tallest bars' ends: an ascender or a descender), to F, A, D and T.
+std::string ReadOurselves(const TRaster& r, const TCase& c) {
+  const auto dark = [&](int x, int y) {
+    return r.Grey[static_cast<std::size_t>(y * r.Width + x)] < 128;
+  };
+  int top = r.Height, bottom = -1;
+  for (int y = 0; y < r.Height; ++y)
+    for (int x = 0; x < r.Width; ++x)
+      if (dark(x, y)) top = std::min(top, y), bottom = std::max(bottom, y);
+  if (bottom < 0) return "<none>";
+  const int middle = (top + bottom) / 2;
+  std::vector<std::pair<int, int>> runs;  // [begin, end) of the bars across the middle
+  for (int x = 0; x < r.Width;) {
+    if (!dark(x, middle)) {
+      ++x;
+      continue;
+    }
+    const int begin = x;
+    while (x < r.Width && dark(x, middle)) ++x;
+    runs.push_back({begin, x});
+  }
+  if (c.Options.Symbology == TSymbology::Msi) {
+    std::vector<int> widths;  // bar, space, bar, ...
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+      if (i > 0) widths.push_back(runs[i].first - runs[i - 1].second);
+      widths.push_back(runs[i].second - runs[i].first);
+    }
+    if (widths.size() < 5 || (widths.size() - 5) % 8 != 0) return "<none>";
+    const int narrow = *std::min_element(widths.begin(), widths.end());
+    const auto wide = [&](std::size_t i) { return 2 * widths[i] > 3 * narrow; };
+    if (!wide(0) || wide(1) || wide(widths.size() - 3) || !wide(widths.size() - 2) ||
+        wide(widths.size() - 1))
+      return "<none>";
+    std::string digits;
+    for (std::size_t i = 2; i + 3 < widths.size(); i += 8) {
+      int value = 0;
+      for (std::size_t bit = 0; bit < 4; ++bit) {
+        const bool one = wide(i + 2 * bit), zero = wide(i + 2 * bit + 1);
+        if (one == zero) return "<none>";
+        value = value * 2 + (one ? 1 : 0);
+      }
+      if (value > 9) return "<none>";
+      digits += static_cast<char>('0' + value);
+    }
+    return digits;
+  }
+  std::string states;
+  for (const auto& [begin, end] : runs) {
+    const int x = (begin + end) / 2;
+    int up = middle, down = middle;
+    while (up > 0 && dark(x, up - 1)) --up;
+    while (down + 1 < r.Height && dark(x, down + 1)) ++down;
+    const bool ascender = up < middle - (middle - top) / 2;
+    const bool descender = down > middle + (bottom - middle) / 2;
+    states += ascender ? (descender ? 'F' : 'A') : (descender ? 'D' : 'T');
+  }
+  return states;
+}
+
 // zbar, through zbarimg: every raster written to a folder of its own, read
 // in one run, the results by file.
 class TZbar {
@@ -433,6 +545,16 @@ std::string ZbarExpected(const TCase& c) {
     case TSymbology::Ean128:
     case TSymbology::Isbn:
     case TSymbology::Codabar:
+    case TSymbology::Leitcode:
+    case TSymbology::Identcode:
+    case TSymbology::Pzn:
+    case TSymbology::Itf14:
+    case TSymbology::Code93:
+    case TSymbology::Code93Ext:
+    case TSymbology::Msi:  // read by our own reader, not zbar
+    case TSymbology::Rm4scc:
+    case TSymbology::Kix:
+    case TSymbology::Imb:
     case TSymbology::Qr:
     case TSymbology::Gs1Qr:
       return c.Expected;
@@ -505,24 +627,30 @@ void ExpectEveryPrintReads(bool withZbar) {
     ASSERT_TRUE(font) << FontPath(*face.Face);
     const std::string family(face.Face->Full.Family);
     const std::vector<TPrint> prints = PrintsOf(*face.Face);
+    // no decoder reads MSI and the 4-state codes: their faces are read by
+    // our own reader, in the ZXing run
+    const bool ourselves = RowOf(face.Cases.front().Options.Symbology).DecoderFormats.empty();
+    if (ourselves && withZbar) continue;
     std::vector<std::string> read;
     TZbar zbar;  // one run for the face
     for (const TPrint& print : prints)
       for (const TCase& c : face.Cases) {
         const TRaster raster = font.Render(Encode(c.Entry, c.Options).BarText, print.Points,
                                            print.Dpi, print.Bilevel, 0, print.WholeDots);
-        if (withZbar)
+        if (ourselves)
+          read.push_back(ReadOurselves(raster, c));
+        else if (withZbar)
           zbar.Add(raster);
         else
           read.push_back(ReadWithZXing(raster, FormatOf(c), c));
       }
-    if (withZbar) read = zbar.Read();
-    const char* reader = withZbar ? "zbar" : "ZXing";
+    if (withZbar && !ourselves) read = zbar.Read();
+    const char* reader = ourselves ? "our reader" : withZbar ? "zbar" : "ZXing";
     std::size_t i = 0;
     for (const TPrint& print : prints) {
       int ok = 0;
       for (const TCase& c : face.Cases) {
-        const std::string expected = withZbar ? ZbarExpected(c) : c.Expected;
+        const std::string expected = withZbar && !ourselves ? ZbarExpected(c) : c.Expected;
         EXPECT_EQ(read[i], expected) << family << " " << print.Name << ", " << reader;
         ok += read[i++] == expected;
       }
@@ -551,63 +679,56 @@ TEST(FontsPrint, TiltedByFiveDegrees) {
   std::string printable;
   for (int c = 32; c < 127; ++c) printable += static_cast<char>(c);
   using enum TSymbology;
+  // Each face with a symbology it sets, its entries of 10 characters
+  // (EAN 12 digits) and what a scanner reads of them.
+  const auto digits = [&](int n) { return [&random, n] { return Digits(random, n); }; };
+  const auto shuffled = [&](const std::string& all) {
+    return [&random, &all] { return Shuffled(all, random).substr(0, 10); };
+  };
+  const auto same = [](const std::string& e) { return e; };
   struct TTilt {
     const TBarcodeFace* Face;
     TSymbologyOptions Options;
-    std::vector<TCase> Cases;
+    std::function<std::string()> Entry;
+    std::function<std::string(const std::string&)> Read;
+    std::vector<TCase> Cases = {};
   };
-  std::vector<TTilt> tilts = {{&kFaces39, {Code39}, {}},
-                              {&kFaces2of5, {Interleaved2of5}, {}},
-                              {&kFaces2of5Post, {Interleaved2of5, false, true}, {}},
-                              {&kFaces128, {Code128B}, {}},
-                              {&kFacesCodabar, {Codabar}, {}},
-                              {&kFacesEan, {Ean}, {}}};
-  // every face of the table of faces, a new one failing here, named
+  std::vector<TTilt> tilts = {
+      {&kFaces39, {Code39}, shuffled(data39), same},
+      {&kFaces2of5, {Interleaved2of5}, digits(10), same},
+      {&kFaces2of5Post, {Interleaved2of5, false, true}, digits(10), same},
+      {&kFaces128, {Code128B}, shuffled(printable), same},
+      {&kFacesCodabar, {Codabar}, digits(10), [](const std::string& e) { return "A" + e + "B"; }},
+      {&kFacesEan, {Ean}, digits(12), [](const std::string& e) { return e + Gs1CheckDigit(e); }},
+      {&kFacesItf14, {Itf14}, digits(13), [](const std::string& e) { return e + Gs1CheckDigit(e); }},
+      {&kFacesCode93, {Code93}, shuffled(data39), same}};
+  // every face of the table of faces, a new one failing here, named; but
+  // those of the symbologies that no decoder reads (MSI, the 4-state codes)
+  const auto undecoded = [](const TBarcodeFace* face) {
+    for (const TSymbologyRow& row : kSymbologies)
+      if (row.Faces == face && !row.DecoderFormats.empty()) return false;
+    return true;
+  };
   for (const TBarcodeFace* face : kBarcodeFaces)
-    EXPECT_TRUE(std::any_of(tilts.begin(), tilts.end(),
-                            [&](const TTilt& t) { return t.Face == face; }))
+    EXPECT_TRUE(undecoded(face) || std::any_of(tilts.begin(), tilts.end(),
+                                               [&](const TTilt& t) { return t.Face == face; }))
         << "no tilted symbols in " << face->Full.Family;
   for (TTilt& t : tilts)
     for (int i = 0; i < 8; ++i) {
-      std::string e;
-      switch (t.Options.Symbology) {
-        case Code39:
-          e = Shuffled(data39, random).substr(0, 10);
-          break;
-        case Code128B:
-          e = Shuffled(printable, random).substr(0, 10);
-          break;
-        case Ean:
-          e = Digits(random, 12);
-          break;
-        case Interleaved2of5:
-        case Codabar:
-          e = Digits(random, 10);
-          break;
-        case Code128A:
-        case Code128C:
-        case Ean128:
-        case Code128:
-        case UpcA:
-        case Upce:
-        case Isbn:
-        case Code39Ext:
-        case Qr:
-        case Gs1Qr:
-        case kCount:
-          ADD_FAILURE() << "no tilted symbols of " << SymbologyName(t.Options.Symbology);
-      }
-      t.Cases.push_back({t.Options, e,
-                         t.Options.Symbology == Ean       ? e + Gs1CheckDigit(e)
-                         : t.Options.Symbology == Codabar ? "A" + e + "B"
-                                                          : e});
+      const std::string e = t.Entry();
+      t.Cases.push_back({t.Options, e, t.Read(e)});
     }
   struct TRead {
     std::string Name, Expected, ZXing;
     int Zbar;  // its number in the zbar run
+    bool Itf14;
   };
   std::vector<TRead> reads;
-  TZbar zbar;  // one run for all
+  // one run for all; ITF-14 in a run of its own, read as scanners read it,
+  // at its fixed length of 14 digits: tilted, some lines of zbar's cross
+  // from the bars into a bearer bar, and such a line, the end of its bars
+  // cut off, reads as a shorter 2 of 5 unless the length is held
+  TZbar zbar, zbar14;
   for (const TTilt& t : tilts) {
     const TFont font(FontPath(*t.Face));
     ASSERT_TRUE(font) << FontPath(*t.Face);
@@ -619,19 +740,23 @@ TEST(FontsPrint, TiltedByFiveDegrees) {
         std::snprintf(name, sizeof name, "%.*s 300 dpi %+.0f degrees",
                       static_cast<int>(t.Face->Full.Family.size()), t.Face->Full.Family.data(),
                       degrees);
+        const bool itf14 = c.Options.Symbology == TSymbology::Itf14;
         reads.push_back({name, c.Expected, ReadWithZXing(raster, FormatOf(c), c),
-                         withZbar ? zbar.Add(raster) : -1});
+                         withZbar ? (itf14 ? zbar14 : zbar).Add(raster) : -1, itf14});
       }
   }
   const std::vector<std::string> zbarRead = withZbar ? zbar.Read(10) : std::vector<std::string>{};
+  const std::vector<std::string> zbarRead14 =
+      withZbar ? zbar14.Read(14) : std::vector<std::string>{};
   std::map<std::string, std::array<int, 3>> tally;  // ZXing, zbar, of
   for (const TRead& r : reads) {
     EXPECT_EQ(r.ZXing, r.Expected) << r.Name << ", ZXing";
     std::array<int, 3>& t = tally[r.Name];
     t[0] += r.ZXing == r.Expected;
     if (withZbar) {
-      EXPECT_EQ(zbarRead[static_cast<std::size_t>(r.Zbar)], r.Expected) << r.Name << ", zbar";
-      t[1] += zbarRead[static_cast<std::size_t>(r.Zbar)] == r.Expected;
+      const std::string& read = (r.Itf14 ? zbarRead14 : zbarRead)[static_cast<std::size_t>(r.Zbar)];
+      EXPECT_EQ(read, r.Expected) << r.Name << ", zbar";
+      t[1] += read == r.Expected;
     }
     ++t[2];
   }

@@ -42,6 +42,11 @@ constexpr TSymbologyOptions syCodabar{.Symbology = TSymbology::Codabar};
 constexpr TSymbologyOptions sy39Check{.Symbology = TSymbology::Code39, .CheckDigit = true};
 constexpr TSymbologyOptions sy39Ext{.Symbology = TSymbology::Code39Ext};
 constexpr TSymbologyOptions sy128{.Symbology = TSymbology::Code128};
+constexpr TSymbologyOptions syItf14{.Symbology = TSymbology::Itf14};
+constexpr TSymbologyOptions sy93{.Symbology = TSymbology::Code93};
+constexpr TSymbologyOptions sy93Ext{.Symbology = TSymbology::Code93Ext};
+constexpr TSymbologyOptions syMsi{.Symbology = TSymbology::Msi};
+constexpr TSymbologyOptions syLeitcode{.Symbology = TSymbology::Leitcode, .Post = true};
 
 TSymbologyOptions InDemo(TSymbologyOptions options, bool demo) {
   options.Demo = demo;
@@ -180,6 +185,14 @@ const TCase kOwnRows[] = {
     {sy128, "\xC4\xD6\xDC\xE4\xF6\xFC\xDF 123456",
      "\xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F 123456", "two FNC4s latch"},
 
+    // 8. The carriers' codes: Code 93's characters and its four shifts in
+    //    full ASCII, the Leitcode in the post faces; MSI's digits, which no
+    //    decoder reads (zint_oracle_test holds their bars).
+    {sy93, "0123456789ABCDEFGHIJ", "0123456789ABCDEFGHIJ", ""},
+    {sy93, "KLMNOPQRSTUVWXYZ-. $/+%", "KLMNOPQRSTUVWXYZ-. $/+%", ""},
+    {sy93Ext, "a!\x1B\x01z", "a!\x1B\x01z", "the shifts (+) (/) (%) ($)"},
+    {syLeitcode, "2134807501640", "21348075016401", "post face"},
+    {syMsi, "8901234567", "", "every digit"},
     // 8. QR Code in the matrix faces, its lines stacked by QPainter; the
     //    entry is UTF-8, beyond ASCII after ECI 26.
     {syQr, "https://example.com/p?id=4006381333931", "https://example.com/p?id=4006381333931",
@@ -188,6 +201,22 @@ const TCase kOwnRows[] = {
     {syGs1Qr, "(01)09501101530003(10)AB-123(17)251231", "010950110153000310AB-123\x1D" "17251231",
      "GS1: GS after the lot"},
 };
+
+// ITF-14 entries that between them hold every digit pair: 6 free pairs of
+// each, the 7th the last digit and the check digit.
+std::vector<TCase> Itf14Rows() {
+  std::vector<TCase> rows;
+  for (int first = 0; first < 100; first += 6) {
+    std::string digits;
+    for (int p = first; p < first + 6; ++p) {
+      digits += static_cast<char>('0' + p % 100 / 10);
+      digits += static_cast<char>('0' + p % 10);
+    }
+    digits += static_cast<char>('0' + first % 10);
+    rows.push_back({syItf14, digits, digits + Gs1CheckDigit(digits), "every pair"});
+  }
+  return rows;
+}
 
 // The table: the published examples, then rows of our own. Between them
 // the rows use every glyph of every face (see TableUsesEveryGlyph); entries
@@ -200,6 +229,8 @@ const std::vector<TCase>& Table() {
       table.push_back({example.Options, std::string(example.Entry), std::string(example.Scanned),
                        example.Note.data()});
     table.insert(table.end(), std::begin(kOwnRows), std::end(kOwnRows));
+    const std::vector<TCase> itf14 = Itf14Rows();
+    table.insert(table.end(), itf14.begin(), itf14.end());
     return table;
   }();
   return rows;
@@ -272,8 +303,12 @@ TEST_F(FontsScan, TableUsesEveryGlyphOfEveryFace) {
   }
 }
 
+// Whether a decoder reads the row's symbology (not MSI, the 4-state codes).
+bool Scannable(const TCase& row) { return !RowOf(row.Sy.Symbology).DecoderFormats.empty(); }
+
 TEST_F(FontsScan, TableAtWindowSizeOn96DpiGrid) {
   for (const TCase& row : Table()) {
+    if (!Scannable(row)) continue;
     for (const TEncodeOutcome& outcome : InEveryFace(row.Sy, row.Entry)) {
       SCOPED_TRACE(row.Entry + " in " + std::string(outcome.FontName) + ": " + row.Note);
       ExpectScans(outcome, row.Sy.Symbology, row.Entry, row.Expected, 96);
@@ -283,6 +318,7 @@ TEST_F(FontsScan, TableAtWindowSizeOn96DpiGrid) {
 
 TEST_F(FontsScan, TableAt300Dpi) {
   for (const TCase& row : Table()) {
+    if (!Scannable(row)) continue;
     for (const TEncodeOutcome& outcome : InEveryFace(row.Sy, row.Entry)) {
       SCOPED_TRACE(row.Entry + " in " + std::string(outcome.FontName) + ": " + row.Note);
       ExpectScans(outcome, row.Sy.Symbology, row.Entry, row.Expected, 300);

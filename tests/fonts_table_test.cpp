@@ -39,6 +39,11 @@ TEST(FacesTable, TheFacesAndTheirSizes) {
       {"Code128", "Code128.ttf", "DemoCode128", "DemoCode128.ttf", 44},
       {"Codabar", "Codabar.ttf", "DemoCodabar", "DemoCodabar.ttf", 24},
       {"EAN", "EAN.ttf", "DemoEAN", "DemoEAN.ttf", 34},
+      {"ITF14", "ITF14.ttf", "DemoITF14", "DemoITF14.ttf", 30},
+      {"Code93", "Code93.ttf", "DemoCode93", "DemoCode93.ttf", 44},
+      {"MSI", "MSI.ttf", "DemoMSI", "DemoMSI.ttf", 24},
+      {"4-State", "FourState.ttf", "Demo4-State", "DemoFourState.ttf", 18},
+      {"IMb", "IMb.ttf", "DemoIMb", "DemoIMb.ttf", 18},
   };
   ASSERT_EQ(kBarcodeFaces.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -50,7 +55,7 @@ TEST(FacesTable, TheFacesAndTheirSizes) {
     EXPECT_EQ(face.Demo.File, row.DemoFile);
     EXPECT_EQ(face.PointSize, row.PointSize) << row.Full;
   }
-  EXPECT_EQ(kBarcodeFontCount, 12);
+  EXPECT_EQ(kBarcodeFontCount, 22);
 }
 
 // Code 39: the admitted characters are those the fonts draw, each by its

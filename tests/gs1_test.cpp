@@ -10,7 +10,6 @@
 
 #include "encoding/Ean.h"
 #include "encoding/c128.h"
-#include "encoding/gs1_ai.h"
 #include "encoding/symbology.h"
 #include "tests/face_names.h"
 #include "tests/published_examples.h"
@@ -172,33 +171,6 @@ TEST(Gs1Parse, EveryRefusal) {
   }
 }
 
-// The table itself, against the GS1 facts it is read for.
-TEST(Gs1Ai, Table) {
-  struct {
-    const char* Ai;
-    std::size_t Min, Max;
-    bool Predefined;
-  } rows[] = {
-      {"00", 18, 18, true},    {"01", 14, 14, true},  {"10", 1, 20, false},
-      {"17", 6, 6, true},      {"20", 2, 2, true},    {"21", 1, 20, false},
-      {"253", 13, 30, false},  {"3100", 6, 6, true},  {"3695", 6, 6, true},
-      {"3920", 1, 15, false},  {"410", 13, 13, true}, {"417", 13, 13, true},
-      {"421", 4, 12, false},   {"422", 3, 3, false},  {"7003", 10, 10, false},
-      {"8003", 14, 30, false}, {"8005", 6, 6, false}, {"8030", 1, 90, false},
-      {"91", 1, 90, false},    {"99", 1, 90, false},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.Ai);
-    const TGs1Ai* ai = FindGs1Ai(row.Ai);
-    ASSERT_NE(ai, nullptr);
-    EXPECT_EQ(ai->MinLength(), row.Min);
-    EXPECT_EQ(ai->MaxLength(), row.Max);
-    EXPECT_EQ(Gs1PredefinedLength(row.Ai), row.Predefined);
-  }
-  for (const char* unknown : {"", "0", "04", "14", "23", "3106", "3196", "90000", "0x"})
-    EXPECT_EQ(FindGs1Ai(unknown), nullptr) << unknown;
-}
-
 // --------------------------------------------------------------- symbols
 
 struct TSymbolRow {
@@ -358,56 +330,6 @@ TEST(Code128Shortest, Refusals) {
   EXPECT_EQ(Encode(std::string(48, 'a'), {.Symbology = TSymbology::Code128}).Kind, eoBarcode);
   EXPECT_EQ(Encode(std::string(48, '\t'), {.Symbology = TSymbology::Code128}).Kind, eoBarcode);
   EXPECT_EQ(Encode(std::string(48, '7'), {.Symbology = TSymbology::Code128}).Kind, eoBarcode);
-}
-
-// ------------------------------------------------- EAN with check digit
-
-TEST(EncodeEan, TypedWithItsCheckDigit) {
-  const std::string pz =
-      "Pr\xFC"
-      "fziffer falsch, richtig ist ";
-  struct {
-    int Id;
-    std::string Entry;
-    TEncodeKind Kind;
-    std::string Text;  // message, or the bad character
-    Codes Bar;
-    const char* Note;
-  } rows[] = {
-      {1,
-       "96385074",
-       eoBarcode,
-       "",
-       {34, 67, 64, 61, 66, 35, 83, 78, 85, 82, 34},
-       "EAN-8 as 9638507"},
-      {2,
-       "4006381333931",
-       eoBarcode,
-       "",
-       {52, 34, 58, 68, 64, 61, 76, 69, 35, 81, 81, 81, 87, 81, 79, 34},
-       "EAN-13 as 400638133393"},
-      {3, "96385075", eoMessage, pz + "4", {}, ""},
-      {4, "4006381333930", eoMessage, pz + "1", {}, ""},
-      {5, "12345678", eoMessage, pz + "0", {}, "3*(1+3+5+7) + (2+4+6) = 60"},
-      {6, "1234567890123", eoMessage, pz + "8", {}, "26 + 3*22 = 92"},
-      {7, "9638507x", eoConvertError, "x", {}, "the check digit is read last"},
-      {8, "x6385074", eoConvertError, "x", {}, ""},
-      {9, " 1234567", eoConvertError, " ", {}, "a blank counts: 8 characters"},
-      {10, "12345678901234", eoBlank, "", {}, "14: nothing"},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(testing::Message() << "row " << row.Id << " " << row.Note);
-    const TEncodeOutcome got = EncodeEan(row.Entry, false);
-    EXPECT_EQ(got.Kind, row.Kind);
-    EXPECT_EQ(CodesOf(got.BarText), row.Bar);
-    if (row.Kind == eoMessage) {
-      EXPECT_EQ(got.MessageText, row.Text);
-    }
-    if (row.Kind == eoConvertError) {
-      EXPECT_EQ(std::string(1, static_cast<char>(got.BadChar)), row.Text);
-    }
-    EXPECT_EQ(got.ClearString, row.Kind == eoMessage) << "a refusal empties the string field";
-  }
 }
 
 }  // namespace

@@ -115,6 +115,27 @@ static const struct Case kCases[] = {
     /* Not UTF-8, or outside the fonts' code page: named, never replaced. */
     {"code39", 0, "A\xFF", 0, BARFONT_KIND_INPUT_ERROR, "", 0, "", 0, NULL, NULL, 0, NULL},
     {"code128b", 0, "A\xC4\x80", 0, BARFONT_KIND_INPUT_ERROR, "", 0, "", 0, NULL, NULL, 0, NULL},
+    /* A control character a message names is shown, not sent: a NUL as
+     * U+2400, which does not end the message, ESC and BEL as U+241B and
+     * U+2407, U+0081 (code 0x81, which Windows-1252 leaves undefined) as
+     * "<U+0081>"; an unknown option word likewise. */
+    {"2of5", BARFONT_CHECK_DIGIT,
+     "1\0"
+     "3",
+     3, BARFONT_KIND_CONVERT_ERROR, "", 0, "", 0,
+     "'\xE2\x90\x80' ist kein g\xC3\xBCltiger Integerwert.", NULL, 0, NULL},
+    {"ean128", 0, "(\x1B]0;x\x07)1", 0, BARFONT_KIND_MESSAGE, "", 0, "", 0,
+     "Unbekannter AI (\xE2\x90\x9B]0;x\xE2\x90\x87)", NULL, 0, NULL},
+    {"ean128", 0,
+     "(\0"
+     "1",
+     3, BARFONT_KIND_MESSAGE, "", 0, "", 0, "Nach \"(\xE2\x90\x80" "1\" fehlt \")\"", NULL, 0,
+     NULL},
+    {"ean128", 0, "(\xC2\x81)1", 0, BARFONT_KIND_MESSAGE, "", 0, "", 0,
+     "Unbekannter AI (<U+0081>)", NULL, 0, NULL},
+    {"ean", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", 0, "", 0,
+     "Unbekannte Option \xE2\x80\x9E\xE2\x90\x9B[1m\xE2\x80\x9C: demo, post, check-digit, pad, ecc=..., qr-version=... oder eci=...",
+     NULL, 0, "\x1B[1m"},
     /* A NUL byte is a character of the entry, not its end. */
     {"code39", 0, "A\0B", 3, BARFONT_KIND_BLANK, "", 0, "", 0, NULL, NULL, 0, NULL},
     {"aztec", 0, "A", 0, BARFONT_KIND_USAGE_ERROR, "", 0, "", 0, NULL, NULL, 0, NULL},
@@ -139,7 +160,7 @@ static const struct Case kCases[] = {
      "\xEF\x80\xA2"
      "0F\\j#",
      30, "12345670", 1, "", "12345670", 0, "check-digit"},
-    {"ean", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", 0, "", 0, "post gilt nur f\xC3\xBCr 2of5",
+    {"ean", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", 0, "", 0, "post gilt nur f\xC3\xBCr 2of5, leitcode, identcode",
      NULL, 0, "demo post"},
     {"ean", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", 0, "", 0,
      "Unbekannte Option \xE2\x80\x9E"

@@ -1,7 +1,9 @@
 // libbarfont's calls for many entries in a row: barfont_encode_into and
 // barfont_encode_to give what barfont_encode gives, whatever the result
-// held before, and a warm result or thread allocates nothing.
+// held before, and a warm result or thread allocates nothing; and what
+// the encoders take of memory for a long entry.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -10,17 +12,37 @@
 #include <vector>
 
 #include "barfont.h"
+#include "encoding/symbology.h"
 
 namespace {
 std::atomic<long> allocations{0};
+// The bytes allocated and not yet freed, and the most there were at once.
+std::atomic<long long> liveBytes{0}, peakBytes{0};
+
+void Allocated(void* p) {
+  const long long now = liveBytes += static_cast<long long>(malloc_usable_size(p));
+  long long peak = peakBytes;
+  while (now > peak && !peakBytes.compare_exchange_weak(peak, now)) {
+  }
 }
 
+// Out of line, so that the compiler sees no operator new's memory reach
+// std::free.
+[[gnu::noinline]] void Free(void* p) noexcept {
+  if (p != nullptr) liveBytes -= static_cast<long long>(malloc_usable_size(p));
+  std::free(p);
+}
+}  // namespace
+
 // Counts every allocation of the process, the library's included: its
-// operator new resolves to these. Each form that frees is replaced with
-// them, so that what they allocate never reaches another one.
+// operator new resolves to these, with the bytes each holds. Each form
+// that frees is replaced with them, so that what they allocate never
+// reaches another one.
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
   ++allocations;
-  return std::malloc(size == 0 ? 1 : size);
+  void* p = std::malloc(size == 0 ? 1 : size);
+  if (p != nullptr) Allocated(p);
+  return p;
 }
 void* operator new(std::size_t size) {
   if (void* p = operator new(size, std::nothrow)) return p;
@@ -30,12 +52,12 @@ void* operator new[](std::size_t size) { return operator new(size); }
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
   return operator new(size, std::nothrow);
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { Free(p); }
+void operator delete(void* p, std::size_t) noexcept { Free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { Free(p); }
+void operator delete[](void* p) noexcept { Free(p); }
+void operator delete[](void* p, std::size_t) noexcept { Free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { Free(p); }
 
 namespace {
 
@@ -62,6 +84,20 @@ const std::vector<TCall> kCalls = {
 };
 
 std::string Text(const char* text, std::size_t length) { return std::string(text, length); }
+
+// The length of the longest run of whole UTF-8 characters at the start of
+// `text` that takes at most `room` bytes; a lead byte tells its sequence's
+// length (0xxxxxxx 1, 110xxxxx 2, 1110xxxx 3, 11110xxx 4).
+std::size_t WholeCharacters(const std::string& text, std::size_t room) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (at + n > room) break;
+    at += n;
+  }
+  return at;
+}
 
 TEST(LibReuse, EncodeIntoAndToGiveWhatEncodeGives) {
   barfont_result* reused = barfont_result_new();
@@ -103,11 +139,15 @@ TEST(LibReuse, EncodeIntoAndToGiveWhatEncodeGives) {
                 whole.size());
       EXPECT_EQ(toKind, barfont_result_kind(fresh));
       EXPECT_EQ(std::string(buffer), whole);
-      char small[4];
-      EXPECT_EQ(barfont_encode_to(c.Symbology, c.Options, c.Entry.data(), c.Entry.size(), small,
-                                  sizeof small, nullptr),
-                whole.size());
-      EXPECT_EQ(std::string(small), whole.substr(0, 3));
+      // Smaller buffers: the whole characters that fit, never part of one.
+      for (std::size_t size = 1; size <= whole.size(); ++size) {
+        std::vector<char> small(size, 'x');
+        EXPECT_EQ(barfont_encode_to(c.Symbology, c.Options, c.Entry.data(), c.Entry.size(),
+                                    small.data(), size, nullptr),
+                  whole.size());
+        EXPECT_EQ(std::string(small.data()), whole.substr(0, WholeCharacters(whole, size - 1)))
+            << size;
+      }
       barfont_result_free(fresh);
     }
   barfont_result_free(reused);
@@ -144,6 +184,33 @@ TEST(LibReuse, AWarmResultAllocatesNothing) {
     }
   EXPECT_EQ(allocations - before, 0);
   barfont_result_free(r);
+}
+
+// A long entry takes each encoder at most twice its own size and 64 KiB
+// at the peak, the outcome's strings included: no copy per group, word or
+// character. Each row's entries: its sample, its sample and a space, "1 "
+// (groups of one digit), digits, letters, element strings, repeated to
+// 1 MiB.
+TEST(EncoderMemory, ALongEntryTakesAtMostTwiceItsSize) {
+  constexpr std::size_t kEntry = 1 << 20;
+  constexpr long long kBound = 2 * static_cast<long long>(kEntry) + 64 * 1024;
+  for (const TSymbologyRow& row : kSymbologies) {
+    for (std::string unit : {std::string(row.Sample), std::string(row.Sample) + " ",
+                             std::string("1 "), std::string("1"), std::string("A"),
+                             std::string("(01)"), std::string("-")}) {
+      std::string entry;
+      entry.reserve(kEntry);
+      while (entry.size() + unit.size() <= kEntry) entry += unit;
+      TSymbologyOptions options;
+      options.Symbology = row.Symbology;
+      TEncodeOutcome outcome;
+      const long long before = liveBytes;
+      peakBytes = before;
+      Encode(entry, options, outcome);
+      EXPECT_LE(peakBytes - before, kBound)
+          << row.Name << " on \"" << unit << "\" repeated to " << entry.size() << " bytes";
+    }
+  }
 }
 
 }  // namespace

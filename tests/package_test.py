@@ -260,15 +260,19 @@ class Packages(unittest.TestCase):
                      "barfont_calc.py"):
             self.assertIn(extension + name, files)
         # the library comes from its own package, not from a copy: no
-        # shared object, none inside an archive either
-        self.assertFalse([f for f in files if ".so" in f], files)
+        # shared object but the add-in's own front, none inside an archive
+        self.assertIn(extension + "libbarfont_calc.so", files)
+        self.assertFalse([f for f in files if ".so" in f and not f.endswith("/libbarfont_calc.so")],
+                         files)
         self.assertFalse([f for f in files if f.startswith("usr/share/barfont/")], files)
         for path in files:
             if zipfile.is_zipfile(root(path)):
                 with zipfile.ZipFile(root(path)) as z:
                     self.assertFalse([n for n in z.namelist() if ".so" in n], path)
+        # the front is a shared object of the machine's kind
+        machine = run(["uname", "-m"], check=True).stdout.strip()
         with open(root(extension + "description.xml"), encoding="utf-8") as f:
-            self.assertIn('<platform value="all"/>', f.read())
+            self.assertIn(f'<platform value="linux_{machine}"/>', f.read())
         depends = field("libreoffice-barfont", "Depends")
         self.assertIn(f"libbarfont1 (= {field('libbarfont1', 'Version')})", depends)
         self.assertIn("libreoffice-calc", depends)

@@ -57,6 +57,17 @@ inline const std::vector<TExample>& Examples() {
   constexpr TSymbologyOptions Code39Check{.Symbology = TSymbology::Code39, .CheckDigit = true};
   constexpr TSymbologyOptions Code39Ext{.Symbology = TSymbology::Code39Ext};
   constexpr auto None = TSymbologyWindow::swNone;
+  constexpr TSymbologyOptions Leitcode{.Symbology = TSymbology::Leitcode};
+  constexpr TSymbologyOptions Identcode{.Symbology = TSymbology::Identcode};
+  constexpr TSymbologyOptions Pzn{.Symbology = TSymbology::Pzn};
+  constexpr TSymbologyOptions Itf14{.Symbology = TSymbology::Itf14};
+  constexpr TSymbologyOptions Code93{.Symbology = TSymbology::Code93};
+  constexpr TSymbologyOptions Code93Ext{.Symbology = TSymbology::Code93Ext};
+  constexpr TSymbologyOptions Msi{.Symbology = TSymbology::Msi};
+  constexpr TSymbologyOptions Msi1010{.Symbology = TSymbology::Msi, .CheckDigit = true};
+  constexpr TSymbologyOptions Rm4scc{.Symbology = TSymbology::Rm4scc};
+  constexpr TSymbologyOptions Kix{.Symbology = TSymbology::Kix};
+  constexpr TSymbologyOptions Imb{.Symbology = TSymbology::Imb};
   static const std::vector<TExample> rows = {
       {Code39,
        W39,
@@ -257,8 +268,84 @@ inline const std::vector<TExample>& Examples() {
        "Ab1$",
        "Ab1$",
        "full ASCII: b is +B, $ is /D; read in the extended mode"},
+      // Deutsche Post's examples, as its readable lines group them; the
+      // check digit weighs the digits 4, 9, 4, ... from the left.
+      {Leitcode,
+       None,
+       "21348075016401",
+       {34, 57, 70, 116, 111, 37, 100, 37, 35},
+       "21348.075.016.40 1",
+       "21348075016401",
+       "Leitcode: 239 = 8 + 9 + 12 + 36 + 32 + 0 + 28 + 45 + 0 + 9 + 24 + 36 + 0, check 1"},
+      {Identcode,
+       None,
+       "21802580906",
+       {34, 57, 116, 61, 116, 160, 102, 35},
+       "21.802 580.906 6",
+       "218025809066",
+       "Identcode: 8 + 9 + 32 + 0 + 8 + 45 + 32 + 0 + 36 + 0 + 24 = 194, check 6"},
+      {Pzn,
+       None,
+       "1234567",
+       {42, 45, 49, 50, 51, 52, 53, 54, 55, 56, 42},
+       "PZN - 12345678",
+       "-12345678",
+       "PZN8: 1 + 4 + 9 + 16 + 25 + 36 + 49 = 140, 140 mod 11 = 8"},
+      {Pzn,
+       None,
+       "123456",
+       {42, 45, 49, 50, 51, 52, 53, 54, 50, 42},
+       "PZN - 1234562",
+       "-1234562",
+       "PZN7: 2 + 6 + 12 + 20 + 30 + 42 = 112, 112 mod 11 = 2"},
+      {Itf14,
+       None,
+       "1540014128876",
+       {34, 51, 76, 37, 77, 64, 123, 99, 35},
+       "15400141288763",
+       "15400141288763",
+       "GTIN-14: 3 + 5 + 12 + 0 + 0 + 1 + 12 + 1 + 6 + 8 + 24 + 7 + 18 = 97, check 3"},
+      // AIM USS-93's example: C is 41 (+), K 6.
+      {Code93, None, "TEST93", {91, 84, 69, 83, 84, 57, 51, 43, 54, 93}, "TEST93", "TEST93",
+       "C: 3 + 2*9 + 3*29 + 4*28 + 5*14 + 6*29 = 464, mod 47 = 41"},
+      {Code93Ext,
+       None,
+       "Code 93",
+       {91, 67, 100, 79, 100, 68, 100, 69, 32, 57, 51, 97, 56, 93},
+       "Code 93",
+       "Code 93",
+       "full ASCII: o d e as (+)O (+)D (+)E"},
+      // MSI's common example and its second modulo-10 check digit.
+      {Msi, None, "1234567", {91, 49, 50, 51, 52, 53, 54, 55, 52, 93}, "12345674", "",
+       "mod 10: 14 10 6 2 doubled, 1+4 + 1+0 + 6 + 2 + 6 + 4 + 2 = 26, check 4"},
+      {Msi1010, None, "1234567", {91, 49, 50, 51, 52, 53, 54, 55, 52, 49, 93}, "123456741", "",
+       "10 + 10: the second over 12345674"},
+      // The 4-state codes: no decoder reads them; zint's modules hold them
+      // (zint_oracle_test), as do USPS-B-3200's bars for Intelligent Mail.
+      {Rm4scc, None, "SN34RD1A", CodesOf("AFTFTFDTADTAFDTFAFTADTFADTDAFDADAADDAF"), "SN34RD1A", "",
+       "Royal Mail's example: rows 22 mod 6 = 4, columns 33 mod 6 = 3: check K"},
+      {Kix, None, "1231FZ13XHS", CodesOf("TDAFTDFADTAFTDAFDAADFFTTTDAFDTAFFATDDFATFTFT"),
+       "1231FZ13XHS", "", "PostNL's example: postcode, house number, suffix"},
+      {Imb, None, "01234567094987654321",
+       CodesOf("ATTFATTDTTADTAATTDTDTATTDAFDDFADFDFTFFFFFTATFAAAATDFFTDAADFTFDTDT"),
+       "01234567094987654321", "", "USPS-B-3200: no routing code"},
+      {Imb, None, "01234567094987654321 01234",
+       CodesOf("DTTAFADDTTFTDTFTFDTDDADADAFADFATDDFTAAAFDTTADFAAATDFDTDFADDDTDFFT"),
+       "01234567094987654321 01234", "", "USPS-B-3200: a 5-digit ZIP Code"},
+      {Imb, None, "01234567094987654321-012345678",
+       CodesOf("ADFTTAFDTTTTFATTADTAAATFTFTATDAAAFDDADATATDTDTTDFDTDATADADTDFFTFA"),
+       "01234567094987654321 012345678", "", "USPS-B-3200: ZIP + 4"},
+      {Imb, None, "0123456709498765432101234567891",
+       CodesOf("AADTFFDFTDADTAADAATFDTDDAAADDTDTTDAFADADDDTFFFDDTTTADFAAADFTDAADA"),
+       "01234567094987654321 01234567891", "", "USPS-B-3200: an 11-digit delivery point"},
   };
   return rows;
+}
+
+// Whether a decoder reads the example's symbology: the scan suites skip
+// those that none reads (MSI, the 4-state codes), whose Scanned is empty.
+inline bool Scannable(const TExample& example) {
+  return !RowOf(example.Options.Symbology).DecoderFormats.empty();
 }
 
 // The rows a window shows, for the window suites.

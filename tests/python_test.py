@@ -112,9 +112,20 @@ class Encode(unittest.TestCase):
         cases = [
             ("code128b", "A\u0100", {}, "input-error",
              "Das 2. Zeichen (U+0100) fehlt im Zeichensatz der Barcode-Schriften (Windows-1252)"),
-            ("code39", "A\udc80", {}, "input-error", "Das 2. Zeichen ist kein g\u00fcltiges UTF-8"),
+            # a lone surrogate is refused by name, never replaced or dropped
+            ("code39", "A\udc80", {}, "input-error",
+             "Das 2. Zeichen (U+DC80) ist eine einzelne Surrogat-H\u00e4lfte, kein Unicode-Zeichen"),
+            ("code128", "A\ud800B", {}, "input-error",
+             "Das 2. Zeichen (U+D800) ist eine einzelne Surrogat-H\u00e4lfte, kein Unicode-Zeichen"),
+            ("ean128", "\ud800", {}, "input-error",
+             "Das 1. Zeichen (U+D800) ist eine einzelne Surrogat-H\u00e4lfte, kein Unicode-Zeichen"),
+            # the whole message, a NUL or a control it names shown as its picture
+            ("2of5", "1\x003", {"check_digit": True}, "convert-error",
+             "'\u2400' ist kein g\u00fcltiger Integerwert."),
+            ("ean128", "(\x00" "1", {}, "message", 'Nach "(\u24001" fehlt ")"'),
+            ("ean128", "(\x1b]0;x\x07)1", {}, "message", "Unbekannter AI (\u241b]0;x\u2407)"),
             ("aztec", "A", {}, "usage-error", "Unbekannte Symbologie \u201eaztec\u201c"),
-            ("code39", "A", {"post": True}, "usage-error", "post gilt nur f\u00fcr 2of5"),
+            ("code39", "A", {"post": True}, "usage-error", "post gilt nur f\u00fcr 2of5, leitcode, identcode"),
             ("code39\0x", "A", {}, "usage-error", None),
             # an odd entry is not padded unasked
             ("2of5", "12345", {}, "message",
@@ -146,7 +157,7 @@ class Encode(unittest.TestCase):
                     self.assertEqual(str(e), message)
         with self.assertRaises(barfont.EncodeError) as caught:
             barfont.face("code39", post=True)
-        self.assertEqual(str(caught.exception), "post gilt nur f\u00fcr 2of5")
+        self.assertEqual(str(caught.exception), "post gilt nur f\u00fcr 2of5, leitcode, identcode")
         with self.assertRaises(TypeError):
             barfont.encode("ean", b"400638133393")
 

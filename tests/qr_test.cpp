@@ -85,7 +85,7 @@ TEST(Qr, EveryLevelAndModeReadsBack) {
       "Gr\xC3\xBC\xC3\x9F" "e aus K\xC3\xB6ln",  // Latin-1 as UTF-8
       "\xE2\x82\xAC 12,50 \xE2\x80\x93 \xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82",
       "\xF0\x9F\x98\x80 emoji",
-      std::string("ctl\x01\x02\x1F\x7F tab\there", 18),
+      "ctl\x01\x02\x1F\x7F tab\there",
       "12345678901234567890ABCDEFGHIJabcdefghij12345678901234567890",
       Repeat("0123456789", 400),    // version 10-26 count fields
       Repeat("A1B2C3-./:", 1500),   // past version 26

@@ -115,29 +115,13 @@ std::optional<TBarcodeForm> FormOf(TSymbologyWindow window) {
 // The radio button of the Code 128 window that picks the symbology; none
 // where the window has no choice (or shows no such symbology).
 QRadioButton* VariantButton(TProgram& p, TSymbology symbology) {
-  switch (symbology) {
-    case TSymbology::Code128A:
-      return p.Form128.c128a;
-    case TSymbology::Code128B:
-      return p.Form128.c128b;
-    case TSymbology::Code128C:
-      return p.Form128.c128c;
-    case TSymbology::Ean128:
-      return p.Form128.c128ean;
-    case TSymbology::Code39:
-    case TSymbology::Interleaved2of5:
-    case TSymbology::Ean:
-    case TSymbology::Code128:
-    case TSymbology::UpcA:
-    case TSymbology::Upce:
-    case TSymbology::Isbn:
-    case TSymbology::Codabar:
-    case TSymbology::Code39Ext:
-    case TSymbology::Qr:
-    case TSymbology::Gs1Qr:
-    case TSymbology::kCount:
-      return nullptr;
-  }
+  const std::pair<TSymbology, QRadioButton*> variants[] = {
+      {TSymbology::Code128A, p.Form128.c128a},
+      {TSymbology::Code128B, p.Form128.c128b},
+      {TSymbology::Code128C, p.Form128.c128c},
+      {TSymbology::Ean128, p.Form128.c128ean}};
+  for (const auto& [variant, button] : variants)
+    if (variant == symbology) return button;
   return nullptr;
 }
 

@@ -19,6 +19,7 @@
 #include <optional>
 #include <random>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -170,7 +171,9 @@ class TFontRuns {
   }
   bool Ok() const { return Face != nullptr; }
 
-  TRuns Runs(std::string_view bar) const {
+  // `middle`: across the middle of the symbol instead, below the top
+  // bearer bar of ITF-14.
+  TRuns Runs(std::string_view bar, bool middle = false) const {
     struct TBox {
       long X0, X1, Y0, Y1;
     };
@@ -193,8 +196,9 @@ class TFontRuns {
       pen += Face->glyph->metrics.horiAdvance;
     }
     // the line: 1 unit under the top of the bars
-    long line = LONG_MIN;
-    for (const TBox& b : boxes) line = std::max(line, b.Y1 - 1);
+    long line = LONG_MIN, bottom = LONG_MAX;
+    for (const TBox& b : boxes) line = std::max(line, b.Y1 - 1), bottom = std::min(bottom, b.Y0);
+    if (middle) line = (line + bottom) / 2;
     struct TSpan {
       long X0, X1;
     };
@@ -256,9 +260,12 @@ std::string Show(const TRuns& runs) {
 }
 
 // The same modules, or a refusal by both of us. `perCharacter`: the
-// elements of a two-width symbology's character, 0 for EAN/UPC.
+// elements of a two-width symbology's character (kNoGaps for one without
+// intercharacter gaps), 0 for the symbologies of whole modules.
+constexpr int kNoGaps = 1 << 20;
 void ExpectSameModules(const TEncodeOutcome& ours, const std::string& entry,
-                       const std::vector<std::string>& zintArgs, int perCharacter = 0) {
+                       const std::vector<std::string>& zintArgs, int perCharacter = 0,
+                       bool middle = false) {
   SCOPED_TRACE(entry);
   const std::optional<TRuns> theirs = ZintRuns(zintArgs);
   if (!theirs) {
@@ -268,7 +275,7 @@ void ExpectSameModules(const TEncodeOutcome& ours, const std::string& entry,
   ASSERT_EQ(ours.Kind, eoBarcode) << ours.MessageText;
   const TFontRuns font(FileOf(ours.FontName));
   ASSERT_TRUE(font.Ok()) << ours.FontName;
-  const TRuns mine = InModules(font.Runs(ours.BarText), perCharacter);
+  const TRuns mine = InModules(font.Runs(ours.BarText, middle), perCharacter);
   EXPECT_EQ(Show(mine), Show(perCharacter == 0 ? *theirs : InModules(*theirs, perCharacter)));
 }
 
@@ -472,6 +479,211 @@ TEST(ZintOracle, Code128Latin1NoLonger) {
   }
   std::printf("  %d of %zu of zint's symbols read as other data\n", misread, entries.size());
   EXPECT_LT(misread, static_cast<int>(entries.size()) / 4) << "too few compared";
+}
+
+// ------------------------------------------------ the codes of the carriers
+
+TEncodeOutcome Ours(TSymbology symbology, std::string_view entry, bool checkDigit = false) {
+  return Encode(entry, {.Symbology = symbology, .CheckDigit = checkDigit});
+}
+
+// Deutsche Post's Leitcode and Identcode: zint takes the digits without
+// the check digit and appends it; ours with it typed are the same symbol.
+TEST(ZintOracle, LeitcodeIdentcodeModules) {
+  if (!HaveZint()) GTEST_SKIP() << "zint is not installed (scripts/install-deps --test)";
+  std::mt19937 random(20270103);
+  for (int i = 0; i < 20; ++i) {
+    const std::string leit = RandomDigits(random, 13), ident = RandomDigits(random, 11);
+    ExpectSameModules(Ours(TSymbology::Leitcode, leit), leit, {"-b", "21", "-d", leit}, kNoGaps);
+    ExpectSameModules(Ours(TSymbology::Identcode, ident), ident, {"-b", "22", "-d", ident},
+                      kNoGaps);
+    const TEncodeOutcome typed =
+        Ours(TSymbology::Leitcode, leit + Ours(TSymbology::Leitcode, leit).PlainLine.back());
+    ExpectSameModules(typed, leit + " typed", {"-b", "21", "-d", leit}, kNoGaps);
+  }
+}
+
+// PZN8, seeded, a check sum of 10 refused by both of us; and PZN7, which
+// zint 2.11 does not make: its check digit is that of the PZN8 with a
+// leading 0 (weights 2-7 on the six digits are weights 1-7 on the seven),
+// which zint computes and reports, and its symbol zint's Code 39 of "-",
+// the digits and that check digit.
+TEST(ZintOracle, PznModules) {
+  if (!HaveZint()) GTEST_SKIP() << "zint is not installed (scripts/install-deps --test)";
+  std::mt19937 random(20270104);
+  std::vector<std::string> entries = {"1234567", "0000010", "0000009"};
+  for (int i = 0; i < 25; ++i) entries.push_back(RandomDigits(random, 7));
+  for (const std::string& e : entries)
+    ExpectSameModules(Ours(TSymbology::Pzn, e), e, {"-b", "52", "-d", e}, 9);
+  static const std::regex check(R"(check digit (\d))");
+  for (int i = 0; i < 10; ++i) {
+    const std::string e = RandomDigits(random, 6);
+    const std::optional<std::string> verbose = RunZint({"-b", "52", "--verbose", "--dump", "-d", "0" + e});
+    std::smatch m;
+    if (!verbose || !std::regex_search(*verbose, m, check)) {
+      EXPECT_NE(Ours(TSymbology::Pzn, e).Kind, eoBarcode) << e << ": zint refuses it";
+      continue;
+    }
+    ExpectSameModules(Ours(TSymbology::Pzn, e), e + " PZN7",
+                      {"-b", "8", "-d", "-" + e + m[1].str()}, 9);
+  }
+}
+
+// ITF-14: the bars between the bearers, read across the middle.
+TEST(ZintOracle, Itf14Modules) {
+  if (!HaveZint()) GTEST_SKIP() << "zint is not installed (scripts/install-deps --test)";
+  std::mt19937 random(20270105);
+  std::vector<std::string> entries = {"1234567890123", "0000000000000", "9999999999999"};
+  for (int i = 0; i < 20; ++i) entries.push_back(RandomDigits(random, 13));
+  for (const std::string& e : entries)
+    ExpectSameModules(Ours(TSymbology::Itf14, e), e, {"-b", "89", "-d", e}, kNoGaps, true);
+}
+
+// Code 93 and its full ASCII, with C and K; zint writes every entry in
+// full ASCII, the 43 characters as themselves.
+TEST(ZintOracle, Code93Modules) {
+  if (!HaveZint()) GTEST_SKIP() << "zint is not installed (scripts/install-deps --test)";
+  std::mt19937 random(20270106);
+  const std::string set = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
+  std::vector<std::string> entries = {"TEST93", "CODE 93", "0", "$%+/"};
+  for (int i = 0; i < 20; ++i) {
+    std::string e;
+    for (int k = 0, n = 1 + static_cast<int>(random() % 40); k < n; ++k) e += set[random() % 43];
+    entries.push_back(e);
+  }
+  for (const std::string& e : entries)
+    ExpectSameModules(Ours(TSymbology::Code93, e), e, {"-b", "25", "-d", e});
+  std::vector<std::string> ascii = {"Ab1$", "code 93", "-./:@`", "[\\]^_{|}~", "\x7F\x01"};
+  for (int i = 0; i < 20; ++i) {
+    std::string e;
+    for (int k = 0, n = 1 + static_cast<int>(random() % 40); k < n; ++k)
+      e += static_cast<char>(random() % 128);
+    ascii.push_back(e);
+  }
+  for (const std::string& e : ascii)
+    ExpectSameModules(Ours(TSymbology::Code93Ext, e), Escaped(e),
+                      {"-b", "25", "--esc", "-d", Escaped(e)});
+}
+
+// MSI Plessey with modulo 10 (zint's --vers=1) and 10 + 10 (--vers=2),
+// seeded; a wide element is exactly 2 modules in both.
+TEST(ZintOracle, MsiModules) {
+  if (!HaveZint()) GTEST_SKIP() << "zint is not installed (scripts/install-deps --test)";
+  std::mt19937 random(20270107);
+  std::vector<std::string> entries = {"1234", "0", "80523", "1234567890"};
+  for (int i = 0; i < 20; ++i)
+    entries.push_back(RandomDigits(random, 1 + static_cast<int>(random() % 30)));
+  for (const std::string& e : entries) {
+    ExpectSameModules(Ours(TSymbology::Msi, e), e, {"-b", "47", "--vers=1", "-d", e});
+    ExpectSameModules(Ours(TSymbology::Msi, e, true), e + " 10+10",
+                      {"-b", "47", "--vers=2", "-d", e});
+  }
+}
+
+// The 4-state codes, which neither decoder reads. Two oracles: zint's
+// modules, three rows (ascender part, tracker, descender part) with a bar in
+// every other column; and our own reader of the rendered glyphs, which
+// turns each bar's height in the face's outlines back into its state.
+enum TBarState : char { bsFull = 'F', bsAscender = 'A', bsDescender = 'D', bsTracker = 'T' };
+
+constexpr TBarState StateOf(bool up, bool down) {
+  return up ? (down ? bsFull : bsAscender) : (down ? bsDescender : bsTracker);
+}
+
+std::optional<std::string> ZintStates(const std::vector<std::string>& args) {
+  std::vector<std::string> all = {"--dump"};
+  all.insert(all.end(), args.begin(), args.end());
+  const std::optional<std::string> out = RunZint(all);
+  if (!out || out->find("Error") != std::string::npos) return std::nullopt;
+  std::vector<std::vector<bool>> rows;
+  std::istringstream lines(*out);
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<bool> bits;
+    for (char c : line) {
+      if (c == ' ') continue;
+      const int v = std::stoi(std::string(1, c), nullptr, 16);
+      for (int b = 3; b >= 0; --b) bits.push_back(((v >> b) & 1) != 0);
+    }
+    rows.push_back(bits);
+  }
+  if (rows.size() != 3) return std::nullopt;
+  std::string states;
+  for (std::size_t c = 0; c < rows[1].size(); c += 2) {
+    if (!rows[1][c]) break;  // the padding of the last hex digit
+    states += StateOf(rows[0][c], rows[2][c]);
+  }
+  return states;
+}
+
+// The states that our string draws: each glyph's bar against the face's
+// full height (its bounding box), from the outlines in font units.
+std::string RenderedStates(const TEncodeOutcome& ours) {
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  std::string states;
+  const std::string path =
+      std::string(BARFONT_FONT_DIR) + "/" + std::string(FileOf(ours.FontName).File);
+  if (FT_Init_FreeType(&library) != 0) return states;
+  if (FT_New_Face(library, path.c_str(), 0, &face) == 0) {
+    const long top = face->bbox.yMax, bottom = face->bbox.yMin, middle = (top + bottom) / 2;
+    for (char ch : ours.BarText) {
+      const FT_UInt index = FT_Get_Char_Index(face, static_cast<unsigned char>(ch));
+      if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE) != 0) {
+        states += '?';
+        continue;
+      }
+      FT_BBox box;
+      FT_Outline_Get_CBox(&face->glyph->outline, &box);
+      // beyond the tracker: more than halfway from the middle to the edge
+      states += StateOf(box.yMax > middle + (top - middle) / 2,
+                        box.yMin < middle - (middle - bottom) / 2);
+    }
+    FT_Done_Face(face);
+  }
+  FT_Done_FreeType(library);
+  return states;
+}
+
+void ExpectSameStates(const TEncodeOutcome& ours, const std::string& entry,
+                      const std::vector<std::string>& zintArgs) {
+  SCOPED_TRACE(entry);
+  const std::optional<std::string> theirs = ZintStates(zintArgs);
+  if (!theirs) {
+    EXPECT_NE(ours.Kind, eoBarcode) << "zint refuses it";
+    return;
+  }
+  ASSERT_EQ(ours.Kind, eoBarcode) << ours.MessageText;
+  EXPECT_EQ(RenderedStates(ours), *theirs);
+}
+
+std::string RandomChars(std::mt19937& random, std::string_view set, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += set[random() % set.size()];
+  return s;
+}
+
+TEST(ZintOracle, FourStateBars) {
+  if (!HaveZint()) GTEST_SKIP() << "zint is not installed (scripts/install-deps --test)";
+  std::mt19937 random(20270108);
+  const std::string_view set = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  std::vector<std::string> royal = {"SN34RD1A", "BX11LT1A", "0", "ZZZZZZ"};
+  for (int i = 0; i < 20; ++i)
+    royal.push_back(RandomChars(random, set, 1 + static_cast<int>(random() % 20)));
+  for (const std::string& e : royal) {
+    ExpectSameStates(Ours(TSymbology::Rm4scc, e), e, {"-b", "70", "-d", e});
+    if (e.size() <= kMaxKix) ExpectSameStates(Ours(TSymbology::Kix, e), e, {"-b", "90", "-d", e});
+  }
+  // Intelligent Mail: every routing length, barcode identifiers 0-4 in the
+  // second digit; zint sets the routing code apart with a "-".
+  for (int i = 0; i < 40; ++i) {
+    std::string tracking = RandomDigits(random, 20);
+    tracking[1] = static_cast<char>('0' + random() % 5);
+    const int lengths[] = {0, 5, 9, 11};
+    const std::string routing = RandomDigits(random, lengths[i % 4]);
+    const std::string zintEntry = routing.empty() ? tracking : tracking + "-" + routing;
+    ExpectSameStates(Ours(TSymbology::Imb, tracking + routing), tracking + routing,
+                     {"-b", "85", "-d", zintEntry});
+  }
 }
 
 }  // namespace

@@ -50,6 +50,32 @@ Module['makeBarfont'] = function () {
     return utf8(ptr, end - ptr);
   }
 
+  // A high surrogate without a low one after it, or a low one without a
+  // high one before it (String.isWellFormed is not in every engine).
+  var LONE_SURROGATE = /[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?:^|[^\uD800-\uDBFF])[\uDC00-\uDFFF]/;
+
+  // A lone surrogate as the three bytes UTF-8 would give it (ED A0 80 for
+  // U+D800), which the library refuses by name, where TextEncoder would
+  // put U+FFFD in its place. Only an entry that is not well-formed.
+  function putLoneSurrogates(s, to) {
+    var n = 0;
+    for (var i = 0; i < s.length; ++i) {
+      var u = s.charCodeAt(i);
+      var lone = u >= 0xD800 && u <= 0xDFFF &&
+        !(u <= 0xDBFF && i + 1 < s.length && (s.charCodeAt(i + 1) & 0xFC00) === 0xDC00);
+      if (lone) {
+        to[n++] = 0xE0 | u >> 12;
+        to[n++] = 0x80 | (u >> 6 & 0x3F);
+        to[n++] = 0x80 | (u & 0x3F);
+      } else {
+        var end = u >= 0xD800 && u <= 0xDBFF ? i + 2 : i + 1;
+        n += encoder.encodeInto(s.slice(i, end), to.subarray(n)).written;
+        i = end - 1;
+      }
+    }
+    return n;
+  }
+
   // Writes `s` NUL-terminated into the entry buffer and returns its UTF-8
   // length. A UTF-16 unit takes at most 3 bytes of UTF-8. A buffer that
   // cannot be had leaves the old one as it was, so the next call works.
@@ -65,7 +91,8 @@ Module['makeBarfont'] = function () {
       entry = grown;
       entrySize = size;
     }
-    var n = encoder.encodeInto(s, HEAPU8.subarray(entry, entry + entrySize - 1)).written;
+    var to = HEAPU8.subarray(entry, entry + entrySize - 1);
+    var n = LONE_SURROGATE.test(s) ? putLoneSurrogates(s, to) : encoder.encodeInto(s, to).written;
     HEAPU8[entry + n] = 0;
     return n;
   }

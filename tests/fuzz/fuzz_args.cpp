@@ -12,6 +12,7 @@
 
 #include "batch/io.h"
 #include "batch/run.h"
+#include "tests/fuzz/controls.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (args.Command == bcRun && barcode.Symbology != TSymbology::Interleaved2of5)
     Check(!barcode.Post && !barcode.CheckDigit, "2of5 options with another symbology");
   Check((args.Command == bcUsageError) == !args.Error.empty(), "an error text without an error");
+  Check(NoControls(args.Error), "a control in a usage error");
 
   TMemoryIo io;
   const int status = BatchMain(argc, argv.data(), 0, 1, 2, io);

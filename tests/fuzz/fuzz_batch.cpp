@@ -28,6 +28,8 @@
 #include "batch/reader.h"
 #include "batch/run.h"
 #include "encoding/cp1252.h"
+#include "encoding/quote.h"
+#include "tests/fuzz/controls.h"
 #include "tests/fuzz/options.h"
 
 namespace {
@@ -185,6 +187,13 @@ std::string Utf8(std::string_view cp1252) {
   return text;
 }
 
+// A message as it leaves: its controls shown.
+std::string Shown(std::string_view cp1252) {
+  std::string text;
+  AppendShownMessage(cp1252, text);
+  return text;
+}
+
 // What --json must write for an entry: every field from a direct encode.
 nlohmann::json ExpectedObject(std::string_view entry, const TEncodeOutcome& o) {
   nlohmann::json j = {{"entry", Utf8(entry)}};
@@ -205,14 +214,14 @@ nlohmann::json ExpectedObject(std::string_view entry, const TEncodeOutcome& o) {
     }
     case eoMessage:
       j["kind"] = "message";
-      j["message"] = Utf8(o.MessageText);
+      j["message"] = Shown(o.MessageText);
       break;
     case eoBlank:
       j["kind"] = "blank";
       break;
     case eoConvertError:
       j["kind"] = "convert-error";
-      j["message"] = Utf8(ConvertErrorText(o.BadChar));
+      j["message"] = Shown(ConvertErrorText(o.BadChar));
       j["bad_char"] = Utf8(std::string_view(reinterpret_cast<const char*>(&o.BadChar), 1));
       break;
   }
@@ -265,8 +274,11 @@ void CheckWholeRun(const TBatchOptions& options, std::string_view input, const T
           converted ? ExpectedObject(entry, outcome)
                     : nlohmann::json{{"kind", "input-error"}, {"message", reason}};
       Check(got == want, "a JSON object that is not the entry's outcome");
-      if (got.contains("message"))
-        Check(got["message"].get<std::string>().size() <= kMaxMessage, "a long JSON message");
+      if (got.contains("message")) {
+        const std::string message = got["message"].get<std::string>();
+        Check(message.size() <= kMaxMessage, "a long JSON message");
+        Check(NoControls(message), "a control in a JSON message");
+      }
       continue;
     }
     expected.clear();
@@ -290,13 +302,13 @@ void CheckWholeRun(const TBatchOptions& options, std::string_view input, const T
       if (converted) {
         switch (outcome.Kind) {
           case eoMessage:
-            reason = Utf8(outcome.MessageText);
+            reason = Shown(outcome.MessageText);
             break;
           case eoBlank:
             reason = "empty display";
             break;
           case eoConvertError:
-            reason = Utf8(ConvertErrorText(outcome.BadChar));
+            reason = Shown(ConvertErrorText(outcome.BadChar));
             break;
           case eoBarcode:
             break;
@@ -305,6 +317,7 @@ void CheckWholeRun(const TBatchOptions& options, std::string_view input, const T
       Check(next < err.size() && err[next] == "line " + std::to_string(i + 1) + ": " + reason,
             "a diagnostic missing or not the entry's");
       Check(err[next].size() <= kMaxMessage, "a long diagnostic");
+      Check(NoControls(err[next]), "a control on standard error");
       ++next;
     }
   }

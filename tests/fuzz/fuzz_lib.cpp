@@ -3,8 +3,8 @@
 // among them. Every text that comes back is UTF-8 and ends in a NUL at its
 // stated length; a barcode has its face, the one barfont_face names for the
 // same arguments, and its string is the encoders' own; a refusal carries a
-// short message and no string, face or size; a refused name or option
-// text has no face either.
+// short message, with no NUL and no control character in it, and no
+// string, face or size; a refused name or option text has no face either.
 //
 // The lists (barfont_symbology_name, barfont_symbology_options,
 // barfont_option_name) agree with what encoding accepts; barfont_encode_into
@@ -28,6 +28,7 @@
 
 #include "encoding/cp1252.h"
 #include "encoding/symbology.h"
+#include "tests/fuzz/controls.h"
 
 namespace {
 
@@ -93,13 +94,21 @@ void CheckReuse(const barfont_result* fresh, const char* name, unsigned flags, c
   std::size_t n = 0;
   const char* want = kind == BARFONT_KIND_BARCODE ? barfont_result_bar_text(fresh, &n)
                                                   : barfont_result_message(fresh);
-  // A message that names a NUL (a conversion error) holds it, and reads
-  // shorter through barfont_result_message, which gives no length.
+  // A message holds no NUL: its whole length is the one it reads with.
   if (kind != BARFONT_KIND_BARCODE) n = std::strlen(want);
-  Check(kind == BARFONT_KIND_BARCODE ? whole == n : whole >= n, "barfont_encode_to's length");
+  Check(whole == n, "barfont_encode_to's length");
   if (bufferSize > 0) {
-    const std::size_t kept = std::min(n, bufferSize - 1);
-    Check(std::memcmp(buffer, want, kept) == 0 && buffer[kept] == '\0', "barfont_encode_to's text");
+    // As many whole characters as fit: the next one, where there is one,
+    // would not (its lead byte gives its length).
+    const std::size_t kept = std::strlen(buffer);
+    Check(kept <= std::min(n, bufferSize - 1) && std::memcmp(buffer, want, kept) == 0,
+          "barfont_encode_to's text");
+    if (kept < n) {
+      const auto lead = static_cast<unsigned char>(want[kept]);
+      const std::size_t next = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+      Check((lead & 0xC0) != 0x80 && kept + next > bufferSize - 1,
+            "barfont_encode_to cut inside a character or short of the room");
+    }
   }
   for (std::size_t i = bufferSize; i < sizeof buffer; ++i)
     Check(buffer[i] == 0x5A, "barfont_encode_to wrote past the buffer");
@@ -163,6 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const char* message = barfont_result_message(r);
   CheckText(message, std::strlen(message), "message");
   Check(std::strlen(message) <= kMaxMessage, "a long message");
+  Check(NoControls(message), "a control in a message");
   const char* resultFace = barfont_result_face(r);
   CheckText(resultFace, std::strlen(resultFace), "face");
 

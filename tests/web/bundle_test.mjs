@@ -88,8 +88,12 @@ const BUILDS = {
     const { default: webpack } = await load('webpack');
     const a = app('webpack');
     const stats = await new Promise((resolve, reject) => {
+      // the module carries its WebAssembly and every face inline, some
+      // 250 KB today; webpack's advice begins at 244 KiB, so its limit here
+      // is about twice that, to catch a package that balloons
       webpack({ mode: 'production', context: a.dir, entry: './src/main.js', target: 'web',
-                output: { path: a.out, filename: 'main.js' } },
+                output: { path: a.out, filename: 'main.js' },
+                performance: { maxAssetSize: 500_000, maxEntrypointSize: 500_000 } },
               (e, s) => (e ? reject(e) : resolve(s)));
     });
     const json = stats.toJson({ all: false, warnings: true, errors: true });

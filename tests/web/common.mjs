@@ -111,6 +111,9 @@ export function zbar(file) {
   }
   const addOns = symbols.filter((s) => s.type === 'EAN-2' || s.type === 'EAN-5');
   const main = symbols.filter((s) => s.type !== 'EAN-2' && s.type !== 'EAN-5');
+  // An add-on belongs to an EAN or UPC symbol; one that zbar finds among a
+  // QR Code's modules, with no such symbol, is no reading of anything.
+  if (main.length === 1 && main[0].type === 'QR-Code') return main;
   if (addOns.length === 1 && main.length === 1) main[0].text += ' ' + addOns[0].text;
   return addOns.length === 1 && main.length === 1 ? main : symbols;
 }

@@ -167,6 +167,21 @@ test('published strings, from the library as the batch writes them', () => {
                barfont.face('2of5', { post: true }));
   assert.notEqual(barfont.face('2of5', { post: true }), barfont.face('2of5'));
   assert.equal(barfont.encode('code39', '').message, 'Bitte um Eingabe !!');
+  // The whole message: a NUL or a control it names is shown as its picture.
+  assert.equal(barfont.encode('2of5', '1\u00003', { checkDigit: true }).message,
+               "'\u2400' ist kein g\u00FCltiger Integerwert.");
+  assert.equal(barfont.encode('ean128', '(\u00001').message, 'Nach "(\u24001" fehlt ")"');
+  // A lone surrogate is refused by name, never replaced: the symbol would
+  // carry other data.
+  const lone = (n, code) =>
+    `Das ${n}. Zeichen (U+${code}) ist eine einzelne Surrogat-H\u00E4lfte, kein Unicode-Zeichen`;
+  for (const [entry, n, code] of [['A\uD800B', 2, 'D800'], ['\uD800', 1, 'D800'],
+                                  ['A\uDC00', 2, 'DC00'], ['\u00E9\uDFFF', 2, 'DFFF']]) {
+    const r = barfont.encode('code128', entry);
+    assert.deepEqual([r.kind, r.message], ['input-error', lone(n, code)], entry);
+  }
+  // A pair is one character, which the fonts' code page lacks.
+  assert.equal(barfont.encode('code128', '\uD83D\uDE00').kind, 'input-error');
 });
 
 test('refusals: wrong arguments throw, as barfont-encode stops with status 2', () => {
@@ -184,7 +199,7 @@ test('refusals: wrong arguments throw, as barfont-encode stops with status 2', (
     assert.equal(batch.status, 2, args.join(' '));
   }
   assert.throws(() => barfont.encode('nope', '1'), { message: 'Unbekannte Symbologie \u201Enope\u201C' });
-  assert.throws(() => barfont.encode('code39', '1', { post: true }), { message: 'post gilt nur f\u00FCr 2of5' });
+  assert.throws(() => barfont.encode('code39', '1', { post: true }), { message: 'post gilt nur f\u00FCr 2of5, leitcode, identcode' });
   // A number would lose its leading zeros: the entry is a string.
   assert.throws(() => barfont.encode('ean', 4006381333931), TypeError);
   assert.throws(() => barfont.encode('ean', null), TypeError);

@@ -88,11 +88,14 @@ test('the page from file:// with a query: screen and print scan to the entry', a
   const cases = [...publishedCases(), ...EXTRA];
   let n = 0;
   for (const c of cases) {
-    await t.test(`${c.symbology} ${JSON.stringify(c.options)} ${c.entry}`, async () => {
+    await t.test(`${c.symbology} ${JSON.stringify(c.options)} ${c.entry}`, async (st) => {
       const name = String(++n);
       await tab.goto(page + query(c));
       const s = await shownFor(c.entry);
       assert.equal(s.kind, 'barcode', s.message);
+      // MSI and the 4-state codes: neither decoder reads them (their bars
+      // are held against zint's in zint_oracle_test)
+      if (c.format === 'None') return st.skip('no decoder reads ' + c.symbology);
       const png = join(dir, `${name}-screen.png`);
       writeFileSync(png, await tab.screenshot());
       assertReads(png, c, 'screen');

@@ -14,7 +14,7 @@ import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
 
 import { Browser, chromiumPath } from './chromium.mjs';
-import { pageDir, rasterise, sameRead, scratch, zbar, zbarExpected, zxing } from './common.mjs';
+import { importPackage, pageDir, rasterise, sameRead, scratch, zbar, zbarExpected, zxing } from './common.mjs';
 
 const SCREENS = [
   { name: '390x844@2', width: 390, height: 844, ratio: 2, mobile: true },
@@ -23,6 +23,11 @@ const SCREENS = [
   { name: '1280x800@1', width: 1280, height: 800, ratio: 1, mobile: false },
   { name: '1280x800@2', width: 1280, height: 800, ratio: 2, mobile: false },
 ];
+
+const QR_LONG = 'BCD 002 1 SCT BFSWDE33BER Stadtwerke Musterstadt GmbH & Co. KG ' +
+  'DE02120300000000202051 EUR1234.56 Rechnung 2027-000123 Kundennummer 4711 ' +
+  'Zahlbar bis 31.01.2027 \u00c4nderungen vorbehalten - Gr\u00fc\u00dfe aus K\u00f6ln ' +
+  'https://example.com/rechnung/2027-000123?kunde=4711&betrag=1234.56';
 
 // Each symbology's longest entry (the windows' longest where they have
 // one, the widest GS1 entry, Code 128 of 48 characters, the EAN and UPC
@@ -53,6 +58,24 @@ const LONGEST = [
   // ZXing-C++ in full ASCII reads the entry, zbar the pairs
   { symbology: 'code39ext', entry: 'Code 39 Full ASCII', format: 'Code39', extended: true,
     decoded: 'Code 39 Full ASCII', zbarText: 'C+O+D+E 39 F+U+L+L ASCII' },
+  { symbology: 'leitcode', entry: '2134807501640', format: 'ITF', decoded: '21348075016401' },
+  { symbology: 'identcode', entry: '21802580906', format: 'ITF', decoded: '218025809066' },
+  { symbology: 'pzn', entry: '1234567', format: 'Code39', decoded: '-12345678' },
+  { symbology: 'itf14', entry: '1540014128876', format: 'ITF', decoded: '15400141288763' },
+  { symbology: 'code93', entry: 'ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-. $', format: 'Code93',
+    decoded: 'ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-. $' },
+  { symbology: 'code93ext', entry: 'Code 93 Full ASCII with forty characters', format: 'Code93',
+    decoded: 'Code 93 Full ASCII with forty characters' },
+  // no decoder reads MSI and the 4-state codes: neither may read anything
+  { symbology: 'msi', entry: '123456789012345678901234567890', format: null },
+  { symbology: 'rm4scc', entry: 'SN34RD1ASN34RD1ASN34', format: null },
+  { symbology: 'kix', entry: '1231FZ13XHS1231FZ1', format: null },
+  { symbology: 'imb', entry: '01234567094987654321 01234567891', format: null },
+  // the two-dimensional symbols: a payment code's text on one line, a GS1
+  // label's element strings
+  { symbology: 'qr', entry: QR_LONG, format: 'QRCode', decoded: QR_LONG },
+  { symbology: 'gs1qr', entry: '(01)09501101530003(17)251231(10)ABC123(21)XYZ98765(8200)https://example.com/p',
+    format: 'QRCode', decoded: '010950110153000317251231' + '10ABC123\x1D21XYZ98765\x1D8200https://example.com/p' },
 ];
 
 const page = pathToFileURL(join(pageDir(), 'index.html')).href;
@@ -104,6 +127,12 @@ function reads(png, c) {
   };
 }
 
+test('every symbology of the registry has its longest entry here', async () => {
+  const barfont = await importPackage();
+  const covered = new Set(LONGEST.map((c) => c.symbology));
+  for (const { name } of barfont.symbologies()) assert.ok(covered.has(name), name);
+});
+
 test('every longest entry on every screen: whole and scanning, or the message', async (t) => {
   const table = [];
   for (const screen of SCREENS) {
@@ -131,8 +160,8 @@ test('every longest entry on every screen: whole and scanning, or the message', 
           assert.ok(s.onGrid, 'its top left corner on the device grid');
           assert.ok(s.pixels >= Math.max(2, Math.ceil(screen.ratio * 0.25 * 96 / 25.4)),
                     `${s.pixels} device pixels a module`);
-          assert.equal(r.zxing, 'right', png);
-          assert.equal(r.zbar, 'right', png);
+          assert.equal(r.zxing, c.format ? 'right' : 'none', png);
+          assert.equal(r.zbar, c.format ? 'right' : 'none', png);
         }
       });
     }
