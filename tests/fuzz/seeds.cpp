@@ -1,7 +1,7 @@
 // Writes the fuzz targets' seed corpora, made from the published examples
 // and a few lines that matter to the reader, into DIR/encode, DIR/batch,
-// DIR/batch-long (fuzz_batch's inputs of megabytes), DIR/args, DIR/lib and
-// DIR/c128_sets.  Usage: barfont_fuzz_seeds DIR
+// DIR/batch-long (fuzz_batch's inputs of megabytes), DIR/args, DIR/lib,
+// DIR/c128_sets and DIR/matrix.  Usage: barfont_fuzz_seeds DIR
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "batch/block.h"
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path root = argv[1];
-  for (const char* target : {"encode", "batch", "batch-long", "args", "lib", "c128_sets"})
+  for (const char* target : {"encode", "batch", "batch-long", "args", "lib", "c128_sets", "matrix"})
     fs::create_directories(root / target);
 
   int n = 0;
@@ -167,5 +168,20 @@ int main(int argc, char** argv) {
       "3712",
   };
   for (const std::string& d : data) Write(root / "c128_sets", n, d);
+  // fuzz_matrix: the row and options byte (bit 0 GS1, bits 1-2 the level,
+  // bit 3 no ECI), the smallest version, the entry.
+  for (const auto& [flags, version, entry] :
+       std::initializer_list<std::tuple<int, int, std::string_view>>{
+           {0, 0, "1"},
+           {2, 0, "HELLO WORLD 0123456789"},
+           {4, 6, "https://example.com/p?id=4006381333931"},
+           {6, 0, "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC"},
+           {8, 0, "SPD*1.0*ACC:CZ5855000000001265098001*MSG:Pr\xC3\xA1" "ce"},
+           {0, 9, std::string_view("\x00\x01\xFF bytes", 9)},
+           {1, 0, "(01)09501101530003(10)AB-123(17)251231"},
+           {3, 25, "(00)006141411234567890(400)PO-%-1(8200)https://example.com/x"},
+       })
+    Write(root / "matrix", n,
+          std::string{static_cast<char>(flags), static_cast<char>(version)} + std::string(entry));
   return 0;
 }
