@@ -152,6 +152,24 @@ class Encode(unittest.TestCase):
         with self.assertRaises(TypeError):
             barfont.encode("ean", b"400638133393")
 
+    def test_a_refusal_crosses_to_another_process_with_its_fields(self):
+        import concurrent.futures
+        import pickle
+        with self.assertRaises(barfont.EncodeError) as caught:
+            barfont.encode("ean", "12")
+        e = caught.exception
+        copy = pickle.loads(pickle.dumps(e))
+        self.assertEqual((type(copy), str(copy), copy.message, copy.kind, copy.symbology,
+                          copy.entry),
+                         (type(e), str(e), e.message, e.kind, e.symbology, e.entry))
+        # a worker's refusal reaches the caller as the EncodeError it was,
+        # not as a broken pool
+        with concurrent.futures.ProcessPoolExecutor(1) as pool:
+            with self.assertRaises(barfont.EncodeError) as caught:
+                pool.submit(barfont.encode, "ean", "12").result(60)
+        self.assertEqual((str(caught.exception), caught.exception.kind,
+                          caught.exception.entry), (str(e), e.kind, "12"))
+
     def test_every_listed_symbology_is_one_of_the_batch_command(self):
         names = barfont.symbologies()
         self.assertIn("ean128", names)
