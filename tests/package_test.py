@@ -308,7 +308,11 @@ class Packages(unittest.TestCase):
 
     def test_the_debug_symbols_are_those_of_the_stripped_binaries(self):
         # each binary's build ID names its debug file in the -dbgsym package
+        # (the Calc add-in's front comes stripped from its build, for the
+        # .oxt, and has none)
         for path, package in elf_files().items():
+            if package == "libreoffice-barfont":
+                continue
             with self.subTest(path):
                 notes = run(["readelf", "-nW", root(path)], check=True).stdout
                 build_id = re.search(r"Build ID: ([0-9a-f]+)", notes).group(1)
