@@ -5,7 +5,11 @@
 #                 and UndefinedBehaviorSanitizer
 # make fuzz     - each fuzz target for FUZZ_SECONDS (default 180) seconds
 # make tsan     - the library's thread test under ThreadSanitizer
-# make package  - build the Debian packages into build/packages/
+# make package  - the Debian source package and every binary package, built
+#                 by dpkg-buildpackage into build/packages/
+# make package-chroot - the same in a clean Debian 12 chroot with only the
+#                 Build-Depends, then lintian, autopkgtest and a second
+#                 build that must give the same .deb files
 # make web      - the npm package (build/barfont-<version>.tgz) and the web
 #                 page (build/web/page/index.html)
 BUILD ?= build
@@ -16,7 +20,7 @@ TSAN_BUILD     ?= build-tsan
 FUZZ_SECONDS ?= 180
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps test-deps web-deps configure build programs web test run bench install package clean fuzz-build sanitize fuzz tsan
+.PHONY: all deps test-deps web-deps configure build programs web test run bench install package package-chroot clean fuzz-build sanitize fuzz tsan
 
 all: build
 
@@ -57,8 +61,13 @@ bench: build
 install: build
 	@cmake --install $(BUILD)
 
-package: build
-	@cd $(BUILD) && cpack
+package:
+	@scripts/install-deps --package
+	@JOBS=$(JOBS) packaging/build-packages $(BUILD)/packages
+
+package-chroot:
+	@scripts/install-deps --chroot
+	@JOBS=$(JOBS) packaging/chroot-build $(BUILD)/chroot
 
 # The sanitizer and fuzz trees are clang builds of their own. make fuzz and
 # make tsan build only the encoders, fonts, library and batch command

@@ -279,6 +279,23 @@ void AppendNumber(std::string& out, unsigned long long n) {
   out.append(digits, end);
 }
 
+namespace {
+
+template <void (TJsonText::*Write)(std::string_view)>
+std::string Quoted(std::string_view text) {
+  // the room String asks for, and its scratch
+  std::string out(6 * text.size() + 2 + 8, '\0');
+  TJsonText json(out.data());
+  (json.*Write)(text);
+  out.resize(static_cast<std::size_t>(json.End() - out.data()));
+  return out;
+}
+
+}  // namespace
+
+std::string JsonString(std::string_view cp1252) { return Quoted<&TJsonText::String>(cp1252); }
+std::string JsonUtf8String(std::string_view utf8) { return Quoted<&TJsonText::Utf8String>(utf8); }
+
 char* TJsonWriter::Room(std::size_t size) {
   if (size > Capacity) {
     Capacity = std::max(size, 2 * Capacity);

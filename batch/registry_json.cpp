@@ -19,31 +19,12 @@
 #include <string>
 #include <string_view>
 
-#include "encoding/cp1252.h"
+#include "batch/json.h"
 #include "encoding/symbology.h"
 
 namespace {
 
-// A JSON string of Windows-1252 text.
-std::string Quoted(std::string_view cp1252) {
-  std::string utf8;
-  Cp1252ToUtf8(cp1252, utf8);
-  std::string out = "\"";
-  for (char ch : utf8) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += ch;
-    } else if (c < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", c);
-      out += escape;
-    } else {
-      out += ch;
-    }
-  }
-  return out + '"';
-}
+std::string Quoted(std::string_view cp1252) { return JsonString(cp1252); }
 
 // A list of the words of `text` ("EAN-8 UPC-A EAN-13").
 std::string Words(std::string_view text) {

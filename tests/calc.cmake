@@ -2,7 +2,7 @@
 
 # Reads the symbols back from the printed pages.
 add_executable(calc_scan calc_scan.cpp)
-target_link_libraries(calc_scan PRIVATE Qt6::Gui ZXing::ZXing barfont_encoding)
+target_link_libraries(calc_scan PRIVATE Qt6::Gui ZXing::ZXing barfont_batch)
 target_compile_definitions(calc_scan PRIVATE ZX_USE_UTF8)
 
 if(BARFONT_OXT)

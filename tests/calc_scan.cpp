@@ -9,29 +9,9 @@
 #include <cstdio>
 #include <string>
 
+#include "batch/json.h"
 #include "tests/formats.h"
 
-namespace {
-
-std::string JsonString(const std::string& text) {
-  std::string out = "\"";
-  for (char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += ch;
-    } else if (c < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", c);
-      out += escape;
-    } else {
-      out += ch;
-    }
-  }
-  return out + '"';
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   int first = 1;
@@ -63,7 +43,7 @@ int main(int argc, char** argv) {
       continue;
     }
     std::printf("%s %s %s\n", ZXing::ToString(result.format()),
-                result.symbologyIdentifier().c_str(), JsonString(result.text()).c_str());
+                result.symbologyIdentifier().c_str(), JsonUtf8String(result.text()).c_str());
   }
   return 0;
 }

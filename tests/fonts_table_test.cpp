@@ -55,7 +55,7 @@ TEST(FacesTable, TheFacesAndTheirSizes) {
     EXPECT_EQ(face.Demo.File, row.DemoFile);
     EXPECT_EQ(face.PointSize, row.PointSize) << row.Full;
   }
-  EXPECT_EQ(kBarcodeFontCount, 22);
+  EXPECT_EQ(kBarcodeFontCount, static_cast<int>(2 * expected.size()));  // each with its demo twin
 }
 
 // Code 39: the admitted characters are those the fonts draw, each by its

@@ -1,18 +1,20 @@
-# The Debian packages, built with CPack into a folder of the test's own,
-# checked with lintian and used unpacked.
+# The Debian packages, built by packaging/build-packages (dpkg-buildpackage)
+# from the source tree into a folder of the test's own, checked with
+# lintian and used unpacked. The packages do not come from this build tree,
+# so a tree under the sanitizers, whose packages would be the same, leaves
+# the test out.
+if(BARFONT_SANITIZE OR BARFONT_FUZZ)
+  return()
+endif()
 set(_calc "")
 if(TARGET barfont_oxt)
   set(_calc --calc)
 endif()
-string(JOIN " " _cc_flags ${BARFONT_C_FLAGS} ${BARFONT_C_LINK_FLAGS})
-set(_sanitized "")
-if(BARFONT_SANITIZE OR BARFONT_FUZZ)
-  set(_sanitized --sanitized)
-endif()
 add_test(NAME package_test
   COMMAND ${BARFONT_FONT_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/package_test.py
-          --build ${CMAKE_BINARY_DIR} --generator ${PROJECT_SOURCE_DIR}/fonts/make_fonts.py
-          --header ${PROJECT_SOURCE_DIR}/include/barfont.h ${_sanitized}
+          --source ${PROJECT_SOURCE_DIR} --build ${CMAKE_BINARY_DIR}
+          --generator ${PROJECT_SOURCE_DIR}/fonts/make_fonts.py
+          --header ${PROJECT_SOURCE_DIR}/include/barfont.h
           --x11-session ${CMAKE_CURRENT_SOURCE_DIR}/x11_session.sh ${_calc}
-          --cc ${BARFONT_CC} "--cc-flags=${_cc_flags}")
-set_tests_properties(package_test PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77)
+          --cc ${BARFONT_CC})
+set_tests_properties(package_test PROPERTIES TIMEOUT 1800 SKIP_RETURN_CODE 77)

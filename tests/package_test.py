@@ -1,14 +1,17 @@
-"""The Debian packages, built as `make package` builds them, checked by
-lintian, unpacked into one folder and used from there: the batch command,
-the program with its fonts, the desktop files, manual pages, completion,
-and a C program on the library. Their binaries are checked for the
+"""The Debian packages, built as `make package` builds them
+(packaging/build-packages: dpkg-buildpackage on the source package, with
+nocheck, since make test runs the suites itself), checked by lintian,
+unpacked into one folder and used from there: the batch command, the
+program with its fonts, the desktop files, manual pages, completion, and a
+C program on the library. Their binaries are checked for the
 distribution's hardening, the library for what it exports.
 
-    package_test.py --build BUILD --generator make_fonts.py --header barfont.h
-                    --x11-session x11_session.sh [--calc] [--sanitized]
+    package_test.py --source SOURCE --build BUILD --generator make_fonts.py
+                    --header barfont.h --x11-session x11_session.sh [--calc]
 
 Builds into a temporary folder of its own, so it leaves build/packages/
-alone.
+alone. The clean-chroot build, autopkgtest and the reproducibility check
+are make package-chroot's (packaging/chroot-build).
 """
 
 import argparse
@@ -28,6 +31,8 @@ import zipfile
 
 ARGS = None
 WORK = None  # the temporary folder: packages/ and root/
+BUILD_OUTPUT = []  # what build-packages said
+MAINTAINER = ("Package Test", "package-test@example.net")
 PACKAGES = {}  # package name -> .deb path
 FONT_SUBDIR = "usr/share/fonts/truetype/barfont"
 
@@ -39,7 +44,7 @@ import faces  # noqa: E402
 FACES = {f.family for f in faces.ALL_FACES}
 CODE39 = next(pair.full for pair in faces.FACE_PAIRS if pair.key == "39")
 
-TOOLS = ("cpack", "dpkg-deb", "dpkg-shlibdeps", "lintian", "fc-scan", "desktop-file-validate",
+TOOLS = ("dpkg-buildpackage", "dh", "dpkg-deb", "dpkg-shlibdeps", "lintian", "fc-scan", "desktop-file-validate",
          "appstreamcli", "man", "bash", "cc", "pkg-config", "readelf", "nm", "hardening-check")
 
 
@@ -75,10 +80,17 @@ def setUpModule():
                                 "; scripts/install-deps --test installs them")
     WORK = tempfile.mkdtemp(prefix="barfont-package-test-")
     try:
-        done = run(["cpack", "--config", os.path.join(ARGS.build, "CPackConfig.cmake"),
-                    "-B", os.path.join(WORK, "packages")])
+        # the Maintainer as a developer sets it for their own build
+        env = dict(os.environ, DEB_BUILD_OPTIONS="nocheck", DEBFULLNAME=MAINTAINER[0],
+                   DEBEMAIL=MAINTAINER[1])
+        env.pop("BARFONT_MAINTAINER", None)
+        env.pop("DEB_BUILD_PROFILES", None)
+        done = run([os.path.join(ARGS.source, "packaging", "build-packages"),
+                    os.path.join(WORK, "packages")], env=env, timeout=1500)
         if done.returncode != 0:
-            raise RuntimeError("cpack failed:\n" + done.stdout + done.stderr)
+            raise RuntimeError("build-packages failed:\n" + done.stdout[-5000:] +
+                               done.stderr[-5000:])
+        BUILD_OUTPUT.append(done.stderr)
         for deb in glob.glob(os.path.join(WORK, "packages", "*.deb")):
             name = run(["dpkg-deb", "--field", deb, "Package"], check=True).stdout.strip()
             PACKAGES[name] = deb
@@ -108,6 +120,13 @@ def contents(package):
     return paths
 
 
+def built(pattern):
+    """The one file build-packages made whose name matches pattern."""
+    found = glob.glob(os.path.join(WORK, "packages", pattern))
+    assert len(found) == 1, (pattern, found)
+    return found[0]
+
+
 def field(package, name):
     return run(["dpkg-deb", "--field", PACKAGES[package], name], check=True).stdout.strip()
 
@@ -117,9 +136,12 @@ def encode(args, text):
 
 
 def elf_files():
-    """Every ELF file of every package, unpacked: {path in the root: package}."""
+    """Every ELF file of every package but the debug symbols' packages,
+    unpacked: {path in the root: package}."""
     found = {}
     for package in PACKAGES:
+        if package.endswith("-dbgsym"):
+            continue
         for path in contents(package):
             full = root(path)
             if os.path.isfile(full) and not os.path.islink(full):
@@ -138,19 +160,52 @@ def library_path():
 class Packages(unittest.TestCase):
     def test_every_package_is_built(self):
         expected = {"barfont", "barfont-encode", "fonts-barfont", "libbarfont1", "libbarfont-dev",
-                    "python3-barfont"}
+                    "python3-barfont", "barfont-dbgsym", "barfont-encode-dbgsym",
+                    "libbarfont1-dbgsym"}
         if ARGS.calc:
             expected.add("libreoffice-barfont")
+        else:
+            self.assertIn("not building libreoffice-barfont", BUILD_OUTPUT[0])
         self.assertEqual(set(PACKAGES), expected)
+        version = field("barfont", "Version")
+        self.assertRegex(version, r"^\d+\.\d+\.\d+-\d+$")
+        upstream = version.rsplit("-", 1)[0]
+        for package in PACKAGES:
+            self.assertEqual(field(package, "Version"), version, package)
+            self.assertEqual(field(package, "Maintainer"), "%s <%s>" % MAINTAINER, package)
+        # the source package beside them: its upstream tarball from git
+        # archive, without debian/, which comes in the Debian tarball
+        dsc = built("barfont_%s.dsc" % version)
+        with open(dsc, encoding="utf-8") as f:
+            text = f.read()
+        self.assertIn("Format: 3.0 (quilt)", text)
+        self.assertIn("Maintainer: %s <%s>" % MAINTAINER, text)
+        names = run(["tar", "-tJf", built("barfont_%s.orig.tar.xz" % upstream)],
+                    check=True).stdout.split()
+        self.assertIn("barfont-%s/CMakeLists.txt" % upstream, names)
+        self.assertFalse([n for n in names if "/debian/" in n])
+        tracked = run(["git", "-C", ARGS.source, "ls-files"], check=True).stdout.split()
+        self.assertEqual({n.split("/", 1)[1] for n in names if not n.endswith("/")},
+                         {t for t in tracked if not t.startswith("debian/")})
+        debian = run(["tar", "-tJf", built("barfont_%s.debian.tar.xz" % version)],
+                     check=True).stdout.split()
+        self.assertIn("debian/rules", debian)
+        built("barfont_%s_*.changes" % version)
+        built("barfont_%s_*.buildinfo" % version)
+        for name in ("barfont", "barfont-encode", "libbarfont1"):
+            self.assertEqual(field(name + "-dbgsym", "Depends"), f"{name} (= {version})")
         self.assertEqual(field("barfont", "Architecture"),
                          run(["dpkg", "--print-architecture"]).stdout.strip())
         self.assertEqual(field("fonts-barfont", "Architecture"), "all")
         self.assertEqual(field("fonts-barfont", "Multi-Arch"), "foreign")
 
-    def test_lintian_reports_no_error_and_no_warning(self):
-        done = run(["lintian", "--fail-on", "error,warning", "--no-tag-display-limit"]
-                   + sorted(PACKAGES.values()))
+    def test_lintian_reports_no_error_warning_or_pedantic_tag(self):
+        # the .changes: the .dsc and every .deb
+        changes = built("barfont_*.changes")
+        done = run(["lintian", "-I", "--pedantic", "--fail-on", "error,warning,pedantic",
+                    "--no-tag-display-limit", changes])
         self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
+        self.assertNotRegex(done.stdout, r"(?m)^[EWP]: ", done.stdout)
 
     def test_depends_come_from_the_binaries_and_name_the_fonts(self):
         depends = field("barfont", "Depends")
@@ -187,9 +242,11 @@ class Packages(unittest.TestCase):
         # a program built on this version runs on every later 1.x; the
         # symbols file narrows it down to the functions it calls
         control = run(["dpkg-deb", "--info", PACKAGES["libbarfont1"], "shlibs"], check=True)
-        self.assertEqual(control.stdout.strip(), f"libbarfont 1 libbarfont1 (>= {version})")
+        upstream = version.rsplit("-", 1)[0]
+        self.assertEqual(control.stdout.strip(), f"libbarfont 1 libbarfont1 (>= {upstream})")
         triggers = run(["dpkg-deb", "--info", PACKAGES["libbarfont1"], "triggers"], check=True)
-        self.assertEqual(triggers.stdout.strip(), "activate-noawait ldconfig")
+        self.assertEqual([line for line in triggers.stdout.splitlines()
+                          if not line.startswith("#")], ["activate-noawait ldconfig"])
         self.assertTrue(any(f.endswith("/libbarfont.so.1") for f in contents("libbarfont1")))
         self.assertIn("usr/include/barfont.h", contents("libbarfont-dev"))
 
@@ -226,8 +283,6 @@ class Packages(unittest.TestCase):
         self.assertEqual(declared, {n for n in exported if n.startswith("barfont_")})
 
     def test_binaries_are_hardened_and_stripped(self):
-        if ARGS.sanitized:
-            self.skipTest("the sanitizers' build is not hardened; the plain build runs this test")
         found = elf_files()
         self.assertIn("usr/bin/barfont-encode", found)
         self.assertTrue(any(os.path.basename(f).startswith("libbarfont.so.1.") for f in found), found)
@@ -250,6 +305,21 @@ class Packages(unittest.TestCase):
                 fortify = re.search(r"Fortify Source functions: (.*)", report).group(1)
                 self.assertTrue(fortify.startswith("yes") or
                                 fortify.startswith("unknown, no protectable"), report)
+
+    def test_the_debug_symbols_are_those_of_the_stripped_binaries(self):
+        # each binary's build ID names its debug file in the -dbgsym package
+        # (the Calc add-in's front comes stripped from its build, for the
+        # .oxt, and has none)
+        for path, package in elf_files().items():
+            if package == "libreoffice-barfont":
+                continue
+            with self.subTest(path):
+                notes = run(["readelf", "-nW", root(path)], check=True).stdout
+                build_id = re.search(r"Build ID: ([0-9a-f]+)", notes).group(1)
+                debug = f"usr/lib/debug/.build-id/{build_id[:2]}/{build_id[2:]}.debug"
+                self.assertIn(debug, contents(package + "-dbgsym"))
+                sections = run(["readelf", "-SW", root(debug)], check=True).stdout
+                self.assertRegex(sections, r"\] \.debug_info\s")
 
     def test_add_in_package_holds_the_unpacked_extension(self):
         if not ARGS.calc:
@@ -302,7 +372,7 @@ class Packages(unittest.TestCase):
                      "usr/share/man/man1/barfont.1.gz",
                      "usr/share/icons/hicolor/scalable/apps/barfont.svg",
                      "usr/share/doc/barfont/copyright",
-                     "usr/share/doc/barfont/changelog.gz"):
+                     "usr/share/doc/barfont/changelog.Debian.gz"):
             self.assertIn(path, files)
         self.assertEqual(len([f for f in files if f.startswith("usr/share/applications/")]), 1)
         self.assertFalse([f for f in files if f.startswith("usr/share/fonts/")])
@@ -331,13 +401,50 @@ class Packages(unittest.TestCase):
         self.assertTrue(text.startswith(
             "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"))
         licences = set(re.findall(r"^License: (.+)$", text, re.M))
-        self.assertIn("Expat", licences)
-        self.assertIn("OFL-1.1", licences)
-        self.assertIn("OFL-1.1 and public-domain and permissive", licences)
+        self.assertEqual(licences, {"Expat", "OFL-1.1", "public-domain", "permissive"})
         self.assertIn("Matthew Skala", text)
-        self.assertIn("SIL OPEN FONT LICENSE", text)
         with open(root("usr/share/doc/fonts-barfont/copyright"), encoding="utf-8") as f:
             self.assertEqual(f.read(), text)
+        # the licence paragraphs say what LICENSE and fonts/OFL.txt say
+        for name, path, start in (("Expat", "LICENSE", "Permission"),
+                                  ("OFL-1.1", "fonts/OFL.txt", "SIL OPEN FONT LICENSE")):
+            paragraph = re.search(rf"^License: {name}\n((?: .*\n)+)", text, re.M).group(1)
+            lines = [line[1:] for line in paragraph.splitlines()]
+            stated = "\n".join("" if line == "." else line for line in lines)
+            with open(os.path.join(ARGS.source, path), encoding="utf-8") as f:
+                original = f.read()
+            self.assertEqual(stated.strip(), original[original.index(start):].strip(), path)
+
+
+class MissingBuildDepends(unittest.TestCase):
+    """build-packages --check with a dpkg-checkbuilddeps that finds the
+    Calc add-in's Build-Depends missing, or another one."""
+
+    def check(self, unmet, met_with_profile):
+        with tempfile.TemporaryDirectory() as stubs:
+            stub = os.path.join(stubs, "dpkg-checkbuilddeps")
+            with open(stub, "w") as f:
+                f.write("#!/bin/sh\n"
+                        f'case "$*" in *{met_with_profile}*) exit 0 ;; esac\n'
+                        f'echo "dpkg-checkbuilddeps: error: Unmet build dependencies: {unmet}" >&2\n'
+                        "exit 1\n")
+            os.chmod(stub, 0o755)
+            env = dict(os.environ, PATH=stubs + os.pathsep + os.environ["PATH"])
+            return run([os.path.join(ARGS.source, "packaging", "build-packages"), "--check",
+                        os.path.join(stubs, "out")], env=env)
+
+    def test_without_the_office_sdk_the_others_are_built_and_it_says_why(self):
+        done = self.check("libreoffice-dev", "pkg.barfont.nocalc")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertIn("not building libreoffice-barfont, the Calc add-in: its Build-Depends "
+                      "libreoffice-dev are not installed", done.stderr)
+        self.assertIn("but for the profile pkg.barfont.nocalc", done.stderr)
+
+    def test_another_missing_build_dependency_stops_it_named(self):
+        done = self.check("qt6-base-dev, libzxing-dev", "no-such-profile")
+        self.assertEqual(done.returncode, 1)
+        self.assertIn("cannot build the packages: the Build-Depends qt6-base-dev, libzxing-dev "
+                      "are not installed", done.stderr)
 
 
 class Unpacked(unittest.TestCase):
@@ -368,7 +475,7 @@ class Unpacked(unittest.TestCase):
                    PKG_CONFIG_SYSROOT_DIR=root())
         flags = run(["pkg-config", "--cflags", "--libs", "barfont"], env=env, check=True)
         program = os.path.join(self.tmp.name, "ean")
-        done = run([ARGS.cc, source, "-o", program] + ARGS.cc_flags.split()
+        done = run([ARGS.cc, source, "-o", program]
                    + flags.stdout.split())
         self.assertEqual(done.returncode, 0, done.stderr)
         env = dict(os.environ, LD_LIBRARY_PATH=os.path.dirname(os.path.dirname(pc[0])))
@@ -379,9 +486,6 @@ class Unpacked(unittest.TestCase):
     def test_the_python_module_loads_the_unpacked_library_by_its_soname(self):
         self.assertEqual(field("python3-barfont", "Architecture"), "all")
         self.assertIn("libbarfont1 (>= ", field("python3-barfont", "Depends"))
-        if ARGS.sanitized:
-            self.skipTest("the library is built with the sanitizers, whose runtime the "
-                          "interpreter does not load; the plain build runs this test")
         script = (
             "import barfont\n"
             "r = barfont.encode('ean', '400638133393')\n"
@@ -397,13 +501,15 @@ class Unpacked(unittest.TestCase):
         # GS1's example 400638133393(1)
         self.assertEqual(line, f"{batch['bar_text']}|EAN|4006381333931")
         self.assertEqual(os.path.realpath(loaded), os.path.realpath(library_path()))
+        # its metadata, which pip and importlib read
+        done = run([sys.executable, "-c", "import importlib.metadata as m; print(m.version('barfont'))"],
+                   env=env)
+        self.assertEqual((done.returncode, done.stdout.strip()),
+                         (0, field("python3-barfont", "Version").rsplit("-", 1)[0]), done.stderr)
 
     def test_the_packaged_add_in_runs_in_calc_on_the_packaged_library(self):
         if not ARGS.calc:
             self.skipTest("the Calc add-in was not built (no LibreOffice SDK)")
-        if ARGS.sanitized:
-            self.skipTest("the library is built with the sanitizers, whose runtime LibreOffice "
-                          "does not load; the plain build runs this test")
         try:
             import uno  # noqa: F401
         except ImportError:
@@ -576,14 +682,13 @@ printf '%s\n' "${COMPREPLY[@]}"
 def main():
     global ARGS
     parser = argparse.ArgumentParser()
+    parser.add_argument("--source", required=True, help="the source tree, a git checkout")
     parser.add_argument("--build", required=True)
     parser.add_argument("--generator", required=True)
     parser.add_argument("--header", required=True, help="include/barfont.h")
-    parser.add_argument("--sanitized", action="store_true", help="a build under the sanitizers")
     parser.add_argument("--x11-session", required=True)
     parser.add_argument("--calc", action="store_true", help="the Calc add-in was built")
     parser.add_argument("--cc", default="cc", help="the C compiler for programs on the library")
-    parser.add_argument("--cc-flags", default="", help="its flags, the sanitizers' under them")
     ARGS, rest = parser.parse_known_args()
     unittest_status.main([sys.argv[0]] + rest)
 

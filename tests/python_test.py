@@ -10,6 +10,7 @@ its symbols read back by zbar. Exit status 77 (skipped)
 under the sanitizers, whose runtime the interpreter does not load.
 """
 import argparse
+import glob
 import json
 import os
 import shutil
@@ -178,6 +179,23 @@ class Encode(unittest.TestCase):
                 self.assertEqual(list(r.modules), o["modules"])
                 self.assertEqual((r.face, r.size, r.has_plain_line), ("Matrix", 12, False))
         self.assertEqual(barfont.encode("qr", "A", qr_version=3).modules, (29, 29))
+    def test_a_refusal_crosses_to_another_process_with_its_fields(self):
+        import concurrent.futures
+        import pickle
+        with self.assertRaises(barfont.EncodeError) as caught:
+            barfont.encode("ean", "12")
+        e = caught.exception
+        copy = pickle.loads(pickle.dumps(e))
+        self.assertEqual((type(copy), str(copy), copy.message, copy.kind, copy.symbology,
+                          copy.entry),
+                         (type(e), str(e), e.message, e.kind, e.symbology, e.entry))
+        # a worker's refusal reaches the caller as the EncodeError it was,
+        # not as a broken pool
+        with concurrent.futures.ProcessPoolExecutor(1) as pool:
+            with self.assertRaises(barfont.EncodeError) as caught:
+                pool.submit(barfont.encode, "ean", "12").result(60)
+        self.assertEqual((str(caught.exception), caught.exception.kind,
+                          caught.exception.entry), (str(e), e.kind, "12"))
 
     def test_every_listed_symbology_is_one_of_the_batch_command(self):
         names = barfont.symbologies()
@@ -224,6 +242,34 @@ class Encode(unittest.TestCase):
             self.assertEqual(version, barfont.__version__)
             self.assertTrue(os.path.exists(os.path.join(target, "barfont", "py.typed")))
             self.assertEqual(bars, "*AB-1*")
+
+    def test_pip_installs_it_offline_into_a_plain_venv(self):
+        # as the user guide says, with the wheels Debian keeps
+        wheels = "/usr/share/python-wheels"
+        for name in ("setuptools", "wheel"):
+            if not glob.glob(os.path.join(wheels, name + "-*.whl")):
+                self.skipTest(f"needs python3-{name}-whl; scripts/install-deps --test installs it")
+        with tempfile.TemporaryDirectory() as work:
+            venv = os.path.join(work, "venv")
+            done = subprocess.run([sys.executable, "-m", "venv", venv], capture_output=True,
+                                  text=True, check=False)
+            if done.returncode != 0:
+                self.skipTest("needs python3-venv: " + done.stderr.strip().splitlines()[-1])
+            source = os.path.join(work, "python")
+            shutil.copytree(ARGS.module_dir, source, ignore=shutil.ignore_patterns("__pycache__"))
+            python = os.path.join(venv, "bin", "python")
+            # no index, and no proxy either: nothing may come from the network
+            env = {k: v for k, v in os.environ.items() if "proxy" not in k.lower()}
+            env.update(PIP_NO_INDEX="1", PIP_DISABLE_PIP_VERSION_CHECK="1")
+            done = subprocess.run([python, "-m", "pip", "install", "--no-index", "--find-links",
+                                   wheels, source], env=env, capture_output=True, text=True,
+                                  check=False)
+            self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
+            script = "import barfont, importlib.metadata as m; print(m.version('barfont'))"
+            done = subprocess.run([python, "-c", script], cwd=work, capture_output=True, text=True,
+                                  check=False)
+            self.assertEqual((done.returncode, done.stdout.strip()), (0, barfont.__version__),
+                             done.stderr)
 
     def test_a_missing_library_is_named(self):
         env = dict(os.environ, BARFONT_LIBRARY="/nonexistent/libbarfont.so.1",

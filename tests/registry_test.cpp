@@ -187,7 +187,8 @@ TEST(Registry, HeaderCommentNamesTheSymbologies) {
 // --- Who spells the names ----------------------------------------------------
 
 // The files of the source tree: as Git lists them where it can, else every
-// file outside build trees and .git.
+// file outside build trees (CMake's, pybuild's) and .git, as in the
+// unpacked source package that the Debian build tests.
 std::vector<std::string> SourceFiles() {
   std::vector<std::string> files;
   const std::string command = "git -C '" + kSource.string() + "' ls-files 2>/dev/null";
@@ -203,7 +204,8 @@ std::vector<std::string> SourceFiles() {
   if (!files.empty()) return files;
   for (auto it = fs::recursive_directory_iterator(kSource); it != fs::end(it); ++it) {
     if (it->is_directory() &&
-        (it->path().filename() == ".git" || fs::exists(it->path() / "CMakeCache.txt"))) {
+        (it->path().filename() == ".git" || it->path().filename() == ".pybuild" ||
+         fs::exists(it->path() / "CMakeCache.txt"))) {
       it.disable_recursion_pending();
       continue;
     }
@@ -360,6 +362,8 @@ TEST(Spelling, BatchNamesOnlyInTheirPlaces) {
       {"windows/program.h", "code39", "the selection window's button of that name"},
       {"calc/barfont_calc.py", "", "the cell functions of one symbology and the Code 128 variants"},
       {"python/", "", "the Python module's documentation and examples"},
+      {"debian/", "", "the packages' descriptions, and their tests, which drive the "
+                      "installed programs as a user would"},
       {"web/package/README.md.in", "", "the npm package's documentation"},
       {"web/package/index.d.ts", "", "the npm package's declarations, documented"},
   };
@@ -398,6 +402,8 @@ TEST(Spelling, FaceNamesOnlyInTheirPlaces) {
       {"docs/", "", "the documentation"},
       {"README.md", "", "the documentation"},
       {"python/", "", "the Python module's documentation (help texts, README, examples)"},
+      {"debian/", "", "the packages' descriptions, and their tests, which check the "
+                      "installed programs as a user would"},
       {"web/package/README.md.in", "", "the npm package's documentation"},
       {"web/package/index.d.ts", "", "the npm package's declarations, documented"},
       {"tests/fonts_table_test.cpp", "", "the literal cross-check of the faces"},

@@ -56,6 +56,11 @@ class EncodeError(ValueError):
         self.symbology = symbology
         self.entry = entry
 
+    def __reduce__(self):
+        # pickle, as between the processes of a ProcessPoolExecutor, would
+        # otherwise call the class with args alone, the message
+        return type(self), (self.message, self.kind, self.symbology, self.entry)
+
 
 @dataclass(frozen=True)
 class Result:
