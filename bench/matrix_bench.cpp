@@ -1,5 +1,6 @@
 // Time per symbol of our two-dimensional encoders beside libzint's on the
-// same entries: Data Matrix (square) of 20 and 500 characters.
+// same entries: Data Matrix (square) of 20 and 500 characters, QR Code
+// (level M) of 20, 100 and 1,000.
 //
 //   taskset -c 2 build/bin/barfont_bench_matrix --benchmark_repetitions=5
 //     --benchmark_report_aggregates_only=true
@@ -13,6 +14,7 @@
 #include <string_view>
 
 #include "encoding/datamatrix.h"
+#include "encoding/qr.h"
 #if BARFONT_BENCH_ZINT
 #include <zint.h>
 #endif
@@ -46,6 +48,18 @@ void OursDataMatrix(benchmark::State& state) {
 }
 BENCHMARK(OursDataMatrix)->Name("ours/datamatrix")->Arg(20)->Arg(500);
 
+void OursQr(benchmark::State& state) {
+  const std::string entry = Entry(static_cast<int>(state.range(0)));
+  TQrSymbol symbol;
+  for (auto _ : state) {
+    EncodeQrSymbol(entry, {}, symbol);
+    benchmark::DoNotOptimize(symbol.Matrix.Modules.data());
+  }
+  state.counters["version"] = symbol.Version;
+  state.counters["bits"] = symbol.DataBits;
+}
+BENCHMARK(OursQr)->Name("ours/qrcode")->Arg(20)->Arg(100)->Arg(1000);
+
 #if BARFONT_BENCH_ZINT
 void ZintDataMatrix(benchmark::State& state) {
   const std::string entry = Entry(static_cast<int>(state.range(0)));
@@ -67,6 +81,27 @@ void ZintDataMatrix(benchmark::State& state) {
   ZBarcode_Delete(symbol);
 }
 BENCHMARK(ZintDataMatrix)->Name("zint/datamatrix")->Arg(20)->Arg(500);
+
+void ZintQr(benchmark::State& state) {
+  const std::string entry = Entry(static_cast<int>(state.range(0)));
+  zint_symbol* symbol = ZBarcode_Create();
+  int rows = 0;
+  for (auto _ : state) {
+    ZBarcode_Clear(symbol);
+    symbol->symbology = BARCODE_QRCODE;
+    symbol->option_1 = 2;  // level M
+    if (ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(entry.data()),
+                        static_cast<int>(entry.size())) >= ZINT_ERROR) {
+      state.SkipWithError(symbol->errtxt);
+      break;
+    }
+    benchmark::DoNotOptimize(symbol->encoded_data);
+    rows = symbol->rows;
+  }
+  state.counters["version"] = (rows - 17) / 4;
+  ZBarcode_Delete(symbol);
+}
+BENCHMARK(ZintQr)->Name("zint/qrcode")->Arg(20)->Arg(100)->Arg(1000);
 #endif
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "encoding/c128_sets.h"  // kFnc1Data
 #include "encoding/gs1.h"
@@ -194,16 +195,32 @@ std::vector<std::uint8_t> Generator(int n) {
   return g;
 }
 
-std::vector<std::uint8_t> Remainder(const std::uint8_t* data, int n,
-                                    const std::vector<std::uint8_t>& g) {
-  std::vector<std::uint8_t> r(g.size(), 0);
+// The error correction of `n` data codewords: the remainder of their
+// polynomial times x^degree divided by the generator `g`, into `r`.
+void Remainder(const std::uint8_t* data, int n, const std::vector<std::uint8_t>& g,
+               std::uint8_t* r) {
+  const std::size_t degree = g.size();
+  std::fill(r, r + degree, 0);
   for (int i = 0; i < n; ++i) {
     const std::uint8_t factor = data[i] ^ r[0];
-    std::rotate(r.begin(), r.begin() + 1, r.end());
-    r.back() = 0;
-    for (std::size_t j = 0; j < r.size(); ++j) r[j] ^= kGf.Mul(g[j], factor);
+    std::memmove(r, r + 1, degree - 1);
+    r[degree - 1] = 0;
+    if (factor == 0) continue;
+    const int logFactor = kGf.Log[factor];
+    for (std::size_t j = 0; j < degree; ++j)
+      if (g[j] != 0) r[j] ^= kGf.Exp[static_cast<std::size_t>(kGf.Log[g[j]] + logFactor)];
   }
-  return r;
+}
+
+// The generators of the error correction counts the table uses (7 to 30),
+// made once.
+const std::vector<std::uint8_t>& GeneratorOf(int degree) {
+  static const auto generators = [] {
+    std::array<std::vector<std::uint8_t>, 31> all;
+    for (int d = 1; d <= 30; ++d) all[static_cast<std::size_t>(d)] = Generator(d);
+    return all;
+  }();
+  return generators[static_cast<std::size_t>(degree)];
 }
 
 // The data codewords split into blocks, each with its error correction,
@@ -215,23 +232,27 @@ std::vector<std::uint8_t> Interleave(const std::vector<std::uint8_t>& data, int 
   const int total = TotalCodewords(version);
   const int shortBlocks = blocks - total % blocks;
   const int shortData = total / blocks - ec;
-  const std::vector<std::uint8_t> g = Generator(ec);
-  std::vector<std::vector<std::uint8_t>> dataBlocks, ecBlocks;
+  const std::vector<std::uint8_t>& g = GeneratorOf(ec);
+  // Block b's data starts at its offset in `data`, its error correction at
+  // b * ec in `correction`.
+  std::vector<std::uint8_t> correction(static_cast<std::size_t>(blocks * ec));
+  std::vector<std::size_t> starts(static_cast<std::size_t>(blocks));
   std::size_t at = 0;
   for (int b = 0; b < blocks; ++b) {
     const int n = shortData + (b < shortBlocks ? 0 : 1);
-    dataBlocks.emplace_back(data.begin() + static_cast<std::ptrdiff_t>(at),
-                            data.begin() + static_cast<std::ptrdiff_t>(at) + n);
-    ecBlocks.push_back(Remainder(data.data() + at, n, g));
+    starts[static_cast<std::size_t>(b)] = at;
+    Remainder(data.data() + at, n, g, correction.data() + static_cast<std::size_t>(b * ec));
     at += static_cast<std::size_t>(n);
   }
   std::vector<std::uint8_t> out;
   out.reserve(static_cast<std::size_t>(total));
   for (int i = 0; i <= shortData; ++i)
-    for (const auto& block : dataBlocks)
-      if (i < static_cast<int>(block.size())) out.push_back(block[static_cast<std::size_t>(i)]);
+    for (int b = 0; b < blocks; ++b)
+      if (i < shortData + (b < shortBlocks ? 0 : 1))
+        out.push_back(data[starts[static_cast<std::size_t>(b)] + static_cast<std::size_t>(i)]);
   for (int i = 0; i < ec; ++i)
-    for (const auto& block : ecBlocks) out.push_back(block[static_cast<std::size_t>(i)]);
+    for (int b = 0; b < blocks; ++b)
+      out.push_back(correction[static_cast<std::size_t>(b * ec + i)]);
   return out;
 }
 
@@ -327,11 +348,20 @@ class TBuilder {
   }
 
   // The symbol with `mask` over its data and the format information.
-  TMatrix Masked(TQrLevel level, int mask) const {
-    TMatrix m = M;
-    for (int r = 0; r < Size; ++r)
-      for (int c = 0; c < Size; ++c)
-        if (!Function.At(r, c) && MaskBit(mask, r, c)) m.Set(r, c, !m.At(r, c));
+  // `m` (reused, its memory kept) as the symbol with `mask` over its data
+  // and the format information.
+  void Masked(TQrLevel level, int mask, TMatrix& m) const {
+    m = M;
+    switch (mask) {
+      case 0: ApplyMask<0>(m); break;
+      case 1: ApplyMask<1>(m); break;
+      case 2: ApplyMask<2>(m); break;
+      case 3: ApplyMask<3>(m); break;
+      case 4: ApplyMask<4>(m); break;
+      case 5: ApplyMask<5>(m); break;
+      case 6: ApplyMask<6>(m); break;
+      default: ApplyMask<7>(m); break;
+    }
     const unsigned bits = FormatBits(level, mask);
     const auto bitAt = [bits](int i) { return ((bits >> i) & 1u) != 0; };
     // Bit 0 is the least significant.
@@ -342,21 +372,27 @@ class TBuilder {
     for (int i = 9; i < 15; ++i) m.Set(8, 14 - i, bitAt(i));
     for (int i = 0; i < 8; ++i) m.Set(8, Size - 1 - i, bitAt(i));
     for (int i = 8; i < 15; ++i) m.Set(Size - 15 + i, 8, bitAt(i));
-    return m;
   }
 
  private:
-  static bool MaskBit(int mask, int i, int j) {
-    switch (mask) {
-      case 0: return (i + j) % 2 == 0;
-      case 1: return i % 2 == 0;
-      case 2: return j % 3 == 0;
-      case 3: return (i + j) % 3 == 0;
-      case 4: return (i / 2 + j / 3) % 2 == 0;
-      case 5: return (i * j) % 2 + (i * j) % 3 == 0;
-      case 6: return ((i * j) % 2 + (i * j) % 3) % 2 == 0;
-      default: return ((i + j) % 2 + (i * j) % 3) % 2 == 0;
-    }
+  template <int mask>
+  static bool MaskBit(int i, int j) {
+    if constexpr (mask == 0) return (i + j) % 2 == 0;
+    if constexpr (mask == 1) return i % 2 == 0;
+    if constexpr (mask == 2) return j % 3 == 0;
+    if constexpr (mask == 3) return (i + j) % 3 == 0;
+    if constexpr (mask == 4) return (i / 2 + j / 3) % 2 == 0;
+    if constexpr (mask == 5) return (i * j) % 2 + (i * j) % 3 == 0;
+    if constexpr (mask == 6) return ((i * j) % 2 + (i * j) % 3) % 2 == 0;
+    return ((i + j) % 2 + (i * j) % 3) % 2 == 0;
+  }
+  template <int mask>
+  void ApplyMask(TMatrix& m) const {
+    std::uint8_t* cells = m.Modules.data();
+    const std::uint8_t* function = Function.Modules.data();
+    for (int r = 0; r < Size; ++r)
+      for (int c = 0; c < Size; ++c, ++cells, ++function)
+        if (*function == 0 && MaskBit<mask>(r, c)) *cells ^= 1;
   }
   void Fix(int r, int c, bool dark) {
     if (r < 0 || c < 0 || r >= Size || c >= Size) return;
@@ -382,44 +418,54 @@ class TBuilder {
 // each; 1:1:3:1:1 finder lookalikes with four light modules on one side
 // (the quiet zone counts as light), 40 each; 10 for every 5 % the dark
 // share is off 50 %.
+// The runs and the finder lookalikes of one row or column, `step` apart.
+int LinePenalty(const std::uint8_t* line, std::ptrdiff_t step, int n) {
+  int score = 0;
+  int run = 0;
+  std::uint8_t last = 2;
+  for (int i = 0; i < n; ++i) {
+    const std::uint8_t d = line[i * step];
+    if (d == last) {
+      ++run;
+    } else {
+      if (run >= 5) score += run - 2;
+      run = 1;
+      last = d;
+    }
+  }
+  if (run >= 5) score += run - 2;
+  // The line with 4 light modules on either side, 15 of them at a time,
+  // the newest lowest: 4 before, 1011101, 4 after.
+  unsigned window = 0;
+  for (int p = 0; p < n + 8; ++p) {
+    const unsigned d = p >= 4 && p < n + 4 ? line[(p - 4) * step] : 0u;
+    window = ((window << 1) | d) & 0x7FFFu;
+    if (p < 14) continue;
+    if (((window >> 4) & 0x7Fu) == 0b1011101u && ((window >> 11) == 0 || (window & 0xFu) == 0))
+      score += 40;
+  }
+  return score;
+}
+
 int Penalty(const TMatrix& m) {
   const int n = m.Rows;
+  const std::uint8_t* cells = m.Modules.data();
   int score = 0;
-  const auto line = [&](bool rows, int k, int i) { return rows ? m.At(k, i) : m.At(i, k); };
-  for (bool rows : {true, false})
-    for (int k = 0; k < n; ++k) {
-      int run = 0;
-      bool last = false;
-      for (int i = 0; i < n; ++i) {
-        const bool d = line(rows, k, i);
-        if (i > 0 && d == last) {
-          ++run;
-        } else {
-          if (run >= 5) score += run - 2;
-          run = 1;
-          last = d;
-        }
-      }
-      if (run >= 5) score += run - 2;
-      const auto at = [&](int i) { return i >= 0 && i < n && line(rows, k, i); };
-      for (int i = 0; i + 7 <= n; ++i) {
-        if (!(at(i) && !at(i + 1) && at(i + 2) && at(i + 3) && at(i + 4) && !at(i + 5) &&
-              at(i + 6)))
-          continue;
-        const bool before = !at(i - 1) && !at(i - 2) && !at(i - 3) && !at(i - 4);
-        const bool after = !at(i + 7) && !at(i + 8) && !at(i + 9) && !at(i + 10);
-        if (before || after) score += 40;
-      }
-    }
+  for (int k = 0; k < n; ++k) {
+    score += LinePenalty(cells + static_cast<std::ptrdiff_t>(k) * n, 1, n);
+    score += LinePenalty(cells + k, n, n);
+  }
   int dark = 0;
-  for (int r = 0; r < n; ++r)
-    for (int c = 0; c < n; ++c) {
-      dark += m.At(r, c) ? 1 : 0;
-      if (r + 1 < n && c + 1 < n) {
-        const bool d = m.At(r, c);
-        if (m.At(r, c + 1) == d && m.At(r + 1, c) == d && m.At(r + 1, c + 1) == d) score += 3;
-      }
+  for (int r = 0; r < n; ++r) {
+    const std::uint8_t* row = cells + static_cast<std::ptrdiff_t>(r) * n;
+    for (int c = 0; c < n; ++c) dark += row[c];
+    if (r + 1 == n) break;
+    const std::uint8_t* below = row + n;
+    for (int c = 0; c + 1 < n; ++c) {
+      const std::uint8_t d = row[c];
+      if (row[c + 1] == d && below[c] == d && below[c + 1] == d) score += 3;
     }
+  }
   const int total = n * n;
   score += std::abs(dark * 20 - total * 10) / total * 10;
   return score;
@@ -539,15 +585,15 @@ bool EncodeQrSymbol(std::string_view data, const TQrOptions& options, TQrSymbol&
   TBuilder builder(version);
   builder.Place(Interleave(bits.Bytes, version, options.Level));
   int bestMask = 0, bestPenalty = INT_MAX;
-  TMatrix best;
+  TMatrix best, m;
   for (int mask = 0; mask < 8; ++mask) {
     if (options.Mask >= 0 && options.Mask != mask) continue;
-    TMatrix m = builder.Masked(options.Level, mask);
+    builder.Masked(options.Level, mask, m);
     const int p = Penalty(m);
     if (p < bestPenalty) {
       bestPenalty = p;
       bestMask = mask;
-      best = std::move(m);
+      std::swap(best, m);
     }
   }
   symbol.Matrix = std::move(best);
@@ -566,7 +612,7 @@ int QrMaxCharacters(std::string_view data, TQrLevel level, bool gs1) {
   // per 2 alphanumeric characters (6 for 1), 8 per byte after the ECI
   // header where one is sent. At M: 5596, 3391 and 2331.
   const int room = QrDataCodewords(kQrMaxVersion, level) * 8 - 4 - (gs1 ? 4 : 0);
-  const bool digits = std::all_of(data.begin(), data.end(), [](char c) { return IsDigit(c); });
+  const bool digits = std::all_of(data.begin(), data.end(), [](char c) { return IsDigit(static_cast<unsigned char>(c)); });
   const bool alpha = std::all_of(data.begin(), data.end(), [gs1](char c) {
     return Sixths(qmAlphanumeric, static_cast<unsigned char>(c), gs1) > 0;
   });

@@ -1,7 +1,8 @@
 #!/bin/sh
 # scripts/install-deps and the make targets that call it: make fuzz and
 # make tsan ask only for the fuzz group (a compiler, FreeType,
-# nlohmann-json, fontTools), make sanitize for the build and clang, neither
+# nlohmann-json, fontTools, and ZXing-C++, which reads the two-dimensional
+# symbols of fuzz_matrix), make sanitize for the build and clang, neither
 # for the office, X or package tools; and where it cannot install, it says
 # what is missing and fails.  Usage: install_deps_test.sh SOURCE_DIR
 set -u
@@ -15,10 +16,10 @@ fail() {
 has() { printf '%s\n' "$1" | grep -qx "$2"; }
 
 fuzz=$("$deps" --fuzz --list)
-for p in clang libclang-rt-dev libfreetype-dev nlohmann-json3-dev python3-fonttools fonts-ocr-b cmake; do
+for p in clang libclang-rt-dev libfreetype-dev nlohmann-json3-dev libzxing-dev python3-fonttools fonts-ocr-b cmake; do
   has "$fuzz" "$p" || fail "--fuzz lacks $p"
 done
-for p in $(printf '%s\n' "$fuzz" | grep -E '^(qt6|libreoffice|xvfb|openbox|zint|zbar|lintian|poppler|libgtest|libzxing)'); do
+for p in $(printf '%s\n' "$fuzz" | grep -E '^(qt6|libreoffice|xvfb|openbox|zint|zbar|lintian|poppler|libgtest)'); do
   fail "--fuzz installs $p"
 done
 

@@ -402,6 +402,16 @@ std::optional<std::string> DecodeBarText(const TSymbologyOptions& options, std::
       return DecodeEanAddOn(bar);
     case TSymbology::Code128:
       return Interpret128(bar, false);
+    case TSymbology::Leitcode:
+    case TSymbology::Identcode:
+    case TSymbology::Pzn:
+    case TSymbology::Itf14:
+    case TSymbology::Code93:
+    case TSymbology::Code93Ext:
+    case TSymbology::Msi:
+    case TSymbology::Rm4scc:
+    case TSymbology::Kix:
+    case TSymbology::Imb:  // no reader here yet (ReadsStrings)
     case TSymbology::Qr:
     case TSymbology::Gs1Qr:  // matrices: fuzz_matrix reads them with ZXing-C++
     case TSymbology::kCount:
@@ -549,10 +559,41 @@ std::optional<std::string> ExpectedData(const TSymbologyOptions& options, std::s
                        [](char c) { return Code(c) < 128 || Code(c) >= 160; }))
         return std::nullopt;
       return std::string(entry);
+    case TSymbology::Leitcode:
+    case TSymbology::Identcode:
+    case TSymbology::Pzn:
+    case TSymbology::Itf14:
+    case TSymbology::Code93:
+    case TSymbology::Code93Ext:
+    case TSymbology::Msi:
+    case TSymbology::Rm4scc:
+    case TSymbology::Kix:
+    case TSymbology::Imb:  // no reader here yet (ReadsStrings)
     case TSymbology::Qr:
     case TSymbology::Gs1Qr:
     case TSymbology::kCount:
       break;
   }
   return std::nullopt;
+}
+
+bool ReadsStrings(TSymbology symbology) {
+  switch (symbology) {
+    case TSymbology::Leitcode:
+    case TSymbology::Identcode:
+    case TSymbology::Pzn:
+    case TSymbology::Itf14:
+    case TSymbology::Code93:
+    case TSymbology::Code93Ext:
+    case TSymbology::Msi:
+    case TSymbology::Rm4scc:
+    case TSymbology::Kix:
+    case TSymbology::Imb:  // no reader here yet (ReadsStrings)
+    case TSymbology::Qr:
+    case TSymbology::Gs1Qr:
+    case TSymbology::kCount:
+      return false;
+    default:
+      return true;
+  }
 }

@@ -22,6 +22,10 @@
 // matrix reader reads (fuzz_matrix).
 std::optional<std::string> DecodeBarText(const TSymbologyOptions& options, std::string_view bar);
 
+// Whether this reader reads the symbology's strings: not the carriers'
+// codes yet, nor the two-dimensional symbols (fuzz_matrix reads those).
+bool ReadsStrings(TSymbology symbology);
+
 // A GS1-128 symbol: FNC1 after the start, the fields with GS (29) where
 // FNC1 separates them.
 std::optional<std::string> DecodeGs1(std::string_view bar);

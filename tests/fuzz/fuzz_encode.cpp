@@ -72,8 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Encode(entry, options, reused);
   const TEncodeOutcome fresh = Encode(entry, options);
   Check(reused == fresh, "a reused outcome differs from a fresh one", entry);
-  // A two-dimensional symbol is read by a matrix reader: fuzz_matrix.
-  if (RowOf(options.Symbology).Matrix) return 0;
+  // The strings this reader does not read (a two-dimensional symbol:
+  // fuzz_matrix) are held to the reuse alone.
+  if (!ReadsStrings(options.Symbology)) return 0;
 
   // The entry the symbol carries where it is not the entry: Code 128 C and
   // 2 of 5 pad odd digits with 0 when they give a barcode, the check digit of

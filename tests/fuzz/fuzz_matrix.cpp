@@ -122,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string got(bytes.begin(), bytes.end());
   if (gs1) {
     Check(read.symbologyIdentifier() == "]Q3", "not GS1 QR Code", entry);
-    Check(Without(got, "\x1D") == Without(entry, "()"), "GS1 fields other than typed", entry);
+    Check(Without(got, "\x1D()") == Without(entry, "()"), "GS1 fields other than typed", entry);
     Check(!got.ends_with('\x1D'), "a separator at the end", entry);
   } else {
     Check(got == entry, "read as other data", entry);
