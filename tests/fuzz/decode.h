@@ -20,6 +20,11 @@
 // Code 39 with its check character (verified), full ASCII as its text.
 std::optional<std::string> DecodeBarText(const TSymbologyOptions& options, std::string_view bar);
 
+// An Intelligent Mail barcode's string: 65 bars, each F, A, D or T. Its
+// data (USPS-B-3200's CRC and codewords) is held to zint's in the tests;
+// here the entry's shape alone says whether it gives one.
+bool ImbShape(std::string_view bar);
+
 // A GS1-128 symbol: FNC1 after the start, the fields with GS (29) where
 // FNC1 separates them.
 std::optional<std::string> DecodeGs1(std::string_view bar);
