@@ -3,7 +3,8 @@ add_executable(encoding_test addon_test.cpp c128_test.cpp c128_sets_test.cpp c25
   c39_test.cpp c39ext_test.cpp codabar_test.cpp cp1252_test.cpp Ean_test.cpp gs1_test.cpp
   gs1_ai_test.cpp isbn_test.cpp messages_test.cpp outcome_test.cpp quote_test.cpp symbology_test.cpp
   upce_test.cpp deutsche_post_test.cpp pzn_test.cpp itf14_test.cpp code93_test.cpp msi_test.cpp
-  fourstate_test.cpp imb_test.cpp)
+  fourstate_test.cpp imb_test.cpp bank_checks_test.cpp epc_qr_test.cpp securpharm_test.cpp
+  gs1_digital_link_test.cpp swiss_qr_test.cpp)
 target_link_libraries(encoding_test PRIVATE barfont_encoding GTest::gtest_main)
 gtest_discover_tests(encoding_test)
 
@@ -43,3 +44,4 @@ add_executable(datamatrix_test datamatrix_test.cpp zint_run.cpp)
 target_link_libraries(datamatrix_test PRIVATE barfont_encoding ZXing::ZXing GTest::gtest_main)
 target_compile_definitions(datamatrix_test PRIVATE ZX_USE_UTF8)
 gtest_discover_tests(datamatrix_test)
+
