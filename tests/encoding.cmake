@@ -45,3 +45,10 @@ target_link_libraries(datamatrix_test PRIVATE barfont_encoding ZXing::ZXing GTes
 target_compile_definitions(datamatrix_test PRIVATE ZX_USE_UTF8)
 gtest_discover_tests(datamatrix_test)
 
+
+# The structured payloads in their QR Code and Data Matrix symbols, read
+# back by ZXing-C++ and zbar (zbarimg).
+add_executable(payload_scan_test payload_scan_test.cpp)
+target_link_libraries(payload_scan_test PRIVATE barfont_encoding ZXing::ZXing GTest::gtest_main)
+target_compile_definitions(payload_scan_test PRIVATE ZX_USE_UTF8)
+gtest_discover_tests(payload_scan_test)
