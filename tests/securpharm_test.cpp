@@ -58,7 +58,7 @@ TEST(BuildSecurPharm, IfaForm) {
       {13, Tabbed({"03752864", "1", "261231", "#1"}), "",
        "Seriennummer: Das 1. Zeichen ist nicht erlaubt", "not in the set"},
       {14, Tabbed({"03752864", "", "261231", "1"}), "", "Charge: bitte angeben", ""},
-      {15, Tabbed({"03752864", "1", "261231", "1", "EAN"}), "", "Format: IFA oder GS1", ""},
+      {15, Tabbed({"03752864", "1", "261231", "1", "PPN"}), "", "Format: IFA oder GS1", ""},
   };
   for (const TRow& row : rows) Check(row, BuildSecurPharm);
 }
