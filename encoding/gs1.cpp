@@ -34,20 +34,6 @@ constexpr auto kInSets = [] {
   return sets;
 }();
 
-// YYMMDD: month 01-12, day up to the month's length; February has 29 days
-// when YY is a multiple of 4 (in the 100 years that GS1's century rule
-// picks, the only century year is 2000, a leap year). Day 00 stands for
-// the month's last day where `dayZero`.
-bool ValidDate(std::string_view d, bool dayZero) {
-  const int yy = (d[0] - '0') * 10 + (d[1] - '0');
-  const int mm = (d[2] - '0') * 10 + (d[3] - '0');
-  const int dd = (d[4] - '0') * 10 + (d[5] - '0');
-  if (mm < 1 || mm > 12) return false;
-  constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const int last = mm == 2 && yy % 4 != 0 ? 28 : kDays[mm - 1];
-  return dd <= last && (dd >= 1 || dayZero);
-}
-
 // CSET 64 is base64url, where "=" pads the text to whole groups of three
 // bytes: one or two of them at the end alone, and then the length a
 // multiple of 3 (GS1 Barcode Syntax Dictionary, the cset64 linter).
@@ -95,7 +81,7 @@ std::string CheckField(std::string_view ai, const TGs1Ai& entry, std::string_vie
         return Field(ai) + ": " + WrongCheckDigit(std::to_string(right));
     }
     if ((part.Rule == TGs1Part::gcDate || part.Rule == TGs1Part::gcDateOnly) &&
-        !ValidDate(value, part.Rule == TGs1Part::gcDate))
+        !Gs1ValidDate(value, part.Rule == TGs1Part::gcDate))
       return Message(msGs1BadDate, {Field(ai), value});
     at += n;
   }
@@ -103,6 +89,21 @@ std::string CheckField(std::string_view ai, const TGs1Ai& entry, std::string_vie
 }
 
 }  // namespace
+
+// February has 29 days when YY is a multiple of 4 (in the 100 years that
+// GS1's century rule picks, the only century year is 2000, a leap year).
+bool Gs1ValidDate(std::string_view d, bool dayZero) {
+  const int yy = (d[0] - '0') * 10 + (d[1] - '0');
+  const int mm = (d[2] - '0') * 10 + (d[3] - '0');
+  const int dd = (d[4] - '0') * 10 + (d[5] - '0');
+  if (mm < 1 || mm > 12) return false;
+  constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const int last = mm == 2 && yy % 4 != 0 ? 28 : kDays[mm - 1];
+  return dd <= last && (dd >= 1 || dayZero);
+}
+
+bool InGs1Set(unsigned char c, TGs1Part::Set set) { return (kInSets[c] >> set & 1u) != 0; }
+
 
 void ParseGs1(std::string_view entry, TGs1Data& out) { ParseGs1(entry, out, kMaxData128); }
 

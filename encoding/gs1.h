@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "encoding/gs1_ai.h"
+
 struct TGs1Data {
   bool Ok = false;
   // The AIs and their data as the symbol carries them, kFnc1Data after
@@ -21,3 +23,10 @@ void ParseGs1(std::string_view entry, TGs1Data& out);
 // The same for a symbol with its own limit, `maxData` bytes of Data (the 2D
 // symbols, which refuse what they cannot hold themselves: SIZE_MAX).
 void ParseGs1(std::string_view entry, TGs1Data& out, std::size_t maxData);
+
+// YYMMDD (six digits): month 01-12, day up to the month's length; day 00,
+// the month's last day, where `dayZero`.
+bool Gs1ValidDate(std::string_view yymmdd, bool dayZero);
+
+// Whether `c` is in that character set of GS1 (CSET 82, 39 or 64, or a digit).
+bool InGs1Set(unsigned char c, TGs1Part::Set set);

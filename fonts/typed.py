@@ -4,11 +4,11 @@ typed in the face into its EAN-8, EAN-13 or UPC-A symbol, check digit
 included, with the length rules of barfont's `ean` (faces.EAN_LENGTHS),
 and a 2- or 5-digit add-on after a space or "+" behind UPC-A and EAN-13.
 
-The rules are a small state machine, written here from the tables of
-typed_tables.py (themselves from faces.py and bar_patterns.py) and
-compiled by feaLib. Every lookup sits in the features `rlig` and `calt`,
-which HarfBuzz applies by default (both in one stage, in lookup order;
-browsers drop `calt` under letter spacing but keep `rlig`). A run of digits passes through:
+The rules, a small state machine, are written here from typed_tables.py
+(from faces.py and bar_patterns.py) and compiled by feaLib. Every lookup
+sits in the features `rlig` and `calt`, which HarfBuzz applies by default
+(in one stage, in lookup order; browsers drop `calt` under letter spacing
+but keep `rlig`). A run of digits passes through:
 
  1. run_lengths (reverse chaining, right to left): each digit becomes
     p<d>n<n>, n its place counted from the end of the run (14: 14 or more).
@@ -48,32 +48,15 @@ from fontTools.otlLib.maxContextCalc import maxCtxFont
 
 import bar_patterns as bp
 import faces as fc
-from typed_tables import (ADDON_GAP, ADDON_GUARD, ADDON_LENGTHS, ADDON_MAINS,
-                          ADDON_SEPARATOR, CENTRE, MARK_WEIGHTS, MAX_RUN,
-                          OUTER, PLAIN_CODES, PLUS, REFUSED, SPACE, f_glyph,
-                          g_glyph, lengths, marks, p_glyph, plain, rtl_digit,
-                          set_glyph, symbol_sets, weight_marks)
+from typed_tables import (
+    ADDON_GAP, ADDON_GUARD, ADDON_LENGTHS, ADDON_MAINS, ADDON_SEPARATOR,
+    CENTRE, MARK_WEIGHTS, MAX_RUN, OUTER, PLAIN_CODES, PLUS, REFUSED, SPACE,
+    anys, cls, f_any, f_glyph, g_glyph, lengths, marks, p_any, p_glyph,
+    plain, rtl_digit, set_glyph, symbol_sets, weight_marks)
 
 # The lookups of `rlig` and `calt`, in the order they apply.
 ORDER = ("run_lengths", "run_starts", "weights", "sums", "addon", "symbol",
          "expand", "gap", "close", "tidy", "plain_digits")
-
-
-def cls(names):
-    return "[" + " ".join(names) + "]"
-
-
-def anys(count):
-    """`count` digits of a run, whatever their place."""
-    return " ".join(["@PANY"] * count)
-
-
-def p_any():
-    return [p_glyph(d, n) for n in range(1, MAX_RUN + 1) for d in range(10)]
-
-
-def f_any():
-    return [f_glyph(d, n) for n in lengths() for d in range(10)]
 
 
 def write_classes(w):
@@ -118,8 +101,7 @@ def write_rtl(w):
 
 
 def write_runs(w):
-    """1. places from the end of each run of digits; 2. the first digit
-    of a run of an accepted length"""
+    """1. places from the end of each run; 2. its first digit, by length"""
     w("lookup run_lengths {")
     w("  rsub @DIGIT' [@P%d @P%d] by @P%d;" % (MAX_RUN - 1, MAX_RUN, MAX_RUN))
     for n in range(MAX_RUN - 1, 1, -1):
@@ -139,7 +121,8 @@ def write_runs(w):
     # an add-on: a run of 2 or 5 after a space or "+" behind UPC-A or EAN-13
     for main in ADDON_MAINS:
         for n in ADDON_LENGTHS:
-            w("  sub @F%d %s @SEP @P%d' by @G%d;" % (main, anys(main - 1), n, n))
+            w("  sub @F%d %s @SEP @P%d' by @G%d;"
+              % (main, anys(main - 1), n, n))
     w("} run_starts;")
 
 
@@ -300,8 +283,7 @@ def write_symbols(w):
 
 
 def write_finish(w):
-    """6. guards in, check digits out of the sums, the sums away; 7. what
-    no symbol took is text again"""
+    """6. guards in, check digits out, the sums away; 7. the rest text"""
     w("lookup expand {")
     for d in range(10):
         w("  sub xlead%d by %s %s;" % (d, set_glyph("L", d), OUTER))

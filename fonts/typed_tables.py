@@ -65,6 +65,24 @@ def lengths():
     return [s.digits for s in fc.EAN_LENGTHS]
 
 
+def cls(names):
+    """A glyph class of the feature file."""
+    return "[" + " ".join(names) + "]"
+
+
+def anys(count):
+    """`count` digits of a run, whatever their place."""
+    return " ".join(["@PANY"] * count)
+
+
+def p_any():
+    return [p_glyph(d, n) for n in range(1, MAX_RUN + 1) for d in range(10)]
+
+
+def f_any():
+    return [f_glyph(d, n) for n in lengths() for d in range(10)]
+
+
 def marks():
     """The empty marks of steps 3 and 4."""
     names = ["z1", "z3", "zc", "zt", "z9", "za"]

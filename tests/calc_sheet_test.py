@@ -389,6 +389,19 @@ def check_arrays(office, encode, failures):
     want = [("text", check["bar_text"]), ("error", ERR_ILLEGAL_ARGUMENT), ("error", ERR_NOT_AVAILABLE)]
     if itf != want:
         failures.append(f"{{=BARFONT_ITF({{...}};{{1;0}})}}: got {itf}, want {want}")
+    # A lone surrogate in one cell of a range refuses that cell alone.
+    sheet.getCellByPosition(10, 0).setFormula('="A"&UNICHAR(55296)&"B"')
+    sheet.getCellByPosition(10, 1).setString("AB")
+    sheet.getCellRangeByName("L1:L2").setArrayFormula("=BARFONT_CODE128(K1:K2)")
+    sheet.getCellRangeByName("M1:M2").setArrayFormula('=BARFONT_MESSAGE("code128b";K1:K2)')
+    doc.calculateAll()
+    lone = ("text", "Das 2. Zeichen (U+D800) ist eine einzelne Surrogat-H\u00e4lfte, "
+                    "kein Unicode-Zeichen")
+    want = [("error", ERR_ILLEGAL_ARGUMENT), ("text", batch(encode, "code128b", "", ["AB"])[0]["bar_text"]),
+            lone, ("text", "")]
+    got = [cell_result(sheet.getCellByPosition(col, row)) for col in (11, 12) for row in (0, 1)]
+    if got != want:
+        failures.append(f"a lone surrogate in a range: got {got}, want {want}")
     # In a plain formula Calc keeps the first value of an array, so a range
     # there gives its first cell's result in every row, as the user guide
     # warns; Calc's own functions take the cell of the formula's row, which

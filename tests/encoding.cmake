@@ -3,7 +3,8 @@ add_executable(encoding_test addon_test.cpp c128_test.cpp c128_sets_test.cpp c25
   c39_test.cpp c39ext_test.cpp codabar_test.cpp cp1252_test.cpp Ean_test.cpp gs1_test.cpp
   gs1_ai_test.cpp isbn_test.cpp messages_test.cpp outcome_test.cpp quote_test.cpp symbology_test.cpp
   upce_test.cpp deutsche_post_test.cpp pzn_test.cpp itf14_test.cpp code93_test.cpp msi_test.cpp
-  fourstate_test.cpp imb_test.cpp)
+  fourstate_test.cpp imb_test.cpp bank_checks_test.cpp epc_qr_test.cpp securpharm_test.cpp
+  gs1_digital_link_test.cpp swiss_qr_test.cpp)
 target_link_libraries(encoding_test PRIVATE barfont_encoding GTest::gtest_main)
 gtest_discover_tests(encoding_test)
 
@@ -52,3 +53,10 @@ target_compile_definitions(matrix_face_test PRIVATE BARFONT_FONT_DIR="${BARFONT_
   ZX_USE_UTF8)
 add_dependencies(matrix_face_test barfont_fonts)
 gtest_discover_tests(matrix_face_test)
+
+# The structured payloads in their QR Code and Data Matrix symbols, read
+# back by ZXing-C++ and zbar (zbarimg).
+add_executable(payload_scan_test payload_scan_test.cpp)
+target_link_libraries(payload_scan_test PRIVATE barfont_encoding ZXing::ZXing GTest::gtest_main)
+target_compile_definitions(payload_scan_test PRIVATE ZX_USE_UTF8)
+gtest_discover_tests(payload_scan_test)

@@ -142,18 +142,23 @@ TRuns RunsOfBits(const std::vector<bool>& bits) {
   return runs;
 }
 
+// One row of --dump, hexadecimal digits of 4 modules each, as modules.
+std::vector<bool> HexRow(std::string_view line) {
+  std::vector<bool> bits;
+  for (char c : line) {
+    if (c == ' ') continue;
+    const int v = std::stoi(std::string(1, c), nullptr, 16);
+    for (int b = 3; b >= 0; --b) bits.push_back(((v >> b) & 1) != 0);
+  }
+  return bits;
+}
+
 // zint's modules for `args`: the hex row of --dump.
 std::optional<TRuns> ZintRuns(std::vector<std::string> args) {
   args.insert(args.begin(), "--dump");
   const std::optional<std::string> out = RunZint(args);
   if (!out || out->empty() || out->find("Error") != std::string::npos) return std::nullopt;
-  std::vector<bool> bits;
-  for (char c : out->substr(0, out->find('\n'))) {
-    if (c == ' ') continue;
-    const int v = std::stoi(std::string(1, c), nullptr, 16);
-    for (int b = 3; b >= 0; --b) bits.push_back(((v >> b) & 1) != 0);
-  }
-  return RunsOfBits(bits);
+  return RunsOfBits(HexRow(out->substr(0, out->find('\n'))));
 }
 
 // The bars that our string draws across one line just under the top of the
@@ -483,6 +488,12 @@ TEST(ZintOracle, Code128Latin1NoLonger) {
 
 // ------------------------------------------------ the codes of the carriers
 
+std::string RandomChars(std::mt19937& random, std::string_view set, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += set[random() % set.size()];
+  return s;
+}
+
 TEncodeOutcome Ours(TSymbology symbology, std::string_view entry, bool checkDigit = false) {
   return Encode(entry, {.Symbology = symbology, .CheckDigit = checkDigit});
 }
@@ -546,11 +557,8 @@ TEST(ZintOracle, Code93Modules) {
   std::mt19937 random(20270106);
   const std::string set = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
   std::vector<std::string> entries = {"TEST93", "CODE 93", "0", "$%+/"};
-  for (int i = 0; i < 20; ++i) {
-    std::string e;
-    for (int k = 0, n = 1 + static_cast<int>(random() % 40); k < n; ++k) e += set[random() % 43];
-    entries.push_back(e);
-  }
+  for (int i = 0; i < 20; ++i)
+    entries.push_back(RandomChars(random, set, 1 + static_cast<int>(random() % 40)));
   for (const std::string& e : entries)
     ExpectSameModules(Ours(TSymbology::Code93, e), e, {"-b", "25", "-d", e});
   std::vector<std::string> ascii = {"Ab1$", "code 93", "-./:@`", "[\\]^_{|}~", "\x7F\x01"};
@@ -597,15 +605,7 @@ std::optional<std::string> ZintStates(const std::vector<std::string>& args) {
   if (!out || out->find("Error") != std::string::npos) return std::nullopt;
   std::vector<std::vector<bool>> rows;
   std::istringstream lines(*out);
-  for (std::string line; std::getline(lines, line);) {
-    std::vector<bool> bits;
-    for (char c : line) {
-      if (c == ' ') continue;
-      const int v = std::stoi(std::string(1, c), nullptr, 16);
-      for (int b = 3; b >= 0; --b) bits.push_back(((v >> b) & 1) != 0);
-    }
-    rows.push_back(bits);
-  }
+  for (std::string line; std::getline(lines, line);) rows.push_back(HexRow(line));
   if (rows.size() != 3) return std::nullopt;
   std::string states;
   for (std::size_t c = 0; c < rows[1].size(); c += 2) {
@@ -654,12 +654,6 @@ void ExpectSameStates(const TEncodeOutcome& ours, const std::string& entry,
   }
   ASSERT_EQ(ours.Kind, eoBarcode) << ours.MessageText;
   EXPECT_EQ(RenderedStates(ours), *theirs);
-}
-
-std::string RandomChars(std::mt19937& random, std::string_view set, int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += set[random() % set.size()];
-  return s;
 }
 
 TEST(ZintOracle, FourStateBars) {

@@ -356,10 +356,145 @@ std::optional<std::string> Decode39Ext(std::string_view bar, bool check) {
   return FullAscii(*data);
 }
 
+// Code 93 in its faces: the 43 characters of Code 39 as themselves (values
+// 0-42), the shifts ($) (%) (/) (+) as "abcd" (43-46), start "[", stop "]",
+// C and K before the stop (weights 1-20 and 1-15 from the right, mod 47).
+constexpr std::string_view kCode93 = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%abcd";
+
+std::optional<std::string> Decode93(std::string_view bar, bool fullAscii) {
+  if (bar.size() < 4 || bar.front() != '[' || bar.back() != ']') return std::nullopt;
+  std::vector<int> values;
+  for (char c : bar.substr(1, bar.size() - 2)) {
+    const std::size_t v = kCode93.find(c);
+    if (v == std::string_view::npos) return std::nullopt;
+    values.push_back(static_cast<int>(v));
+  }
+  for (std::size_t most : {15u, 20u}) {  // K over all before it, then C
+    if (values.size() < 2) return std::nullopt;
+    const int check = values.back();
+    values.pop_back();
+    int sum = 0;
+    for (std::size_t i = 0; i < values.size(); ++i)
+      sum += values[values.size() - 1 - i] * static_cast<int>(i % most + 1);
+    if (sum % 47 != check) return std::nullopt;
+  }
+  std::string text;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const int v = values[i];
+    if (v < 43) {
+      text += kCode93[static_cast<std::size_t>(v)];
+      continue;
+    }
+    // a shift and a capital: Code 39's full ASCII with Code 93's shifts
+    if (!fullAscii || i + 1 == values.size() || values[i + 1] < 10 || values[i + 1] > 35)
+      return std::nullopt;
+    const char letter = kCode93[static_cast<std::size_t>(values[++i])];
+    const int k = letter - 'A';
+    int out = -1;
+    if (v == 43) out = k + 1;                           // ($)A-Z: 1-26
+    if (v == 46) out = 'a' + k;                         // (+)A-Z
+    if (v == 45 && k <= 11) out = '!' + k;              // (/)A-L: ! to ,
+    if (v == 45 && letter == 'O') return std::nullopt;  // "/" is its own
+    if (v == 45 && letter == 'Z') out = ':';
+    if (v == 44) {
+      constexpr std::string_view kPercent = "\x1B\x1C\x1D\x1E\x1F;<=>?[\\]^_{|}~\x7F";
+      if (k < 20) out = static_cast<unsigned char>(kPercent[static_cast<std::size_t>(k)]);
+      if (letter == 'U') out = 0;
+      if (letter == 'V') out = '@';
+      if (letter == 'W') out = '`';
+    }
+    // the shifted forms of characters that stand for themselves are not
+    // what our encoder writes: $ % + / - . and space
+    if (out < 0 || (v == 45 && (letter == 'D' || letter == 'E' || letter == 'K')))
+      return std::nullopt;
+    text += static_cast<char>(out);
+  }
+  return text;
+}
+
+// The 4-state codes: one of F A D T per bar; a character is four bars, two
+// of them ascending and two descending, its row in the 6 x 6 table of 0-9,
+// A-Z given by the ascenders, its column by the descenders.
+constexpr std::string_view kFourState = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+std::optional<std::string> DecodeFourState(std::string_view bars, bool royal) {
+  if (royal) {
+    if (bars.size() < 10 || bars.front() != 'A' || bars.back() != 'F') return std::nullopt;
+    bars = bars.substr(1, bars.size() - 2);
+  }
+  if (bars.empty() || bars.size() % 4 != 0) return std::nullopt;
+  constexpr unsigned kValues[] = {0b0011, 0b0101, 0b0110, 0b1001, 0b1010, 0b1100};
+  const auto valueOf = [&](unsigned bits) -> int {
+    for (int v = 0; v < 6; ++v)
+      if (kValues[v] == bits) return v;
+    return -1;
+  };
+  std::string text;
+  int rows = 0, columns = 0;
+  for (std::size_t i = 0; i < bars.size(); i += 4) {
+    unsigned up = 0, down = 0;
+    for (std::size_t b = 0; b < 4; ++b) {
+      const char s = bars[i + b];
+      if (std::string_view("FADT").find(s) == std::string_view::npos) return std::nullopt;
+      up = up * 2 + ((s == 'F' || s == 'A') ? 1 : 0);
+      down = down * 2 + ((s == 'F' || s == 'D') ? 1 : 0);
+    }
+    const int row = valueOf(up), column = valueOf(down);
+    if (row < 0 || column < 0) return std::nullopt;
+    if (royal && i + 4 == bars.size()) {  // the check character
+      if (row != (rows + 5) % 6 || column != (columns + 5) % 6) return std::nullopt;
+      break;
+    }
+    rows += row + 1, columns += column + 1;
+    text += kFourState[static_cast<std::size_t>(row * 6 + column)];
+  }
+  return text;
+}
+
+// MSI: "[", the digits, "]".
+std::optional<std::string> DecodeMsi(std::string_view bar) {
+  if (bar.size() < 3 || bar.front() != '[' || bar.back() != ']') return std::nullopt;
+  const std::string_view digits = bar.substr(1, bar.size() - 2);
+  if (!OnlyDigits(digits)) return std::nullopt;
+  return std::string(digits);
+}
+
+char MsiCheck10(std::string_view digits) {
+  int sum = 0;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    const int d = (digits[digits.size() - 1 - i] - '0') * (i % 2 == 0 ? 2 : 1);
+    sum += d / 10 + d % 10;
+  }
+  return static_cast<char>('0' + (10 - sum % 10) % 10);
+}
+
+// Deutsche Post: weights 4 and 9 from the left.
+char DeutschePostCheck(std::string_view digits) {
+  int sum = 0;
+  for (std::size_t i = 0; i < digits.size(); ++i) sum += (i % 2 == 0 ? 4 : 9) * (digits[i] - '0');
+  return static_cast<char>('0' + (10 - sum % 10) % 10);
+}
+
+// The number with its check digit, from `length` - 1 digits or `length`
+// with the right one; std::nullopt otherwise.
+std::optional<std::string> WithCheck(std::string_view entry, std::size_t length,
+                                     char (*check)(std::string_view)) {
+  if (!OnlyDigits(entry) || (entry.size() != length && entry.size() + 1 != length))
+    return std::nullopt;
+  const std::string_view body = entry.substr(0, length - 1);
+  const char right = check(body);
+  if (entry.size() == length && entry.back() != right) return std::nullopt;
+  return std::string(body) + right;
+}
+
+char Gs1Check(std::string_view digits);
+
 bool Drawable128(char c) {
   const int code = Code(c);
   return (code >= 32 && code <= 126) || (code >= 166 && code <= 173);
 }
+
+char Gs1Check(std::string_view digits) { return Gs1CheckDigit(digits); }
 
 }  // namespace
 
@@ -404,20 +539,29 @@ std::optional<std::string> DecodeBarText(const TSymbologyOptions& options, std::
       return Interpret128(bar, false);
     case TSymbology::Leitcode:
     case TSymbology::Identcode:
-    case TSymbology::Pzn:
     case TSymbology::Itf14:
+      return Decode2of5(bar);
+    case TSymbology::Pzn:
+      return Decode39(bar);
     case TSymbology::Code93:
     case TSymbology::Code93Ext:
+      return Decode93(bar, symbology == TSymbology::Code93Ext);
     case TSymbology::Msi:
+      return DecodeMsi(bar);
     case TSymbology::Rm4scc:
     case TSymbology::Kix:
-    case TSymbology::Imb:  // no reader here yet (ReadsStrings)
+      return DecodeFourState(bar, symbology == TSymbology::Rm4scc);
+    case TSymbology::Imb:  // see ImbShape
     case TSymbology::Qr:
     case TSymbology::Gs1Qr:  // matrices: fuzz_matrix reads them with ZXing-C++
     case TSymbology::kCount:
       break;
   }
   return std::nullopt;
+}
+
+bool ImbShape(std::string_view bar) {
+  return bar.size() == 65 && bar.find_first_not_of("FADT") == std::string_view::npos;
 }
 
 std::optional<std::string> DecodeGs1(std::string_view bar) { return Interpret128(bar, true); }
@@ -560,40 +704,57 @@ std::optional<std::string> ExpectedData(const TSymbologyOptions& options, std::s
         return std::nullopt;
       return std::string(entry);
     case TSymbology::Leitcode:
+      return WithCheck(entry, 14, DeutschePostCheck);
     case TSymbology::Identcode:
-    case TSymbology::Pzn:
+      return WithCheck(entry, 12, DeutschePostCheck);
     case TSymbology::Itf14:
+      return WithCheck(entry, 14, Gs1Check);
+    case TSymbology::Pzn: {
+      // PZN8 (7 digits, or 8 with the check digit) weighs 1-7, PZN7 (6) 2-7
+      if (!OnlyDigits(entry) || entry.size() < 6 || entry.size() > 8) return std::nullopt;
+      const std::string_view body = entry.substr(0, std::min<std::size_t>(entry.size(), 7));
+      int sum = 0;
+      for (std::size_t i = 0; i < body.size(); ++i)
+        sum += static_cast<int>(i + 8 - body.size()) * (body[i] - '0');
+      if (sum % 11 == 10) return std::nullopt;
+      const char right = static_cast<char>('0' + sum % 11);
+      if (entry.size() == 8 && entry.back() != right) return std::nullopt;
+      return "-" + std::string(body) + right;
+    }
     case TSymbology::Code93:
+      if (entry.empty() || entry.size() > 40 ||
+          entry.find_first_not_of(kCode93.substr(0, 43)) != std::string_view::npos)
+        return std::nullopt;
+      return std::string(entry);
     case TSymbology::Code93Ext:
-    case TSymbology::Msi:
+      if (entry.empty() || entry.size() > 40 ||
+          !std::all_of(entry.begin(), entry.end(), [](char c) { return Code(c) < 128; }))
+        return std::nullopt;
+      return std::string(entry);
+    case TSymbology::Msi: {
+      if (entry.empty() || entry.size() > 30 || !OnlyDigits(entry)) return std::nullopt;
+      std::string digits(entry);
+      digits += MsiCheck10(digits);
+      if (options.CheckDigit) digits += MsiCheck10(digits);
+      return digits;
+    }
     case TSymbology::Rm4scc:
-    case TSymbology::Kix:
-    case TSymbology::Imb:  // no reader here yet (ReadsStrings)
+    case TSymbology::Kix: {
+      const std::size_t most = options.Symbology == TSymbology::Rm4scc ? 20 : 18;
+      std::string upper;
+      for (char c : entry) upper += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+      if (upper.empty() || upper.size() > most ||
+          upper.find_first_not_of(kFourState) != std::string::npos)
+        return std::nullopt;
+      return upper;
+    }
+    case TSymbology::Imb:  // see ImbShape
     case TSymbology::Qr:
-    case TSymbology::Gs1Qr:
+    case TSymbology::Gs1Qr:  // matrices: fuzz_matrix reads them with ZXing-C++
     case TSymbology::kCount:
       break;
   }
   return std::nullopt;
 }
 
-bool ReadsStrings(TSymbology symbology) {
-  switch (symbology) {
-    case TSymbology::Leitcode:
-    case TSymbology::Identcode:
-    case TSymbology::Pzn:
-    case TSymbology::Itf14:
-    case TSymbology::Code93:
-    case TSymbology::Code93Ext:
-    case TSymbology::Msi:
-    case TSymbology::Rm4scc:
-    case TSymbology::Kix:
-    case TSymbology::Imb:  // no reader here yet (ReadsStrings)
-    case TSymbology::Qr:
-    case TSymbology::Gs1Qr:
-    case TSymbology::kCount:
-      return false;
-    default:
-      return true;
-  }
-}
+bool ReadsStrings(TSymbology symbology) { return !RowOf(symbology).Matrix; }

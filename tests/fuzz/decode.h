@@ -17,14 +17,17 @@
 // chosen the text a scanner reads (Latin-1 as its bytes); EAN and UPC with
 // an add-on as "number addon", UPC-E as its 8 digits, ISBN as the EAN-13 of
 // a 977, 978 or 979 prefix, Codabar with its start and stop as they stand,
-// Code 39 with its check character (verified), full ASCII as its text;
-// std::nullopt for the two-dimensional symbologies, whose strings only a
-// matrix reader reads (fuzz_matrix).
+// Code 39 with its check character (verified), full ASCII as its text.
 std::optional<std::string> DecodeBarText(const TSymbologyOptions& options, std::string_view bar);
 
-// Whether this reader reads the symbology's strings: not the carriers'
-// codes yet, nor the two-dimensional symbols (fuzz_matrix reads those).
+// Whether this reader reads the symbology's strings: not those of the
+// two-dimensional symbols, which fuzz_matrix reads with ZXing-C++.
 bool ReadsStrings(TSymbology symbology);
+
+// An Intelligent Mail barcode's string: 65 bars, each F, A, D or T. Its
+// data (USPS-B-3200's CRC and codewords) is held to zint's in the tests;
+// here the entry's shape alone says whether it gives one.
+bool ImbShape(std::string_view bar);
 
 // A GS1-128 symbol: FNC1 after the start, the fields with GS (29) where
 // FNC1 separates them.

@@ -331,6 +331,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 9) return 0;
   TBatchOptions options;
   options.Barcode = OptionsOfByte(data[0]);
+  // One output line per input line: the one-dimensional rows. A
+  // two-dimensional symbol writes its rows and an empty line (batch_test,
+  // MatrixRowsInEachForm); its encoders have fuzz_matrix.
+  if (RowOf(options.Barcode.Symbology).Matrix) return 0;
   if (options.Barcode.Symbology != TSymbology::Interleaved2of5)
     options.Barcode.Post = options.Barcode.CheckDigit = false;
   options.Raw = (data[0] & 64) != 0;

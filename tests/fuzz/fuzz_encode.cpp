@@ -112,6 +112,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
 
+  // Intelligent Mail: 20 digits (the second 0-4), then 0, 5, 9 or 11,
+  // after a space or "-" or none; a symbol is 65 bars.
+  if (options.Symbology == TSymbology::Imb) {
+    const std::size_t split = entry.find_first_of(" -");
+    const std::string_view tracking = entry.substr(0, split == std::string_view::npos ? 20 : split);
+    const std::string_view routing =
+        split == std::string_view::npos ? entry.substr(tracking.size()) : entry.substr(split + 1);
+    const auto digits = [](std::string_view s) {
+      return s.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    const bool valid =
+        tracking.size() == 20 && digits(tracking) && digits(routing) && tracking[1] <= '4' &&
+        (routing.empty() || routing.size() == 5 || routing.size() == 9 || routing.size() == 11);
+    Check((fresh.Kind == eoBarcode) == valid, "Intelligent Mail: barcode iff valid", entry);
+    if (fresh.Kind == eoBarcode) Check(ImbShape(fresh.BarText), "65 bars of F A D T", entry);
+    return 0;
+  }
+
   const std::optional<std::string> expected = ExpectedData(options, entry);
   Check((fresh.Kind == eoBarcode) == expected.has_value(),
         expected ? "no barcode for a valid entry" : "a barcode for an invalid entry", entry);

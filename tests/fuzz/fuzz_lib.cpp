@@ -183,16 +183,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(face != nullptr && std::strcmp(face, resultFace) == 0,
           "the result's face is not barfont_face's");
     Check(barfont_result_size(r) > 0, "a barcode without its size");
-    // The string is the encoders' own for the entry in Windows-1252.
+    // The string is the encoders' own for the entry in Windows-1252, or
+    // for a two-dimensional symbology in UTF-8 as it stands.
+    const bool matrix = RowOf(*SymbologyByName(std::string(name).c_str())).Matrix;
     std::string cp1252, expected;
-    Check(Utf8ToCp1252(entry, cp1252).What == TUtf8Error::ueNone, "a barcode of a bad entry");
+    if (matrix) {
+      Check(IsUtf8(entry), "a barcode of a bad entry");
+      cp1252 = entry;
+    } else {
+      Check(Utf8ToCp1252(entry, cp1252).What == TUtf8Error::ueNone, "a barcode of a bad entry");
+    }
     if (!counted) {
       TSymbologyOptions o;
       o.Symbology = *SymbologyByName(name.c_str());
       SetOptionBits(o, flags);
       const TEncodeOutcome outcome = Encode(cp1252, o);
       Check(outcome.Kind == eoBarcode, "a barcode where the encoders give none");
-      BarTextToUtf8(outcome.BarText, expected);
+      if (matrix)
+        expected = outcome.BarText;
+      else
+        BarTextToUtf8(outcome.BarText, expected);
       Check(expected == std::string_view(bar, barLength), "not the encoders' string");
       Check(outcome.FontName == resultFace, "not the encoders' face");
     }
