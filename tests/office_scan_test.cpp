@@ -299,11 +299,11 @@ void ConvertToPdf(const QTemporaryDir& dir, const QStringList& documents, const 
 
 // The pages of `pdf` at 300 dpi, in order; with `top`, only their top
 // 8 cm.
-std::vector<QImage> Pages(const QString& pdf, bool top = false) {
+std::vector<QImage> Pages(const QString& pdf, bool top = false, int dpi = 300) {
   const QFileInfo info(pdf);
   const QString prefix =
       info.absolutePath() + u'/' + info.completeBaseName() + QStringLiteral("-page");
-  QStringList args{QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-gray"),
+  QStringList args{QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
                    QStringLiteral("-png")};
   if (top) args << QStringLiteral("-H") << QStringLiteral("945");  // 8 / 2.54 * 300
   const int status = QProcess::execute(QStringLiteral("pdftoppm"), args << pdf << prefix);
@@ -544,6 +544,127 @@ TEST_F(OfficeScan, PlainTextSetByPangoScans) {
     ExpectScans(s, QImage(png), &tally);
   }
   tally.Report();
+}
+
+// QR Code strings, their rows joined by LF, set line under line in the
+// matrix face: in Writer (ODF to PDF, read at 300 and 600 dpi) with single
+// line spacing, in Pango, and in a page printed by Chromium with a line
+// height of half an em. At 9.6 pt a module is 5 dots at 300 dpi (10 at 600)
+// and a cell's advance 10 pixels in Pango at 300 dpi, which rounds each
+// advance to a whole pixel; Chromium puts each line on a whole CSS pixel,
+// so there the size is a multiple of 1.5 pt (10.5 pt: lines of 7 px).
+std::vector<TSymbol> MatrixSymbols(double points) {
+  const std::pair<TSymbology, std::string> entries[] = {
+      {TSymbology::Qr, "https://example.com/artikel/4006381333931?lot=AB-123"},
+      {TSymbology::Qr, "Gr\xC3\xBC\xC3\x9F" "e aus K\xC3\xB6ln \xE2\x82\xAC 12,50"},
+      {TSymbology::Qr, std::string(180, '7') + "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+      {TSymbology::Gs1Qr, "(01)09501101530003(10)AB-123(17)251231"},
+  };
+  std::vector<TSymbol> symbols;
+  for (const auto& [symbology, entry] : entries) {
+    const TEncodeOutcome o = Encode(entry, {.Symbology = symbology});
+    if (o.Kind != eoBarcode) continue;
+    std::string data = entry;
+    if (symbology == TSymbology::Gs1Qr) data = "010950110153000310AB-123\x1D" "17251231";
+    symbols.push_back({std::string(SymbologyName(symbology)) + "-" + std::to_string(symbols.size()),
+                       QString::fromUtf8(o.BarText.data(), static_cast<qsizetype>(o.BarText.size())),
+                       QString::fromUtf8(o.FontName.data(), static_cast<qsizetype>(o.FontName.size())),
+                       points, BarcodeFormat::QRCode, data});
+  }
+  return symbols;
+}
+
+TEST_F(OfficeScan, MatrixSymbolsInWriterPangoAndChromiumScan) {
+  ASSERT_TRUE(HaveZbar()) << "needs zbarimg (zbar-tools)";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::vector<TSymbol> symbols = MatrixSymbols(9.6);
+  ASSERT_EQ(symbols.size(), 4u);
+  if (HaveOffice()) {
+    // Writer: each symbol a paragraph of its own, its rows line breaks.
+    QString styles, body;
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+      styles += QStringLiteral(
+                    "<style:style style:name=\"P%1\" style:family=\"paragraph\""
+                    " style:master-page-name=\"Label\"><style:paragraph-properties"
+                    " fo:break-before=\"page\" fo:line-height=\"100%\"/>%2</style:style>")
+                    .arg(i)
+                    .arg(TextProperties(symbols[i]));
+      body += QStringLiteral("<text:p text:style-name=\"P%1\">%2</text:p>\n")
+                  .arg(i)
+                  .arg(OdfText(symbols[i].Text).replace(u'\n', QStringLiteral("<text:line-break/>")));
+    }
+    const QString writer = dir.filePath(QStringLiteral("matrix.fodt"));
+    ASSERT_TRUE(WriteFile(writer, FlatOdf("application/vnd.oasis.opendocument.text", symbols, styles,
+                                          QStringLiteral("<office:text>%1</office:text>").arg(body))));
+    ConvertToPdf(dir, {writer}, {});
+    const QString pdf = dir.filePath(QStringLiteral("matrix.pdf"));
+    for (int dpi : {300, 600}) {
+      TTally tally{dpi == 300 ? "Writer QR Code, 300 dpi" : "Writer QR Code, 600 dpi"};
+      const std::vector<QImage> pages = Pages(pdf, false, dpi);
+      ASSERT_EQ(pages.size(), symbols.size()) << "one page per symbol";
+      for (std::size_t i = 0; i < symbols.size(); ++i) ExpectScans(symbols[i], pages[i], &tally);
+      tally.Report();
+    }
+  } else {
+    std::cout << "[  SKIPPED ] Writer: needs soffice and pdftoppm\n";
+  }
+  if (!QStandardPaths::findExecutable(QStringLiteral("pango-view")).isEmpty()) {
+    const QProcessEnvironment env = FontEnvironment(dir);
+    TTally tally{"Pango QR Code"};
+    for (const TSymbol& s : symbols) {
+      const QString png = dir.filePath(Label(s) + QStringLiteral(".png"));
+      QProcess pango;
+      pango.setProcessEnvironment(env);
+      pango.start(QStringLiteral("pango-view"),
+                  {QStringLiteral("-q"), QStringLiteral("--dpi=300"), QStringLiteral("--margin=60"),
+                   QStringLiteral("--font=%1, %2").arg(s.Face).arg(s.PointSize),
+                   QStringLiteral("--output=") + png, QStringLiteral("--text=") + s.Text});
+      ASSERT_TRUE(pango.waitForFinished(30000));
+      ASSERT_EQ(pango.exitCode(), 0) << pango.readAllStandardError().toStdString();
+      ExpectScans(s, QImage(png), &tally);
+    }
+    tally.Report();
+  } else {
+    std::cout << "[  SKIPPED ] Pango: needs pango-view (pango1.0-tools)\n";
+  }
+  const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+  if (!chromium.isEmpty()) {
+    const std::vector<TSymbol> printed = MatrixSymbols(10.5);
+    QString html = QStringLiteral(
+        "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><style>"
+        "@page { size: 16cm 8cm; margin: 0.5cm; }"
+        "p { margin: 0; break-after: page; white-space: pre; line-height: 0.5; }");
+    for (const TFontFile& file : {kFacesMatrix.Full, kFacesMatrix.Demo})
+      html += QStringLiteral("@font-face { font-family: '%1'; src: url('file://%2/%3'); }")
+                  .arg(QString::fromUtf8(file.Family.data(), file.Family.size()),
+                       QStringLiteral(BARFONT_FONT_DIR),
+                       QString::fromUtf8(file.File.data(), file.File.size()));
+    html += QStringLiteral("</style></head><body>");
+    for (const TSymbol& s : printed)
+      html += QStringLiteral("<p style=\"font-family: '%1'; font-size: %2pt\">%3</p>")
+                  .arg(s.Face)
+                  .arg(s.PointSize)
+                  .arg(XmlEscaped(s.Text));
+    html += QStringLiteral("</body></html>");
+    const QString page = dir.filePath(QStringLiteral("matrix.html"));
+    const QString pdf = dir.filePath(QStringLiteral("matrix-chromium.pdf"));
+    ASSERT_TRUE(WriteFile(page, html.toUtf8()));
+    QProcess browser;
+    browser.setProcessEnvironment(FontEnvironment(dir));
+    browser.start(chromium,
+                  {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+                   QStringLiteral("--disable-gpu"), QStringLiteral("--no-pdf-header-footer"),
+                   QStringLiteral("--user-data-dir=") + dir.filePath(QStringLiteral("c")),
+                   QStringLiteral("--print-to-pdf=") + pdf, QStringLiteral("file://") + page});
+    ASSERT_TRUE(browser.waitForFinished(120000)) << "chromium did not finish";
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << browser.readAllStandardError().toStdString();
+    TTally tally{"Chromium QR Code, print"};
+    ExpectPagesScan(pdf, printed, &tally);
+    tally.Report();
+  } else {
+    std::cout << "[  SKIPPED ] Chromium: needs chromium\n";
+  }
 }
 
 // A web label page: the bare strings in an HTML page with the default white
