@@ -310,11 +310,9 @@ def main(argv=None):
             font = build_font(pair, face, digits, version, epoch,
                               pair in fc.TYPED_FACE_PAIRS)
             save(font, args.out, face)
-    names = {"copyright": COPYRIGHT, "license": LICENSE,
-             "license_url": LICENSE_URL}
     for pair in fc.MATRIX_FACE_PAIRS:
         for face in (pair.full, pair.demo):
-            save(matrix_face.build_font(pair, face, version, epoch, names),
+            save(matrix_face.build_font(pair, face, version, epoch, setup_names),
                  args.out, face)
     return 0
 

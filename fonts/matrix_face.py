@@ -73,9 +73,9 @@ def cell_glyph(pattern, g):
     return pen.glyph()
 
 
-def build_font(pair, face, version, epoch, names):
-    """The face as a TTFont; `names` the name table's texts that the bar
-    faces share (copyright, licence, vendor)."""
+def build_font(pair, face, version, epoch, setup_names):
+    """The face as a TTFont; `setup_names` writes its name table as the bar
+    faces' (copyright, licence, vendor)."""
     g = pair.geometry
     advance = fc.MATRIX_CELL_COLUMNS * g.module
     order = [".notdef"] + [glyph_name(p) for p in range(256)]
@@ -94,21 +94,8 @@ def build_font(pair, face, version, epoch, names):
     cmap = {fc.MATRIX_BASE + p: glyph_name(p) for p in range(256)}
     cmap.update({fc.MATRIX_PUA_BASE + p: glyph_name(p) for p in range(256)})
     fb.setupCharacterMap(cmap)
+    setup_names(fb, pair, face, version)
     major, minor = version
-    fb.setupNameTable({
-        "copyright": names["copyright"],
-        "familyName": face.family,
-        "styleName": "Regular",
-        "uniqueFontIdentifier": "%d.%03d;barfont;%s" % (major, minor,
-                                                         face.ps_name),
-        "fullName": face.family,
-        "version": "Version %d.%03d" % (major, minor),
-        "psName": face.ps_name,
-        "manufacturer": "barfont",
-        "description": face.description,
-        "licenseDescription": names["license"],
-        "licenseInfoURL": names["license_url"],
-    })
     fb.setupOS2(
         version=4,
         achVendID="NONE",

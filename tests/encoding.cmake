@@ -33,7 +33,7 @@ target_link_libraries(lib_reuse_test PRIVATE libbarfont barfont_encoding GTest::
 gtest_discover_tests(lib_reuse_test)
 
 # QR Code symbols read back by ZXing-C++ and against zint (skipped without it).
-add_executable(qr_test qr_test.cpp)
+add_executable(qr_test qr_test.cpp zint_run.cpp)
 target_link_libraries(qr_test PRIVATE barfont_encoding ZXing::ZXing GTest::gtest_main)
 target_compile_definitions(qr_test PRIVATE ZX_USE_UTF8)
 gtest_discover_tests(qr_test)

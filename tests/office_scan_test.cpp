@@ -546,6 +546,49 @@ TEST_F(OfficeScan, PlainTextSetByPangoScans) {
   tally.Report();
 }
 
+// An HTML page of labels of `size`: each symbol in a paragraph of its own
+// on a page of its own, in its face at its size, the faces of `faces`
+// loaded from their files; `style` more rules for the paragraphs.
+template <std::size_t N>
+QString LabelPage(const std::vector<TSymbol>& symbols,
+                  const std::array<const TBarcodeFace*, N>& faces, const QString& size,
+                  const QString& style) {
+  QString html = QStringLiteral(
+                     "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><style>"
+                     "@page { size: %1; margin: 0.5cm; }"
+                     "p { margin: 0; break-after: page;%2 }")
+                     .arg(size, style);
+  for (const TBarcodeFace* face : faces)
+    for (const TFontFile& file : {face->Full, face->Demo})
+      html += QStringLiteral("@font-face { font-family: '%1'; src: url('file://%2/%3'); }")
+                  .arg(QString::fromUtf8(file.Family.data(), file.Family.size()),
+                       QStringLiteral(BARFONT_FONT_DIR),
+                       QString::fromUtf8(file.File.data(), file.File.size()));
+  html += QStringLiteral("</style></head><body>");
+  for (const TSymbol& s : symbols)
+    html += QStringLiteral("<p style=\"font-family: '%1'; font-size: %2pt\">%3</p>")
+                .arg(s.Face)
+                .arg(s.PointSize)
+                .arg(XmlEscaped(s.Text));
+  return html + QStringLiteral("</body></html>");
+}
+
+// `html` printed to `pdf` by headless Chromium, with the build's fonts.
+void PrintWithChromium(const QString& chromium, const QTemporaryDir& dir, const QString& html,
+                       const QString& pdf) {
+  const QString page = pdf + QStringLiteral(".html");
+  ASSERT_TRUE(WriteFile(page, html.toUtf8()));
+  QProcess browser;
+  browser.setProcessEnvironment(FontEnvironment(dir));
+  browser.start(chromium,
+                {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+                 QStringLiteral("--disable-gpu"), QStringLiteral("--no-pdf-header-footer"),
+                 QStringLiteral("--user-data-dir=") + dir.filePath(QStringLiteral("c")),
+                 QStringLiteral("--print-to-pdf=") + pdf, QStringLiteral("file://") + page});
+  ASSERT_TRUE(browser.waitForFinished(120000)) << "chromium did not finish";
+  ASSERT_TRUE(QFileInfo::exists(pdf)) << browser.readAllStandardError().toStdString();
+}
+
 // QR Code strings, their rows joined by LF, set line under line in the
 // matrix face: in Writer (ODF to PDF, read at 300 and 600 dpi) with single
 // line spacing, in Pango, and in a page printed by Chromium with a line
@@ -631,34 +674,12 @@ TEST_F(OfficeScan, MatrixSymbolsInWriterPangoAndChromiumScan) {
   const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
   if (!chromium.isEmpty()) {
     const std::vector<TSymbol> printed = MatrixSymbols(10.5);
-    QString html = QStringLiteral(
-        "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><style>"
-        "@page { size: 16cm 8cm; margin: 0.5cm; }"
-        "p { margin: 0; break-after: page; white-space: pre; line-height: 0.5; }");
-    for (const TFontFile& file : {kFacesMatrix.Full, kFacesMatrix.Demo})
-      html += QStringLiteral("@font-face { font-family: '%1'; src: url('file://%2/%3'); }")
-                  .arg(QString::fromUtf8(file.Family.data(), file.Family.size()),
-                       QStringLiteral(BARFONT_FONT_DIR),
-                       QString::fromUtf8(file.File.data(), file.File.size()));
-    html += QStringLiteral("</style></head><body>");
-    for (const TSymbol& s : printed)
-      html += QStringLiteral("<p style=\"font-family: '%1'; font-size: %2pt\">%3</p>")
-                  .arg(s.Face)
-                  .arg(s.PointSize)
-                  .arg(XmlEscaped(s.Text));
-    html += QStringLiteral("</body></html>");
-    const QString page = dir.filePath(QStringLiteral("matrix.html"));
     const QString pdf = dir.filePath(QStringLiteral("matrix-chromium.pdf"));
-    ASSERT_TRUE(WriteFile(page, html.toUtf8()));
-    QProcess browser;
-    browser.setProcessEnvironment(FontEnvironment(dir));
-    browser.start(chromium,
-                  {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
-                   QStringLiteral("--disable-gpu"), QStringLiteral("--no-pdf-header-footer"),
-                   QStringLiteral("--user-data-dir=") + dir.filePath(QStringLiteral("c")),
-                   QStringLiteral("--print-to-pdf=") + pdf, QStringLiteral("file://") + page});
-    ASSERT_TRUE(browser.waitForFinished(120000)) << "chromium did not finish";
-    ASSERT_TRUE(QFileInfo::exists(pdf)) << browser.readAllStandardError().toStdString();
+    PrintWithChromium(chromium, dir,
+                      LabelPage(printed, kMatrixFaces, QStringLiteral("16cm 8cm"),
+                                QStringLiteral(" white-space: pre; line-height: 0.5;")),
+                      pdf);
+    if (::testing::Test::HasFatalFailure()) return;
     TTally tally{"Chromium QR Code, print"};
     ExpectPagesScan(pdf, printed, &tally);
     tally.Report();
@@ -680,36 +701,10 @@ TEST_F(OfficeScan, BareStringsInAWebPagePrintedByChromiumScan) {
   const std::vector<TSymbol> symbols = AllPlainText();
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  QString html = QStringLiteral(
-      "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><style>"
-      "@page { size: 16cm 5cm; margin: 0.5cm; }"
-      "p { margin: 0; break-after: page; }");
-  for (const TBarcodeFace* face : kBarcodeFaces)
-    for (const TFontFile& file : {face->Full, face->Demo})
-      html += QStringLiteral("@font-face { font-family: '%1'; src: url('file://%2/%3'); }")
-                  .arg(QString::fromUtf8(file.Family.data(), file.Family.size()),
-                       QStringLiteral(BARFONT_FONT_DIR),
-                       QString::fromUtf8(file.File.data(), file.File.size()));
-  html += QStringLiteral("</style></head><body>");
-  for (const TSymbol& s : symbols)
-    html += QStringLiteral("<p style=\"font-family: '%1'; font-size: %2pt\">%3</p>")
-                .arg(s.Face)
-                .arg(s.PointSize)
-                .arg(XmlEscaped(s.Text));
-  html += QStringLiteral("</body></html>");
-  const QString page = dir.filePath(QStringLiteral("labels.html"));
   const QString pdf = dir.filePath(QStringLiteral("labels.pdf"));
-  ASSERT_TRUE(WriteFile(page, html.toUtf8()));
-  QProcess browser;
-  QProcessEnvironment env = FontEnvironment(dir);
-  browser.setProcessEnvironment(env);
-  browser.start(chromium,
-                {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
-                 QStringLiteral("--disable-gpu"), QStringLiteral("--no-pdf-header-footer"),
-                 QStringLiteral("--user-data-dir=") + dir.filePath(QStringLiteral("c")),
-                 QStringLiteral("--print-to-pdf=") + pdf, QStringLiteral("file://") + page});
-  ASSERT_TRUE(browser.waitForFinished(120000)) << "chromium did not finish";
-  ASSERT_TRUE(QFileInfo::exists(pdf)) << browser.readAllStandardError().toStdString();
+  PrintWithChromium(chromium, dir,
+                    LabelPage(symbols, kBarcodeFaces, QStringLiteral("16cm 5cm"), QString()), pdf);
+  if (::testing::Test::HasFatalFailure()) return;
   TTally tally{"Chromium"};
   ExpectPagesScan(pdf, symbols, &tally);
   tally.Report();

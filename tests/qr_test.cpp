@@ -2,11 +2,7 @@
 // the segmentation is the shortest that an exhaustive search finds; zint,
 // the oracle, never gives a smaller version or a shorter bit stream.
 #include <ZXing/ReadBarcode.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -19,8 +15,7 @@
 #include "encoding/c128_sets.h"
 #include "encoding/gs1.h"
 #include "encoding/qr.h"
-
-extern char** environ;
+#include "tests/zint_run.h"
 
 namespace {
 
@@ -261,32 +256,6 @@ TEST(Qr, SegmentationIsTheShortest) {
 
 // ---- zint ---------------------------------------------------------------
 
-std::optional<std::string> RunZint(const std::vector<std::string>& args) {
-  int out[2];
-  if (pipe(out) != 0) return std::nullopt;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  std::vector<char*> argv = {const_cast<char*>("zint")};
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid;
-  const int failed = posix_spawnp(&pid, "zint", &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(out[1]);
-  std::string text;
-  char buf[4096];
-  for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
-  close(out[0]);
-  if (failed != 0) return std::nullopt;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) == 127) return std::nullopt;
-  return text;
-}
-
 struct TZintQr {
   int Version = 0;
   int Bits = 0;  // its estimate of the bit stream for that version
@@ -295,18 +264,7 @@ struct TZintQr {
 // zint's choice for `data` (UTF-8, or GS1 in brackets) at `level`:
 // "Selected version: 3-M (29x29)" and "Estimated Binary Length: 91 (...)".
 std::optional<TZintQr> ZintQr(const std::string& data, TQrLevel level, bool gs1, bool eci) {
-  std::string escaped;
-  for (char c : data) {
-    const auto b = static_cast<unsigned char>(c);
-    char hex[8];
-    if (b == '\\')
-      escaped += "\\\\";
-    else if (b < 32 || b == 127) {
-      std::snprintf(hex, sizeof hex, "\\x%02X", b);
-      escaped += hex;
-    } else
-      escaped += c;
-  }
+  const std::string escaped = Escaped(data);
   std::vector<std::string> args = {"-b",      "QRCODE",  "--verbose", "--dump", "--esc",
                                    "--secure=" + std::to_string(static_cast<int>(level) + 1),
                                    "-d",      escaped};
@@ -381,7 +339,7 @@ void ExpectNoLargerThanZint(const std::string& data, const std::string& zintData
 }
 
 TEST(QrZint, NeverLargerThanZint) {
-  if (!RunZint({"--version"})) GTEST_SKIP() << "zint is not installed";
+  if (!HaveZint()) GTEST_SKIP() << "zint is not installed";
   const std::vector<std::vector<std::string>> kinds = {
       {"0123456789"},
       {"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ $%*+-./:"},
