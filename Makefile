@@ -61,8 +61,10 @@ bench: build
 install: build
 	@cmake --install $(BUILD)
 
+# Where Build-Depends cannot be installed, build-packages says which
+# packages it leaves out for them, or stops naming them.
 package:
-	@scripts/install-deps --package
+	@scripts/install-deps --package || true
 	@JOBS=$(JOBS) packaging/build-packages $(BUILD)/packages
 
 package-chroot:

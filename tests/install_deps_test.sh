@@ -31,12 +31,24 @@ for p in $(printf '%s\n' "$sanitize" | grep -E '^(libreoffice|xvfb|openbox|linti
   fail "--sanitize installs $p"
 done
 has "$("$deps" --test --list)" libreoffice-calc-nogui || fail "--test lacks Calc"
+# The packages' group: debian/control's Build-Depends, by their names.
+package=$("$deps" --package --list)
+for p in dpkg-dev debhelper dh-python pybuild-plugin-pyproject qt6-base-dev libreoffice-dev; do
+  has "$package" "$p" || fail "--package lacks $p"
+done
+for p in $(printf '%s\n' "$package" | grep -E '[(<>|,]|^debhelper-compat$'); do
+  fail "--package lists $p, not a package name"
+done
+for p in mmdebstrap autopkgtest lintian; do
+  has "$("$deps" --chroot --list)" "$p" || fail "--chroot lacks $p"
+done
 
 # What each make target asks for.
-for target in fuzz-build:--fuzz tsan:--fuzz sanitize:--sanitize; do
+for target in fuzz-build:--fuzz tsan:--fuzz sanitize:--sanitize package:--package package-chroot:--chroot; do
   name=${target%%:*}
   want=${target#*:}
-  calls=$(make -n -C "$src" "$name" BUILD=/nonexistent 2>/dev/null | grep 'install-deps' | sort -u)
+  calls=$(make -n -C "$src" "$name" BUILD=/nonexistent 2>/dev/null | grep 'install-deps' |
+          sed 's/ || true$//' | sort -u)
   [ "$calls" = "scripts/install-deps $want" ] || fail "make $name runs: $calls"
 done
 
