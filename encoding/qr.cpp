@@ -303,8 +303,10 @@ class TBuilder {
           for (int dc = -2; dc <= 2; ++dc)
             Fix(r + dr, c + dc, std::max(std::abs(dr), std::abs(dc)) != 1);
       }
-    // Reserve the format areas; the dark module beside the lower one.
+    // Reserve the format areas (around the timing patterns' crossing at 6,
+    // which stay as they are); the dark module beside the lower one.
     for (int i = 0; i < 9; ++i) {
+      if (i == 6) continue;
       Fix(8, i, false);
       Fix(i, 8, false);
     }
@@ -418,13 +420,17 @@ class TBuilder {
 // each; 1:1:3:1:1 finder lookalikes with four light modules on one side
 // (the quiet zone counts as light), 40 each; 10 for every 5 % the dark
 // share is off 50 %.
-// The runs and the finder lookalikes of one row or column, `step` apart.
+// The runs and the finder lookalikes of one row or column, `step` apart,
+// in one pass over the line with 4 light modules on either side: runs of
+// the line's own modules, and 15 modules at a time (the newest lowest) for
+// 4 before, 1011101, 4 after.
 int LinePenalty(const std::uint8_t* line, std::ptrdiff_t step, int n) {
   int score = 0;
   int run = 0;
-  std::uint8_t last = 2;
+  unsigned last = 2;
+  unsigned window = 0;
   for (int i = 0; i < n; ++i) {
-    const std::uint8_t d = line[i * step];
+    const unsigned d = line[i * step];
     if (d == last) {
       ++run;
     } else {
@@ -432,15 +438,16 @@ int LinePenalty(const std::uint8_t* line, std::ptrdiff_t step, int n) {
       run = 1;
       last = d;
     }
+    window = ((window << 1) | d) & 0x7FFFu;
+    // i is the newest of 15 that began at i - 14 (before the line: light)
+    if (((window >> 4) & 0x7Fu) == 0b1011101u && i >= 10 &&
+        ((window >> 11) == 0 || (window & 0xFu) == 0))
+      score += 40;
   }
   if (run >= 5) score += run - 2;
-  // The line with 4 light modules on either side, 15 of them at a time,
-  // the newest lowest: 4 before, 1011101, 4 after.
-  unsigned window = 0;
-  for (int p = 0; p < n + 8; ++p) {
-    const unsigned d = p >= 4 && p < n + 4 ? line[(p - 4) * step] : 0u;
-    window = ((window << 1) | d) & 0x7FFFu;
-    if (p < 14) continue;
+  // The last four windows reach into the light after the line.
+  for (int k = 0; k < 4; ++k) {
+    window = (window << 1) & 0x7FFFu;
     if (((window >> 4) & 0x7Fu) == 0b1011101u && ((window >> 11) == 0 || (window & 0xFu) == 0))
       score += 40;
   }

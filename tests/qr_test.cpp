@@ -286,6 +286,54 @@ std::optional<TZintQr> ZintQr(const std::string& data, TQrLevel level, bool gs1,
   return z;
 }
 
+// zint's matrix (--dump: a row of hexadecimal digits per row of modules).
+std::optional<TMatrix> ZintMatrix(const std::string& data, TQrLevel level) {
+  const std::optional<std::string> out =
+      RunZint({"-b", "QRCODE", "--dump", "--esc", "--secure=" + std::to_string(static_cast<int>(level) + 1),
+               "-d", Escaped(data)});
+  if (!out) return std::nullopt;
+  std::vector<std::string> rows;
+  std::string row;
+  for (char c : *out) {
+    if (c == '\n') {
+      if (!row.empty()) rows.push_back(row);
+      row.clear();
+    } else if (c != ' ') {
+      row += c;
+    }
+  }
+  if (rows.empty()) return std::nullopt;
+  const int side = static_cast<int>(rows.size());
+  TMatrix m(side, side);
+  for (int r = 0; r < side; ++r)
+    for (int c = 0; c < side; ++c) {
+      const char h = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c / 4)];
+      const int nibble = h <= '9' ? h - '0' : h - 'A' + 10;
+      m.Set(r, c, (nibble >> (3 - c % 4)) & 1);
+    }
+  return m;
+}
+
+// Entries of one mode each, whose segmentation leaves no choice: the same
+// bit stream as zint's, so the same symbol module for module, the mask
+// chosen by the same penalties (the function patterns, the format and
+// version information, the placement and the masks all compared).
+TEST(QrZint, OneModeEntriesGiveZintsModules) {
+  if (!HaveZint()) GTEST_SKIP() << "zint is not installed";
+  const std::vector<std::string> entries = {"01234567", "HELLO WORLD", "Hello, world!",
+                                            Repeat("31415926535", 300), Repeat("QR CODE-", 500),
+                                            Repeat("bytes~", 180), Repeat("7", 3000)};
+  for (const std::string& e : entries)
+    for (TQrLevel level : {TQrLevel::L, TQrLevel::M, TQrLevel::Q, TQrLevel::H}) {
+      SCOPED_TRACE(e.substr(0, 20) + " level " + QrLevelLetter(level));
+      TQrSymbol ours;
+      if (!EncodeQrSymbol(e, {.Level = level}, ours)) continue;
+      const std::optional<TMatrix> theirs = ZintMatrix(e, level);
+      ASSERT_TRUE(theirs.has_value());
+      EXPECT_TRUE(ours.Matrix == *theirs) << "version " << ours.Version << " mask " << ours.Mask;
+    }
+}
+
 // Seeded entries of each kind, 1 character up to the most version 40
 // holds at M.
 std::vector<std::string> Seeded(unsigned seed, const std::vector<std::string>& pools, int count,
