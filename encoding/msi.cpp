@@ -1,9 +1,12 @@
 #include "encoding/msi.h"
 
 #include "encoding/messages.h"
+#include "encoding/option_values.h"
 #include "fonts/faces.h"
 
 static_assert(charmap::kMsiDigits == "0123456789");
+static_assert(kValuedOptions[voMsiCheck].Values == "10 11 10+10 11+10" && mcMod10 == 0 &&
+              mcMod11 == 1 && mcMod10Mod10 == 2 && mcMod11Mod10 == 3);
 
 char MsiMod10(std::string_view digits) {
   int sum = 0;
@@ -43,5 +46,6 @@ void EncodeMsi(std::string_view entry, TMsiCheck check, TEncodeOutcome& out) {
 }
 
 void EncodeMsi(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out) {
-  EncodeMsi(entry, options.CheckDigit ? mcMod10Mod10 : mcMod10, out);
+  // the values' order in kValuedOptions is that of TMsiCheck
+  EncodeMsi(entry, static_cast<TMsiCheck>(ValueOf(options.Values, voMsiCheck)), out);
 }

@@ -8,6 +8,7 @@
 #include "encoding/options.h"
 #include "encoding/outcome.h"
 
+// In the order of the values of the valued option modulo.
 enum TMsiCheck : unsigned char {
   mcMod10,       // the modulo-10 check digit
   mcMod11,       // modulo 11, weights 2 to 7 from the right

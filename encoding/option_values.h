@@ -21,6 +21,7 @@ enum TValuedOption : unsigned char {
   voEcc,        // QR Code's error correction level
   voQrVersion,  // the smallest QR Code version
   voEci,        // whether UTF-8 data beyond ASCII is announced by ECI 26
+  voMsiCheck,   // MSI Plessey's check digits
   kValuedOptionCount,
 };
 
@@ -48,6 +49,10 @@ inline constexpr std::array<TValuedOptionRow, kValuedOptionCount> kValuedOptions
     {.Option = voEci, .Name = "eci", .Values = "26 none", .Default = "26", .Metavar = "26|none",
      .Help = "none: UTF-8 beyond ASCII without ECI 26 (payment codes)",
      .GermanHelp = "none: UTF-8 au\xDF" "erhalb ASCII ohne ECI 26 (so verlangen es Zahlungscodes)"},
+    {.Option = voMsiCheck, .Name = "modulo", .Values = "10 11 10+10 11+10", .Default = "10",
+     .Metavar = "10|11|10+10|11+10",
+     .Help = "MSI's check digits: modulo 10, 11, 10+10 or 11+10 (10)",
+     .GermanHelp = "MSI-Pr\xFC" "fziffern modulo 10, 11, 10+10 oder 11+10 (ohne Angabe 10)"},
 }};
 // clang-format on
 

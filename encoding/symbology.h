@@ -307,13 +307,14 @@ inline constexpr std::array kSymbologies = {
         .BlankMessage = kNoBarcode, .Sample = "0", .DecoderFormats = "Code-93",
         .ZbarTypes = "CODE-93", .Window = TSymbologyWindow::swNone, .Readable = nullptr},
     TSymbologyRow{.Symbology = TSymbology::Msi, .Name = "msi",
-        .Help = "MSI Plessey: digits, a mod 10 check digit (check-digit: two)",
+        .Help = "MSI Plessey: digits, a mod 10 check digit or --modulo's",
         .DisplayName = "MSI Plessey",
-        .GermanHelp = "Nur Ziffern, mit Pr\xFC" "fziffer modulo 10 (check-digit: zwei)",
-        .Encode = EncodeMsi, .Options = soDemo | soCheckDigit,
+        .GermanHelp = "Nur Ziffern, mit Pr\xFC" "fziffer modulo 10, 11, 10+10 oder 11+10",
+        .Encode = EncodeMsi, .Options = soDemo,
         .Faces = &kFacesMsi, .PostFaces = nullptr,
         .BlankMessage = kNoBarcode, .Sample = "0", .DecoderFormats = "",
-        .ZbarTypes = "", .Window = TSymbologyWindow::swNone, .Readable = nullptr},
+        .ZbarTypes = "", .Window = TSymbologyWindow::swNone, .Readable = nullptr,
+        .Valued = ValuedBit(voMsiCheck)},
     TSymbologyRow{.Symbology = TSymbology::Rm4scc, .Name = "rm4scc",
         .Help = "Royal Mail 4-state: digits and A-Z, with its check character",
         .DisplayName = "RM4SCC (Royal Mail)",
@@ -441,11 +442,10 @@ static_assert(EveryRow([](std::size_t, const TSymbologyRow& row) {
               "a window's own encoder only where a window shows the symbology");
 static_assert(EveryRow([](std::size_t, const TSymbologyRow& row) {
                 return (row.Valued & ~((1u << kValuedOptionCount) - 1)) == 0 &&
-                       (row.Matrix || row.Valued == 0) &&
                        row.Matrix == (row.Faces == &kFacesMatrix);
               }),
-              "valued options only for the two-dimensional rows, which are set in the matrix "
-              "faces");
+              "valued options that kValuedOptions lists; the two-dimensional rows in the "
+              "matrix faces");
 
 constexpr bool WindowsAreListed() {
   std::array<bool, kSymbologyWindows + 1> seen{};

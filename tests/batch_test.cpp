@@ -759,7 +759,7 @@ TEST(BatchCommand, ArgumentsAndExitStatus) {
       {{"-s", "code128c", "--check-digit"},
        2,
        "",
-       "--check-digit applies to code39, 2of5, code39ext, msi only"},
+       "--check-digit applies to code39, 2of5, code39ext only"},
       {{"--help"}, 0, "Usage: barfont-encode --symbology S", ""},
       {{"-h"}, 0, "the symbology, one of:\n      code39      Code 39: ", ""},
       {{"-s", "aztec", "--help"}, 2, "", "unknown symbology 'aztec'"},

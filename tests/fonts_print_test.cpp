@@ -215,7 +215,9 @@ std::vector<TFaceCases> SeededCases() {
     msi.Cases.push_back({{Msi}, e, e + MsiMod10(e)});
   }
   msi.Cases.push_back({{Msi}, "1234567", "12345674"});
-  msi.Cases.push_back({{Msi, false, false, true}, "1234567", "123456741"});
+  TSymbologyOptions msi1010{Msi};
+  SetValue(msi1010.Values, voMsiCheck, "10+10");
+  msi.Cases.push_back({msi1010, "1234567", "123456741"});
   faces.push_back(msi);
   TFaceCases royal{&kFacesFourState, false, {}};
   royal.Cases.push_back({{Rm4scc}, "SN34RD1A", "AFTFTFDTADTAFDTFAFTADTFADTDAFDADAADDAF"});

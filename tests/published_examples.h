@@ -64,7 +64,6 @@ inline const std::vector<TExample>& Examples() {
   constexpr TSymbologyOptions Code93{.Symbology = TSymbology::Code93};
   constexpr TSymbologyOptions Code93Ext{.Symbology = TSymbology::Code93Ext};
   constexpr TSymbologyOptions Msi{.Symbology = TSymbology::Msi};
-  constexpr TSymbologyOptions Msi1010{.Symbology = TSymbology::Msi, .CheckDigit = true};
   constexpr TSymbologyOptions Rm4scc{.Symbology = TSymbology::Rm4scc};
   constexpr TSymbologyOptions Kix{.Symbology = TSymbology::Kix};
   constexpr TSymbologyOptions Imb{.Symbology = TSymbology::Imb};
@@ -315,11 +314,9 @@ inline const std::vector<TExample>& Examples() {
        "Code 93",
        "Code 93",
        "full ASCII: o d e as (+)O (+)D (+)E"},
-      // MSI's common example and its second modulo-10 check digit.
+      // MSI's common example (its other check digits: msi_test.cpp)
       {Msi, None, "1234567", {91, 49, 50, 51, 52, 53, 54, 55, 52, 93}, "12345674", "",
        "mod 10: 14 10 6 2 doubled, 1+4 + 1+0 + 6 + 2 + 6 + 4 + 2 = 26, check 4"},
-      {Msi1010, None, "1234567", {91, 49, 50, 51, 52, 53, 54, 55, 52, 49, 93}, "123456741", "",
-       "10 + 10: the second over 12345674"},
       // The 4-state codes: no decoder reads them; zint's modules hold them
       // (zint_oracle_test), as do USPS-B-3200's bars for Intelligent Mail.
       {Rm4scc, None, "SN34RD1A", CodesOf("AFTFTFDTADTAFDTFAFTADTFADTDAFDADAADDAF"), "SN34RD1A", "",

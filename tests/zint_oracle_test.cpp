@@ -573,18 +573,23 @@ TEST(ZintOracle, Code93Modules) {
                       {"-b", "25", "--esc", "-d", Escaped(e)});
 }
 
-// MSI Plessey with modulo 10 (zint's --vers=1) and 10 + 10 (--vers=2),
-// seeded; a wide element is exactly 2 modules in both.
+// MSI Plessey with modulo 10 (zint's --vers=1), 10 + 10 (--vers=2), 11
+// (--vers=3, IBM's weights 2-7, a 10 written as "10") and 11 + 10
+// (--vers=4), seeded; a wide element is exactly 2 modules in both.
 TEST(ZintOracle, MsiModules) {
   if (!HaveZint()) GTEST_SKIP() << "zint is not installed (scripts/install-deps --test)";
   std::mt19937 random(20270107);
-  std::vector<std::string> entries = {"1234", "0", "80523", "1234567890"};
+  std::vector<std::string> entries = {"1234", "0", "80523", "1234567890", "6", "1000000"};
   for (int i = 0; i < 20; ++i)
     entries.push_back(RandomDigits(random, 1 + static_cast<int>(random() % 30)));
   for (const std::string& e : entries) {
     ExpectSameModules(Ours(TSymbology::Msi, e), e, {"-b", "47", "--vers=1", "-d", e});
-    ExpectSameModules(Ours(TSymbology::Msi, e, true), e + " 10+10",
-                      {"-b", "47", "--vers=2", "-d", e});
+    for (const char* check : {"10+10", "11", "11+10"}) {
+      TSymbologyOptions o{TSymbology::Msi};
+      SetValue(o.Values, voMsiCheck, check);
+      const std::string vers = std::string("--vers=") + (check[1] == '0' ? "2" : check[2] ? "4" : "3");
+      ExpectSameModules(Encode(e, o), e + " " + check, {"-b", "47", vers, "-d", e});
+    }
   }
 }
 

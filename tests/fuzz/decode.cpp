@@ -733,9 +733,18 @@ std::optional<std::string> ExpectedData(const TSymbologyOptions& options, std::s
       return std::string(entry);
     case TSymbology::Msi: {
       if (entry.empty() || entry.size() > 30 || !OnlyDigits(entry)) return std::nullopt;
+      // modulo 10, 11, 10+10 or 11+10: modulo 11 weighs 2-7 from the right
+      const int check = ValueOf(options.Values, voMsiCheck);
       std::string digits(entry);
-      digits += MsiCheck10(digits);
-      if (options.CheckDigit) digits += MsiCheck10(digits);
+      if (check == 1 || check == 3) {
+        int sum = 0;
+        for (std::size_t i = 0; i < digits.size(); ++i)
+          sum += static_cast<int>(i % 6 + 2) * (digits[digits.size() - 1 - i] - '0');
+        digits += std::to_string((11 - sum % 11) % 11);
+      } else {
+        digits += MsiCheck10(digits);
+      }
+      if (check >= 2) digits += MsiCheck10(digits);
       return digits;
     }
     case TSymbology::Rm4scc:

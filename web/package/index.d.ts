@@ -15,14 +15,17 @@ export interface EncodeOptions {
    * such an entry is refused.
    */
   pad?: boolean;
-  // The valued options of the two-dimensional symbologies (barfont-encode
-  // --ecc, --qr-version, --eci), where symbologies() lists them as valued.
+  // The valued options (barfont-encode --ecc, --qr-version, --eci of the
+  // two-dimensional symbologies, --modulo of MSI), where symbologies()
+  // lists them as valued.
   /** QR Code error correction, "L", "M" (the default), "Q" or "H". */
   ecc?: 'L' | 'M' | 'Q' | 'H';
   /** The smallest QR Code version, 1-40; larger where the data needs it. */
   qrVersion?: number;
   /** "none": UTF-8 beyond ASCII without its ECI 26, as payment codes ask. */
   eci?: '26' | 'none';
+  /** MSI's check digits: modulo "10" (the default), "11", "10+10" or "11+10". */
+  modulo?: '10' | '11' | '10+10' | '11+10';
 }
 
 /** barfont-encode's kinds in --json. */
