@@ -10,7 +10,8 @@
 //    "help", "german_help"}, ...],
 //  "symbologies": [{"name", "display_name", "help", "german_help",
 //    "options": [names], "valued": [names], "matrix": a two-dimensional
-//    symbol, "faces": {"full", "demo"}, "post_faces": {...} or
+//    symbol, "fields": [the names of an entry's tab-separated fields, in
+//    order; empty for an entry of one text], "faces": {"full", "demo"}, "post_faces": {...} or
 //    null, "formats": [ZXing-C++'s names], "zbar_types": [zbar's, word for
 //    word], "window": its TSymbologyWindow or null, "sample"}, ...]}
 // in the order of the rows, the texts in UTF-8.
@@ -56,6 +57,13 @@ std::string Valued(const TValuedOptionRow& o) {
          ", \"help\": " + Quoted(o.Help) + ", \"german_help\": " + Quoted(o.GermanHelp) + "}";
 }
 
+std::string FieldList(const TSymbologyRow& row) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < FieldCount(row.Fields); ++i)
+    out += (i > 0 ? ", " : "") + Quoted(FieldName(row.Fields, i));
+  return out + "]";
+}
+
 std::string FacesOf(const TBarcodeFace* faces) {
   if (faces == nullptr) return "null";
   return "{\"full\": " + Quoted(faces->Full.Family) + ", \"demo\": " + Quoted(faces->Demo.Family) +
@@ -70,7 +78,8 @@ std::string Row(const TSymbologyRow& row) {
   return "{\"name\": " + Quoted(row.Name) + ", \"display_name\": " + Quoted(row.DisplayName) +
          ", \"help\": " + Quoted(row.Help) + ", \"german_help\": " + Quoted(row.GermanHelp) +
          ", \"options\": " + OptionList(row.Options) + ", \"valued\": " + ValuedList(row.Valued) +
-         ", \"matrix\": " + (row.Matrix ? "true" : "false") + ", \"faces\": " + FacesOf(row.Faces) +
+         ", \"matrix\": " + (row.Matrix ? "true" : "false") + ", \"fields\": " + FieldList(row) +
+         ", \"faces\": " + FacesOf(row.Faces) +
          ", \"post_faces\": " + FacesOf(row.PostFaces) +
          ", \"formats\": " + Words(row.DecoderFormats) +
          ", \"zbar_types\": " + Words(row.ZbarTypes) +

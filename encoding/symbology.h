@@ -28,6 +28,11 @@
 #include "encoding/itf14.h"
 #include "encoding/msi.h"
 #include "encoding/pzn.h"
+#include "encoding/payload_codes.h"
+#include "encoding/epc_qr.h"
+#include "encoding/gs1_digital_link.h"
+#include "encoding/securpharm.h"
+#include "encoding/swiss_qr.h"
 #include "encoding/isbn.h"
 #include "encoding/messages.h"
 #include "encoding/options.h"
@@ -64,6 +69,10 @@ enum class TSymbology : unsigned char {
   Imb,        // 4-state: USPS Intelligent Mail
   Qr,         // QR Code, the entry as UTF-8
   Gs1Qr,      // GS1 QR Code, the entry GS1 element strings in brackets
+  EpcQr,      // EPC-QR-Code, a SEPA credit transfer, in fields
+  SecurPharm, // a prescription pack's Data Matrix, in fields
+  Gs1DigitalLink,  // GS1 element strings as a GS1 Digital Link URI in a QR Code
+  SwissQr,    // the Swiss QR-bill's QR Code, in fields
   kCount,     // not a symbology: the number of them, one row each
 };
 static_assert(TSymbology{} == TSymbology::Code39, "options name the first row unless set");
@@ -124,6 +133,11 @@ struct TSymbologyRow {
   // UTF-8 (not Windows-1252), the symbol's rows of cells joined by LF
   // (encoding/matrix_text.h), in every channel that gives the string.
   bool Matrix = false;
+  // An entry of several fields, tab-separated: their German names in
+  // order, "; " between them (Windows-1252), as a Calc function's
+  // parameters and the keyword fields of Python and npm; empty for an
+  // entry of one text.
+  std::string_view Fields = {};
 };
 
 namespace registry {
@@ -357,6 +371,48 @@ inline constexpr std::array kSymbologies = {
         .BlankMessage = kNoBarcode, .Sample = "(01)09501101530003", .DecoderFormats = "QRCode",
         .ZbarTypes = "QR-Code", .Window = TSymbologyWindow::swNone, .Readable = nullptr,
         .Valued = ValuedBit(voEcc) | ValuedBit(voQrVersion), .Matrix = true},
+    TSymbologyRow{.Symbology = TSymbology::EpcQr, .Name = "epcqr",
+        .Help = "EPC-QR-Code (SEPA transfer): tab-separated fields, QR at M",
+        .DisplayName = "EPC-QR-Code (SEPA)",
+        .GermanHelp = "SEPA-\xDC" "berweisung f\xFCr Banking-Apps, Felder durch Tabulatoren getrennt",
+        .Encode = EncodeEpcQr, .Options = soDemo,
+        .Faces = &kFacesMatrix, .PostFaces = nullptr,
+        .BlankMessage = kNoBarcode, .Sample = "Red Cross of Belgium\tBE72000000001616\t1",
+        .DecoderFormats = "QRCode", .ZbarTypes = "QR-Code",
+        .Window = TSymbologyWindow::swNone, .Readable = nullptr, .Matrix = true,
+        .Fields = kEpcQrFields},
+    TSymbologyRow{.Symbology = TSymbology::SecurPharm, .Name = "securpharm",
+        .Help = "securPharm pack: PZN, batch, expiry, serial; IFA or GS1 form",
+        .DisplayName = "securPharm (Arznei)",
+        .GermanHelp = "Packung: PZN, Charge, Verfall, Seriennummer; IFA- oder GS1-Format",
+        .Encode = EncodeSecurPharm, .Options = soDemo,
+        .Faces = &kFacesMatrix, .PostFaces = nullptr,
+        .BlankMessage = kNoBarcode, .Sample = "03752864\t1\t270600\t1",
+        .DecoderFormats = "DataMatrix", .ZbarTypes = "",
+        .Window = TSymbologyWindow::swNone, .Readable = nullptr, .Matrix = true,
+        .Fields = kSecurPharmFields},
+    TSymbologyRow{.Symbology = TSymbology::Gs1DigitalLink, .Name = "gs1dl",
+        .Help = "GS1 Digital Link: element string, then domain, as a QR URI",
+        .DisplayName = "GS1 Digital Link",
+        .GermanHelp = "GS1-Daten mit Klammern als Web-Adresse im QR-Code, dann die Domain",
+        .Encode = EncodeGs1DigitalLink, .Options = soDemo,
+        .Faces = &kFacesMatrix, .PostFaces = nullptr,
+        .BlankMessage = kNoBarcode, .Sample = "(01)09520123456788",
+        .DecoderFormats = "QRCode", .ZbarTypes = "QR-Code",
+        .Window = TSymbologyWindow::swNone, .Readable = nullptr,
+        .Valued = ValuedBit(voEcc), .Matrix = true, .Fields = kGs1DigitalLinkFields},
+    TSymbologyRow{.Symbology = TSymbology::SwissQr, .Name = "swissqr",
+        .Help = "Swiss QR-bill, structured addresses, without the Swiss cross",
+        .DisplayName = "Swiss QR (ohne Kreuz)",
+        .GermanHelp = "QR-Rechnung, strukturierte Adressen; ohne das Schweizerkreuz",
+        .Encode = EncodeSwissQr, .Options = soDemo,
+        .Faces = &kFacesMatrix, .PostFaces = nullptr,
+        .BlankMessage = kNoBarcode,
+        .Sample = "CH4431999123000889012\tRobert Schneider AG\tRue du Lac\t1268\t2501\tBiel\tCH"
+                  "\t\tCHF\t\t\t\t\t\t\t210000000003139471430009017",
+        .DecoderFormats = "QRCode", .ZbarTypes = "QR-Code",
+        .Window = TSymbologyWindow::swNone, .Readable = nullptr, .Matrix = true,
+        .Fields = kSwissQrFields},
 };
 // clang-format on
 
@@ -411,9 +467,15 @@ constexpr std::size_t WordCount(std::string_view words) {
   return count;
 }
 static_assert(EveryRow([](std::size_t, const TSymbologyRow& row) {
-                return WordCount(row.ZbarTypes) == WordCount(row.DecoderFormats);
+                return WordCount(row.ZbarTypes) == WordCount(row.DecoderFormats) ||
+                       (row.ZbarTypes.empty() && row.Matrix);
               }),
-              "zbar's names stand word for word beside ZXing's");
+              "zbar's names stand word for word beside ZXing's (none for a Data Matrix, "
+              "which zbar does not read)");
+static_assert(EveryRow([](std::size_t, const TSymbologyRow& row) {
+                return row.Fields.empty() || (row.Matrix && FieldCount(row.Fields) >= 2);
+              }),
+              "fields only for a two-dimensional row, two of them at least");
 static_assert(EveryRow([](std::size_t, const TSymbologyRow& row) {
                 return row.Help.size() <= kMaxHelp;
               }),

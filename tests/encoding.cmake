@@ -60,3 +60,9 @@ add_executable(payload_scan_test payload_scan_test.cpp)
 target_link_libraries(payload_scan_test PRIVATE barfont_encoding ZXing::ZXing GTest::gtest_main)
 target_compile_definitions(payload_scan_test PRIVATE ZX_USE_UTF8)
 gtest_discover_tests(payload_scan_test)
+
+# The payload rows through the registry, their strings read back.
+add_executable(payload_codes_test payload_codes_test.cpp)
+target_link_libraries(payload_codes_test PRIVATE barfont_encoding ZXing::ZXing GTest::gtest_main)
+target_compile_definitions(payload_codes_test PRIVATE ZX_USE_UTF8)
+gtest_discover_tests(payload_codes_test)

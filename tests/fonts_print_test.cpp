@@ -559,6 +559,10 @@ std::string ZbarExpected(const TCase& c) {
     case TSymbology::Imb:
     case TSymbology::Qr:
     case TSymbology::Gs1Qr:
+    case TSymbology::EpcQr:
+    case TSymbology::SecurPharm:
+    case TSymbology::Gs1DigitalLink:
+    case TSymbology::SwissQr:
       return c.Expected;
     case TSymbology::kCount:
       break;

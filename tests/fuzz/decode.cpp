@@ -554,6 +554,10 @@ std::optional<std::string> DecodeBarText(const TSymbologyOptions& options, std::
     case TSymbology::Imb:  // see ImbShape
     case TSymbology::Qr:
     case TSymbology::Gs1Qr:  // matrices: fuzz_matrix reads them with ZXing-C++
+    case TSymbology::EpcQr:
+    case TSymbology::SecurPharm:
+    case TSymbology::Gs1DigitalLink:
+    case TSymbology::SwissQr:
     case TSymbology::kCount:
       break;
   }
@@ -760,6 +764,10 @@ std::optional<std::string> ExpectedData(const TSymbologyOptions& options, std::s
     case TSymbology::Imb:  // see ImbShape
     case TSymbology::Qr:
     case TSymbology::Gs1Qr:  // matrices: fuzz_matrix reads them with ZXing-C++
+    case TSymbology::EpcQr:
+    case TSymbology::SecurPharm:
+    case TSymbology::Gs1DigitalLink:
+    case TSymbology::SwissQr:
     case TSymbology::kCount:
       break;
   }

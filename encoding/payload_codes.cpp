@@ -1,0 +1,63 @@
+#include "encoding/payload_codes.h"
+
+#include "encoding/epc_qr.h"
+#include "encoding/gs1_digital_link.h"
+#include "encoding/matrix_text.h"
+#include "encoding/option_values.h"
+#include "encoding/payload_symbols.h"
+#include "encoding/securpharm.h"
+#include "encoding/swiss_qr.h"
+
+namespace {
+
+// ISO/IEC 16022: one module of light margin around a Data Matrix.
+constexpr int kDmQuietZone = 1;
+
+void SetMatrix(const TMatrix& m, int quiet, TEncodeOutcome& out) {
+  out.Kind = eoBarcode;
+  MatrixText(m, quiet, out.BarText);
+  out.MatrixRows = m.Rows;
+  out.MatrixColumns = m.Columns;
+}
+
+// A payload's QR Code at the level and largest version its code fixes.
+void QrRow(std::string_view entry, void (*build)(std::string_view, TPayload&), TQrLevel level,
+           int maxVersion, TEncodeOutcome& out) {
+  out.Reset();
+  if (entry.empty()) return SetBlank(out);
+  TPayload p;
+  build(entry, p);
+  if (!p.Ok) return SetMessage(out, p.Message);
+  TQrSymbol s;
+  std::string message;
+  if (!PayloadQr(p, level, maxVersion, s, message)) return SetMessage(out, message);
+  SetMatrix(s.Matrix, kQrQuietZone, out);
+}
+
+}  // namespace
+
+void EncodeEpcQr(std::string_view entry, const TSymbologyOptions&, TEncodeOutcome& out) {
+  QrRow(entry, BuildEpcQr, kEpcLevel, kEpcMaxVersion, out);
+}
+
+void EncodeSwissQr(std::string_view entry, const TSymbologyOptions&, TEncodeOutcome& out) {
+  QrRow(entry, BuildSwissQr, kSwissLevel, kSwissMaxVersion, out);
+}
+
+void EncodeGs1DigitalLink(std::string_view entry, const TSymbologyOptions& options,
+                          TEncodeOutcome& out) {
+  QrRow(entry, BuildGs1DigitalLink, static_cast<TQrLevel>(ValueOf(options.Values, voEcc)),
+        kQrMaxVersion, out);
+}
+
+void EncodeSecurPharm(std::string_view entry, const TSymbologyOptions&, TEncodeOutcome& out) {
+  out.Reset();
+  if (entry.empty()) return SetBlank(out);
+  TPayload p;
+  BuildSecurPharm(entry, p);
+  if (!p.Ok) return SetMessage(out, p.Message);
+  TDmSymbol s;
+  PayloadDataMatrix(p, s);
+  if (!s.Ok) return SetMessage(out, s.Message);
+  SetMatrix(s.Matrix, kDmQuietZone, out);
+}
