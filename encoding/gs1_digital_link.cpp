@@ -5,6 +5,7 @@
 
 #include "encoding/gs1.h"
 #include "encoding/messages.h"
+#include "encoding/qr.h"
 
 namespace {
 
@@ -124,6 +125,13 @@ void BuildGs1DigitalLink(std::string_view entry, TPayload& out) {
   }
   while (domain.back() == '/') domain.remove_suffix(1);
 
+  // The URI is never shorter than the element string ("(01)" becomes
+  // "/01/", "(17)" "&17="): one longer than a QR Code holds is refused
+  // before it is parsed.
+  if (f[dlElements].size() > static_cast<std::size_t>(QrMaxCharacters("-", TQrLevel::L, false))) {
+    out.Message = Message(msQrVersionLimit, {std::to_string(kQrMaxVersion)});
+    return;
+  }
   TGs1Data parsed;
   ParseGs1(f[dlElements], parsed, SIZE_MAX);
   if (!parsed.Ok) {

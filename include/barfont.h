@@ -79,8 +79,12 @@ typedef struct barfont_result barfont_result;
  * Post), "pzn" (Pharmazentralnummer), "itf14", "code93", "code93ext" (Code
  * 93 full ASCII), "msi" (MSI Plessey), the 4-state codes "rm4scc"
  * (Royal Mail), "kix" (PostNL) and "imb" (USPS Intelligent Mail), "qr" (QR
- * Code, any text) and "gs1qr" (GS1 QR Code, GS1 element strings in
- * brackets). Never fails for bad input, which the
+ * Code, any text), "gs1qr" (GS1 QR Code, GS1 element strings in
+ * brackets), and the payloads of several fields, tab-separated (see
+ * barfont_symbology_fields): "epcqr" (EPC-QR-Code, a SEPA credit
+ * transfer), "securpharm" (a prescription pack's Data Matrix), "gs1dl"
+ * (GS1 Digital Link: element strings as a web address) and "swissqr" (the
+ * Swiss QR-bill, without the Swiss cross). Never fails for bad input, which the
  * result describes; NULL only when memory runs out. An odd entry for
  * "code128c", or for "2of5" without BARFONT_CHECK_DIGIT, is refused unless
  * BARFONT_PAD asks for the 0 that the windows append. */
@@ -216,6 +220,12 @@ BARFONT_API int barfont_symbology_is_matrix(const char* symbology);
 /* The valued options a symbology takes, bit i for barfont_valued_option
  * number i; 0 for an unknown name. */
 BARFONT_API unsigned barfont_symbology_valued(const char* symbology);
+/* The fields of a symbology whose entry is several fields, tab-separated
+ * in this order: their German names (UTF-8) with "; " between them,
+ * "Empfänger; IBAN; ..." (a Calc function's parameters, the keyword fields
+ * of Python and npm); "" for an entry of one text, NULL for an unknown
+ * name. The string is static. */
+BARFONT_API const char* barfont_symbology_fields(const char* symbology);
 /* Valued option number `index`, from 0: its name, its values as
  * barfont-encode --help shows them ("L|M|Q|H", "N" for a number), its
  * default and its help line; static strings (any pointer may be NULL).

@@ -5,6 +5,7 @@
 #include "barfont.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -301,6 +302,19 @@ unsigned barfont_symbology_valued(const char* symbology) {
   if (symbology == nullptr) return 0;
   const auto found = SymbologyByName(symbology);
   return found ? RowOf(*found).Valued : 0;
+}
+
+const char* barfont_symbology_fields(const char* symbology) {
+  if (symbology == nullptr) return nullptr;
+  const auto found = SymbologyByName(symbology);
+  if (!found) return nullptr;
+  // The rows' Windows-1252 names in UTF-8, made once.
+  static const auto kFields = [] {
+    std::array<std::string, kSymbologyCount> utf8;
+    for (std::size_t i = 0; i < kSymbologyCount; ++i) Cp1252ToUtf8(kSymbologies[i].Fields, utf8[i]);
+    return utf8;
+  }();
+  return kFields[static_cast<std::size_t>(*found)].c_str();
 }
 
 int barfont_valued_option(size_t index, const char** name, const char** values,

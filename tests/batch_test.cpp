@@ -763,7 +763,7 @@ TEST(BatchCommand, ArgumentsAndExitStatus) {
       {{"--help"}, 0, "Usage: barfont-encode --symbology S", ""},
       {{"-h"}, 0, "the symbology, one of:\n      code39      Code 39: ", ""},
       {{"-s", "aztec", "--help"}, 2, "", "unknown symbology 'aztec'"},
-      {{"-s", "ean", "--ecc", "Q"}, 2, "", "--ecc applies to qr, gs1qr only"},
+      {{"-s", "ean", "--ecc", "Q"}, 2, "", "--ecc applies to qr, gs1qr, gs1dl only"},
       {{"-s", "gs1qr", "--eci=none"}, 2, "", "--eci applies to qr only"},
       {{"-s", "qr", "--ecc", "X"}, 2, "", "--ecc takes one of L, M, Q, H, not 'X'"},
       {{"-s", "qr", "--ecc"}, 2, "", "--ecc needs a value"},

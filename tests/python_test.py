@@ -137,7 +137,7 @@ class Encode(unittest.TestCase):
              "Code 128 AUTO w\u00e4hlen"),
             ("code39", "A", {"pad": True}, "usage-error",
              "pad gilt nur f\u00fcr 2of5, code128c"),
-            ("code39", "A", {"ecc": "H"}, "usage-error", "ecc gilt nur f\u00fcr qr, gs1qr"),
+            ("code39", "A", {"ecc": "H"}, "usage-error", "ecc gilt nur f\u00fcr qr, gs1qr, gs1dl"),
             ("qr", "A", {"ecc": "X"}, "usage-error",
              "ecc nimmt L, M, Q oder H, nicht \u201eX\u201c"),
             ("qr", "A", {"qr_version": 41}, "usage-error",
