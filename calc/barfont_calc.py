@@ -210,6 +210,17 @@ def _entry(value):
     return value
 
 
+def _fields(first, others):
+    """The entry of a row of several fields: the fields joined by tabs,
+    those left out empty (the library drops empty ones at the end)."""
+    parts = [_entry(first)]
+    for value in others:
+        parts.append("" if value is None or value == "" else _entry(value))
+    while len(parts) > 1 and parts[-1] == "":
+        parts.pop()
+    return "\t".join(parts)
+
+
 def _flag(value):
     """An optional TRUE/FALSE argument: left out, empty, or a number."""
     if value is None or value == "":
@@ -326,9 +337,11 @@ class Functions(unohelper.Base, XFunctions, XServiceInfo):
             raise AttributeError(name)
         symbology = name[len(ROW_FUNCTION):].lower()
 
-        def row_function(text, options=None):
-            return self._call(1, lambda t, o: self._bar(symbology, _options(o), t),
-                              text, options)
+        def row_function(text, *rest):
+            # a row of several fields: the fields, then the options
+            *fields, options = rest if rest else (None,)
+            return self._call(1, lambda t, *v: self._bar(
+                symbology, _options(v[-1]), _fields(t, v[:-1])), text, *fields, options)
         return row_function
 
     def BARFONT_TEXT(self, symbology, text, options):

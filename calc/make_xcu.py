@@ -9,7 +9,9 @@ REGISTRY_JSON is what barfont_registry_json writes. The functions of
 FUNCTIONS below keep the names and arguments that sheets already use; each
 row that none of them reaches (REACHED in barfont_calc.py) gets a function
 of its own, BARFONT_<NAME>(text; options), named and described from its
-row, which barfont_calc.py answers by the row's name.
+row, which barfont_calc.py answers by the row's name; a row of several
+fields takes one argument for each, by their German names, before the
+options.
 """
 import ast
 import json
@@ -162,13 +164,31 @@ def quoted_list(words, quote, last):
     return "%s %s %s" % (", ".join(quoted[:-1]), last, quoted[-1])
 
 
+def field_arguments(fields):
+    """A row of several fields: one argument for each, by its German name;
+    the first may also hold them all, separated by tabs."""
+    arguments = []
+    for i, field in enumerate(fields):
+        en = "Field %d, %s" % (i + 1, field)
+        de = "Feld %d, %s" % (i + 1, field)
+        if i == 0:
+            en += "; or every field in one text, separated by tabs"
+            de += "; oder alle Felder in einem Text, durch Tabulatoren getrennt"
+        else:
+            en += " (optional)"
+            de += " (optional)"
+        arguments.append(("field%d" % (i + 1), field, field, en, de))
+    return arguments
+
+
 def row_function(row):
     """The function of a row that no function of FUNCTIONS reaches."""
     name = "BARFONT_" + row["name"].upper()
     face = row["faces"]["full"]
     # the valued options as the library's words: "ecc=..."
     options = row["options"] + ["%s=..." % v for v in row.get("valued", [])]
-    arguments = [TEXT, (
+    arguments = field_arguments(row["fields"]) if row.get("fields") else [TEXT]
+    arguments += [(
         "options", "options", "Optionen",
         "Optional: %s, separated by spaces" % quoted_list(options, '"%s"', "or"),
         "Optional: %s, durch Leerzeichen getrennt"
@@ -223,7 +243,9 @@ def xcu(symbology, all_functions):
 
 def idl(template, rows):
     """barfont.idl with the rows' own functions after IDL_MARK."""
-    lines = ["  Results %s([in] Cell text, [in] any options);" % f[0]
+    # the first argument required, the others optional
+    lines = ["  Results %s(%s);" % (f[0], ", ".join(
+        ("[in] Cell %s" if i == 0 else "[in] any %s") % a[0] for i, a in enumerate(f[4])))
              for f in functions(rows)[len(FUNCTIONS):]]
     head, mark, rest = template.partition(IDL_MARK + "\n")
     if not mark:

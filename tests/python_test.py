@@ -79,6 +79,24 @@ def flags(options):
 
 
 class Encode(unittest.TestCase):
+    def test_keyword_fields_give_the_tab_separated_entry(self):
+        self.assertEqual(barfont.fields("epcqr")[:3], ("Empf\u00e4nger", "IBAN", "Betrag"))
+        self.assertEqual(barfont.fields("qr"), ())
+        entry = "Red Cross of Belgium\tBE72000000001616\t1\tUrgency fund\tBPOTBEB1"
+        by_fields = barfont.encode_fields("epcqr", **{"Empf\u00e4nger": "Red Cross of Belgium"},
+                                          IBAN="BE72000000001616", Betrag="1",
+                                          BIC="BPOTBEB1", Verwendungszweck="Urgency fund")
+        self.assertEqual(by_fields, barfont.encode("epcqr", entry))
+        self.assertEqual(barfont.encode_fields("gs1dl", Elementstring="(01)09520123456788",
+                                               ecc="Q").bar_text,
+                         barfont.encode("gs1dl", "(01)09520123456788", ecc="Q").bar_text)
+        with self.assertRaises(barfont.EncodeError) as caught:
+            barfont.encode_fields("epcqr", IBAN="BE73000000001616",
+                                  **{"Empf\u00e4nger": "A"})
+        self.assertEqual(str(caught.exception), "IBAN: Pr\u00fcfziffer falsch")
+        with self.assertRaises(ValueError):
+            barfont.encode_fields("epcqr", IBAN="BE72\t000000001616")
+
     def test_results_equal_the_batch_command(self):
         groups = {}
         for symbology, options, entry, note in CASES:

@@ -26,7 +26,8 @@ import threading
 from dataclasses import dataclass
 from typing import Optional
 
-__all__ = ["EncodeError", "Result", "encode", "face", "symbologies", "library_version"]
+__all__ = ["EncodeError", "Result", "encode", "encode_fields", "face", "fields", "symbologies",
+           "library_version"]
 __version__ = "1.2.0"
 
 LIBRARY_ENV = "BARFONT_LIBRARY"
@@ -141,6 +142,9 @@ class _Library:
         lib.barfont_version.argtypes = ()
         lib.barfont_symbology_name.restype = text
         lib.barfont_symbology_name.argtypes = (size,)
+        if hasattr(lib, "barfont_symbology_fields"):
+            lib.barfont_symbology_fields.restype = text
+            lib.barfont_symbology_fields.argtypes = (text,)
         return lib
 
 
@@ -222,6 +226,52 @@ def encode(symbology: str, text: str, *, demo: bool = False, post: bool = False,
             modules=(lib.barfont_result_matrix_rows(r), lib.barfont_result_matrix_columns(r)))
     finally:
         lib.barfont_result_free(r)
+
+
+def fields(symbology: str) -> tuple[str, ...]:
+    """The German names of the fields of ``symbology``'s entry, in order:
+    ``fields("epcqr")`` is ("Empfänger", "IBAN", "Betrag", ...); () for a
+    symbology whose entry is one text.
+
+    Raises :class:`EncodeError` for an unknown symbology.
+    """
+    lib = _library.get()
+    found = (lib.barfont_symbology_fields(_utf8(symbology, "symbology"))
+             if hasattr(lib, "barfont_symbology_fields") else b"")
+    if found is None:
+        encode(symbology, "")  # the library's message for the name
+        raise EncodeError("Unbekannte Symbologie", "usage-error", symbology, None)
+    return tuple(found.decode("utf-8").split("; ")) if found else ()
+
+
+def encode_fields(symbology: str, /, *, demo: bool = False, **values: object) -> Result:
+    """The barcode of a symbology whose entry is several fields, each by
+    its German name (:func:`fields`), the others left empty; keywords that
+    name no field are its valued options, as for :func:`encode`::
+
+        encode_fields("epcqr", Empfänger="Red Cross of Belgium",
+                      IBAN="BE72000000001616", Betrag="1", BIC="BPOTBEB1")
+        encode_fields("gs1dl", Elementstring="(01)09520123456788", ecc="Q")
+
+    A field's value is text; a tab in it, which would move the fields after
+    it, raises ValueError.
+    """
+    names = fields(symbology)
+    if not names:
+        raise EncodeError(f"{symbology} hat keine Felder", "usage-error", symbology, None)
+    parts, valued = [""] * len(names), {}
+    for key, value in values.items():
+        if key not in names:
+            valued[key] = value
+            continue
+        if not isinstance(value, str):
+            raise TypeError(f"{key} must be str, not {type(value).__name__}")
+        if "\t" in value:
+            raise ValueError(f"{key}: a tab would move the fields after it")
+        parts[names.index(key)] = value
+    while len(parts) > 1 and parts[-1] == "":
+        parts.pop()
+    return encode(symbology, "\t".join(parts), demo=demo, **valued)
 
 
 def face(symbology: str, *, demo: bool = False, post: bool = False,
