@@ -214,3 +214,16 @@ TEST(EncoderMemory, ALongEntryTakesAtMostTwiceItsSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fields of a row of several, in UTF-8, for the callers that name them.
+TEST(SymbologyFields, GermanNamesInUtf8) {
+  EXPECT_STREQ(barfont_symbology_fields("gs1dl"), "Elementstring; Domain");
+  EXPECT_EQ(std::string(barfont_symbology_fields("epcqr")).substr(0, 17), "Empf\xC3\xA4nger; IBAN;");
+  EXPECT_STREQ(barfont_symbology_fields("qr"), "");
+  EXPECT_EQ(barfont_symbology_fields("nosuchcode"), nullptr);
+  EXPECT_EQ(barfont_symbology_fields(nullptr), nullptr);
+}
+
+}  // namespace

@@ -218,6 +218,30 @@ Module['makeBarfont'] = function () {
     };
   }
 
+  // A symbology whose entry is several fields, each by its German name in
+  // `fields` ({ 'Empf\u00E4nger': ..., IBAN: ... }), the others empty; the
+  // entry is the fields joined by tabs.
+  function encodeFields(symbology, fields, options) {
+    var name = symbologyName(symbology);
+    var row = registry.symbologies.filter(function (s) { return s.name === name; })[0];
+    if (!row || row.fields.length === 0)
+      throw new RangeError('barfont: ' + name + ' hat keine Felder');
+    if (typeof fields !== 'object' || fields === null)
+      throw new TypeError('barfont: die Felder als Objekt, etwa { IBAN: "..." }');
+    var parts = row.fields.map(function () { return ''; });
+    Object.keys(fields).forEach(function (key) {
+      var i = row.fields.indexOf(key);
+      if (i < 0) throw new TypeError('barfont: ' + name + ' hat kein Feld ' + key);
+      if (typeof fields[key] !== 'string')
+        throw new TypeError('barfont: ' + key + ' ist eine Zeichenkette, nicht ' + typeof fields[key]);
+      if (fields[key].indexOf('\t') >= 0)
+        throw new RangeError('barfont: ' + key + ': ein Tabulator verschiebt die Felder danach');
+      parts[i] = fields[key];
+    });
+    while (parts.length > 1 && parts[parts.length - 1] === '') parts.pop();
+    return encode(name, parts.join('\t'), options);
+  }
+
   // The face that a symbology's symbols are set in with these options.
   function face(symbology, options) {
     var name = symbologyName(symbology);
@@ -255,7 +279,9 @@ Module['makeBarfont'] = function () {
         options: Object.keys(OPTIONS).filter(function (key) { return (s.options & OPTIONS[key]) !== 0; }),
         // the valued options it takes, by their names in an options object
         valued: Object.keys(VALUED).filter(function (key, i) { return (s.valued & (1 << i)) !== 0; }),
-        matrix: s.matrix
+        matrix: s.matrix,
+        // an entry of several fields: their German names, in order
+        fields: s.fields.slice()
       };
     });
   }
@@ -297,6 +323,6 @@ Module['makeBarfont'] = function () {
   var result = _barfont_result_new();
   if (!length || !result) throw new RangeError('barfont: kein Speicher');
   symbologies().forEach(function (s) { remember(s.name); });
-  return { encode: encode, face: face, symbologies: symbologies, faces: faces, version: version,
-           cssUrl: cssUrl() };
+  return { encode: encode, encodeFields: encodeFields, face: face, symbologies: symbologies,
+           faces: faces, version: version, cssUrl: cssUrl() };
 };

@@ -141,9 +141,40 @@
     return size + 'pt';
   }
 
+  // A symbology of several fields: one input for each, by its German name,
+  // made from the entry when the symbology changes or the entry is typed;
+  // the entry holds the fields joined by tabs, as every channel takes them.
+  var fieldsBox = $('fields');
+  var fieldsOf = null; // the symbology whose inputs stand
+  function showFields(info) {
+    if (fieldsOf === info.name) return;
+    fieldsOf = info.name;
+    fieldsBox.textContent = '';
+    fieldsBox.hidden = info.fields.length === 0;
+    var values = entry.value.split('\t');
+    info.fields.forEach(function (name, i) {
+      var label = document.createElement('label');
+      var input = document.createElement('input');
+      input.type = 'text';
+      input.spellcheck = false;
+      input.value = values[i] || '';
+      input.addEventListener('input', function () {
+        var parts = Array.prototype.map.call(fieldsBox.querySelectorAll('input'),
+                                             function (field) { return field.value; });
+        while (parts.length > 1 && parts[parts.length - 1] === '') parts.pop();
+        entry.value = parts.join('\t');
+        edited();
+      });
+      label.appendChild(document.createTextNode(name + ' '));
+      label.appendChild(input);
+      fieldsBox.appendChild(label);
+    });
+  }
+
   function update() {
     var info = selected();
     if (!info) return;
+    showFields(info);
     var opts = options(info);
     var r = api.encode(info.name, entry.value, opts);
     current = r;
@@ -316,7 +347,7 @@
       var value = params.get(QUERY[key]);
       boxes[key].checked = value === '1' || value === 'true';
     });
-    entry.addEventListener('input', edited);
+    entry.addEventListener('input', function () { fieldsOf = null; edited(); });
     symbology.addEventListener('change', edited);
     Object.keys(boxes).forEach(function (key) { boxes[key].addEventListener('change', edited); });
     $('form').addEventListener('submit', function (e) { e.preventDefault(); });

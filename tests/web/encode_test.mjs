@@ -286,3 +286,20 @@ test('an entry too large for the module leaves it as it was: the next call works
   assert.equal(code39, 'barcode');
   assert.equal(again, 'blank');
 });
+
+test('encodeFields() joins the fields by their German names, as one entry of tabs', () => {
+  const epc = barfont.symbologies().find((s) => s.name === 'epcqr');
+  assert.deepEqual(epc.fields.slice(0, 3), ['Empf\u00E4nger', 'IBAN', 'Betrag']);
+  const byFields = barfont.encodeFields('epcqr', {
+    'Empf\u00E4nger': 'Red Cross of Belgium', IBAN: 'BE72000000001616', Betrag: '1',
+    Verwendungszweck: 'Urgency fund', BIC: 'BPOTBEB1'
+  });
+  const entry = 'Red Cross of Belgium\tBE72000000001616\t1\tUrgency fund\tBPOTBEB1';
+  assert.equal(byFields.kind, 'barcode');
+  assert.equal(byFields.barText, barfont.encode('epcqr', entry).barText);
+  assert.equal(barfont.encodeFields('epcqr', { 'Empf\u00E4nger': 'A', IBAN: 'BE73000000001616' }).message,
+               'IBAN: Pr\u00FCfziffer falsch');
+  assert.throws(() => barfont.encodeFields('epcqr', { Kontonummer: '1' }), TypeError);
+  assert.throws(() => barfont.encodeFields('epcqr', { IBAN: 'BE72\t1' }), RangeError);
+  assert.throws(() => barfont.encodeFields('qr', { Text: '1' }), RangeError);
+});

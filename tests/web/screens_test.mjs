@@ -29,6 +29,23 @@ const QR_LONG = 'BCD 002 1 SCT BFSWDE33BER Stadtwerke Musterstadt GmbH & Co. KG 
   'Zahlbar bis 31.01.2027 \u00c4nderungen vorbehalten - Gr\u00fc\u00dfe aus K\u00f6ln ' +
   'https://example.com/rechnung/2027-000123?kunde=4711&betrag=1234.56';
 
+// The EPC-QR-Code with every field at its limit, 331 bytes in all.
+const EPC_LONG = ['N'.repeat(70), 'LC55HEMM000100010012001200023015', '999999999.99', 'T'.repeat(140),
+  'BHBLDEHHXXX', '', 'GDDS', 'H'.repeat(38)];
+const EPC_PAYLOAD = ['BCD', '002', '1', 'SCT', 'BHBLDEHHXXX', 'N'.repeat(70),
+  'LC55HEMM000100010012001200023015', 'EUR999999999.99', 'GDDS', '', 'T'.repeat(140), 'H'.repeat(38)].join('\n');
+const SWISS_SAMPLE = ['CH4431999123000889012', 'Robert Schneider AG', 'Rue du Lac', '1268', '2501', 'Biel',
+  'CH', '1949.75', 'CHF', 'Pia-Maria Rutschmann-Schnyder', 'Grosse Marktgasse', '28', '9400', 'Rorschach',
+  'CH', '210000000003139471430009017', 'Order dated 18.06.2020',
+  '//S1/10/10201409/11/200701/20/140.000-53/30/102673831/31/200615/32/7.7/33/7.7:139.40/40/0:30',
+  'Name AV1: UV;UltraPay005;12345', 'Name AV2: XY;XYService;54321'];
+const SWISS_PAYLOAD = ['SPC', '0200', '1', 'CH4431999123000889012', 'S', 'Robert Schneider AG', 'Rue du Lac',
+  '1268', '2501', 'Biel', 'CH', '', '', '', '', '', '', '', '1949.75', 'CHF', 'S',
+  'Pia-Maria Rutschmann-Schnyder', 'Grosse Marktgasse', '28', '9400', 'Rorschach', 'CH', 'QRR',
+  '210000000003139471430009017', 'Order dated 18.06.2020', 'EPD',
+  '//S1/10/10201409/11/200701/20/140.000-53/30/102673831/31/200615/32/7.7/33/7.7:139.40/40/0:30',
+  'Name AV1: UV;UltraPay005;12345', 'Name AV2: XY;XYService;54321'].join('\n');
+
 // Each symbology's longest entry (the windows' longest where they have
 // one, the widest GS1 entry, Code 128 of 48 characters, the EAN and UPC
 // symbols with their add-ons) and what a scanner reads: published numbers
@@ -76,6 +93,16 @@ const LONGEST = [
   { symbology: 'qr', entry: QR_LONG, format: 'QRCode', decoded: QR_LONG },
   { symbology: 'gs1qr', entry: '(01)09501101530003(17)251231(10)ABC123(21)XYZ98765(8200)https://example.com/p',
     format: 'QRCode', decoded: '010950110153000317251231' + '10ABC123\x1D21XYZ98765\x1D8200https://example.com/p' },
+  // the payloads of several fields: the EPC-QR-Code at its 331 bytes, the
+  // IFA's pack code (zbar reads no Data Matrix), a GS1 Digital Link, the
+  // Swiss guidelines' sample bill
+  { symbology: 'epcqr', entry: EPC_LONG.join('\t'), format: 'QRCode', decoded: EPC_PAYLOAD },
+  { symbology: 'securpharm', entry: '03752864\t' + 'B'.repeat(20) + '\t270600\t' + 's'.repeat(20),
+    format: 'DataMatrix', zbarReads: false,
+    decoded: '[)>\x1E06\x1D9N110375286414\x1D1T' + 'B'.repeat(20) + '\x1DD270600\x1DS' + 's'.repeat(20) + '\x1E\x04' },
+  { symbology: 'gs1dl', entry: '(01)09520123456788(10)ABC/1(21)12345(17)180426',
+    format: 'QRCode', decoded: 'https://id.gs1.org/01/09520123456788/10/ABC%2F1/21/12345?17=180426' },
+  { symbology: 'swissqr', entry: SWISS_SAMPLE.join('\t'), format: 'QRCode', decoded: SWISS_PAYLOAD },
 ];
 
 const page = pathToFileURL(join(pageDir(), 'index.html')).href;
@@ -117,7 +144,7 @@ function state() {
 
 function reads(png, c) {
   const zx = zxing([png], c.extended)[0];
-  const zb = zbar(png);
+  const zb = c.zbarReads === false ? [] : zbar(png);
   return {
     zxing: zx.length === 0 ? 'none' : zx.every((s) => sameRead(s, c.format, c.decoded)) ? 'right' : 'OTHER DATA',
     zbar: zb.length === 0 ? 'none'
@@ -161,7 +188,7 @@ test('every longest entry on every screen: whole and scanning, or the message', 
           assert.ok(s.pixels >= Math.max(2, Math.ceil(screen.ratio * 0.25 * 96 / 25.4)),
                     `${s.pixels} device pixels a module`);
           assert.equal(r.zxing, c.format ? 'right' : 'none', png);
-          assert.equal(r.zbar, c.format ? 'right' : 'none', png);
+          assert.equal(r.zbar, c.format && c.zbarReads !== false ? 'right' : 'none', png);
         }
       });
     }

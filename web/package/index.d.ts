@@ -73,6 +73,8 @@ export interface SymbologyInfo {
   valued: Array<keyof EncodeOptions>;
   /** A two-dimensional symbology: barText is several lines. */
   matrix: boolean;
+  /** An entry of several fields: their German names, in order (encodeFields). */
+  fields: string[];
 }
 
 export interface PrintSize {
@@ -106,6 +108,13 @@ export interface FaceInfo {
  */
 export function encode(symbology: string, text: string, options?: EncodeOptions): Encoded;
 
+/**
+ * A symbology whose entry is several fields ("epcqr", "swissqr" ...), each
+ * by its German name as symbologies() lists it, the others left empty.
+ */
+export function encodeFields(symbology: string, fields: Record<string, string>,
+                             options?: EncodeOptions): Encoded;
+
 /** The face a symbology's symbols are set in with these options. */
 export function face(symbology: string, options?: EncodeOptions): string;
 
@@ -122,6 +131,7 @@ export const cssUrl: string;
 /** The package's functions, as it exports them. */
 export interface Barfont {
   encode: typeof encode;
+  encodeFields: typeof encodeFields;
   face: typeof face;
   symbologies: typeof symbologies;
   faces: typeof faces;

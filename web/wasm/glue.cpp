@@ -37,7 +37,8 @@ std::string Utf8(std::string_view cp1252) {
 
 // {"options":[{"name":"demo","bit":1}, ...], "valued":[{"name":"ecc"}, ...],
 //  "symbologies":[{"name":...,"help":...,"displayName":...,"germanHelp":...,
-//                  "options":1,"valued":bits of "valued","matrix":false}, ...]}:
+//                  "options":1,"valued":bits of "valued","matrix":false,
+//                  "fields":[the German names of an entry's fields]}, ...]}:
 // the options by their command-line names and the library's bits, and the
 // rows of the registry in their order with the bits of the options each
 // takes.
@@ -76,7 +77,12 @@ std::string SymbologiesJson() {
     out += std::to_string(row.Valued);
     out += R"(,"matrix":)";
     out += row.Matrix ? "true" : "false";
-    out += '}';
+    out += R"(,"fields":[)";
+    for (std::size_t f = 0; f < FieldCount(row.Fields); ++f) {
+      if (f > 0) out += ',';
+      AppendString(out, Utf8(FieldName(row.Fields, f)));
+    }
+    out += "]}";
   }
   out += "]}";
   return out;
