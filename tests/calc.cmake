@@ -5,17 +5,18 @@ add_executable(calc_scan calc_scan.cpp)
 target_link_libraries(calc_scan PRIVATE Qt6::Gui ZXing::ZXing barfont_batch)
 target_compile_definitions(calc_scan PRIVATE ZX_USE_UTF8)
 
+# LibreOffice's own Python, the one that imports uno (here and in office.cmake).
+set(_uno_python /usr/bin/python3)
+foreach(_candidate /usr/bin/python3 ${BARFONT_FONT_PYTHON})
+  execute_process(COMMAND ${_candidate} -c "import uno" RESULT_VARIABLE _rc
+    OUTPUT_QUIET ERROR_QUIET)
+  if(_rc EQUAL 0)
+    set(_uno_python ${_candidate})
+    break()
+  endif()
+endforeach()
+
 if(BARFONT_OXT)
-  # LibreOffice's own Python, the one that imports uno.
-  set(_uno_python /usr/bin/python3)
-  foreach(_candidate /usr/bin/python3 ${BARFONT_FONT_PYTHON})
-    execute_process(COMMAND ${_candidate} -c "import uno" RESULT_VARIABLE _rc
-      OUTPUT_QUIET ERROR_QUIET)
-    if(_rc EQUAL 0)
-      set(_uno_python ${_candidate})
-      break()
-    endif()
-  endforeach()
   # A library built with the sanitizers needs their runtime in the
   # program that loads it, which LibreOffice is not built with.
   if(BARFONT_SANITIZE OR BARFONT_FUZZ)

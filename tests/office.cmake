@@ -22,3 +22,12 @@ add_test(NAME fonts_typed_scan_test
           --zxing $<TARGET_FILE:calc_scan> --qt $<TARGET_FILE:typed_qt_render>)
 set_tests_properties(fonts_typed_scan_test PROPERTIES TIMEOUT 600
   ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+
+# A Writer mail merge from a Calc sheet, a QR Code per record, printed to
+# PDF and read back record by record.
+add_test(NAME mailmerge_test
+  COMMAND ${_uno_python} ${CMAKE_CURRENT_SOURCE_DIR}/mailmerge_test.py
+          --encode $<TARGET_FILE:barfont-encode> --fonts ${BARFONT_FONT_DIR}
+          --scan $<TARGET_FILE:calc_scan>)
+set_tests_properties(mailmerge_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
+  ENVIRONMENT QT_QPA_PLATFORM=offscreen)
