@@ -148,7 +148,7 @@ def main():
             pages = sorted(glob.glob(os.path.join(work, "page-*.png")))
             if len(pages) != len(entries):
                 failures.append(f"{len(pages)} pages for {len(entries)} records")
-            lines = subprocess.run([args.scan] + pages, capture_output=True, text=True,
+            lines = subprocess.run([args.scan, "--crop"] + pages, capture_output=True, text=True,
                                    check=True).stdout.splitlines()
             for number, (entry, line) in enumerate(zip(entries, lines), start=1):
                 parts = line.split(" ", 2)

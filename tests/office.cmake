@@ -31,3 +31,12 @@ add_test(NAME mailmerge_test
           --scan $<TARGET_FILE:calc_scan>)
 set_tests_properties(mailmerge_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
   ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+
+# QR Codes and Data Matrix symbols in Calc cells at the sizes docs/fonts.md
+# publishes for Calc: read back, and every module in its place.
+add_test(NAME calc_matrix_test
+  COMMAND ${_uno_python} ${CMAKE_CURRENT_SOURCE_DIR}/calc_matrix_test.py
+          --encode $<TARGET_FILE:barfont-encode> --fonts ${BARFONT_FONT_DIR}
+          --scan $<TARGET_FILE:calc_scan> --docs ${PROJECT_SOURCE_DIR}/docs/fonts.md)
+set_tests_properties(calc_matrix_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600
+  ENVIRONMENT QT_QPA_PLATFORM=offscreen)

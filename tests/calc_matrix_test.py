@@ -1,0 +1,228 @@
+#!/usr/bin/env python3
+"""QR Codes and Data Matrix symbols in Calc cells as docs/fonts.md sets
+them (the matrix face at the sizes it publishes, wrap on, optimal row
+height, a column wider than the symbol), printed to PDF one symbol a page:
+every page reads back as its entry at 600 and 300 dpi, and at 600 dpi no
+module edge of the timing patterns (QR Code) or the clock tracks (Data
+Matrix) lies more than a pixel off its place on the module grid.
+
+Usage: calc_matrix_test.py --encode BARFONT_ENCODE --fonts FONT_DIR
+                           --scan CALC_SCAN --docs DOCS_FONTS_MD
+Exits 77 (skipped) where LibreOffice or pdftoppm is missing.
+"""
+import argparse
+import glob
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from calc_office import Office  # noqa: E402
+
+SKIP = 77
+# Entries of 5 to 300 characters: QR Code versions 1 to 13, Data Matrix
+# 12 x 12 to 64 x 64.
+ENTRIES = ["Hallo", "4006381333931", "https://example.org/a/b?c=1&d=2",
+           "Gr\u00fc\u00dfe aus K\u00f6ln und M\u00fcnchen, 2027",
+           "".join("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-./"[i * 7 % 66]
+                   for i in range(150)),
+           "".join("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz"[i * 11 % 63]
+                   for i in range(300))]
+# One pixel at 600 dpi: the anti-aliased edge alone is about a quarter.
+TOLERANCE = 1.0
+# The matrix faces' module, 1/8 em, and the overlap of a dark module
+# beyond its cell, 20 of 2048 units (fonts/faces.py).
+MODULE_EM, OVERLAP_EM = 1 / 8, 20 / 2048
+
+
+def skip(reason):
+    print(f"SKIPPED: {reason}")
+    sys.exit(SKIP)
+
+
+def published_sizes(docs):
+    """The sizes docs/fonts.md gives for Calc: the bold rows of its table."""
+    with open(docs, encoding="utf-8") as f:
+        text = f.read()
+    part = text[text.index("## Matrix symbols in LibreOffice Calc"):]
+    part = part[:part.index("\n## ")]
+    return [float(s) for s in re.findall(r"^\| \*\*([0-9.]+) pt\*\*", part, re.M)]
+
+
+def strings(encode, symbology, entries):
+    run = subprocess.run([encode, "--json", "-s", symbology],
+                         input="".join(e + "\n" for e in entries),
+                         capture_output=True, text=True, check=True)
+    lines = [json.loads(line) for line in run.stdout.splitlines()]
+    return [line["bar_text"] for line in lines], lines[0]["font"]
+
+
+def print_sheet(office, texts, face, size, pdf):
+    import uno
+    from com.sun.star.beans import PropertyValue
+
+    doc = office.new_sheet()
+    sheet = doc.Sheets.getByIndex(0)
+    style = doc.StyleFamilies.getByName("PageStyles").getByName(sheet.PageStyle)
+    style.HeaderIsOn = False
+    style.FooterIsOn = False
+    cells = max(len(line) for t in texts for line in t.split("\n"))
+    # 2 modules a cell, size/8 pt a module, in 1/100 mm; and a margin
+    sheet.Columns.getByIndex(0).Width = int(cells * 2 * size / 8 * 2540 / 72) + 500
+    for row, text in enumerate(texts):
+        cell = sheet.getCellByPosition(0, row)
+        cell.setString(text)
+        cell.CharFontName = face
+        cell.CharHeight = size
+        cell.IsTextWrapped = True
+        if row:
+            sheet.Rows.getByIndex(row).IsStartOfNewPage = True
+    for row in range(len(texts)):
+        sheet.Rows.getByIndex(row).OptimalHeight = True
+    doc.storeToURL(uno.systemPathToFileUrl(pdf),
+                   (PropertyValue(Name="FilterName", Value="calc_pdf_Export"),))
+    doc.close(True)
+
+
+def read_pgm(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    magic, dims, depth, pixels = data.split(b"\n", 3)
+    width, height = map(int, dims.split())
+    return width, height, pixels
+
+
+def dark_box(width, height, pixels):
+    """The box of the pixels darker than the middle grey, or None."""
+    dark = re.compile(rb"[\x00-\x7f]")
+    x0, y0, x1, y1 = width, None, -1, None
+    for y in range(height):
+        line = pixels[y * width:(y + 1) * width]
+        first = dark.search(line)
+        if first is None:
+            continue
+        last = dark.search(line[::-1])
+        x0, x1 = min(x0, first.start()), max(x1, width - 1 - last.start())
+        y0 = y if y0 is None else y0
+        y1 = y
+    return None if y0 is None else (x0, y0, x1, y1)
+
+
+def edges(values, start):
+    """Where the values cross the middle grey: (position, to dark)."""
+    out = []
+    for i in range(1, len(values)):
+        a, b = values[i - 1], values[i]
+        if (a < 128) != (b < 128):
+            out.append((start + i - 0.5 + (128 - a) / (b - a), b < 128))
+    return out
+
+
+def worst_edge(path, symbology, size, dpi):
+    """The largest distance of a module edge on the symbol's tracks from
+    its place on the grid, in pixels; None where no symbol is found."""
+    width, height, pixels = read_pgm(path)
+    box = dark_box(width, height, pixels)
+    if box is None:
+        return None
+    x0, y0, x1, y1 = box
+    module = size * MODULE_EM * dpi / 72
+    overlap = size * OVERLAP_EM * dpi / 72
+    left, top = x0 + overlap, y0 + overlap
+    across = round((x1 + 1 - x0 - 2 * overlap) / module)
+    down = round((y1 + 1 - y0 - 2 * overlap) / module)
+    if symbology == "qr":  # the timing patterns, row and column 6
+        first, last = 8, across - 8
+        track_y, track_x = 6.5, 6.5
+    else:  # the clock tracks, the top row and the right column
+        first, last = 0, across
+        track_y, track_x = 0.5, across - 0.5
+    worst = 0.0
+    y = int(top + track_y * module)
+    xs = range(int(left + first * module), int(left + last * module))
+    for pos, to_dark in edges([pixels[y * width + x] for x in xs], xs.start):
+        place = left + round((pos - left) / module) * module + (-overlap if to_dark else overlap)
+        worst = max(worst, abs(pos - place))
+    x = int(left + track_x * module)
+    ys = range(int(top + first * module), int(top + (last if symbology == "qr" else down) * module))
+    for pos, to_dark in edges([pixels[yy * width + x] for yy in ys], ys.start):
+        place = top + round((pos - top) / module) * module + (-overlap if to_dark else overlap)
+        worst = max(worst, abs(pos - place))
+    return worst
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    for option in ("--encode", "--fonts", "--scan", "--docs"):
+        parser.add_argument(option, required=True)
+    args = parser.parse_args()
+    try:
+        import uno  # noqa: F401
+    except ImportError:
+        skip("needs LibreOffice's Python bridge (python3-uno)")
+    for tool in ("soffice", "pdftoppm"):
+        if shutil.which(tool) is None:
+            skip(f"needs {tool}")
+    sizes = published_sizes(args.docs)
+    failures = [] if sizes else ["docs/fonts.md publishes no size for Calc"]
+    work = tempfile.mkdtemp(prefix="barfont-calc-matrix-")
+    started = time.monotonic()
+    pages = 0
+    try:
+        profile = os.path.join(work, "profile")
+        os.mkdir(profile)
+        office = Office(work, profile, args.fonts)
+        try:
+            for symbology in ("qr", "datamatrix"):
+                texts, face = strings(args.encode, symbology, ENTRIES)
+                for size in sizes:
+                    name = f"{symbology}-{size}"
+                    pdf = os.path.join(work, name + ".pdf")
+                    print_sheet(office, texts, face, size, pdf)
+                    # the top left of each page, where the cell stands: the page
+                    # margin (2 cm) and the largest symbol, with room to spare
+                    rows = max(t.count("\n") + 1 for t in texts)
+                    cells = max(len(line) for t in texts for line in t.split("\n"))
+                    for dpi in (600, 300):
+                        prefix = os.path.join(work, f"{name}-{dpi}")
+                        inch = lambda pt: int((pt / 72 + 1.4) * dpi)  # noqa: E731
+                        subprocess.run(["pdftoppm", "-r", str(dpi), "-gray", "-x", "0", "-y", "0",
+                                        "-W", str(inch(cells * 2 * size / 8)),
+                                        "-H", str(inch(rows * 4 * size / 8)), pdf, prefix],
+                                       check=True)
+                        images = sorted(glob.glob(prefix + "-*.pgm"))
+                        if len(images) != len(ENTRIES):
+                            failures.append(f"{name}: {len(images)} pages for {len(ENTRIES)}")
+                            continue
+                        lines = subprocess.run([args.scan, "--crop"] + images, capture_output=True,
+                                               text=True, check=True).stdout.splitlines()
+                        for entry, image, line in zip(ENTRIES, images, lines):
+                            pages += 1
+                            parts = line.split(" ", 2)
+                            what = f"{symbology} of {entry[:20]!r} in {face} {size} pt at {dpi} dpi"
+                            if len(parts) < 3:
+                                failures.append(f"{what}: nothing reads")
+                            elif json.loads(parts[2]) != entry:
+                                failures.append(f"{what}: reads as {parts[2][:40]}")
+                            if dpi == 600:
+                                worst = worst_edge(image, symbology, size, dpi)
+                                if worst is None or worst > TOLERANCE:
+                                    failures.append(f"{what}: a module edge {worst} px off")
+                            os.remove(image)
+        finally:
+            office.close()
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    print(f"{pages} pages at {sizes} pt: {time.monotonic() - started:.1f} s")
+    for failure in failures:
+        print("FAIL:", failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
