@@ -10,41 +10,14 @@
 
 #include <QImage>
 #include <QImageReader>
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "batch/json.h"
 #include "tests/formats.h"
+#include "tests/ink_crop.h"
 
 
-namespace {
-
-// The part of `page` that holds its dark pixels, with a margin of an
-// eighth of the box (20 pixels at least) of white around it.
-QImage Cropped(const QImage& page) {
-  int x0 = page.width(), y0 = page.height(), x1 = -1, y1 = -1;
-  for (int y = 0; y < page.height(); ++y) {
-    const uchar* line = page.constScanLine(y);
-    for (int x = 0; x < page.width(); ++x)
-      if (line[x] < 128) {
-        x0 = std::min(x0, x);
-        x1 = std::max(x1, x);
-        y0 = std::min(y0, y);
-        y1 = std::max(y1, y);
-      }
-  }
-  if (x1 < 0) return page;
-  const int margin = std::max(20, std::max(x1 - x0, y1 - y0) / 8);
-  QImage out(x1 - x0 + 1 + 2 * margin, y1 - y0 + 1 + 2 * margin, QImage::Format_Grayscale8);
-  out.fill(255);
-  for (int y = y0; y <= y1; ++y)
-    std::copy(page.constScanLine(y) + x0, page.constScanLine(y) + x1 + 1,
-              out.scanLine(y - y0 + margin) + margin);
-  return out;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   int first = 1;
@@ -61,7 +34,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "cannot read %s\n", argv[i]);
       return 2;
     }
-    if (crop) image = Cropped(image);
+    if (crop) image = CroppedToInk(image);
     const ZXing::ImageView view(image.constBits(), image.width(), image.height(),
                                 ZXing::ImageFormat::Lum, static_cast<int>(image.bytesPerLine()));
     ZXing::DecodeHints hints;

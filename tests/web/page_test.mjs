@@ -46,6 +46,11 @@ const EXTRA = [
     decoded: 'SPC\n0200\n1\nCH5800791123000889012\nS\nRobert Schneider AG\nRue du Lac\n1268\n2501\n' +
       'Biel\nCH\n\n\n\n\n\n\n\n199.95\nCHF\n\n\n\n\n\n\n\nSCOR\nRF18539007547034\n\nEPD',
     format: 'QRCode', note: 'Swiss QR-bill with a creditor reference' },
+  { symbology: 'datamatrix', options: {}, entry: 'Lieferung 4006381333931',
+    decoded: 'Lieferung 4006381333931', format: 'DataMatrix', zbarReads: false, note: 'Data Matrix' },
+  { symbology: 'gs1datamatrix', options: {}, entry: '(01)09501101530003(17)270101(10)AB-123',
+    decoded: '01095011015300031727010110AB-123', format: 'DataMatrix', zbarReads: false,
+    note: 'GS1 DataMatrix' },
 ];
 const QUERY = { demo: 'demo', post: 'post', checkDigit: 'check-digit' };
 
@@ -123,9 +128,6 @@ test('the page from file:// with a query: screen and print scan to the entry', a
       })()`) : undefined;
       writeFileSync(png, await tab.screenshot(clip));
       assertReads(png, c, 'screen');
-      // Open: ZXing-C++ reads no Data Matrix of the page's print at 300 dpi
-      // (the screen's it reads); reported skipped until that is understood.
-      if (c.format === 'DataMatrix') return st.skip('the print of a Data Matrix: not read yet');
       const pdf = join(dir, `${name}.pdf`);
       writeFileSync(pdf, await tab.pdf());
       const printed = join(dir, `${name}-print.png`);

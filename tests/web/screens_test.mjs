@@ -103,6 +103,9 @@ const LONGEST = [
   { symbology: 'gs1dl', entry: '(01)09520123456788(10)ABC/1(21)12345(17)180426',
     format: 'QRCode', decoded: 'https://id.gs1.org/01/09520123456788/10/ABC%2F1/21/12345?17=180426' },
   { symbology: 'swissqr', entry: SWISS_SAMPLE.join('\t'), format: 'QRCode', decoded: SWISS_PAYLOAD },
+  { symbology: 'datamatrix', entry: QR_LONG, format: 'DataMatrix', zbarReads: false, decoded: QR_LONG },
+  { symbology: 'gs1datamatrix', entry: '(01)09501101530003(17)251231(10)ABC123(21)XYZ98765(8200)https://example.com/p',
+    format: 'DataMatrix', zbarReads: false, decoded: '010950110153000317251231' + '10ABC123\x1D21XYZ98765\x1D8200https://example.com/p' },
 ];
 
 const page = pathToFileURL(join(pageDir(), 'index.html')).href;

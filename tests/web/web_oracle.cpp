@@ -16,6 +16,7 @@
 #include "encoding/cp1252.h"
 #include "tests/formats.h"
 #include "tests/full_ascii.h"
+#include "tests/ink_crop.h"
 #include "tests/published_examples.h"
 
 namespace {
@@ -82,7 +83,14 @@ int Decode(int argc, char** argv) {
             .setReturnCodabarStartEnd(true)
             .setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read)
             .setCharacterSet("ISO-8859-1");
-        const ZXing::Result r = ZXing::ReadBarcode(view, hints);
+        ZXing::Result r = ZXing::ReadBarcode(view, hints);
+        if (!r.isValid() && format == BarcodeFormat::DataMatrix) {
+          const QImage ink = CroppedToInk(image);
+          r = ZXing::ReadBarcode(ZXing::ImageView(ink.constBits(), ink.width(), ink.height(),
+                                                  ZXing::ImageFormat::Lum,
+                                                  static_cast<int>(ink.bytesPerLine())),
+                                 hints);
+        }
         if (r.isValid())
           symbols.push_back({{"format", ZXing::ToString(r.format())},
                              {"text", r.text()},
