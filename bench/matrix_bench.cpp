@@ -46,7 +46,7 @@ void OursDataMatrix(benchmark::State& state) {
   }
   state.counters["codewords"] = symbol.DataLength;
 }
-BENCHMARK(OursDataMatrix)->Name("ours/datamatrix")->Arg(20)->Arg(500);
+BENCHMARK(OursDataMatrix)->Name("ours/data-matrix")->Arg(20)->Arg(500);
 
 void OursQr(benchmark::State& state) {
   const std::string entry = Entry(static_cast<int>(state.range(0)));
@@ -80,7 +80,7 @@ void ZintDataMatrix(benchmark::State& state) {
   state.counters["rows"] = codewords;
   ZBarcode_Delete(symbol);
 }
-BENCHMARK(ZintDataMatrix)->Name("zint/datamatrix")->Arg(20)->Arg(500);
+BENCHMARK(ZintDataMatrix)->Name("zint/data-matrix")->Arg(20)->Arg(500);
 
 void ZintQr(benchmark::State& state) {
   const std::string entry = Entry(static_cast<int>(state.range(0)));

@@ -8,7 +8,9 @@
 
 #include "encoding/c128_sets.h"
 #include "encoding/gs1.h"
+#include "encoding/matrix_text.h"
 #include "encoding/messages.h"
+#include "encoding/option_values.h"
 
 namespace {
 
@@ -244,6 +246,7 @@ int Least(const TFinishWay& f) {
 
 struct TPlan {
   std::vector<int> Units;
+  std::size_t Length = 0;  // of the units, whether Units holds them or not
   std::vector<std::uint8_t> Prefix;
   int Cost = kInfinite;  // the least capacity
   std::vector<TFinishWay> Finishes;
@@ -251,13 +254,21 @@ struct TPlan {
   std::vector<std::array<TStep, stCount>> Steps;
 };
 
-// The units of the data and the codewords before them.
+// No codeword holds more than two units (a digit pair): longer data is
+// refused unsearched, with its least count.
+constexpr auto kMaxUnits = static_cast<std::size_t>(4 * kSizes[23].DataCodewords);
+
+// The units of the data and the codewords before them; of data longer
+// than kMaxUnits only its length.
 void Prepare(std::string_view data, const TDmRequest& request, TPlan& plan) {
   plan.Units.clear();
-  plan.Units.reserve(data.size());
-  for (char c : data) {
-    const auto b = static_cast<unsigned char>(c);
-    plan.Units.push_back(request.Gs1 && b == kFnc1Data ? kFnc1Unit : b);
+  plan.Length = data.size() - (request.Macro ? 9 : 0);
+  if (data.size() <= kMaxUnits) {
+    plan.Units.reserve(data.size());
+    for (char c : data) {
+      const auto b = static_cast<unsigned char>(c);
+      plan.Units.push_back(request.Gs1 && b == kFnc1Data ? kFnc1Unit : b);
+    }
   }
   plan.Prefix.clear();
   if (request.Macro) plan.Prefix.push_back(data.substr(4, 2) == "05" ? kMacro05 : kMacro06);
@@ -277,23 +288,19 @@ void Prepare(std::string_view data, const TDmRequest& request, TPlan& plan) {
     }
   }
   if (request.Gs1) plan.Prefix.push_back(kFnc1);
-  if (request.Macro) {
+  if (request.Macro && !plan.Units.empty()) {
     // the header's 7 and the trailer's 2 characters are in the codeword
     plan.Units.erase(plan.Units.end() - 2, plan.Units.end());
     plan.Units.erase(plan.Units.begin(), plan.Units.begin() + 7);
   }
 }
 
-// No codeword holds more than two units (a digit pair): longer data is
-// refused unsearched, with its least count.
-constexpr auto kMaxUnits = static_cast<std::size_t>(4 * kSizes[23].DataCodewords);
-
 // The shortest path over the encodation states, position by position.
 void Search(TPlan& plan) {
   const std::vector<int>& u = plan.Units;
   const std::size_t n = u.size();
-  if (n > kMaxUnits) {
-    plan.Cost = static_cast<int>(plan.Prefix.size() + (n + 1) / 2);  // at least
+  if (plan.Length > kMaxUnits) {
+    plan.Cost = static_cast<int>(plan.Prefix.size() + (plan.Length + 1) / 2);  // at least
     plan.Finishes.clear();
     return;
   }
@@ -893,7 +900,7 @@ void EncodeDataMatrixData(std::string_view data, const TDmRequest& request, TDmS
       chosen = &s;
   }
   if (!chosen) {
-    const std::string needs = (plan.Units.size() > kMaxUnits ? "mindestens " : "") +
+    const std::string needs = (plan.Length > kMaxUnits ? "mindestens " : "") +
                               std::to_string(plan.Cost);
     out.Message = Message(msDmTooLong, {SizeName(*largest),
                                         std::to_string(largest->DataCodewords), needs});
@@ -911,7 +918,7 @@ void EncodeDataMatrixData(std::string_view data, const TDmRequest& request, TDmS
 void EncodeDataMatrix(std::string_view utf8, TDmRequest request, TDmSymbol& out) {
   if (request.Gs1) {
     TGs1Data gs1;
-    ParseGs1(utf8, gs1, std::numeric_limits<std::size_t>::max());
+    ParseGs1Utf8(utf8, gs1);
     if (!gs1.Ok) {
       out = TDmSymbol();
       out.Message = gs1.Message;
@@ -927,4 +934,40 @@ void EncodeDataMatrix(std::string_view utf8, TDmRequest request, TDmSymbol& out)
   if (!ascii) request.Eci = 26;
   request.Macro = IsMacro(utf8);
   EncodeDataMatrixData(utf8, request, out);
+}
+
+void EncodeDataMatrixEntry(std::string_view entry, const TDmRequest& request, TEncodeOutcome& out) {
+  out.Reset();
+  if (entry.empty()) return SetBlank(out);
+  TDmSymbol symbol;
+  EncodeDataMatrix(entry, request, symbol);
+  if (!symbol.Ok) return SetMessage(out, symbol.Message);
+  out.Kind = eoBarcode;
+  MatrixText(symbol.Matrix, kDmQuietZone, out.BarText);
+  out.MatrixRows = symbol.Matrix.Rows;
+  out.MatrixColumns = symbol.Matrix.Columns;
+}
+
+namespace {
+
+TDmRequest DmRequestOf(const TSymbologyOptions& o, bool gs1) {
+  TDmRequest request;
+  // the shape given, or the kind of the size given, or square
+  if (o.Values[voShape] != 0) request.Shape = static_cast<TDmShape>(ValueOf(o.Values, voShape));
+  if (const int size = ValueOf(o.Values, voDmSize); size > 0)
+    request.MinSize = &kSizes[static_cast<std::size_t>(size - 1)];
+  request.Gs1 = gs1;
+  return request;
+}
+
+}  // namespace
+
+void EncodeDataMatrix(std::string_view entry, const TSymbologyOptions& options,
+                      TEncodeOutcome& out) {
+  EncodeDataMatrixEntry(entry, DmRequestOf(options, false), out);
+}
+
+void EncodeGs1DataMatrix(std::string_view entry, const TSymbologyOptions& options,
+                         TEncodeOutcome& out) {
+  EncodeDataMatrixEntry(entry, DmRequestOf(options, true), out);
 }

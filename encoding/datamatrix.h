@@ -11,6 +11,11 @@
 #include <vector>
 
 #include "encoding/matrix.h"
+#include "encoding/options.h"
+#include "encoding/outcome.h"
+
+// The light modules around a symbol.
+inline constexpr int kDmQuietZone = 1;
 
 // Which sizes a symbol may take.
 enum class TDmShape : unsigned char {
@@ -78,6 +83,18 @@ void EncodeDataMatrix(std::string_view utf8, TDmRequest request, TDmSymbol& out)
 // them, the padding included): the error correction added, the modules
 // placed.
 void DmPlace(const TDmSize& size, const std::vector<std::uint8_t>& codewords, TMatrix& matrix);
+
+// The barcode string of `entry` (UTF-8; with request.Gs1 GS1 element
+// strings in brackets, each AI checked) in the matrix faces with its quiet
+// zone of kDmQuietZone modules, or why there is none.
+void EncodeDataMatrixEntry(std::string_view entry, const TDmRequest& request, TEncodeOutcome& out);
+
+// The encoders of the two rows, Data Matrix and GS1 DataMatrix, with the
+// valued options of the shape and the smallest size.
+void EncodeDataMatrix(std::string_view entry, const TSymbologyOptions& options,
+                      TEncodeOutcome& out);
+void EncodeGs1DataMatrix(std::string_view entry, const TSymbologyOptions& options,
+                         TEncodeOutcome& out);
 
 // The error correction codewords of one block: `eccCount` of them for
 // `data`, over GF(256) with the field polynomial 301 and the generator's

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "encoding/c128_sets.h"
@@ -149,4 +150,18 @@ void ParseGs1(std::string_view entry, TGs1Data& out, std::size_t maxData) {
     return;
   }
   out.Ok = true;
+}
+
+void ParseGs1Utf8(std::string_view utf8, TGs1Data& out) {
+  std::size_t position = 0;
+  for (char c : utf8) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++position;
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      out.Ok = false;
+      out.Data.clear();
+      out.Message = Message(msNotGs1, {std::to_string(position)});
+      return;
+    }
+  }
+  ParseGs1(utf8, out, SIZE_MAX);
 }

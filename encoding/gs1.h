@@ -23,6 +23,11 @@ void ParseGs1(std::string_view entry, TGs1Data& out);
 // The same for a symbol with its own limit, `maxData` bytes of Data (the 2D
 // symbols, which refuse what they cannot hold themselves: SIZE_MAX).
 void ParseGs1(std::string_view entry, TGs1Data& out, std::size_t maxData);
+// The same for element strings typed as Unicode (UTF-8) for a
+// two-dimensional symbol: a character beyond ASCII is refused by its place
+// (GS1's characters are ASCII, and the parser's messages quote
+// Windows-1252), with no limit of GS1-128's.
+void ParseGs1Utf8(std::string_view utf8, TGs1Data& out);
 
 // YYMMDD (six digits): month 01-12, day up to the month's length; day 00,
 // the month's last day, where `dayZero`.

@@ -22,6 +22,8 @@ enum TValuedOption : unsigned char {
   voQrVersion,  // the smallest QR Code version
   voEci,        // whether UTF-8 data beyond ASCII is announced by ECI 26
   voMsiCheck,   // MSI Plessey's check digits
+  voShape,      // the Data Matrix sizes: square, rectangular, or with the extension
+  voDmSize,     // the smallest Data Matrix size
   kValuedOptionCount,
 };
 
@@ -53,6 +55,20 @@ inline constexpr std::array<TValuedOptionRow, kValuedOptionCount> kValuedOptions
      .Metavar = "10|11|10+10|11+10",
      .Help = "MSI's check digits: modulo 10, 11, 10+10 or 11+10 (10)",
      .GermanHelp = "MSI-Pr\xFC" "fziffern modulo 10, 11, 10+10 oder 11+10 (ohne Angabe 10)"},
+    {.Option = voShape, .Name = "shape", .Values = "square rect dmre", .Default = "square",
+     .Metavar = "square|rect|dmre",
+     .Help = "Data Matrix square, rectangular, or with DMRE (square)",
+     .GermanHelp = "Form: square (quadratisch), rect (rechteckig), dmre (auch DMRE-Gr\xF6\xDF" "en)"},
+    // the sizes in the order of DmSizes() (encoding/datamatrix.h; its test
+    // holds the two together)
+    {.Option = voDmSize, .Name = "size",
+     .Values = "auto 10x10 12x12 14x14 16x16 18x18 20x20 22x22 24x24 26x26 32x32 36x36 40x40 "
+               "44x44 48x48 52x52 64x64 72x72 80x80 88x88 96x96 104x104 120x120 132x132 144x144 "
+               "8x18 8x32 12x26 12x36 16x36 16x48 8x48 8x64 8x80 8x96 8x120 8x144 12x64 12x88 "
+               "16x64 20x36 20x44 20x64 22x48 24x48 24x64 26x40 26x48 26x64",
+     .Default = "auto", .Metavar = "RxC",
+     .Help = "the smallest Data Matrix size, rows x columns: 16x48",
+     .GermanHelp = "Kleinste Data-Matrix-Gr\xF6\xDF" "e, Zeilen x Spalten wie 16x48 (sonst auto)"},
 }};
 // clang-format on
 

@@ -640,14 +640,7 @@ void EncodeQrEntry(std::string_view entry, const TQrOptions& options, TEncodeOut
   std::string_view data = entry;
   TGs1Data gs1;
   if (options.Gs1) {
-    // GS1's characters are ASCII; the parser's messages quote Windows-1252.
-    std::size_t position = 0;
-    for (char c : entry) {
-      if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++position;
-      if (static_cast<unsigned char>(c) >= 0x80)
-        return SetMessage(out, Message(msNotGs1, {std::to_string(position)}));
-    }
-    ParseGs1(entry, gs1, SIZE_MAX);
+    ParseGs1Utf8(entry, gs1);
     if (!gs1.Ok) return SetMessage(out, gs1.Message);
     data = gs1.Data;
   }

@@ -20,6 +20,7 @@
 #include "encoding/c25.h"
 #include "encoding/c39.h"
 #include "encoding/c39ext.h"
+#include "encoding/datamatrix.h"
 #include "encoding/codabar.h"
 #include "encoding/code93.h"
 #include "encoding/deutsche_post.h"
@@ -73,6 +74,8 @@ enum class TSymbology : unsigned char {
   SecurPharm, // a prescription pack's Data Matrix, in fields
   Gs1DigitalLink,  // GS1 element strings as a GS1 Digital Link URI in a QR Code
   SwissQr,    // the Swiss QR-bill's QR Code, in fields
+  DataMatrix,     // Data Matrix ECC 200, the entry as UTF-8
+  Gs1DataMatrix,  // GS1 DataMatrix, the entry GS1 element strings in brackets
   kCount,     // not a symbology: the number of them, one row each
 };
 static_assert(TSymbology{} == TSymbology::Code39, "options name the first row unless set");
@@ -413,6 +416,24 @@ inline constexpr std::array kSymbologies = {
         .DecoderFormats = "QRCode", .ZbarTypes = "QR-Code",
         .Window = TSymbologyWindow::swNone, .Readable = nullptr, .Matrix = true,
         .Fields = kSwissQrFields},
+    TSymbologyRow{.Symbology = TSymbology::DataMatrix, .Name = "datamatrix",
+        .Help = "Data Matrix: any text, UTF-8 beyond ASCII with ECI 26",
+        .DisplayName = "Data Matrix",
+        .GermanHelp = "Beliebiger Text; Zeichen au\xDF" "erhalb ASCII als UTF-8 mit ECI 26",
+        .Encode = EncodeDataMatrix, .Options = soDemo,
+        .Faces = &kFacesMatrix, .PostFaces = nullptr,
+        .BlankMessage = kNoBarcode, .Sample = "0", .DecoderFormats = "DataMatrix", .ZbarTypes = "",
+        .Window = TSymbologyWindow::swNone, .Readable = nullptr,
+        .Valued = ValuedBit(voShape) | ValuedBit(voDmSize), .Matrix = true},
+    TSymbologyRow{.Symbology = TSymbology::Gs1DataMatrix, .Name = "gs1datamatrix",
+        .Help = "GS1 DataMatrix; \"(01)09501101530003(17)270101\" as GS1 data",
+        .DisplayName = "GS1 DataMatrix",
+        .GermanHelp = "GS1-Daten mit Klammern, etwa (01)09501101530003(17)270101",
+        .Encode = EncodeGs1DataMatrix, .Options = soDemo,
+        .Faces = &kFacesMatrix, .PostFaces = nullptr,
+        .BlankMessage = kNoBarcode, .Sample = "(01)09501101530003", .DecoderFormats = "DataMatrix",
+        .ZbarTypes = "", .Window = TSymbologyWindow::swNone, .Readable = nullptr,
+        .Valued = ValuedBit(voShape) | ValuedBit(voDmSize), .Matrix = true},
 };
 // clang-format on
 

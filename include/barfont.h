@@ -80,7 +80,8 @@ typedef struct barfont_result barfont_result;
  * 93 full ASCII), "msi" (MSI Plessey), the 4-state codes "rm4scc"
  * (Royal Mail), "kix" (PostNL) and "imb" (USPS Intelligent Mail), "qr" (QR
  * Code, any text), "gs1qr" (GS1 QR Code, GS1 element strings in
- * brackets), and the payloads of several fields, tab-separated (see
+ * brackets), "datamatrix" (Data Matrix, any text), "gs1datamatrix" (GS1
+ * DataMatrix), and the payloads of several fields, tab-separated (see
  * barfont_symbology_fields): "epcqr" (EPC-QR-Code, a SEPA credit
  * transfer), "securpharm" (a prescription pack's Data Matrix), "gs1dl"
  * (GS1 Digital Link: element strings as a web address) and "swissqr" (the

@@ -27,12 +27,11 @@ from calc_office import Office  # noqa: E402
 SKIP = 77
 # Entries of 5 to 300 characters: QR Code versions 1 to 13, Data Matrix
 # 12 x 12 to 64 x 64.
+LONG = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-./ "
 ENTRIES = ["Hallo", "4006381333931", "https://example.org/a/b?c=1&d=2",
            "Gr\u00fc\u00dfe aus K\u00f6ln und M\u00fcnchen, 2027",
-           "".join("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-./"[i * 7 % 66]
-                   for i in range(150)),
-           "".join("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz"[i * 11 % 63]
-                   for i in range(300))]
+           "".join(LONG[i * 7 % len(LONG)] for i in range(150)),
+           "".join(LONG[i * 11 % len(LONG)] for i in range(300))]
 # One pixel at 600 dpi: the anti-aliased edge alone is about a quarter.
 TOLERANCE = 1.0
 # The matrix faces' module, 1/8 em, and the overlap of a dark module

@@ -563,6 +563,8 @@ std::string ZbarExpected(const TCase& c) {
     case TSymbology::SecurPharm:
     case TSymbology::Gs1DigitalLink:
     case TSymbology::SwissQr:
+    case TSymbology::DataMatrix:
+    case TSymbology::Gs1DataMatrix:
       return c.Expected;
     case TSymbology::kCount:
       break;

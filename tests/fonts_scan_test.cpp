@@ -32,6 +32,8 @@ constexpr TSymbologyOptions syEpcQr{.Symbology = TSymbology::EpcQr};
 constexpr TSymbologyOptions sySecurPharm{.Symbology = TSymbology::SecurPharm};
 constexpr TSymbologyOptions syGs1Dl{.Symbology = TSymbology::Gs1DigitalLink};
 constexpr TSymbologyOptions sySwissQr{.Symbology = TSymbology::SwissQr};
+constexpr TSymbologyOptions syDm{.Symbology = TSymbology::DataMatrix};
+constexpr TSymbologyOptions syGs1Dm{.Symbology = TSymbology::Gs1DataMatrix};
 constexpr TSymbologyOptions sy25{.Symbology = TSymbology::Interleaved2of5};
 constexpr TSymbologyOptions sy25Post{.Symbology = TSymbology::Interleaved2of5, .Post = true};
 constexpr TSymbologyOptions sy128A{.Symbology = TSymbology::Code128A};
@@ -226,6 +228,12 @@ const TCase kOwnRows[] = {
      "SPC\n0200\n1\nCH5800791123000889012\nS\nRobert Schneider AG\nRue du Lac\n1268\n2501\n"
      "Biel\nCH\n\n\n\n\n\n\n\n199.95\nCHF\n\n\n\n\n\n\n\nSCOR\nRF18539007547034\n\nEPD",
      "SCOR"},
+    // 10. Data Matrix in the same faces, a quiet zone of one module.
+    {syDm, "Hallo Welt, Lieferung 4006381333931", "Hallo Welt, Lieferung 4006381333931",
+     "Text, C40 and digit pairs"},
+    {syDm, "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC 12,50", "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC 12,50", "ECI 26"},
+    {syGs1Dm, "(01)09501101530003(10)AB-123(17)251231", "010950110153000310AB-123\x1D" "17251231",
+     "GS1: GS after the lot"},
 };
 
 // ITF-14 entries that between them hold every digit pair: 6 free pairs of

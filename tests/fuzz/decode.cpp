@@ -558,6 +558,8 @@ std::optional<std::string> DecodeBarText(const TSymbologyOptions& options, std::
     case TSymbology::SecurPharm:
     case TSymbology::Gs1DigitalLink:
     case TSymbology::SwissQr:
+    case TSymbology::DataMatrix:
+    case TSymbology::Gs1DataMatrix:
     case TSymbology::kCount:
       break;
   }
@@ -768,6 +770,8 @@ std::optional<std::string> ExpectedData(const TSymbologyOptions& options, std::s
     case TSymbology::SecurPharm:
     case TSymbology::Gs1DigitalLink:
     case TSymbology::SwissQr:
+    case TSymbology::DataMatrix:
+    case TSymbology::Gs1DataMatrix:
     case TSymbology::kCount:
       break;
   }
