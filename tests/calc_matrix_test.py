@@ -124,7 +124,9 @@ def edges(values, start):
 
 def worst_edge(path, symbology, size, dpi):
     """The largest distance of a module edge on the symbol's tracks from
-    its place on the grid, in pixels; None where no symbol is found."""
+    its place on the grid, in pixels; None where no symbol is found. The
+    faces' dark modules reach beyond the edges of their cell of 2 x 4
+    modules, not beyond the module edges within it."""
     width, height, pixels = read_pgm(path)
     box = dark_box(width, height, pixels)
     if box is None:
@@ -132,25 +134,31 @@ def worst_edge(path, symbology, size, dpi):
     x0, y0, x1, y1 = box
     module = size * MODULE_EM * dpi / 72
     overlap = size * OVERLAP_EM * dpi / 72
-    left, top = x0 + overlap, y0 + overlap
-    across = round((x1 + 1 - x0 - 2 * overlap) / module)
-    down = round((y1 + 1 - y0 - 2 * overlap) / module)
+    quiet = 4 if symbology == "qr" else 1
+    # module k's edge is a cell's edge across where k + quiet is even, down
+    # where it is a multiple of 4
+    reach_x = lambda k: overlap if (k + quiet) % 2 == 0 else 0  # noqa: E731
+    reach_y = lambda k: overlap if (k + quiet) % 4 == 0 else 0  # noqa: E731
+    left, top = x0 + reach_x(0), y0 + reach_y(0)
+    across = round((x1 + 1 - left) / module)
+    down = round((y1 + 1 - top) / module)
     if symbology == "qr":  # the timing patterns, row and column 6
-        first, last = 8, across - 8
-        track_y, track_x = 6.5, 6.5
+        first, last_x, last_y, track_y, track_x = 8, across - 8, down - 8, 6.5, 6.5
     else:  # the clock tracks, the top row and the right column
-        first, last = 0, across
-        track_y, track_x = 0.5, across - 0.5
+        first, last_x, last_y, track_y, track_x = 0, across, down, 0.5, across - 0.5
     worst = 0.0
-    y = int(top + track_y * module)
-    xs = range(int(left + first * module), int(left + last * module))
-    for pos, to_dark in edges([pixels[y * width + x] for x in xs], xs.start):
-        place = left + round((pos - left) / module) * module + (-overlap if to_dark else overlap)
+    y, x = int(top + track_y * module), int(left + track_x * module)
+    if not (0 <= y < height and 0 <= x < width):
+        return None
+    xs = range(int(left + first * module), min(width, int(left + last_x * module)))
+    for pos, to_dark in edges([pixels[y * width + i] for i in xs], xs.start):
+        k = round((pos - left) / module)
+        place = left + k * module + (-reach_x(k) if to_dark else reach_x(k))
         worst = max(worst, abs(pos - place))
-    x = int(left + track_x * module)
-    ys = range(int(top + first * module), int(top + (last if symbology == "qr" else down) * module))
-    for pos, to_dark in edges([pixels[yy * width + x] for yy in ys], ys.start):
-        place = top + round((pos - top) / module) * module + (-overlap if to_dark else overlap)
+    ys = range(int(top + first * module), min(height, int(top + last_y * module)))
+    for pos, to_dark in edges([pixels[j * width + x] for j in ys], ys.start):
+        k = round((pos - top) / module)
+        place = top + k * module + (-reach_y(k) if to_dark else reach_y(k))
         worst = max(worst, abs(pos - place))
     return worst
 
@@ -183,16 +191,14 @@ def main():
                     name = f"{symbology}-{size}"
                     pdf = os.path.join(work, name + ".pdf")
                     print_sheet(office, texts, face, size, pdf)
-                    # the top left of each page, where the cell stands: the page
-                    # margin (2 cm) and the largest symbol, with room to spare
-                    rows = max(t.count("\n") + 1 for t in texts)
+                    # the left of each page, where the cell stands: the page margin
+                    # (2 cm) and the widest symbol, with room to spare
                     cells = max(len(line) for t in texts for line in t.split("\n"))
                     for dpi in (600, 300):
                         prefix = os.path.join(work, f"{name}-{dpi}")
-                        inch = lambda pt: int((pt / 72 + 1.4) * dpi)  # noqa: E731
+                        band = int((cells * 2 * size / 8 / 72 + 1.4) * dpi)
                         subprocess.run(["pdftoppm", "-r", str(dpi), "-gray", "-x", "0", "-y", "0",
-                                        "-W", str(inch(cells * 2 * size / 8)),
-                                        "-H", str(inch(rows * 4 * size / 8)), pdf, prefix],
+                                        "-W", str(band), "-H", str(12 * dpi), pdf, prefix],
                                        check=True)
                         images = sorted(glob.glob(prefix + "-*.pgm"))
                         if len(images) != len(ENTRIES):
@@ -211,12 +217,17 @@ def main():
                             if dpi == 600:
                                 worst = worst_edge(image, symbology, size, dpi)
                                 if worst is None or worst > TOLERANCE:
-                                    failures.append(f"{what}: a module edge {worst} px off")
-                            os.remove(image)
+                                    failures.append(f"{what}: a module edge {worst} px off "
+                                                    f"({os.path.basename(image)})")
+                            if not os.environ.get("BARFONT_KEEP"):
+                                os.remove(image)
         finally:
             office.close()
     finally:
-        shutil.rmtree(work, ignore_errors=True)
+        if os.environ.get("BARFONT_KEEP"):
+            print("kept", work)
+        else:
+            shutil.rmtree(work, ignore_errors=True)
     print(f"{pages} pages at {sizes} pt: {time.monotonic() - started:.1f} s")
     for failure in failures:
         print("FAIL:", failure)

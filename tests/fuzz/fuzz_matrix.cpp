@@ -4,17 +4,23 @@
 // entry (GS1: its fields with their separators); no symbol only where none
 // can be.
 //
-// Input: byte 0 the row (bit 0: GS1) and options (bits 1-2 the level, bit 3
-// no ECI), byte 1 the smallest version (1 + byte % 40), then the entry.
+// Input: byte 0 the row (bit 0: GS1, bit 4: Data Matrix, else QR Code) and
+// options, byte 1 a size, then the entry. QR Code: bits 1-2 the level, bit
+// 3 no ECI, byte 1 the smallest version (1 + byte % 40). Data Matrix: bit 3
+// a smallest size (byte 1 % 48 in the order of DmSizes(), its shape with
+// it), else bits 1-2 the shape (square, rect, dmre, square).
 #include <ZXing/ReadBarcode.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <span>
 #include <string_view>
 #include <vector>
 
+#include "encoding/datamatrix.h"
 #include "encoding/symbology.h"
 
 namespace {
@@ -64,7 +70,7 @@ bool Modules(std::string_view text, std::vector<std::vector<bool>>& rows) {
 
 // ZXing-C++'s reading of the modules, 2 pixels each (the quiet zone is in
 // the string).
-ZXing::Result Read(const std::vector<std::vector<bool>>& rows) {
+ZXing::Result Read(const std::vector<std::vector<bool>>& rows, ZXing::BarcodeFormat format) {
   constexpr int kScale = 2;
   const int width = static_cast<int>(rows[0].size()) * kScale;
   const int height = static_cast<int>(rows.size()) * kScale;
@@ -74,7 +80,7 @@ ZXing::Result Read(const std::vector<std::vector<bool>>& rows) {
       if (rows[static_cast<std::size_t>(y / kScale)][static_cast<std::size_t>(x / kScale)])
         pixels[static_cast<std::size_t>(y * width + x)] = 0;
   ZXing::DecodeHints hints;
-  hints.setFormats(ZXing::BarcodeFormat::QRCode).setTryRotate(false).setIsPure(true);
+  hints.setFormats(format).setTryRotate(false).setIsPure(true);
   return ZXing::ReadBarcode(ZXing::ImageView(pixels.data(), width, height, ZXing::ImageFormat::Lum),
                             hints);
 }
@@ -86,11 +92,63 @@ std::string Without(std::string_view text, std::string_view drop) {
   return kept;
 }
 
+// The Data Matrix of an entry: its size one of the table's, read back.
+void CheckDataMatrix(const std::uint8_t* data, std::string_view entry, bool gs1) {
+  TSymbologyOptions options{.Symbology = gs1 ? TSymbology::Gs1DataMatrix : TSymbology::DataMatrix};
+  const std::span<const TDmSize> sizes = DmSizes();
+  int capacity = 0;  // the most codewords of the shape
+  if ((data[0] & 8) != 0) {
+    const TDmSize& size = sizes[data[1] % sizes.size()];
+    SetValue(options.Values, voDmSize,
+             std::to_string(size.Rows) + "x" + std::to_string(size.Columns));
+    for (const TDmSize& s : sizes)
+      if (s.Kind == size.Kind || (size.Kind == TDmShape::dsDmre && s.Kind == TDmShape::dsRect))
+        capacity = std::max(capacity, s.DataCodewords);
+  } else {
+    const int shape = (data[0] >> 1) & 3;
+    SetValue(options.Values, voShape, shape == 1 ? "rect" : shape == 2 ? "dmre" : "square");
+    capacity = shape == 1 ? 49 : shape == 2 ? 118 : 1558;
+  }
+  static TEncodeOutcome reused;
+  Encode(entry, options, reused);
+  const TEncodeOutcome fresh = Encode(entry, options);
+  Check(reused == fresh, "a reused outcome differs from a fresh one", entry);
+  if (fresh.Kind != eoBarcode) {
+    Check(fresh.BarText.empty(), "a refusal carries a string", entry);
+    // any bytes fit in Base256 after an ECI: 2 + 1 + 2 codewords and the bytes
+    if (!gs1) Check(entry.empty() || static_cast<int>(entry.size()) > capacity - 5,
+                    "no symbol for an entry that fits", entry);
+    return;
+  }
+  Check(fresh.FontName == FaceOf(options), "not the row's face", entry);
+  Check(FindDmSize(fresh.MatrixRows, fresh.MatrixColumns) != nullptr, "not a Data Matrix size",
+        entry);
+  std::vector<std::vector<bool>> rows;
+  Check(Modules(fresh.BarText, rows), "a string that is not rows of cells", entry);
+  Check(rows.size() >= static_cast<std::size_t>(fresh.MatrixRows + 2) &&
+            rows[0].size() >= static_cast<std::size_t>(fresh.MatrixColumns + 2),
+        "rows and cells fewer than the symbol and its quiet zone", entry);
+  const ZXing::Result read = Read(rows, ZXing::BarcodeFormat::DataMatrix);
+  Check(read.isValid(), "ZXing-C++ reads no symbol", entry);
+  const ZXing::ByteArray& bytes = read.bytes();
+  const std::string got(bytes.begin(), bytes.end());
+  if (gs1) {
+    Check(read.symbologyIdentifier() == "]d2", "not GS1 DataMatrix", entry);
+    Check(Without(got, "\x1D()") == Without(entry, "()"), "GS1 fields other than typed", entry);
+  } else {
+    Check(got == entry, "read as other data", entry);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
   const bool gs1 = (data[0] & 1) != 0;
+  if ((data[0] & 16) != 0) {
+    CheckDataMatrix(data, std::string_view(reinterpret_cast<const char*>(data + 2), size - 2), gs1);
+    return 0;
+  }
   TSymbologyOptions options{.Symbology = gs1 ? TSymbology::Gs1Qr : TSymbology::Qr};
   SetValue(options.Values, voEcc, std::string(1, "LMQH"[(data[0] >> 1) & 3]));
   SetValue(options.Values, voQrVersion, std::to_string(1 + data[1] % 40));
@@ -116,7 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(rows.size() >= static_cast<std::size_t>(side + 8) &&
             rows[0].size() >= static_cast<std::size_t>(side + 8),
         "rows and cells fewer than the symbol and its quiet zone", entry);
-  const ZXing::Result read = Read(rows);
+  const ZXing::Result read = Read(rows, ZXing::BarcodeFormat::QRCode);
   Check(read.isValid(), "ZXing-C++ reads no symbol", entry);
   const ZXing::ByteArray& bytes = read.bytes();
   const std::string got(bytes.begin(), bytes.end());

@@ -169,7 +169,8 @@ int main(int argc, char** argv) {
   };
   for (const std::string& d : data) Write(root / "c128_sets", n, d);
   // fuzz_matrix: the row and options byte (bit 0 GS1, bits 1-2 the level,
-  // bit 3 no ECI), the smallest version, the entry.
+  // bit 3 no ECI; with bit 4 Data Matrix: bits 1-2 the shape, bit 3 a
+  // size), the smallest version or size, the entry.
   for (const auto& [flags, version, entry] :
        std::initializer_list<std::tuple<int, int, std::string_view>>{
            {0, 0, "1"},
@@ -180,6 +181,13 @@ int main(int argc, char** argv) {
            {0, 9, std::string_view("\x00\x01\xFF bytes", 9)},
            {1, 0, "(01)09501101530003(10)AB-123(17)251231"},
            {3, 25, "(00)006141411234567890(400)PO-%-1(8200)https://example.com/x"},
+           {16, 0, "Hello World 123456"},
+           {18, 0, "ABCDEFGHIJ0123456789"},
+           {20, 0, "lieferung 2027 *>\r ABC"},
+           {16, 0, "[)>\x1E" "06\x1D" "9N110375286414\x1D" "1TABC123\x1E\x04"},
+           {16, 0, "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC"},
+           {24, 30, std::string_view("\x00\x01\xFF bytes", 9)},
+           {17, 0, "(01)09501101530003(17)270101(10)AB-123"},
        })
     Write(root / "matrix", n,
           std::string{static_cast<char>(flags), static_cast<char>(version)} + std::string(entry));
