@@ -661,10 +661,13 @@ printf '%s\n' "${COMPREPLY[@]}"
 
     def test_completion_offers_the_symbologies_and_options(self):
         # the symbologies that --help lists under "--symbology S": the
-        # first word of each line up to the next option
+        # first word of each line up to the next option, in the names'
+        # column (a long name's help stands on the line below it, further in)
         help_text = encode(["--help"], "").stdout
         block = re.search(r"^ +-s, --symbology S .*?\n(.*?)\n +-", help_text, re.S | re.M).group(1)
-        listed = [line.split()[0] for line in block.splitlines()]
+        indent = min(len(line) - len(line.lstrip()) for line in block.splitlines())
+        listed = [line.split()[0] for line in block.splitlines()
+                  if len(line) - len(line.lstrip()) == indent]
         self.assertTrue(all(re.fullmatch(r"[a-z0-9]+", name) for name in listed), listed)
         self.assertIn("ean128", listed)
         for line in ("barfont-encode -s ", "barfont-encode --symbology=", "barfont-encode --json -s "):
