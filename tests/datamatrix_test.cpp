@@ -18,6 +18,8 @@
 
 #include "encoding/c128_sets.h"
 #include "encoding/datamatrix.h"
+#include "encoding/option_values.h"
+#include "encoding/symbology.h"
 #include "tests/zint_run.h"
 
 namespace {
@@ -224,6 +226,45 @@ TEST(DataMatrix, ReadsBackAsEntry) {
       EXPECT_EQ(read.Identifier, c.Identifier);
     }
     EXPECT_EQ(read.HasEci, c.Eci);
+  }
+}
+
+// The size option offers every size, in the table's order, after "auto";
+// the rows read the shape and size options.
+TEST(DataMatrix, RowsTakeShapeAndSize) {
+  std::string sizes = "auto";
+  for (const TDmSize& s : DmSizes()) sizes += " " + SizeText(&s);
+  EXPECT_EQ(kValuedOptions[voDmSize].Values, sizes);
+  struct TCase {
+    TSymbology Symbology;
+    const char* Shape;
+    const char* Size;
+    const char* Entry;
+    int Rows, Columns;  // 0: refused
+  } cases[] = {
+      // 14 codewords (as zint counts them), over the 12 of 16x16
+      {TSymbology::DataMatrix, nullptr, nullptr, "Hello World 123456", 18, 18},
+      {TSymbology::DataMatrix, "rect", nullptr, "Hello World 123456", 12, 26},
+      {TSymbology::DataMatrix, nullptr, "16x48", "1", 16, 48},
+      {TSymbology::DataMatrix, "dmre", "8x48", "1", 8, 48},
+      {TSymbology::DataMatrix, "square", "8x18", "1", 0, 0},
+      // FNC1 and 8 digit pairs: 9 codewords, over the 8 of 14x14
+      {TSymbology::Gs1DataMatrix, nullptr, nullptr, "(01)09501101530003", 16, 16},
+      {TSymbology::Gs1DataMatrix, nullptr, nullptr, "(01)0950110153000\xC3\xBC", 0, 0},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Entry);
+    TSymbologyOptions options{.Symbology = c.Symbology};
+    if (c.Shape) {
+      ASSERT_TRUE(SetValue(options.Values, voShape, c.Shape));
+    }
+    if (c.Size) {
+      ASSERT_TRUE(SetValue(options.Values, voDmSize, c.Size));
+    }
+    const TEncodeOutcome out = Encode(c.Entry, options);
+    EXPECT_EQ(out.Kind, c.Rows ? eoBarcode : eoMessage) << out.MessageText;
+    EXPECT_EQ(out.MatrixRows, c.Rows);
+    EXPECT_EQ(out.MatrixColumns, c.Columns);
   }
 }
 
