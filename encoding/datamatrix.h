@@ -14,8 +14,10 @@
 #include "encoding/options.h"
 #include "encoding/outcome.h"
 
-// The light modules around a symbol.
-inline constexpr int kDmQuietZone = 1;
+// The light modules around a symbol: ISO/IEC 16022 asks for one; two, so
+// that a symbol set at the edge of a page or a cell still stands clear of
+// it (a full cell of the matrix faces is 2 modules wide anyway).
+inline constexpr int kDmQuietZone = 2;
 
 // Which sizes a symbol may take.
 enum class TDmShape : unsigned char {

@@ -10,11 +10,6 @@
 
 namespace {
 
-// ISO/IEC 16022 asks for one module of light margin around a Data Matrix;
-// two, so that a symbol set at the edge of a page or a cell still stands
-// clear of it (a full cell of the face is 2 modules wide anyway).
-constexpr int kDmQuietZone = 2;
-
 void SetMatrix(const TMatrix& m, int quiet, TEncodeOutcome& out) {
   out.Kind = eoBarcode;
   MatrixText(m, quiet, out.BarText);

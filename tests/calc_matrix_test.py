@@ -134,7 +134,7 @@ def worst_edge(path, symbology, size, dpi):
     x0, y0, x1, y1 = box
     module = size * MODULE_EM * dpi / 72
     overlap = size * OVERLAP_EM * dpi / 72
-    quiet = 4 if symbology == "qr" else 1
+    quiet = 4 if symbology == "qr" else 2
     # module k's edge is a cell's edge across where k + quiet is even, down
     # where it is a multiple of 4
     reach_x = lambda k: overlap if (k + quiet) % 2 == 0 else 0  # noqa: E731

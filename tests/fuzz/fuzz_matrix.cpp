@@ -125,8 +125,8 @@ void CheckDataMatrix(const std::uint8_t* data, std::string_view entry, bool gs1)
         entry);
   std::vector<std::vector<bool>> rows;
   Check(Modules(fresh.BarText, rows), "a string that is not rows of cells", entry);
-  Check(rows.size() >= static_cast<std::size_t>(fresh.MatrixRows + 2) &&
-            rows[0].size() >= static_cast<std::size_t>(fresh.MatrixColumns + 2),
+  Check(rows.size() >= static_cast<std::size_t>(fresh.MatrixRows + 2 * kDmQuietZone) &&
+            rows[0].size() >= static_cast<std::size_t>(fresh.MatrixColumns + 2 * kDmQuietZone),
         "rows and cells fewer than the symbol and its quiet zone", entry);
   const ZXing::Result read = Read(rows, ZXing::BarcodeFormat::DataMatrix);
   Check(read.isValid(), "ZXing-C++ reads no symbol", entry);
