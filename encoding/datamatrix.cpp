@@ -942,10 +942,7 @@ void EncodeDataMatrixEntry(std::string_view entry, const TDmRequest& request, TE
   TDmSymbol symbol;
   EncodeDataMatrix(entry, request, symbol);
   if (!symbol.Ok) return SetMessage(out, symbol.Message);
-  out.Kind = eoBarcode;
-  MatrixText(symbol.Matrix, kDmQuietZone, out.BarText);
-  out.MatrixRows = symbol.Matrix.Rows;
-  out.MatrixColumns = symbol.Matrix.Columns;
+  SetMatrixOutcome(symbol.Matrix, kDmQuietZone, out);
 }
 
 namespace {

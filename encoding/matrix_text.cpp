@@ -30,3 +30,10 @@ void MatrixText(const TMatrix& m, int quiet, std::string& out) {
     }
   }
 }
+
+void SetMatrixOutcome(const TMatrix& matrix, int quiet, TEncodeOutcome& out) {
+  out.Kind = eoBarcode;
+  MatrixText(matrix, quiet, out.BarText);
+  out.MatrixRows = matrix.Rows;
+  out.MatrixColumns = matrix.Columns;
+}

@@ -10,6 +10,11 @@
 #include <string>
 
 #include "encoding/matrix.h"
+#include "encoding/outcome.h"
 
 // The text, UTF-8, in `out` (replaced).
 void MatrixText(const TMatrix& matrix, int quiet, std::string& out);
+
+// A barcode outcome of the symbol: its text with `quiet` modules of quiet
+// zone, and its rows and columns.
+void SetMatrixOutcome(const TMatrix& matrix, int quiet, TEncodeOutcome& out);

@@ -10,13 +10,6 @@
 
 namespace {
 
-void SetMatrix(const TMatrix& m, int quiet, TEncodeOutcome& out) {
-  out.Kind = eoBarcode;
-  MatrixText(m, quiet, out.BarText);
-  out.MatrixRows = m.Rows;
-  out.MatrixColumns = m.Columns;
-}
-
 // A payload's QR Code at the level and largest version its code fixes.
 void QrRow(std::string_view entry, void (*build)(std::string_view, TPayload&), TQrLevel level,
            int maxVersion, TEncodeOutcome& out) {
@@ -28,7 +21,7 @@ void QrRow(std::string_view entry, void (*build)(std::string_view, TPayload&), T
   TQrSymbol s;
   std::string message;
   if (!PayloadQr(p, level, maxVersion, s, message)) return SetMessage(out, message);
-  SetMatrix(s.Matrix, kQrQuietZone, out);
+  SetMatrixOutcome(s.Matrix, kQrQuietZone, out);
 }
 
 }  // namespace
@@ -56,5 +49,5 @@ void EncodeSecurPharm(std::string_view entry, const TSymbologyOptions&, TEncodeO
   TDmSymbol s;
   PayloadDataMatrix(p, s);
   if (!s.Ok) return SetMessage(out, s.Message);
-  SetMatrix(s.Matrix, kDmQuietZone, out);
+  SetMatrixOutcome(s.Matrix, kDmQuietZone, out);
 }

@@ -652,10 +652,7 @@ void EncodeQrEntry(std::string_view entry, const TQrOptions& options, TEncodeOut
     if (!options.Gs1 && QrNeedsEci(data)) text += MessageText(msQrBeyondAscii);
     return SetMessage(out, text);
   }
-  out.Kind = eoBarcode;
-  MatrixText(symbol.Matrix, kQrQuietZone, out.BarText);
-  out.MatrixRows = symbol.Matrix.Rows;
-  out.MatrixColumns = symbol.Matrix.Columns;
+  SetMatrixOutcome(symbol.Matrix, kQrQuietZone, out);
 }
 
 namespace {
