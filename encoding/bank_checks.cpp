@@ -37,34 +37,8 @@ static_assert([] {
 constexpr bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The first four characters moved to the end, then MOD 97-10.
-std::optional<int> RotatedMod97(std::string_view s) {
-  const auto head = Mod97(s.substr(4));
-  if (!head) return std::nullopt;
-  // Continue the remainder over the first four.
-  int r = *head;
-  for (char c : s.substr(0, 4)) {
-    if (IsDigit(c)) {
-      r = (r * 10 + (c - '0')) % 97;
-    } else if (IsUpper(c)) {
-      r = (r * 100 + (c - 'A' + 10)) % 97;
-    } else {
-      return std::nullopt;
-    }
-  }
-  return r;
-}
-
-}  // namespace
-
-int IbanLength(std::string_view country) {
-  for (const TIbanCountry& c : kIbanCountries)
-    if (country == std::string_view(c.Code, 2)) return c.Length;
-  return 0;
-}
-
-std::optional<int> Mod97(std::string_view s) {
-  int r = 0;
+// MOD 97-10 over `s`, continuing from the remainder `r`.
+std::optional<int> Mod97From(int r, std::string_view s) {
   for (char c : s) {
     if (IsDigit(c)) {
       r = (r * 10 + (c - '0')) % 97;
@@ -76,6 +50,22 @@ std::optional<int> Mod97(std::string_view s) {
   }
   return r;
 }
+
+// The first four characters moved to the end, then MOD 97-10.
+std::optional<int> RotatedMod97(std::string_view s) {
+  const auto head = Mod97From(0, s.substr(4));
+  return head ? Mod97From(*head, s.substr(0, 4)) : std::nullopt;
+}
+
+}  // namespace
+
+int IbanLength(std::string_view country) {
+  for (const TIbanCountry& c : kIbanCountries)
+    if (country == std::string_view(c.Code, 2)) return c.Length;
+  return 0;
+}
+
+std::optional<int> Mod97(std::string_view s) { return Mod97From(0, s); }
 
 TIbanFault CheckIban(std::string_view iban) {
   if (iban.size() < 5 || !IsUpper(iban[0]) || !IsUpper(iban[1]) || !IsDigit(iban[2]) ||

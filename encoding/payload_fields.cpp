@@ -26,13 +26,18 @@ std::optional<std::string> SplitFields(std::string_view entry, std::string_view 
     if (tab == std::string_view::npos) break;
     start = tab + 1;
   }
-  for (std::size_t f = 0; f < count; ++f) {
-    std::size_t position = 0;
-    for (std::size_t at = 0; at < fields[f].size(); ++position) {
-      char32_t u = 0;
-      at += Utf8Sequence(fields[f], at, u);
-      if (u < 0x20 || (u >= 0x7F && u < 0xA0)) return FieldBadChar(list, f, position + 1);
-    }
+  const auto noControl = [](char32_t u) { return !(u < 0x20 || (u >= 0x7F && u < 0xA0)); };
+  for (std::size_t f = 0; f < count; ++f)
+    if (const auto at = FirstCharRefused(fields[f], noControl)) return FieldBadChar(list, f, *at);
+  return std::nullopt;
+}
+
+std::optional<std::size_t> FirstCharRefused(std::string_view text, bool (*allowed)(char32_t)) {
+  std::size_t position = 1;
+  for (std::size_t at = 0; at < text.size(); ++position) {
+    char32_t u = 0;
+    at += Utf8Sequence(text, at, u);
+    if (!allowed(u)) return position;
   }
   return std::nullopt;
 }

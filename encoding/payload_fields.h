@@ -38,6 +38,10 @@ constexpr std::string_view FieldName(std::string_view list, std::size_t i) {
 std::optional<std::string> SplitFields(std::string_view entry, std::string_view list,
                                        std::vector<std::string_view>& fields);
 
+// The position (from 1) of the first character of well-formed UTF-8
+// `text` that `allowed` refuses; std::nullopt where it takes them all.
+std::optional<std::size_t> FirstCharRefused(std::string_view text, bool (*allowed)(char32_t));
+
 // The number of characters of well-formed UTF-8 `text`.
 std::size_t Utf8Length(std::string_view text);
 

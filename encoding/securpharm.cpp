@@ -1,7 +1,6 @@
 #include "encoding/securpharm.h"
 
 #include "encoding/c128_sets.h"
-#include "encoding/cp1252.h"
 #include "encoding/gs1.h"
 #include "encoding/messages.h"
 #include "encoding/outcome.h"
@@ -16,18 +15,12 @@ constexpr std::string_view kNtinPrefix = "04150";
 // The IFA's character set for batch and serial number: GS1's CSET 82, the
 // ISO/IEC 646 invariant characters without the space, which leaves the
 // envelope's separators out.
-bool InIfaSet(unsigned char c) { return InGs1Set(c, TGs1Part::gsCset82); }
+bool InIfaSet(char32_t u) { return u <= 0x7F && InGs1Set(static_cast<unsigned char>(u), TGs1Part::gsCset82); }
 
 std::optional<std::string> CheckPackField(std::string_view value, std::size_t field) {
   if (value.empty()) return FieldRequired(kList, field);
   if (Utf8Length(value) > kPackFieldMax) return FieldTooLong(kList, field, kPackFieldMax);
-  std::size_t position = 0;
-  for (std::size_t at = 0; at < value.size(); ++position) {
-    char32_t u = 0;
-    at += Utf8Sequence(value, at, u);
-    if (u > 0x7F || !InIfaSet(static_cast<unsigned char>(u)))
-      return FieldBadChar(kList, field, position + 1);
-  }
+  if (const auto at = FirstCharRefused(value, InIfaSet)) return FieldBadChar(kList, field, *at);
   return std::nullopt;
 }
 

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "encoding/bank_checks.h"
-#include "encoding/cp1252.h"
 #include "encoding/messages.h"
 #include "encoding/outcome.h"
 
@@ -12,12 +11,7 @@ namespace {
 constexpr std::string_view kList = kSwissQrFields;
 
 std::optional<std::string> CheckChars(std::string_view value, std::size_t field) {
-  std::size_t position = 0;
-  for (std::size_t at = 0; at < value.size(); ++position) {
-    char32_t u = 0;
-    at += Utf8Sequence(value, at, u);
-    if (!InSwissSet(u)) return FieldBadChar(kList, field, position + 1);
-  }
+  if (const auto at = FirstCharRefused(value, InSwissSet)) return FieldBadChar(kList, field, *at);
   return std::nullopt;
 }
 
