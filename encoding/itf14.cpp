@@ -3,6 +3,7 @@
 #include <string>
 
 #include "encoding/messages.h"
+#include "encoding/option_values.h"
 #include "fonts/faces.h"
 
 namespace {
@@ -11,7 +12,7 @@ constexpr std::size_t kLength = 14;  // with the check digit
 
 }  // namespace
 
-void EncodeItf14(std::string_view entry, const TSymbologyOptions&, TEncodeOutcome& out) {
+void EncodeItf14(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out) {
   if (entry.empty()) return SetMessage(out, MessageText(msEmptyEntry));
   if (!AllDigits(entry)) return SetMessage(out, MessageText(msOnlyDigits));
   if (entry.size() != kLength && entry.size() + 1 != kLength)
@@ -28,11 +29,13 @@ void EncodeItf14(std::string_view entry, const TSymbologyOptions&, TEncodeOutcom
   out.Kind = eoBarcode;
   out.PlainLine = body;
   out.PlainLine += static_cast<char>('0' + right);
-  out.BarText += static_cast<char>(charmap::k2of5Start);
+  // bearers frame: the start and stop that close the bearer bars
+  const bool frame = ValueOf(options.Values, voBearers) == 1;
+  out.BarText += static_cast<char>(frame ? charmap::kItf14FrameStart : charmap::k2of5Start);
   for (std::size_t i = 0; i < kLength; i += 2) {
     const int pair = (out.PlainLine[i] - '0') * 10 + (out.PlainLine[i + 1] - '0');
     out.BarText += static_cast<char>(CodeOf(charmap::k2of5PairRuns, pair));
   }
-  out.BarText += static_cast<char>(charmap::k2of5Stop);
+  out.BarText += static_cast<char>(frame ? charmap::kItf14FrameStop : charmap::k2of5Stop);
   out.HasPlainLine = true;
 }

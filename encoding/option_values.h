@@ -24,6 +24,7 @@ enum TValuedOption : unsigned char {
   voMsiCheck,   // MSI Plessey's check digits
   voShape,      // the Data Matrix sizes: square, rectangular, or with the extension
   voDmSize,     // the smallest Data Matrix size
+  voBearers,    // ITF-14's bearer bars: above and below, or a frame
   kValuedOptionCount,
 };
 
@@ -69,6 +70,10 @@ inline constexpr std::array<TValuedOptionRow, kValuedOptionCount> kValuedOptions
      .Default = "auto", .Metavar = "RxC",
      .Help = "the smallest Data Matrix size, rows x columns: 16x48",
      .GermanHelp = "Kleinste Data-Matrix-Gr\xF6\xDF" "e, Zeilen x Spalten wie 16x48 (sonst auto)"},
+    {.Option = voBearers, .Name = "bearers", .Values = "top-bottom frame", .Default = "top-bottom",
+     .Metavar = "top-bottom|frame",
+     .Help = "ITF-14's bearer bars: above and below, or a frame",
+     .GermanHelp = "ITF-14: Tr\xE4" "gerbalken oben und unten (top-bottom) oder als Rahmen (frame)"},
 }};
 // clang-format on
 

@@ -260,6 +260,10 @@ ITF_START = 34
 ITF_STOP = 35
 ITF_PAIR_RUNS = ((0, 36), (90, 160))      # 00-89: 36-125, 90-99: 160-169
 ITF_PAIRS = 100
+# ITF-14 takes this map too, and a start and stop that close its bearer
+# bars into a frame.
+ITF14_FRAME_START = 33     # "!"
+ITF14_FRAME_STOP = 126     # "~"
 
 # Code 128: the 103 symbol values, the start characters, the stop, and a
 # second code for FNC1 (value 102), the GS1-128 prefix.
@@ -351,6 +355,9 @@ CHARMAP_EXPORT = (
     ("k2of5Stop", "code", ITF_STOP),
     ("k2of5Pairs", "count", ITF_PAIRS),
     ("k2of5PairRuns", "runs", ITF_PAIR_RUNS),
+    "ITF-14: the frame's start and stop",
+    ("kItf14FrameStart", "code", ITF14_FRAME_START),
+    ("kItf14FrameStop", "code", ITF14_FRAME_STOP),
     "Code 128",
     ("kCode128Values", "count", CODE128_VALUES),
     ("kCode128ValueRuns", "runs", CODE128_VALUE_RUNS),

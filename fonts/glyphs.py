@@ -157,7 +157,8 @@ def ean_glyphs(g):
 def itf14_glyphs(g):
     """ITF-14: the Interleaved 2 of 5 glyphs, each with the bearer bars
     above and below across its advance, start and stop with the 10X quiet
-    zones under them."""
+    zones under them; the frame's start and stop add the vertical bearer
+    bars outside the quiet zones, hinted as bars."""
     glyphs = itf_glyphs(g)
     top = g.bar_top + g.bearer
 
@@ -167,6 +168,18 @@ def itf14_glyphs(g):
 
     for glyph in glyphs.values():
         glyph.bearers = bearers(0, glyph.advance)
+    start, stop = glyphs[fc.ITF_START], glyphs[fc.ITF_STOP]
+    shift = g.bearer
+    left = (0, g.bar_bottom - g.bearer, shift, top)
+    glyphs[fc.ITF14_FRAME_START] = Glyph(
+        start.advance + shift,
+        [left] + [(x0 + shift, y0, x1 + shift, y1)
+                  for x0, y0, x1, y1 in start.bars],
+        bearers=bearers(shift, start.advance + shift))
+    right = (stop.advance, g.bar_bottom - g.bearer, stop.advance + shift, top)
+    glyphs[fc.ITF14_FRAME_STOP] = Glyph(
+        stop.advance + shift, stop.bars + [right],
+        bearers=bearers(0, stop.advance))
     return glyphs
 
 

@@ -44,7 +44,7 @@ CODES = {
         base + d for base in (fc.EAN_SET_A, fc.EAN_SET_B, fc.EAN_SET_C,
                               fc.EAN_LEADING_DIGIT, fc.EAN_TRAILING_DIGIT)
         for d in range(10)},
-    "itf14": lambda: CODES["itf"](),
+    "itf14": lambda: CODES["itf"]() | {fc.ITF14_FRAME_START, fc.ITF14_FRAME_STOP},
     "code93": lambda: set(map(ord, fc.CODE93_DATA + fc.CODE93_SHIFTS
                               + fc.CODE93_START + fc.CODE93_STOP)),
     "msi": lambda: set(map(ord, fc.MSI_DIGITS)) | {fc.MSI_START, fc.MSI_STOP},

@@ -199,6 +199,9 @@ std::vector<TFaceCases> SeededCases() {
     e += Digits(random, 13 - static_cast<int>(e.size()));
     itf14.Cases.push_back({{Itf14}, e, e + Gs1CheckDigit(e)});
   }
+  TSymbologyOptions framed{Itf14};  // the frame's start and stop
+  SetValue(framed.Values, voBearers, "frame");
+  itf14.Cases.push_back({framed, "1540014128876", "15400141288763"});
   faces.push_back(itf14);
   TFaceCases c93{&kFacesCode93, false, {}};
   for (const std::string& e : Chunks(Shuffled(data39, random), 22))

@@ -249,6 +249,9 @@ std::vector<TCase> Itf14Rows() {
     digits += static_cast<char>('0' + first % 10);
     rows.push_back({syItf14, digits, digits + Gs1CheckDigit(digits), "every pair"});
   }
+  TSymbologyOptions framed = syItf14;  // the frame's start and stop
+  SetValue(framed.Values, voBearers, "frame");
+  rows.push_back({framed, "1540014128876", "15400141288763", "bearers frame"});
   return rows;
 }
 

@@ -40,4 +40,13 @@ TEST(EncodeItf14, Table) {
     Check(row, Encode(row.Entry, {TSymbology::Itf14}), FullFace(kFacesItf14), 30);
 }
 
+// bearers frame: the same pairs between the frame's start "!" and stop "~".
+TEST(EncodeItf14, Frame) {
+  TSymbologyOptions framed{TSymbology::Itf14};
+  ASSERT_TRUE(SetValue(framed.Values, voBearers, "frame"));
+  const TRow row = {1, "1540014128876", "!3L%M@{c~", "15400141288763", "framed"};
+  Check(row, Encode(row.Entry, framed), FullFace(kFacesItf14), 30);
+  EXPECT_FALSE(SetValue(framed.Values, voBearers, "box"));
+}
+
 }  // namespace

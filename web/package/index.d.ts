@@ -26,6 +26,8 @@ export interface EncodeOptions {
   eci?: '26' | 'none';
   /** MSI's check digits: modulo "10" (the default), "11", "10+10" or "11+10". */
   modulo?: '10' | '11' | '10+10' | '11+10';
+  /** ITF-14's bearer bars: "top-bottom" (the default) or "frame". */
+  bearers?: 'top-bottom' | 'frame';
 }
 
 /** barfont-encode's kinds in --json. */
