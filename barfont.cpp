@@ -2,7 +2,12 @@
 #include <QApplication>
 #include <QEvent>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
+
+#include <xcb/xcb.h>
 
 #include "desktop/desktop.h"
 #include "windows/barcode_fonts.h"
@@ -10,17 +15,48 @@
 
 namespace {
 
-// Without a display Qt would abort with a long platform-plugin message.
-// Qt's own "-platform NAME" (also "--platform") chooses the platform as
-// QT_QPA_PLATFORM does.
-bool HasDisplay(int argc, char** argv) {
+constexpr std::string_view kHelp =
+    "Aufruf: barfont [Qt-Optionen]\n"
+    "Bereitet Text für Barcode-Schriften vor: Daten eingeben, Barcode wählen,\n"
+    "das Zeichen in der Schrift kopieren.\n"
+    "\n"
+    "  --help      diese Hilfe zeigen und beenden\n"
+    "  --version   die Version zeigen und beenden\n"
+    "\n"
+    "Für Skripte ohne Fenster: barfont-encode --help\n";
+
+// One line on standard error, and the program ends without a window.
+int Refuse(const std::string& line) {
+  std::fputs(("barfont: " + line + "\n").c_str(), stderr);
+  return 1;
+}
+
+constexpr std::string_view kForScripts = "; für Skripte gibt es barfont-encode";
+
+// Qt's own "-platform NAME" (also "--platform") and QT_QPA_PLATFORM choose
+// the platform; without either, a Wayland or X11 display must be there.
+// Qt itself would abort with a long English message where it is not.
+std::optional<std::string> MissingDisplay(int argc, char** argv) {
+  std::string_view platform = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+                                  ? std::string_view()
+                                  : std::getenv("QT_QPA_PLATFORM");
   for (int i = 1; i + 1 < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "-platform" || arg == "--platform") return true;
+    if (arg == "-platform" || arg == "--platform") platform = argv[i + 1];
   }
-  return !qEnvironmentVariableIsEmpty("DISPLAY") ||
-         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-         !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+  // Another platform than X11 opens its own display.
+  if (!platform.empty() ? !platform.starts_with("xcb")
+                        : !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    return std::nullopt;
+  const QByteArray display = qgetenv("DISPLAY");
+  if (display.isEmpty())
+    return "keine Anzeige (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)" + std::string(kForScripts);
+  xcb_connection_t* c = xcb_connect(display.constData(), nullptr);
+  const bool opened = xcb_connection_has_error(c) == 0;
+  xcb_disconnect(c);
+  if (opened) return std::nullopt;
+  return "die Anzeige „" + display.toStdString() + "“ lässt sich nicht öffnen" +
+         std::string(kForScripts);
 }
 
 // The selection window draws no barcode: the barcode faces are loaded right
@@ -48,13 +84,19 @@ class TLoadFontsAfterFirstPaint : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!HasDisplay(argc, argv)) {
-    std::fputs(
-        "barfont: no display (DISPLAY and WAYLAND_DISPLAY are unset); "
-        "for scripts use barfont-encode --help\n",
-        stderr);
-    return 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::fwrite(kHelp.data(), 1, kHelp.size(), stdout);
+      return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    if (arg == "--version") {
+      std::printf("barfont %s\n", BARFONT_VERSION);
+      return std::fflush(stdout) == 0 ? 0 : 1;
+    }
   }
+  if (const std::optional<std::string> missing = MissingDisplay(argc, argv))
+    return Refuse(*missing);
   QApplication app(argc, argv);
   UseDesktopConventions(app);
   TProgram program;

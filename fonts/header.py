@@ -35,6 +35,8 @@ struct TBarcodeFace {{
   TFontFile Demo;
   int PointSize;
   std::array<TPrintSize, {dpis}> SafeSizes;
+  // Modules in the em square: the module is PointSize / ModulesPerEm points.
+  double ModulesPerEm;
 
   constexpr std::string_view Family(bool demo) const {{ return demo ? Demo.Family : Full.Family; }}
 }};
@@ -85,9 +87,9 @@ def face_constant(pair):
         return '{"%s", "%s.ttf"}' % (face.family, face.ps_name)
     safe = ", ".join("{%d, %.4f}" % (dpi, ps.safe_points(pair, dpi))
                      for dpi in ps.DPIS)
-    return ("inline constexpr TBarcodeFace kFaces%s = {%s, %s, %d, {{%s}}};"
+    return ("inline constexpr TBarcodeFace kFaces%s = {%s, %s, %d, {{%s}}, %r};"
             % (pair.key, font(pair.full), font(pair.demo), pair.point_size,
-               safe))
+               safe, ps.modules_per_em(pair)))
 
 
 def runs(name, value):

@@ -812,7 +812,7 @@ TEST_F(WindowsTest, TabOrderFollowsTheWindowsControls) {
       {"Auswahl",
        &P->Auswahl,
        nullptr,
-       {"code39", "code25", "Code128", "Button1", "break", "BcTxt", "DemoFonts"}},
+       {"code39", "code25", "Code128", "Button1", "break", "BcTxt", "DemoFonts", "Weitere"}},
       {"Form39", &P->Form39, P->Auswahl.code39, {"Button1", "Edit39", "Button2", "Button3"}},
       {"Form2of5",
        &P->Form2of5,
@@ -823,6 +823,12 @@ TEST_F(WindowsTest, TabOrderFollowsTheWindowsControls) {
        P->Auswahl.Code128,
        {"Button1", "Edit128", "c128b", "Button2", "Button3"}},
       {"FormEan", &P->FormEan, P->Auswahl.Button1, {"Button1", "EditEan", "Button2", "Button3"}},
+      // Code 39 first, which takes no post-code faces.
+      {"FormWeitere",
+       &P->FormWeitere,
+       P->Auswahl.Weitere,
+       {"Button1", "Symbologie", "Demo", "CheckDigit", "EditWeitere", "Button2", "Button3",
+        "Speichern", "Drucken", "Modul", "BildKopieren"}},
   };
   for (const TRow& row : rows) {
     SCOPED_TRACE(row.Name);

@@ -53,6 +53,12 @@ const TControlRow kControls[] = {
      {32, 208, 289, 17},
      u"Ich benutze die Demo Fonts des Font Packs zum testen"},
     {"Auswahl", "Label3", "QLabel", {8, 240, 259, 13}, nullptr},
+    {"Auswahl",
+     "Weitere",
+     "QPushButton",
+     {229, 168, 108, 25},
+     u"&Weitere Codes",
+     u"UPC-E, ISBN, Codabar, Code 39 Full ASCII, EAN mit Add-on und weitere"},
 
     {"Form39", "Button1", "QPushButton", {32, 176, 97, 25}, u"&Zurück"},
     {"Form39", "Edit39", "QTextEdit", {8, 88, 329, 73}, nullptr},
@@ -109,9 +115,31 @@ const TControlRow kControls[] = {
     {"FormEan", "EditEan", "QTextEdit", {8, 104, 337, 105}, nullptr},
     {"FormEan", "Button1", "QPushButton", {40, 216, 89, 25}, u"&Zurück"},
     {"FormEan", "Button2", "QPushButton", {192, 216, 97, 25}, u"&Barcode kopieren"},
+
+    {"FormWeitere", "LabelArt", "QLabel", {8, 10, 41, 13}, u"&Art :"},
+    {"FormWeitere", "Symbologie", "QComboBox", {56, 6, 225, 22}, nullptr},
+    {"FormWeitere", "Hilfe", "QLabel", {8, 34, 401, 13}, nullptr},
+    {"FormWeitere", "Demo", "QCheckBox", {8, 52, 97, 17}, u"Demo &Fonts"},
+    {"FormWeitere", "Post", "QCheckBox", {112, 52, 89, 17}, u"Post Code"},
+    {"FormWeitere", "CheckDigit", "QCheckBox", {208, 52, 201, 17}, u"&Prüfziffer"},
+    {"FormWeitere", "Edit1", "QLineEdit", {8, 76, 273, 21}, u"Edit1"},
+    {"FormWeitere", "Button3", "QPushButton", {288, 75, 97, 22}, u"&String kopieren"},
+    {"FormWeitere", "EditWeitere", "QTextEdit", {8, 104, 401, 129}, nullptr},
+    {"FormWeitere", "Button1", "QPushButton", {8, 240, 89, 25}, u"&Zurück"},
+    {"FormWeitere", "Button2", "QPushButton", {104, 240, 97, 25}, u"&Barcode kopieren"},
+    {"FormWeitere", "Speichern", "QPushButton", {208, 240, 97, 25}, u"Spei&chern …",
+     u"Als PNG, SVG oder PDF speichern (Strg+S)"},
+    {"FormWeitere", "Drucken", "QPushButton", {312, 240, 97, 25}, u"&Drucken …",
+     u"In Nenngröße drucken (Strg+P)"},
+    {"FormWeitere", "LabelModul", "QLabel", {8, 278, 97, 13}, u"&Modulbreite (mm) :"},
+    {"FormWeitere", "Modul", "QDoubleSpinBox", {112, 274, 73, 21}, nullptr,
+     u"Breite des schmalsten Strichs beim Speichern und Drucken"},
+    {"FormWeitere", "BildKopieren", "QPushButton", {312, 272, 97, 25}, u"Bild &kopieren",
+     u"Als Bild kopieren (Strg+Umschalt+C)"},
 };
 
 QWidget& WindowNamed(TProgram& p, std::string_view name) {
+  if (name == "FormWeitere") return p.FormWeitere;
   for (const TBarcodeWindowEntry& entry : kBarcodeWindows)
     if (name == entry.WindowName) return entry.Window(p);
   return p.Auswahl;
@@ -151,7 +179,7 @@ TEST_F(WindowsTest, EveryControlIsWhereItsWindowPutsIt) {
   EXPECT_TRUE(P->Auswahl.Label3->text().endsWith(u"Version: 01.12.2003"));
 
   // Every focusable or visible control of a window is in the table.
-  for (const char* name : {"Auswahl", "Form39", "Form2of5", "Form128", "FormEan"}) {
+  for (const char* name : {"Auswahl", "Form39", "Form2of5", "Form128", "FormEan", "FormWeitere"}) {
     const auto children = WindowNamed(*P, name).findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     const auto listed =
         std::count_if(std::begin(kControls), std::end(kControls),
@@ -189,7 +217,7 @@ TEST_F(WindowsTest, ControlsStartInTheirFirstState) {
 }
 
 TEST_F(WindowsTest, TitleBarsHaveTheCloseBoxOnlyAndTheProgramsIcon) {
-  for (const char* name : {"Auswahl", "Form39", "Form2of5", "Form128", "FormEan"}) {
+  for (const char* name : {"Auswahl", "Form39", "Form2of5", "Form128", "FormEan", "FormWeitere"}) {
     SCOPED_TRACE(name);
     const QWidget& w = WindowNamed(*P, name);
     const Qt::WindowFlags flags = w.windowFlags();

@@ -2,7 +2,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QShortcut>
 #include <QHideEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -17,6 +24,7 @@
 #include "encoding/symbology.h"
 #include "windows/qt_cp1252.h"
 #include "windows/selection.h"
+#include "windows/symbol_export.h"
 
 QString ProgramTitle(const QString& executablePath) {
   const QString name = QFileInfo(executablePath).fileName().section(u'.', 0, 0);
@@ -28,6 +36,35 @@ std::function<void(QWidget*, const QString&, const QString&)> TBarcodeWindow::Sh
     [](QWidget* parent, const QString& caption, const QString& text) {
       QMessageBox::critical(parent, caption, text);
     };
+
+std::function<QString(QWidget*)> TBarcodeWindow::AskSaveFile = [](QWidget* parent) {
+  QFileDialog dialog(parent, QStringLiteral("Barcode speichern"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilters({QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("SVG-Grafik (*.svg)"),
+                         QStringLiteral("PDF-Dokument (*.pdf)")});
+  dialog.setDefaultSuffix(QStringLiteral("png"));
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
+    dialog.setDefaultSuffix(f.section(u'.', 1).section(u')', 0, 0));
+  });
+  return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+             ? dialog.selectedFiles().front()
+             : QString();
+};
+
+std::function<std::optional<double>(QWidget*, double)> TBarcodeWindow::AskModule =
+    [](QWidget* parent, double mm) -> std::optional<double> {
+  bool ok = false;
+  const double chosen = QInputDialog::getDouble(parent, QStringLiteral("Modulbreite"),
+                                                QStringLiteral("Schmalster Strich in mm:"), mm,
+                                                0.1, 5.0, 3, &ok, Qt::WindowFlags(), 0.001);
+  return ok ? std::optional<double>(chosen) : std::nullopt;
+};
+
+std::function<bool(QWidget*, QPrinter&)> TBarcodeWindow::AskPrinter = [](QWidget* parent,
+                                                                          QPrinter& printer) {
+  QPrintDialog dialog(&printer, parent);
+  return dialog.exec() == QDialog::Accepted;
+};
 
 namespace {
 
@@ -85,6 +122,14 @@ TBarcodeWindow::TBarcodeWindow(TAuswahl& auswahl, const TFrameLayout& layout)
   connect(Button1, &QPushButton::clicked, this, &TBarcodeWindow::Button1Click);
   connect(CopyBarcodeButton, &QPushButton::clicked, this, &TBarcodeWindow::CopyBarcode);
   connect(CopyStringButton, &QPushButton::clicked, this, &TBarcodeWindow::CopyString);
+  const auto shortcut = [this](QKeySequence keys, void (TBarcodeWindow::*slot)()) {
+    auto* s = new QShortcut(keys, this);
+    s->setContext(Qt::WindowShortcut);
+    connect(s, &QShortcut::activated, this, slot);
+  };
+  shortcut(QKeySequence::Save, &TBarcodeWindow::SaveSymbol);
+  shortcut(QKeySequence::Print, &TBarcodeWindow::PrintSymbol);
+  shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &TBarcodeWindow::CopyImage);
   // The first activation puts the focus on the back button.
   Button1->setFocus();
 }
@@ -93,7 +138,7 @@ void TBarcodeWindow::FormActivate() {
   const std::string entry = Auswahl.EntryText();
   TSymbologyOptions options = WindowOptions();
   options.Demo = Auswahl.DemoFlag();
-  options.WindowMode = true;
+  options.WindowMode = Layout.WindowMode;
   ::Encode(entry, options, Outcome);
   ShowOutcome(Outcome);
 }
@@ -194,6 +239,50 @@ void TBarcodeWindow::CopyString() {
   // The field holds only Windows-1252 characters.
   mime->setText(FromBarText(ToCp1252(Edit1->text()).value_or(std::string())));
   QApplication::clipboard()->setMimeData(mime);
+}
+
+std::optional<double> TBarcodeWindow::ModuleMm() {
+  if (std::optional<double> chosen = ChosenModuleMm()) return chosen;
+  const TBarcodeFace* face = FaceNamed(Outcome.FontName);
+  return face ? AskModule(this, DefaultModuleMm(*face)) : std::nullopt;
+}
+
+void TBarcodeWindow::SaveSymbol() {
+  const std::optional<TSymbolArt> art = SymbolArt(Outcome);
+  if (!art) return;
+  const std::optional<double> mm = ModuleMm();
+  if (!mm) return;
+  const QString path = AskSaveFile(this);
+  if (path.isEmpty()) return;
+  if (!::SaveSymbol(*art, *mm, path))
+    ShowErrorBox(this, ProgramTitle(QCoreApplication::applicationFilePath()),
+                 QStringLiteral("Die Datei %1 ließ sich nicht schreiben.")
+                     .arg(QDir::toNativeSeparators(path)));
+}
+
+// At the printer's resolution, the module on whole dots: the symbol at
+// its nominal size, in the page's top left corner.
+void TBarcodeWindow::PrintSymbol() {
+  const std::optional<TSymbolArt> art = SymbolArt(Outcome);
+  if (!art) return;
+  const std::optional<double> mm = ModuleMm();
+  if (!mm) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(windowTitle());
+  if (!AskPrinter(this, printer)) return;
+  QPainter painter;
+  if (!painter.begin(&printer)) return;
+  const int dpi = printer.resolution();
+  PaintSymbol(painter, *art, QPointF(0, 0), ModuleDots(*mm, dpi), dpi / 72.0);
+  painter.end();
+}
+
+void TBarcodeWindow::CopyImage() {
+  const std::optional<TSymbolArt> art = SymbolArt(Outcome);
+  const TBarcodeFace* face = FaceNamed(Outcome.FontName);
+  if (!art || !face) return;
+  const double mm = ChosenModuleMm().value_or(DefaultModuleMm(*face));
+  QApplication::clipboard()->setImage(SymbolImage(*art, ModuleDots(mm, kImageDpi), kImageDpi));
 }
 
 void TBarcodeWindow::Reencode() {

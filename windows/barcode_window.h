@@ -13,6 +13,7 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "encoding/options.h"
@@ -21,6 +22,7 @@
 #include "windows/symbol_display.h"
 
 class QLineEdit;
+class QPrinter;
 class QPushButton;
 class TAuswahl;
 
@@ -38,6 +40,9 @@ struct TFrameLayout {
   QRect CopyString;
   const char* CopyStringName;
   bool CentredDisplay = false;
+  // The windows' own behaviour of the rows (WindowMode); false for a window
+  // that offers what every other caller gets.
+  bool WindowMode = true;
 };
 
 // The caption of the conversion error box: the executable's file name
@@ -67,6 +72,24 @@ class TBarcodeWindow : public TProgramWindow {
   // Copy string: the barcode string as plain text.
   void CopyString();
 
+  // The desktop's habits, on their shortcuts in every barcode window: the
+  // symbol saved as a PNG, SVG or PDF file (Ctrl+S), printed (Ctrl+P), and
+  // copied as an image (Ctrl+Shift+C), at the module the window has chosen
+  // or the user picks. Nothing happens without a symbol.
+  void SaveSymbol();
+  void PrintSymbol();
+  void CopyImage();
+
+  // The dialogs these ask, replaceable for tests: the file to save to
+  // (empty: cancelled), the module in millimetres (std::nullopt:
+  // cancelled), the printer (false: cancelled).
+  static std::function<QString(QWidget*)> AskSaveFile;
+  static std::function<std::optional<double>(QWidget*, double)> AskModule;
+  static std::function<bool(QWidget*, QPrinter&)> AskPrinter;
+
+  // The outcome the window shows.
+  const TEncodeOutcome& Shown() const { return Outcome; }
+
   QPushButton* const Button1;
   // The display, under the window's name for it (Edit39, Edit25 ...).
   TSymbolDisplay* const Display;
@@ -82,6 +105,10 @@ class TBarcodeWindow : public TProgramWindow {
 
   void FormActivate() override;
 
+  // The module a saved or printed symbol takes, where the window has a
+  // control for it; std::nullopt: the user is asked, from the face's size.
+  virtual std::optional<double> ChosenModuleMm() const { return std::nullopt; }
+
   // An option changed: hide and show again, so that the activation encodes.
   void Reencode();
 
@@ -92,6 +119,7 @@ class TBarcodeWindow : public TProgramWindow {
 
  private:
   void AddLine(const QString& text, std::string_view face, int pointSize);
+  std::optional<double> ModuleMm();
   void FitToSymbol();
 
   TEncodeOutcome Outcome;

@@ -12,6 +12,7 @@
 #include "windows/c25.h"
 #include "windows/c39.h"
 #include "windows/selection.h"
+#include "windows/weitere.h"
 
 struct TProgram {
   TProgram();
@@ -27,6 +28,9 @@ struct TProgram {
   TForm2of5 Form2of5{Auswahl};
   TForm128 Form128{Auswahl};
   TFormEan FormEan{Auswahl};
+  // The window of the other codes, opened by the selection window's own
+  // button, not a symbology button.
+  TFormWeitere FormWeitere{Auswahl};
 };
 
 // A barcode window and the selection window's button that opens it.

@@ -68,5 +68,10 @@ int main(int argc, char** argv) {
     window.Button1->click();
     QTest::qWait(200);
   }
+  // The window of the other codes, with an ISBN and its price add-on.
+  p.Auswahl.BcTxt->setText(QStringLiteral("978-3-16-148410-0 51299"));
+  p.FormWeitere.ChooseSymbology(TSymbology::Isbn);
+  p.Auswahl.Weitere->click();
+  ok = Shoot(p.FormWeitere, out.filePath(QStringLiteral("weitere.png"))) && ok;
   return ok ? 0 : 1;
 }

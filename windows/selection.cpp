@@ -49,7 +49,9 @@ TAuswahl::TAuswahl()
           QStringLiteral("Ich benutze die Demo Fonts des Font Packs zum testen"),
           {32, 208, 289, 17}, "DemoFonts", this)),
       Label3(MakeControl<QLabel>(QStringLiteral("barfont  Version: 01.12.2003"), {8, 240, 259, 13},
-                                 "Label3", this)) {
+                                 "Label3", this)),
+      Weitere(MakeControl<QPushButton>(QStringLiteral("&Weitere Codes"), {229, 168, 108, 25},
+                                       "Weitere", this)) {
   setWindowTitle(QStringLiteral("Auswahl"));
   resize(kSize);
 
@@ -74,11 +76,14 @@ TAuswahl::TAuswahl()
 
   WidenToText({Label2, Label1, DemoFonts, Label3});
 
-  SetTabOrder({code39, code25, Code128, Button1, break_, BcTxt, DemoFonts});
+  Weitere->setToolTip(
+      QStringLiteral("UPC-E, ISBN, Codabar, Code 39 Full ASCII, EAN mit Add-on und weitere"));
+  SetTabOrder({code39, code25, Code128, Button1, break_, BcTxt, DemoFonts, Weitere});
 
   for (const TBarcodeWindowEntry& entry : kBarcodeWindows)
     connect(this->*entry.Button, &QPushButton::clicked, this, entry.Click);
   connect(break_, &QPushButton::clicked, this, &TAuswahl::breakClick);
+  connect(Weitere, &QPushButton::clicked, this, &TAuswahl::WeitereClick);
 }
 
 std::string TAuswahl::EntryText() const {
@@ -93,6 +98,8 @@ bool TAuswahl::DemoFlag() const { return DemoFonts->isChecked(); }
 void TAuswahl::SetBarcodeWindow(TBarcodeForm form, TProgramWindow* window) {
   BarcodeWindows[form] = window;
 }
+
+void TAuswahl::SetWeitereWindow(TProgramWindow* window) { WeitereWindow = window; }
 
 void TAuswahl::FormActivate() {
   // Coming into the field from another control selects its whole text, so
@@ -119,6 +126,9 @@ void TAuswahl::code25Click() { OpenBarcodeWindow(bf2of5); }
 void TAuswahl::Code128Click() { OpenBarcodeWindow(bf128); }
 void TAuswahl::Button1Click() { OpenBarcodeWindow(bfEan); }
 void TAuswahl::breakClick() { close(); }
+void TAuswahl::WeitereClick() {
+  if (WeitereWindow) WeitereWindow->Open();
+}
 
 void TAuswahl::closeEvent(QCloseEvent* event) {
   // The main window's close ends the program, open barcode windows included.

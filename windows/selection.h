@@ -40,14 +40,16 @@ class TAuswahl : public TProgramWindow {
   // pasted. Defaults to QApplication::beep; replaceable for tests.
   static std::function<void()> Beep;
 
-  // The window a symbology button opens.
+  // The window a symbology button opens, and the window of the other codes.
   void SetBarcodeWindow(TBarcodeForm form, TProgramWindow* window);
+  void SetWeitereWindow(TProgramWindow* window);
 
   void code39Click();
   void code25Click();
   void Code128Click();
   void Button1Click();
   void breakClick();
+  void WeitereClick();
 
   QLabel* const Label2;
   QLineEdit* const BcTxt;
@@ -59,6 +61,8 @@ class TAuswahl : public TProgramWindow {
   QPushButton* const break_;  // "break" in the window's control names
   QCheckBox* const DemoFonts;
   QLabel* const Label3;
+  // Opens the window of the other codes; last in the tab order.
+  QPushButton* const Weitere;
 
  protected:
   void FormActivate() override;
@@ -71,4 +75,5 @@ class TAuswahl : public TProgramWindow {
   void OpenBarcodeWindow(TBarcodeForm form);
 
   std::array<TProgramWindow*, kBarcodeForms> BarcodeWindows{};
+  TProgramWindow* WeitereWindow = nullptr;
 };

@@ -5,6 +5,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -128,10 +130,13 @@ QRectF TSymbolDisplay::SymbolRectAt(int scale) const {
 
 QRectF TSymbolDisplay::SymbolRect() const { return HasSymbol ? SymbolRectAt(Scale) : QRectF(); }
 
+// The width of the symbol at one device pixel a pixel on a 96-dpi screen:
+// on a scaled desktop the window widens as much, so that the readable line,
+// which keeps its logical size, has the room it has there.
 int TSymbolDisplay::NeededWidth() const {
   if (!HasSymbol) return 0;
   const qreal margin = document()->documentMargin();
-  return int(std::ceil(Mask.width() / devicePixelRatioF() + 2 * margin));
+  return int(std::ceil(Mask.width() + 2 * margin));
 }
 
 void TSymbolDisplay::FitSymbol() {
@@ -200,6 +205,17 @@ void TSymbolDisplay::paintEvent(QPaintEvent* event) {
     context.selections.append(selection);
   }
   document()->documentLayout()->draw(&painter, context);
+  // Reached by the keyboard, the display shows the focus as a button does.
+  if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+    painter.save();
+    painter.resetTransform();
+    QStyleOptionFocusRect frame;
+    frame.initFrom(viewport());
+    frame.rect = viewport()->rect().adjusted(1, 1, -1, -1);
+    frame.backgroundColor = palette().color(QPalette::Base);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    painter.restore();
+  }
   if (!HasSymbol) return;
 
   painter.resetTransform();

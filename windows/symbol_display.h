@@ -45,9 +45,9 @@ class TSymbolDisplay : public TBarcodeDisplay {
   // The device pixels a pixel of the 96-dpi image takes; 0 without symbol.
   int ModulePixels() const { return HasSymbol ? Scale : 0; }
 
-  // The width the symbol takes at one device pixel a 96-dpi pixel, in the
-  // display's logical pixels, with the room a line keeps on either side;
-  // 0 without symbol.
+  // The width the symbol takes on a 96-dpi screen, in the display's
+  // logical pixels, with the room a line keeps on either side; 0 without
+  // symbol.
   int NeededWidth() const;
 
   // Where the symbol stands, in viewport coordinates (logical pixels).

@@ -1,0 +1,209 @@
+#include "windows/weitere.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+
+#include "encoding/symbology.h"
+#include "windows/qt_cp1252.h"
+#include "windows/selection.h"
+#include "windows/symbol_export.h"
+
+namespace {
+
+const TFrameLayout kLayout{
+    .Caption = u"Weitere Codes",
+    .Client = {417, 304},
+    .Back = {8, 240, 89, 25},
+    .Display = {8, 104, 401, 129},
+    .DisplayName = "EditWeitere",
+    .StringField = {8, 76, 273, 21},
+    .CopyBarcode = {104, 240, 97, 25},
+    .CopyBarcodeName = "Button2",
+    .CopyString = {288, 75, 97, 22},
+    .CopyStringName = "Button3",
+    .WindowMode = false,
+};
+
+// Where the window keeps its choice between runs.
+QSettings Settings() { return QSettings(QStringLiteral("barfont"), QStringLiteral("barfont")); }
+const QString kRowKey = QStringLiteral("Weitere/Barcode");
+const QString kOptionsKey = QStringLiteral("Weitere/Optionen");
+const QString kModuleKey = QStringLiteral("Weitere/Modul");
+
+// A row shows here when no window shows it, or when its window does less
+// than the other callers (its own encoder for the window).
+bool Listed(const TSymbologyRow& row) {
+  return row.Window == TSymbologyWindow::swNone || row.WindowEncode != nullptr;
+}
+
+double DefaultModule(const TSymbologyOptions& options) {
+  const TBarcodeFace* face = FaceNamed(FaceOf(options));
+  return face ? DefaultModuleMm(*face) : 0.254;
+}
+
+}  // namespace
+
+std::vector<TSymbology> WeitereRows() {
+  std::vector<TSymbology> rows;
+  for (const TSymbologyRow& row : kSymbologies)
+    if (Listed(row)) rows.push_back(row.Symbology);
+  return rows;
+}
+
+TFormWeitere::TFormWeitere(TAuswahl& auswahl)
+    : TBarcodeWindow(auswahl, kLayout),
+      LabelArt(MakeControl<QLabel>(QStringLiteral("&Art :"), {8, 10, 41, 13}, "LabelArt", this)),
+      Symbologie(new QComboBox(this)),
+      Hilfe(MakeControl<QLabel>(QString(), {8, 34, 401, 13}, "Hilfe", this)),
+      Demo(MakeControl<QCheckBox>(QStringLiteral("Demo &Fonts"), {8, 52, 97, 17}, "Demo", this)),
+      Post(MakeControl<QCheckBox>(QStringLiteral("Post Code"), {112, 52, 89, 17}, "Post", this)),
+      CheckDigit(MakeControl<QCheckBox>(QStringLiteral("&Prüfziffer"), {208, 52, 201, 17},
+                                        "CheckDigit", this)),
+      Speichern(MakeControl<QPushButton>(QStringLiteral("Spei&chern …"), {208, 240, 97, 25},
+                                         "Speichern", this)),
+      Drucken(MakeControl<QPushButton>(QStringLiteral("&Drucken …"), {312, 240, 97, 25},
+                                       "Drucken", this)),
+      BildKopieren(MakeControl<QPushButton>(QStringLiteral("Bild &kopieren"), {312, 272, 97, 25},
+                                            "BildKopieren", this)),
+      LabelModul(MakeControl<QLabel>(QStringLiteral("&Modulbreite (mm) :"), {8, 278, 97, 13},
+                                     "LabelModul", this)),
+      Modul(new QDoubleSpinBox(this)) {
+  Symbologie->setObjectName(QStringLiteral("Symbologie"));
+  Symbologie->setGeometry(56, 6, 225, 22);
+  for (TSymbology symbology : WeitereRows()) {
+    const TSymbologyRow& row = RowOf(symbology);
+    Symbologie->addItem(FromCp1252(row.DisplayName), int(symbology));
+    Symbologie->setItemData(Symbologie->count() - 1, FromCp1252(row.GermanHelp), Qt::ToolTipRole);
+  }
+  LabelArt->setBuddy(Symbologie);
+
+  Modul->setObjectName(QStringLiteral("Modul"));
+  Modul->setGeometry(112, 274, 73, 21);
+  Modul->setDecimals(3);
+  Modul->setRange(0.1, 5.0);
+  Modul->setSingleStep(0.001);
+  Modul->setToolTip(QStringLiteral("Breite des schmalsten Strichs beim Speichern und Drucken"));
+  LabelModul->setBuddy(Modul);
+  Speichern->setToolTip(QStringLiteral("Als PNG, SVG oder PDF speichern (Strg+S)"));
+  Drucken->setToolTip(QStringLiteral("In Nenngröße drucken (Strg+P)"));
+  BildKopieren->setToolTip(QStringLiteral("Als Bild kopieren (Strg+Umschalt+C)"));
+
+  WidenToText({LabelArt, Demo, Post, LabelModul});
+  SetTabOrder({Button1, Symbologie, Demo, Post, CheckDigit, Display, CopyBarcodeButton, Edit1,
+               CopyStringButton, Speichern, Drucken, Modul, BildKopieren});
+
+  Recall();
+  ShowRow();
+
+  connect(Symbologie, &QComboBox::currentIndexChanged, this, &TFormWeitere::SymbologieChange);
+  connect(Post, &QCheckBox::clicked, this, &TFormWeitere::OptionClick);
+  connect(CheckDigit, &QCheckBox::clicked, this, &TFormWeitere::OptionClick);
+  connect(Demo, &QCheckBox::clicked, this, &TFormWeitere::DemoClick);
+  connect(Modul, &QDoubleSpinBox::valueChanged, this, [this] { Remember(); });
+  connect(Speichern, &QPushButton::clicked, this, &TBarcodeWindow::SaveSymbol);
+  connect(Drucken, &QPushButton::clicked, this, &TBarcodeWindow::PrintSymbol);
+  connect(BildKopieren, &QPushButton::clicked, this, &TBarcodeWindow::CopyImage);
+}
+
+TSymbology TFormWeitere::Symbology() const {
+  return TSymbology(Symbologie->currentData().toInt());
+}
+
+bool TFormWeitere::ChooseSymbology(TSymbology symbology) {
+  const int index = Symbologie->findData(int(symbology));
+  if (index < 0) return false;
+  Symbologie->setCurrentIndex(index);
+  return true;
+}
+
+TSymbologyOptions TFormWeitere::WindowOptions() const {
+  const unsigned takes = RowOf(Symbology()).Options;
+  TSymbologyOptions options{.Symbology = Symbology()};
+  options.Post = (takes & soPost) != 0 && Post->isChecked();
+  options.CheckDigit = (takes & soCheckDigit) != 0 && CheckDigit->isChecked();
+  return options;
+}
+
+std::optional<double> TFormWeitere::ChosenModuleMm() const { return Modul->value(); }
+
+// The row's help, and only the options it takes.
+void TFormWeitere::ShowRow() {
+  const TSymbologyRow& row = RowOf(Symbology());
+  Hilfe->setText(FromCp1252(row.GermanHelp));
+  Post->setVisible((row.Options & soPost) != 0);
+  CheckDigit->setVisible((row.Options & soCheckDigit) != 0);
+}
+
+void TFormWeitere::Encode() {
+  if (isVisible()) TBarcodeWindow::FormActivate();
+}
+
+void TFormWeitere::FormActivate() {
+  // The demo flag is the selection window's, for every window alike.
+  Demo->setChecked(Auswahl.DemoFlag());
+  TBarcodeWindow::FormActivate();
+}
+
+void TFormWeitere::SymbologieChange() {
+  ShowRow();
+  Modul->setValue(DefaultModule(WindowOptions()));
+  Remember();
+  Encode();
+}
+
+void TFormWeitere::OptionClick() {
+  Remember();
+  Encode();
+}
+
+void TFormWeitere::DemoClick() {
+  Auswahl.DemoFonts->setChecked(Demo->isChecked());
+  Encode();
+}
+
+// The window's box for an option it remembers; the demo flag is the
+// selection window's, and a padded entry is written back to it.
+QCheckBox* TFormWeitere::BoxOf(TSymbologyOption option) const {
+  switch (option) {
+    case soPost:
+      return Post;
+    case soCheckDigit:
+      return CheckDigit;
+    case soDemo:
+    case soPad:
+      break;
+  }
+  return nullptr;
+}
+
+void TFormWeitere::Remember() const {
+  QSettings settings = Settings();
+  const std::string_view name = SymbologyName(Symbology());
+  settings.setValue(kRowKey, QString::fromLatin1(name.data(), qsizetype(name.size())));
+  QStringList options;
+  for (const TOptionName& option : kOptionNames)
+    if (const QCheckBox* box = BoxOf(option.Option); box && box->isChecked())
+      options << QString::fromLatin1(option.Name.data(), qsizetype(option.Name.size()));
+  settings.setValue(kOptionsKey, options);
+  settings.setValue(kModuleKey, Modul->value());
+}
+
+void TFormWeitere::Recall() {
+  QSettings settings = Settings();
+  const std::optional<TSymbology> row =
+      SymbologyByName(settings.value(kRowKey).toString().toStdString());
+  if (!row || !ChooseSymbology(*row)) Symbologie->setCurrentIndex(0);
+  const QStringList options = settings.value(kOptionsKey).toStringList();
+  for (const TOptionName& option : kOptionNames)
+    if (QCheckBox* box = BoxOf(option.Option))
+      box->setChecked(options.contains(
+          QString::fromLatin1(option.Name.data(), qsizetype(option.Name.size()))));
+  bool ok = false;
+  const double mm = settings.value(kModuleKey).toDouble(&ok);
+  Modul->setValue(ok && mm > 0 ? mm : DefaultModule(WindowOptions()));
+}

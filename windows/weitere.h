@@ -1,0 +1,58 @@
+// The window for the other codes, FormWeitere: every row of the registry
+// that no other window shows, and those whose window does less than the
+// other callers (add-ons, check characters). Built from the registry: a
+// new row is listed with its German name and help, and offered the options
+// it takes. It encodes the selection window's entry as the batch command
+// does, and remembers its row, options and module size between runs.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "windows/barcode_window.h"
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+
+// The rows the window lists, in the registry's order.
+std::vector<TSymbology> WeitereRows();
+
+class TFormWeitere : public TBarcodeWindow {
+ public:
+  explicit TFormWeitere(TAuswahl& auswahl);
+
+  // The row chosen in the list.
+  TSymbology Symbology() const;
+  // Chooses a row, as the user does in the list; false if it is not listed.
+  bool ChooseSymbology(TSymbology symbology);
+
+  void SymbologieChange();
+  void OptionClick();
+  void DemoClick();
+
+  QLabel* const LabelArt;
+  QComboBox* const Symbologie;
+  QLabel* const Hilfe;
+  QCheckBox* const Demo;
+  QCheckBox* const Post;
+  QCheckBox* const CheckDigit;
+  QPushButton* const Speichern;
+  QPushButton* const Drucken;
+  QPushButton* const BildKopieren;
+  QLabel* const LabelModul;
+  QDoubleSpinBox* const Modul;
+
+ protected:
+  TSymbologyOptions WindowOptions() const override;
+  std::optional<double> ChosenModuleMm() const override;
+  void FormActivate() override;
+
+ private:
+  QCheckBox* BoxOf(TSymbologyOption option) const;
+  void ShowRow();
+  void Remember() const;
+  void Recall();
+  void Encode();
+};

@@ -1,0 +1,11 @@
+// The X11 targets STRING and TEXT of what the program copies. Qt answers
+// them with the Latin-1 form of the plain text, in which the private-use
+// twins of a barcode string (U+F020, U+F022, U+F0AD, see encoding/cp1252.h)
+// become "?", so that a program pasting from them gets a string that does
+// not scan. Answered here instead: the Windows-1252 bytes of the text, each
+// twin as its code; a text without a Windows-1252 form is refused.
+#pragma once
+
+// Installs the answer, once, when the program runs on X11; elsewhere it
+// does nothing.
+void ServeCp1252TextTargets();
