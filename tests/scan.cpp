@@ -6,6 +6,8 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <cmath>
 
 #include "windows/barcode_fonts.h"
@@ -108,4 +110,53 @@ int BarcodeFontsLoaded() {
                                 ? LoadBarcodeFonts()
                                 : -1;
   return loaded;
+}
+
+std::optional<std::string> ZbarImage(const QImage& image) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("zbar.png"));
+  if (!dir.isValid() || !image.save(file)) return std::nullopt;
+  QProcess zbar;
+  zbar.start(QStringLiteral("zbarimg"),
+             {QStringLiteral("--xml"), QStringLiteral("-q"), QStringLiteral("-Si25.min-length=4"),
+              QStringLiteral("-Supce.enable"), QStringLiteral("-Scodabar.enable"),
+              QStringLiteral("-Sean2.enable"), QStringLiteral("-Sean5.enable"), file});
+  if (!zbar.waitForFinished(30000) || zbar.exitStatus() != QProcess::NormalExit)
+    return std::nullopt;
+  // Exit status 4: nothing found.
+  if (zbar.exitCode() != 0 && zbar.exitCode() != 4) return std::nullopt;
+  const QString xml = QString::fromUtf8(zbar.readAllStandardOutput());
+  // <symbol type='T' ...><data [format='base64']><![CDATA[...]]></data>
+  std::vector<std::pair<QString, std::string>> symbols;
+  for (qsizetype at = xml.indexOf(u"<symbol type='"); at >= 0;
+       at = xml.indexOf(u"<symbol type='", at + 1)) {
+    const qsizetype type = at + 14;
+    const QString kind = xml.mid(type, xml.indexOf(u'\'', type) - type);
+    const qsizetype data = xml.indexOf(u"<data", type);
+    const qsizetype open = xml.indexOf(u'>', data);
+    const qsizetype close = xml.indexOf(u"</data>", open);
+    const bool base64 = xml.mid(data, open - data).contains(u"base64");
+    QString text;
+    for (qsizetype cd = xml.indexOf(u"<![CDATA[", open); cd >= 0 && cd < close;
+         cd = xml.indexOf(u"<![CDATA[", cd + 1)) {
+      const qsizetype start = cd + 9;
+      text += xml.mid(start, xml.indexOf(u"]]>", start) - start);
+    }
+    symbols.emplace_back(kind, base64 ? QByteArray::fromBase64(text.toLatin1()).toStdString()
+                                      : text.toStdString());
+  }
+  std::string main;
+  std::string addOn;
+  int mains = 0;
+  for (const auto& [kind, text] : symbols) {
+    if (kind == u"EAN-2" || kind == u"EAN-5") {
+      addOn = text;
+    } else {
+      main = text;
+      ++mains;
+    }
+  }
+  if (mains == 0) return std::string("<none>");
+  if (mains > 1) return std::string("<several>");
+  return addOn.empty() ? main : main + " " + addOn;
 }

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QString>
+#include <optional>
 #include <string>
 
 #include "encoding/outcome.h"
@@ -48,3 +49,10 @@ TScan ScanImage(const QImage& image, ZXing::BarcodeFormat format, bool code39Ext
 // null image when the face is not available (load it with
 // LoadBarcodeFonts first).
 QImage RenderBarText(const TEncodeOutcome& outcome, double dpi, double marginEm = 1.0);
+
+// What zbar (zbarimg, Debian's zbar-tools) reads from `image`: the data of
+// the one symbol it finds, an EAN/UPC add-on after a space; "<none>" where it
+// reads nothing, "<several>" where it reads more than one symbol; std::nullopt
+// where zbarimg cannot run. UPC-E, the add-ons and Codabar are enabled, and
+// Interleaved 2 of 5 from 4 digits.
+std::optional<std::string> ZbarImage(const QImage& image);

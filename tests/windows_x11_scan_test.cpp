@@ -17,6 +17,7 @@
 #include "tests/scan.h"
 #include "tests/windows_fixture.h"
 #include "tests/windows_scan_rows.h"
+#include "tests/windows_weitere_rows.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ TEST_F(X11ScanTest, LongestEntriesScanFromTheScreen) {
 
       const QTextDocument& document = *display.document();
       EXPECT_EQ(document.firstBlock().layout()->lineCount(), 1) << "the symbol wraps";
+      EXPECT_EQ(document.lastBlock().layout()->lineCount(), 1) << "the readable line wraps";
       EXPECT_LE(document.size().height(), display.viewport()->height());
       // Whole device pixels a module, the symbol inside the display.
       EXPECT_GE(display.ModulePixels(), 1);
@@ -90,12 +92,83 @@ TEST_F(X11ScanTest, LongestEntriesScanFromTheScreen) {
       }
       // One line a row for tests/x11_scale_table.sh.
       const bool shown = document.firstBlock().layout()->lineCount() == 1 &&
+                         document.lastBlock().layout()->lineCount() == 1 &&
                          document.size().height() <= display.viewport()->height();
       std::cout << "scan " << kBarcodeWindows[row.Form].WindowName << " " << name << ": "
                 << (shown && scan.Found && scan.Text == row.Data ? "yes" : "no") << "\n";
       ++n;
       Click(w.Button1);  // back to the selection window
     }
+  }
+}
+
+// Every row of the window of the other codes with its longest entry, in
+// the full face, read from the screen by ZXing-C++ and zbar; the rows no
+// decoder reads must read as nothing.
+TEST_F(X11ScanTest, EveryOtherCodeScansFromTheScreen) {
+  const bool zbar = ZbarImage(QImage(8, 8, QImage::Format_RGB32)).has_value();
+  if (!zbar) ADD_FAILURE() << "zbarimg cannot run (Debian's zbar-tools)";
+  TFormWeitere& w = P->FormWeitere;
+  w.CheckDigit->setChecked(false);
+  w.Post->setChecked(false);
+  int n = 0;
+  for (const TSymbology symbology : WeitereRows()) {
+    const TSymbologyRow& registry = RowOf(symbology);
+    const std::string name(registry.Name);
+    SCOPED_TRACE(name);
+    const TWeitereRow* row = WeitereLongest(symbology);
+    ASSERT_NE(row, nullptr) << "a row of the window without its longest entry in "
+                               "tests/windows_weitere_rows.h";
+    ASSERT_TRUE(w.ChooseSymbology(symbology));
+    OpenWith(P->Auswahl.Weitere, std::string(row->Entry));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    Settle();
+    TSymbolDisplay& display = *w.Display;
+    const QTextDocument& document = *display.document();
+    ASSERT_EQ(w.Shown().Kind, eoBarcode) << w.Shown().MessageText;
+    EXPECT_EQ(document.firstBlock().layout()->lineCount(), 1) << "the symbol wraps";
+    EXPECT_EQ(document.lastBlock().layout()->lineCount(), 1) << "the readable line wraps";
+    EXPECT_LE(document.size().height(), display.viewport()->height());
+    // Whole device pixels a module (two where the screen has room).
+    EXPECT_GE(display.ModulePixels(), 1);
+    EXPECT_TRUE(QRectF(display.viewport()->rect()).contains(display.SymbolRect()))
+        << "the symbol is wider than the display";
+    const QPoint at = display.mapTo(&w, QPoint(0, 0));
+    const QImage image =
+        w.screen()->grabWindow(w.winId(), at.x(), at.y(), display.width(), display.height())
+            .toImage();
+    bool reads = true;
+    if (row->Decoded.empty()) {
+      for (const ZXing::BarcodeFormat format : AllFormats()) {
+        const TScan scan = ScanImage(image, format);
+        EXPECT_FALSE(scan.Found) << "read as " << ZXing::ToString(format) << ": " << scan.Text;
+        reads = reads && !scan.Found;
+      }
+      if (zbar) {
+        EXPECT_EQ(ZbarImage(image), "<none>");
+        reads = reads && ZbarImage(image) == "<none>";
+      }
+    } else {
+      const TScan scan =
+          ScanImage(image, FormatOf(symbology, row->Decoded), row->Extended);
+      EXPECT_TRUE(scan.Found) << "the screen's display does not scan; its picture: x11_weitere_"
+                              << n << ".png";
+      EXPECT_EQ(scan.Text, row->Decoded);
+      reads = scan.Found && scan.Text == row->Decoded;
+      if (zbar) {
+        const std::string expected(row->Zbar.empty() ? row->Decoded : row->Zbar);
+        const std::optional<std::string> zbarRead = ZbarImage(image);
+        EXPECT_EQ(zbarRead, expected) << "zbar";
+        reads = reads && zbarRead == expected;
+      }
+    }
+    if (!reads) image.save(QStringLiteral("x11_weitere_%1.png").arg(n));
+    const bool shown = document.firstBlock().layout()->lineCount() == 1 &&
+                       document.lastBlock().layout()->lineCount() == 1 &&
+                       document.size().height() <= display.viewport()->height();
+    std::cout << "scan FormWeitere " << name << ": " << (shown && reads ? "yes" : "no") << "\n";
+    ++n;
+    Click(w.Button1);
   }
 }
 

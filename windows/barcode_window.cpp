@@ -198,24 +198,42 @@ void TBarcodeWindow::ShowOutcome(const TEncodeOutcome& outcome) {
 // pixel a module. A longer one (a GS1 element string of up to 48
 // characters in the Code 128 window) widens the window by what the symbol
 // lacks, on both sides alike, with the display and the other controls
-// centred as laid out; the next shorter symbol gives the layout's size back.
+// centred as laid out; a taller one (bearer bars, rows of a 2D symbol)
+// makes it taller, the controls below the display moved down. The next
+// smaller symbol gives the layout's size back.
 void TBarcodeWindow::FitToSymbol() {
-  const int extra = std::max(0, Display->NeededWidth() - Layout.Display.width());
-  if (extra == Grown) return;
+  // Never larger than the screen: the display then sets the symbol with
+  // fewer device pixels a module.
+  const QScreen* screen = this->screen();
+  const QSize room = screen ? screen->availableGeometry().size() - (frameGeometry().size() - size())
+                            : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  const int extra = std::clamp(Display->NeededWidth() - Layout.Display.width(), 0,
+                               std::max(0, room.width() - Layout.Client.width()));
+  // The lines' heights at the new width.
+  if (Display->width() != Layout.Display.width() + extra)
+    Display->resize(Layout.Display.width() + extra, Display->height());
+  const int down = std::clamp(Display->NeededHeight() - Layout.Display.height(), 0,
+                              std::max(0, room.height() - Layout.Client.height()));
+  if (extra == Grown && down == GrownDown) return;
   const int shift = extra / 2 - Grown / 2;
-  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (child != Display) child->move(child->pos() + QPoint(shift, 0));
-  Display->resize(Layout.Display.width() + extra, Display->height());
-  setFixedSize(Layout.Client.width() + extra, Layout.Client.height());
+  const int lower = down - GrownDown;
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child == Display) continue;
+    const bool below = child->y() >= Display->y() + Display->height();
+    child->move(child->pos() + QPoint(shift, below ? lower : 0));
+  }
+  Display->resize(Layout.Display.width() + extra, Layout.Display.height() + down);
+  setFixedSize(Layout.Client.width() + extra, Layout.Client.height() + down);
   QPoint corner = pos() - QPoint(shift, 0);
-  if (const QScreen* screen = this->screen()) {
+  if (screen) {
     // Kept on the screen where the screen is wide enough.
-    const QRect room = screen->availableGeometry();
-    const int right = room.right() + 1 - frameGeometry().width();
-    corner.setX(std::max(room.left(), std::min(corner.x(), right)));
+    const QRect available = screen->availableGeometry();
+    const int right = available.right() + 1 - frameGeometry().width();
+    corner.setX(std::max(available.left(), std::min(corner.x(), right)));
   }
   move(corner);
   Grown = extra;
+  GrownDown = down;
 }
 
 void TBarcodeWindow::ShowConvertError(unsigned char bad) {

@@ -125,8 +125,10 @@ class TBarcodeWindow : public TProgramWindow {
   TEncodeOutcome Outcome;
   const TFrameLayout& Layout;
   bool CentredDisplay;
-  // How much wider than its layout the window is for a long symbol.
+  // How much wider and taller than its layout the window is for a long or
+  // a tall symbol.
   int Grown = 0;
+  int GrownDown = 0;
   // Re-encoding hides and shows the window; the activation that follows
   // would count as a mouse focus and drop the keyboard's focus frame.
   bool RestoreKeyboardFocus = false;

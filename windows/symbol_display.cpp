@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "windows/qt_cp1252.h"
+#include "windows/symbol_export.h"
 
 namespace {
 
@@ -83,6 +84,9 @@ void TSymbolDisplay::SetSymbol(std::string_view barText, const QString& face, in
   Mask = LineAt96Dpi(FromBarText(barText), face, pointSize);
   HasSymbol = true;
   Centred = centred;
+  const std::string family = face.toStdString();
+  const TBarcodeFace* barcodeFace = FaceNamed(family);
+  ModulePixels96 = barcodeFace ? pointSize * 96.0 / 72.0 / barcodeFace->ModulesPerEm : 1;
   SetHoldsBarcode(true);
 
   QTextCursor cursor(document());
@@ -103,6 +107,12 @@ void TSymbolDisplay::SetSymbol(std::string_view barText, const QString& face, in
 }
 
 qreal TSymbolDisplay::DevicePixels() const { return devicePixelRatioF() * logicalDpiX() / 96.0; }
+
+// The desktop's scale rounded, and at least the minimum a module.
+int TSymbolDisplay::WantedScale() const {
+  const int minimum = int(std::ceil(MinimumModulePixels / ModulePixels96 - 1e-6));
+  return std::max({1, minimum, int(std::lround(DevicePixels()))});
+}
 
 void TSymbolDisplay::SetLineHeight(int scale) {
   QTextCursor cursor(document()->firstBlock());
@@ -136,13 +146,26 @@ QRectF TSymbolDisplay::SymbolRect() const { return HasSymbol ? SymbolRectAt(Scal
 int TSymbolDisplay::NeededWidth() const {
   if (!HasSymbol) return 0;
   const qreal margin = document()->documentMargin();
-  return int(std::ceil(Mask.width() + 2 * margin));
+  if (MinimumModulePixels <= 1) return int(std::ceil(Mask.width() + 2 * margin));
+  return int(std::ceil(Mask.width() * WantedScale() / devicePixelRatioF() + 2 * margin));
+}
+
+int TSymbolDisplay::NeededHeight() const {
+  if (!HasSymbol) return 0;
+  // As SetLineHeight gives it: whole logical pixels.
+  const qreal scale = MinimumModulePixels <= 1 ? devicePixelRatioF() : WantedScale();
+  qreal height = 2 * document()->documentMargin() +
+                 std::ceil(Mask.height() * scale / devicePixelRatioF());
+  QAbstractTextDocumentLayout* layout = document()->documentLayout();
+  for (QTextBlock block = document()->firstBlock().next(); block.isValid(); block = block.next())
+    height += layout->blockBoundingRect(block).height();
+  return int(std::ceil(height));
 }
 
 void TSymbolDisplay::FitSymbol() {
   if (!HasSymbol) return;
   FittedFor = DevicePixels();
-  const int wanted = std::max(1, int(std::lround(FittedFor)));
+  const int wanted = WantedScale();
   const qreal margin = document()->documentMargin();
   for (Scale = wanted; Scale > 1; --Scale) {
     SetLineHeight(Scale);

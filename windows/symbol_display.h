@@ -38,6 +38,11 @@ class TSymbolDisplay : public TBarcodeDisplay {
   // follow as the window adds them; FitSymbol() then sizes the symbol.
   void SetSymbol(std::string_view barText, const QString& face, int pointSize, bool centred);
 
+  // The fewest device pixels a module should take where the display has
+  // room: 1 as the windows were laid out for; 2 for the window of the other
+  // codes, whose wide-element codes zbar reads from the screen only so.
+  void SetMinimumModulePixels(int pixels) { MinimumModulePixels = pixels; }
+
   // Chooses the device pixels per pixel of the 96-dpi image for the
   // display's screen and size, and gives the barcode line their height.
   void FitSymbol();
@@ -50,6 +55,10 @@ class TSymbolDisplay : public TBarcodeDisplay {
   // symbol.
   int NeededWidth() const;
 
+  // The height the display's lines take on a 96-dpi screen, the symbol's
+  // line as tall as it is there; 0 without symbol.
+  int NeededHeight() const;
+
   // Where the symbol stands, in viewport coordinates (logical pixels).
   QRectF SymbolRect() const;
 
@@ -59,6 +68,7 @@ class TSymbolDisplay : public TBarcodeDisplay {
 
  private:
   qreal DevicePixels() const;
+  int WantedScale() const;
   QRectF SymbolRectAt(int scale) const;
   void SetLineHeight(int scale);
   const QImage& Coloured(const QColor& colour);
@@ -67,6 +77,8 @@ class TSymbolDisplay : public TBarcodeDisplay {
   bool Centred = false;
   QImage Mask;  // the line on a 96-dpi image, coverage in alpha
   int Scale = 1;
+  int MinimumModulePixels = 1;
+  qreal ModulePixels96 = 1;  // pixels a module on the 96-dpi image
   qreal FittedFor = 0;  // DevicePixels() when FitSymbol() ran
   QImage Drawn;         // Mask scaled by Scale, in DrawnColour
   QColor DrawnColour;

@@ -73,6 +73,7 @@ TFormWeitere::TFormWeitere(TAuswahl& auswahl)
       LabelModul(MakeControl<QLabel>(QStringLiteral("&Modulbreite (mm) :"), {8, 278, 97, 13},
                                      "LabelModul", this)),
       Modul(new QDoubleSpinBox(this)) {
+  Display->SetMinimumModulePixels(2);
   Symbologie->setObjectName(QStringLiteral("Symbologie"));
   Symbologie->setGeometry(56, 6, 225, 22);
   for (TSymbology symbology : WeitereRows()) {
