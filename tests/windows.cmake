@@ -4,14 +4,16 @@ add_executable(barfont_test_windows
   windows_flow_test.cpp
   windows_entry_test.cpp
   windows_clipboard_test.cpp
-  windows_layout_test.cpp)
+  windows_layout_test.cpp
+  windows_weitere_test.cpp)
 target_link_libraries(barfont_test_windows PRIVATE barfont_windows barfont_qt_test_main)
 gtest_discover_tests(barfont_test_windows
   PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
   DISCOVERY_TIMEOUT 30)
 
 # The displays in our fonts, decoded.
-add_executable(barfont_test_windows_scan windows_scan_test.cpp windows_gs1_test.cpp)
+add_executable(barfont_test_windows_scan windows_scan_test.cpp windows_gs1_test.cpp
+  windows_export_test.cpp)
 target_link_libraries(barfont_test_windows_scan PRIVATE barfont_windows barfont_scan
   barfont_qt_test_main)
 add_dependencies(barfont_test_windows_scan barfont_fonts)
@@ -23,6 +25,14 @@ gtest_discover_tests(barfont_test_windows_scan
 # batch command and fails; offscreen it starts and keeps running.
 add_test(NAME barfont_without_display
   COMMAND sh -c "out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \"$0\" 2>&1); rc=$?; echo \"$out\"; [ $rc -ne 0 ] && [ $(printf '%s\\n' \"$out\" | wc -l) -eq 1 ] && printf '%s' \"$out\" | grep -q barfont-encode"
+          $<TARGET_FILE:barfont>)
+# A display that cannot be opened: one German line that names it.
+add_test(NAME barfont_with_an_unopenable_display
+  COMMAND sh -c "out=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4711 \"$0\" 2>&1); rc=$?; echo \"$out\"; [ $rc -eq 1 ] && [ $(printf '%s\\n' \"$out\" | wc -l) -eq 1 ] && printf '%s' \"$out\" | grep -q 'Anzeige „:4711“' && printf '%s' \"$out\" | grep -q barfont-encode"
+          $<TARGET_FILE:barfont>)
+# --help and --version print and exit, with no display at all.
+add_test(NAME barfont_help_and_version_without_display
+  COMMAND sh -c "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \"$0\" --help | grep -q 'barfont-encode --help' && [ \"$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \"$0\" --version)\" = 'barfont ${PROJECT_VERSION}' ]"
           $<TARGET_FILE:barfont>)
 add_test(NAME barfont_starts_offscreen
   COMMAND sh -c "timeout 2 \"$0\"; [ $? -eq 124 ]" $<TARGET_FILE:barfont>)
@@ -48,7 +58,9 @@ gtest_discover_tests(barfont_test_windows_paste
 # files of this executable.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
-add_executable(barfont_test_windows_x11 windows_x11_test.cpp windows_x11_scan_test.cpp)
+add_executable(barfont_test_windows_x11 windows_x11_test.cpp windows_x11_scan_test.cpp
+  windows_x11_clipboard_test.cpp)
+target_compile_definitions(barfont_test_windows_x11 PRIVATE BARFONT_FONT_DIR="${BARFONT_FONT_DIR}")
 target_link_libraries(barfont_test_windows_x11 PRIVATE barfont_windows barfont_scan
   barfont_qt_test_main PkgConfig::XCB)
 add_dependencies(barfont_test_windows_x11 barfont_fonts)

@@ -912,3 +912,23 @@ TEST_F(WindowsTest, SharedAccessKeyMovesTheFocusBetweenItsButtons) {
 }
 
 }  // namespace
+
+namespace {
+
+// The display reached by Tab shows the focus as the buttons do: a frame
+// along its edge, which a click into it does not draw.
+TEST_F(WindowsTest, DisplayReachedByTabShowsAFocusFrame) {
+  OpenWith(P->Auswahl.code39, "ABC");
+  TForm39& w = P->Form39;
+  const QImage before = w.Display->grab().toImage();
+  QTest::keyClick(w.Button1, Qt::Key_Tab);
+  Settle();
+  ASSERT_TRUE(w.Display->hasFocus());
+  const QImage framed = w.Display->grab().toImage();
+  int changed = 0;
+  const int y = framed.height() - 2;  // below the symbol and its line
+  for (int x = 0; x < framed.width(); ++x) changed += framed.pixel(x, y) != before.pixel(x, y);
+  EXPECT_GT(changed, framed.width() / 4) << "no frame along the bottom edge";
+}
+
+}  // namespace

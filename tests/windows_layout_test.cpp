@@ -121,7 +121,7 @@ const TControlRow kControls[] = {
     {"FormWeitere", "Hilfe", "QLabel", {8, 34, 401, 13}, nullptr},
     {"FormWeitere", "Demo", "QCheckBox", {8, 52, 97, 17}, u"Demo &Fonts"},
     {"FormWeitere", "Post", "QCheckBox", {112, 52, 89, 17}, u"Post Code"},
-    {"FormWeitere", "CheckDigit", "QCheckBox", {208, 52, 201, 17}, u"&Prüfziffer"},
+    {"FormWeitere", "CheckDigit", "QCheckBox", {208, 52, 89, 17}, u"&Prüfziffer"},
     {"FormWeitere", "Edit1", "QLineEdit", {8, 76, 273, 21}, u"Edit1"},
     {"FormWeitere", "Button3", "QPushButton", {288, 75, 97, 22}, u"&String kopieren"},
     {"FormWeitere", "EditWeitere", "QTextEdit", {8, 104, 401, 129}, nullptr},

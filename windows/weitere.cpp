@@ -62,7 +62,7 @@ TFormWeitere::TFormWeitere(TAuswahl& auswahl)
       Hilfe(MakeControl<QLabel>(QString(), {8, 34, 401, 13}, "Hilfe", this)),
       Demo(MakeControl<QCheckBox>(QStringLiteral("Demo &Fonts"), {8, 52, 97, 17}, "Demo", this)),
       Post(MakeControl<QCheckBox>(QStringLiteral("Post Code"), {112, 52, 89, 17}, "Post", this)),
-      CheckDigit(MakeControl<QCheckBox>(QStringLiteral("&Prüfziffer"), {208, 52, 201, 17},
+      CheckDigit(MakeControl<QCheckBox>(QStringLiteral("&Prüfziffer"), {208, 52, 89, 17},
                                         "CheckDigit", this)),
       Speichern(MakeControl<QPushButton>(QStringLiteral("Spei&chern …"), {208, 240, 97, 25},
                                          "Speichern", this)),
