@@ -72,7 +72,12 @@ class TLoadFontsAfterFirstPaint : public QObject {
     if (event->type() == QEvent::Paint) {
       Window.removeEventFilter(this);
       QMetaObject::invokeMethod(
-          this, [] { LoadBarcodeFonts(); }, Qt::QueuedConnection);
+          this,
+          [] {
+            LoadBarcodeFonts();
+            LoadMatrixFonts();
+          },
+          Qt::QueuedConnection);
     }
     return false;
   }

@@ -76,7 +76,7 @@ struct TErrorBox {
 class WindowsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    static const int loaded = LoadBarcodeFonts();
+    static const int loaded = LoadBarcodeFonts() + LoadMatrixFonts();
     (void)loaded;
     SavedBox = TBarcodeWindow::ShowErrorBox;
     // The box takes the activation while it is open, as a modal box does.

@@ -4,6 +4,7 @@
 // read as nothing. Every row the window lists has its entry here.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "encoding/symbology.h"
@@ -16,7 +17,16 @@ struct TWeitereRow {
   bool Extended = false;     // Code 39 read in full ASCII
 };
 
-inline constexpr TWeitereRow kWeitereLongest[] = {
+// Not the longest QR Code (version 40 holds 5,596 digits at M, 177
+// modules, more than a screen of 1,024 pixels shows at four a module):
+// 500 characters of text, version 17 at M.
+inline const std::string kQrLongest = [] {
+  std::string text;
+  for (int i = 0; text.size() < 500; ++i) text += "Barfont QR " + std::to_string(i) + "; ";
+  return text.substr(0, 500);
+}();
+
+inline const TWeitereRow kWeitereLongest[] = {
     {TSymbology::Code39, "ABCDEFGHIJKLMNOPQR", "ABCDEFGHIJKLMNOPQR", ""},
     {TSymbology::Interleaved2of5, "1234567890123456789012345", "12345678901234567890123450", ""},
     {TSymbology::Ean, "400638133393 12345", "4006381333931 12345", ""},
@@ -42,6 +52,11 @@ inline constexpr TWeitereRow kWeitereLongest[] = {
     {TSymbology::Rm4scc, "SN34RD1ASN34RD1ASN34", "", ""},
     {TSymbology::Kix, "1231FZ13XHS1231FZ1", "", ""},
     {TSymbology::Imb, "01234567094987654321 01234567891", "", ""},
+    {TSymbology::Qr, kQrLongest, kQrLongest, ""},
+    // GS1 data as ZXing-C++ gives it, the separator before a field of
+    // variable length
+    {TSymbology::Gs1Qr, "(01)09501101530003(17)271231(10)ABC123(21)XYZ789",
+     "01095011015300031727123110ABC123\x1D" "21XYZ789", ""},
 };
 
 inline const TWeitereRow* WeitereLongest(TSymbology symbology) {

@@ -135,10 +135,17 @@ TBarcodeWindow::TBarcodeWindow(TAuswahl& auswahl, const TFrameLayout& layout)
 }
 
 void TBarcodeWindow::FormActivate() {
-  const std::string entry = Auswahl.EntryText();
+  std::string entry = Auswahl.EntryText();
   TSymbologyOptions options = WindowOptions();
   options.Demo = Auswahl.DemoFlag();
   options.WindowMode = Layout.WindowMode;
+  // A two-dimensional row takes the entry as the user typed it, in UTF-8.
+  Matrix = RowOf(options.Symbology).Matrix;
+  if (Matrix) {
+    std::string utf8;
+    Cp1252ToUtf8(entry, utf8);
+    entry = std::move(utf8);
+  }
   ::Encode(entry, options, Outcome);
   ShowOutcome(Outcome);
 }
@@ -161,14 +168,17 @@ void TBarcodeWindow::ShowOutcome(const TEncodeOutcome& outcome) {
   Display->Reset();
   switch (outcome.Kind) {
     case eoBarcode: {
-      const QString bar = FromCp1252(outcome.BarText);
-      Edit1->setText(bar);
+      const QString bar = Matrix ? QString::fromUtf8(outcome.BarText.data(),
+                                                     qsizetype(outcome.BarText.size()))
+                                 : FromCp1252(outcome.BarText);
+      // One line: a symbol's rows side by side.
+      Edit1->setText(Matrix ? QString(bar).replace(u'\n', u' ') : bar);
       // The field is disabled and cannot be scrolled: it shows the start.
       Edit1->setCursorPosition(0);
       Display->SetSymbol(
           outcome.BarText,
           QString::fromLatin1(outcome.FontName.data(), qsizetype(outcome.FontName.size())),
-          outcome.FontSize, CentredDisplay);
+          outcome.FontSize, CentredDisplay, Matrix);
       if (outcome.HasPlainLine)
         AddLine(FromCp1252(outcome.PlainLine), kPlainFontName, kPlainFontSize);
       Display->FitSymbol();
@@ -254,8 +264,11 @@ void TBarcodeWindow::CopyString() {
   Edit1->selectAll();
   if (Edit1->text().isEmpty()) return;
   auto* mime = new QMimeData;
-  // The field holds only Windows-1252 characters.
-  mime->setText(FromBarText(ToCp1252(Edit1->text()).value_or(std::string())));
+  // A symbol's rows as lines; else the field holds only Windows-1252
+  // characters.
+  mime->setText(Matrix && Outcome.Kind == eoBarcode
+                    ? QString::fromUtf8(Outcome.BarText.data(), qsizetype(Outcome.BarText.size()))
+                    : FromBarText(ToCp1252(Edit1->text()).value_or(std::string())));
   QApplication::clipboard()->setMimeData(mime);
 }
 

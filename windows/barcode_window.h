@@ -123,6 +123,8 @@ class TBarcodeWindow : public TProgramWindow {
   void FitToSymbol();
 
   TEncodeOutcome Outcome;
+  // The outcome is a two-dimensional symbol: UTF-8 rows joined by LF.
+  bool Matrix = false;
   const TFrameLayout& Layout;
   bool CentredDisplay;
   // How much wider and taller than its layout the window is for a long or

@@ -5,6 +5,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "windows/qt_cp1252.h"
@@ -77,12 +78,27 @@ void AppendTextRtf(QByteArray& out, const std::string& bytes) {
   }
 }
 
+// A line beyond Windows-1252 (a two-dimensional symbol's rows, separated
+// by U+2028): each character as \uN, each row ending in \line.
+void AppendUnicodeRtf(QByteArray& out, const QString& text) {
+  for (QChar c : text) {
+    if (c == QChar::LineSeparator) {
+      out += "\\line ";
+    } else if (c.unicode() >= 32 && c.unicode() < 127 && c != u'\\' && c != u'{' && c != u'}') {
+      out += char(c.unicode());
+    } else {
+      out += "\\u" + QByteArray::number(qint16(c.unicode())) + '?';
+    }
+  }
+}
+
 QByteArray Rtf(const std::vector<TLine>& lines) {
   QStringList faces;
   std::vector<bool> symbol;
   std::vector<qsizetype> faceOf;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const bool isBarcode = lines[i].Barcode;
+    // The symbol character set for the codes of a barcode string alone.
+    const bool isBarcode = lines[i].Barcode && ToCp1252(lines[i].Text).has_value();
     qsizetype f = faces.indexOf(lines[i].Face);
     if (f < 0 || symbol[static_cast<std::size_t>(f)] != isBarcode) {
       f = faces.size();
@@ -106,12 +122,13 @@ QByteArray Rtf(const std::vector<TLine>& lines) {
     if (line.Centred) rtf += "\\qc";
     rtf += "\\f" + QByteArray::number(faceOf[i]) + "\\fs" +
            QByteArray::number(qRound(line.PointSize * 2)) + ' ';
-    // The display holds only Windows-1252 characters.
-    const std::string bytes = ToCp1252(line.Text).value_or(std::string());
-    if (symbol[static_cast<std::size_t>(faceOf[i])])
-      AppendSymbolRtf(rtf, bytes);
+    const std::optional<std::string> bytes = ToCp1252(line.Text);
+    if (!bytes)
+      AppendUnicodeRtf(rtf, line.Text);
+    else if (symbol[static_cast<std::size_t>(faceOf[i])])
+      AppendSymbolRtf(rtf, *bytes);
     else
-      AppendTextRtf(rtf, bytes);
+      AppendTextRtf(rtf, *bytes);
     rtf += "\\par\n";
   }
   rtf += "}";
@@ -122,8 +139,10 @@ QByteArray Rtf(const std::vector<TLine>& lines) {
 // that no text engine hides or folds, the others as shown.
 QString Exported(const TLine& line, TBarTextTarget target) {
   if (!line.Barcode) return line.Text;
-  // The display holds only Windows-1252 characters.
-  return FromBarText(ToCp1252(line.Text).value_or(std::string()), target);
+  // A two-dimensional symbol: its rows as lines, as they are.
+  const std::optional<std::string> bytes = ToCp1252(line.Text);
+  if (!bytes) return QString(line.Text).replace(QChar::LineSeparator, u'\n');
+  return FromBarText(*bytes, target);
 }
 
 QString HtmlEscaped(const QString& text) {

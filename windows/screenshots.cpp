@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
   }
   const QDir out(QString::fromLocal8Bit(argv[1]));
   LoadBarcodeFonts();
+  LoadMatrixFonts();
   TProgram p;
   p.Start();
   bool ok = Shoot(p.Auswahl, out.filePath(QStringLiteral("auswahl.png")));

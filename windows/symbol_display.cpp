@@ -34,11 +34,19 @@ QImage LineAt96Dpi(const QString& text, const QString& face, int pointSize) {
   font.setStyleStrategy(QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::NoFontMerging));
   const QFont onImage(font, &probe);
   const QFontMetrics metrics(onImage, &probe);
+  // The rows of a two-dimensional symbol, one under the other.
+  const QStringList lines = text.split(u'\n');
   // Ink outside the advances (none in our faces) is kept.
-  const QRect ink = metrics.boundingRect(text);
-  const int left = std::min(0, ink.left());
-  const int right = std::max(metrics.horizontalAdvance(text), ink.right() + 1);
-  QImage image(std::max(1, right - left), std::max(1, metrics.height()),
+  int left = 0;
+  int right = 0;
+  for (const QString& line : lines) {
+    const QRect ink = metrics.boundingRect(line);
+    left = std::min(left, ink.left());
+    right = std::max({right, metrics.horizontalAdvance(line), ink.right() + 1});
+  }
+  const int pitch = metrics.lineSpacing();
+  QImage image(std::max(1, right - left),
+               std::max(1, metrics.height() + pitch * int(lines.size() - 1)),
                QImage::Format_ARGB32_Premultiplied);
   image.setDotsPerMeterX(kDotsPerMeter96);
   image.setDotsPerMeterY(kDotsPerMeter96);
@@ -46,7 +54,8 @@ QImage LineAt96Dpi(const QString& text, const QString& face, int pointSize) {
   QPainter painter(&image);
   painter.setFont(onImage);
   painter.setPen(Qt::black);
-  painter.drawText(QPoint(-left, metrics.ascent()), text);
+  for (qsizetype i = 0; i < lines.size(); ++i)
+    painter.drawText(QPoint(-left, metrics.ascent() + pitch * int(i)), lines[i]);
   return image;
 }
 
@@ -78,10 +87,13 @@ void TSymbolDisplay::Reset() {
 }
 
 void TSymbolDisplay::SetSymbol(std::string_view barText, const QString& face, int pointSize,
-                               bool centred) {
+                               bool centred, bool matrix) {
   Reset();
+  const QString rows = QString::fromUtf8(barText.data(), qsizetype(barText.size()));
   // The private-use twins of the codes that text engines hide or fold.
-  Mask = LineAt96Dpi(FromBarText(barText), face, pointSize);
+  Mask = LineAt96Dpi(matrix ? rows : FromBarText(barText), face, pointSize);
+  Rows = matrix ? int(rows.count(u'\n')) + 1 : 1;
+  Matrix = matrix;
   HasSymbol = true;
   Centred = centred;
   const std::string family = face.toStdString();
@@ -101,7 +113,9 @@ void TSymbolDisplay::SetSymbol(std::string_view barText, const QString& face, in
   format.setFontPointSize(pointSize);
   format.setFontFamilies(QStringList{face});
   format.setForeground(Qt::transparent);
-  cursor.insertText(FromCp1252(barText), format);
+  // The rows of a symbol as lines of one paragraph, which the copies keep.
+  cursor.insertText(matrix ? QString(rows).replace(u'\n', QChar::LineSeparator) : FromCp1252(barText),
+                    format);
   Scale = 1;
   SetLineHeight(Scale);
 }
@@ -110,7 +124,10 @@ qreal TSymbolDisplay::DevicePixels() const { return devicePixelRatioF() * logica
 
 // The desktop's scale rounded, and at least the minimum a module.
 int TSymbolDisplay::WantedScale() const {
-  const int minimum = int(std::ceil(MinimumModulePixels / ModulePixels96 - 1e-6));
+  // A two-dimensional symbol's modules twice as large: a reader finds
+  // its finder patterns on the screen from about three pixels a module.
+  const int modulePixels = MinimumModulePixels * (Matrix && MinimumModulePixels > 1 ? 2 : 1);
+  const int minimum = int(std::ceil(modulePixels / ModulePixels96 - 1e-6));
   return std::max({1, minimum, int(std::lround(DevicePixels()))});
 }
 
@@ -119,7 +136,8 @@ void TSymbolDisplay::SetLineHeight(int scale) {
   QTextBlockFormat block = cursor.blockFormat();
   // Whole logical pixels: the image, put on the device grid upwards, never
   // reaches into the next line.
-  const qreal height = std::ceil(Mask.height() * scale / devicePixelRatioF());
+  // Each line of a symbol of several its share.
+  const qreal height = std::ceil(Mask.height() * scale / devicePixelRatioF() / Rows);
   if (block.lineHeight() == height && block.lineHeightType() == QTextBlockFormat::FixedHeight)
     return;
   block.setLineHeight(height, QTextBlockFormat::FixedHeight);
@@ -155,7 +173,7 @@ int TSymbolDisplay::NeededHeight() const {
   // As SetLineHeight gives it: whole logical pixels.
   const qreal scale = MinimumModulePixels <= 1 ? devicePixelRatioF() : WantedScale();
   qreal height = 2 * document()->documentMargin() +
-                 std::ceil(Mask.height() * scale / devicePixelRatioF());
+                 Rows * std::ceil(Mask.height() * scale / devicePixelRatioF() / Rows);
   QAbstractTextDocumentLayout* layout = document()->documentLayout();
   for (QTextBlock block = document()->firstBlock().next(); block.isValid(); block = block.next())
     height += layout->blockBoundingRect(block).height();

@@ -36,7 +36,9 @@ class TSymbolDisplay : public TBarcodeDisplay {
   // Starts the display with the barcode line: `barText` (Windows-1252) in
   // `face` at `pointSize` points, centred or from the left. Further lines
   // follow as the window adds them; FitSymbol() then sizes the symbol.
-  void SetSymbol(std::string_view barText, const QString& face, int pointSize, bool centred);
+  // A two-dimensional symbol (`matrix`) holds its rows as UTF-8 lines.
+  void SetSymbol(std::string_view barText, const QString& face, int pointSize, bool centred,
+                 bool matrix = false);
 
   // The fewest device pixels a module should take where the display has
   // room: 1 as the windows were laid out for; 2 for the window of the other
@@ -77,6 +79,8 @@ class TSymbolDisplay : public TBarcodeDisplay {
   bool Centred = false;
   QImage Mask;  // the line on a 96-dpi image, coverage in alpha
   int Scale = 1;
+  int Rows = 1;  // lines of the symbol
+  bool Matrix = false;
   int MinimumModulePixels = 1;
   qreal ModulePixels96 = 1;  // pixels a module on the 96-dpi image
   qreal FittedFor = 0;  // DevicePixels() when FitSymbol() ran

@@ -11,6 +11,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "windows/qt_cp1252.h"
 
@@ -116,8 +117,10 @@ bool SavePdf(const TSymbolArt& art, double mm, const QString& path) {
 }  // namespace
 
 const TBarcodeFace* FaceNamed(std::string_view family) {
-  for (const TBarcodeFace* face : kBarcodeFaces)
-    if (face->Full.Family == family || face->Demo.Family == family) return face;
+  for (const auto& faces : {std::span<const TBarcodeFace* const>(kBarcodeFaces),
+                            std::span<const TBarcodeFace* const>(kMatrixFaces)})
+    for (const TBarcodeFace* face : faces)
+      if (face->Full.Family == family || face->Demo.Family == family) return face;
   return nullptr;
 }
 
@@ -147,7 +150,13 @@ std::optional<TSymbolArt> SymbolArt(const TEncodeOutcome& outcome) {
   double width = 0;
   double top = 0;
   // A symbol of several rows holds them separated by line feeds.
-  for (const QString& line : FromBarText(outcome.BarText).split(u'\n')) {
+  // A two-dimensional symbol's rows in UTF-8 (the matrix faces), else
+  // the barcode string's codes.
+  const bool matrix = face == &kFacesMatrix;
+  const QString text = matrix ? QString::fromUtf8(outcome.BarText.data(),
+                                                  qsizetype(outcome.BarText.size()))
+                              : FromBarText(outcome.BarText);
+  for (const QString& line : text.split(u'\n')) {
     const QList<quint32> glyphs = raw.glyphIndexesForString(line);
     const QList<QPointF> advances =
         raw.advancesForGlyphIndexes(glyphs, QRawFont::SeparateAdvances | QRawFont::UseDesignMetrics);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
 
 #include "encoding/symbology.h"
 #include "windows/qt_cp1252.h"
@@ -34,6 +35,11 @@ QSettings Settings() { return QSettings(QStringLiteral("barfont"), QStringLitera
 const QString kRowKey = QStringLiteral("Weitere/Barcode");
 const QString kOptionsKey = QStringLiteral("Weitere/Optionen");
 const QString kModuleKey = QStringLiteral("Weitere/Modul");
+const QString kValuesKey = QStringLiteral("Weitere/Werte");
+
+QString Latin1(std::string_view text) {
+  return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
 
 // A row shows here when no window shows it, or when its window does less
 // than the other callers (its own encoder for the window).
@@ -74,6 +80,25 @@ TFormWeitere::TFormWeitere(TAuswahl& auswahl)
                                      "LabelModul", this)),
       Modul(new QDoubleSpinBox(this)) {
   Display->SetMinimumModulePixels(2);
+  for (const TValuedOptionRow& option : kValuedOptions) {
+    TValuedControl& c = Valued[option.Option];
+    c.Label = MakeControl<QLabel>(Latin1(option.Name) + QStringLiteral(" :"), {0, 54, 60, 13},
+                                  ("Label_" + std::string(option.Name)).c_str(), this);
+    if (!option.Values.empty()) {
+      c.List = new QComboBox(this);
+      c.List->addItems(Latin1(option.Values).split(u' '));
+      c.List->setGeometry(0, 50, 57, 21);
+    } else {
+      c.Number = new QSpinBox(this);
+      c.Number->setRange(option.Min, option.Max);
+      c.Number->setGeometry(0, 50, 49, 21);
+    }
+    c.Control()->setObjectName(Latin1(option.Name));
+    c.Control()->setToolTip(FromCp1252(option.GermanHelp));
+    c.SetText(Latin1(option.Default));
+    c.Label->setBuddy(c.Control());
+    WidenToText({c.Label});
+  }
   Symbologie->setObjectName(QStringLiteral("Symbologie"));
   Symbologie->setGeometry(56, 6, 225, 22);
   for (TSymbology symbology : WeitereRows()) {
@@ -95,8 +120,15 @@ TFormWeitere::TFormWeitere(TAuswahl& auswahl)
   BildKopieren->setToolTip(QStringLiteral("Als Bild kopieren (Strg+Umschalt+C)"));
 
   WidenToText({LabelArt, Demo, Post, LabelModul});
-  SetTabOrder({Button1, Symbologie, Demo, Post, CheckDigit, Display, CopyBarcodeButton, Edit1,
-               CopyStringButton, Speichern, Drucken, Modul, BildKopieren});
+  SetTabOrder({Button1, Symbologie, Demo, Post, CheckDigit});
+  QWidget* previous = CheckDigit;
+  for (const TValuedControl& c : Valued) {
+    QWidget::setTabOrder(previous, c.Control());
+    previous = c.Control();
+  }
+  QWidget::setTabOrder(previous, Display);
+  SetTabOrder({Display, CopyBarcodeButton, Edit1, CopyStringButton, Speichern, Drucken, Modul,
+               BildKopieren});
 
   Recall();
   ShowRow();
@@ -105,6 +137,10 @@ TFormWeitere::TFormWeitere(TAuswahl& auswahl)
   connect(Post, &QCheckBox::clicked, this, &TFormWeitere::OptionClick);
   connect(CheckDigit, &QCheckBox::clicked, this, &TFormWeitere::OptionClick);
   connect(Demo, &QCheckBox::clicked, this, &TFormWeitere::DemoClick);
+  for (const TValuedControl& c : Valued) {
+    if (c.List) connect(c.List, &QComboBox::activated, this, &TFormWeitere::OptionClick);
+    if (c.Number) connect(c.Number, &QSpinBox::valueChanged, this, &TFormWeitere::OptionClick);
+  }
   connect(Modul, &QDoubleSpinBox::valueChanged, this, [this] { Remember(); });
   connect(Speichern, &QPushButton::clicked, this, &TBarcodeWindow::SaveSymbol);
   connect(Drucken, &QPushButton::clicked, this, &TBarcodeWindow::PrintSymbol);
@@ -127,6 +163,9 @@ TSymbologyOptions TFormWeitere::WindowOptions() const {
   TSymbologyOptions options{.Symbology = Symbology()};
   options.Post = (takes & soPost) != 0 && Post->isChecked();
   options.CheckDigit = (takes & soCheckDigit) != 0 && CheckDigit->isChecked();
+  for (const TValuedOptionRow& option : kValuedOptions)
+    if ((RowOf(Symbology()).Valued & ValuedBit(option.Option)) != 0)
+      SetValue(options.Values, option.Option, Valued[option.Option].Text().toStdString());
   return options;
 }
 
@@ -138,6 +177,38 @@ void TFormWeitere::ShowRow() {
   Hilfe->setText(FromCp1252(row.GermanHelp));
   Post->setVisible((row.Options & soPost) != 0);
   CheckDigit->setVisible((row.Options & soCheckDigit) != 0);
+  // The valued options in a row after the boxes the row has.
+  int x = Post->isVisibleTo(this) || CheckDigit->isVisibleTo(this) ? 304 : 112;
+  for (const TValuedOptionRow& option : kValuedOptions) {
+    const TValuedControl& c = Valued[option.Option];
+    const bool takes = (row.Valued & ValuedBit(option.Option)) != 0;
+    c.Label->setVisible(takes);
+    c.Control()->setVisible(takes);
+    if (!takes) continue;
+    c.Label->move(x, 54);
+    x += c.Label->width() + 4;
+    c.Control()->move(x, 50);
+    x += c.Control()->width() + 12;
+  }
+}
+
+QWidget* TFormWeitere::TValuedControl::Control() const {
+  return List ? static_cast<QWidget*>(List) : Number;
+}
+
+QString TFormWeitere::TValuedControl::Text() const {
+  return List ? List->currentText() : QString::number(Number->value());
+}
+
+void TFormWeitere::TValuedControl::SetText(const QString& text) const {
+  if (List) {
+    const int index = List->findText(text, Qt::MatchFixedString);
+    if (index >= 0) List->setCurrentIndex(index);
+  } else {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (ok) Number->setValue(value);
+  }
 }
 
 void TFormWeitere::Encode() {
@@ -191,6 +262,10 @@ void TFormWeitere::Remember() const {
     if (const QCheckBox* box = BoxOf(option.Option); box && box->isChecked())
       options << QString::fromLatin1(option.Name.data(), qsizetype(option.Name.size()));
   settings.setValue(kOptionsKey, options);
+  QStringList values;
+  for (const TValuedOptionRow& option : kValuedOptions)
+    values << Latin1(option.Name) + u'=' + Valued[option.Option].Text();
+  settings.setValue(kValuesKey, values);
   settings.setValue(kModuleKey, Modul->value());
 }
 
@@ -204,6 +279,10 @@ void TFormWeitere::Recall() {
     if (QCheckBox* box = BoxOf(option.Option))
       box->setChecked(options.contains(
           QString::fromLatin1(option.Name.data(), qsizetype(option.Name.size()))));
+  for (const QString& value : settings.value(kValuesKey).toStringList())
+    if (const std::optional<TValuedOption> option =
+            ValuedOptionByName(value.section(u'=', 0, 0).toStdString()))
+      Valued[*option].SetText(value.section(u'=', 1));
   bool ok = false;
   const double mm = settings.value(kModuleKey).toDouble(&ok);
   Modul->setValue(ok && mm > 0 ? mm : DefaultModule(WindowOptions()));

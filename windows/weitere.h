@@ -7,7 +7,10 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <vector>
+
+#include "encoding/option_values.h"
 
 #include "windows/barcode_window.h"
 
@@ -15,6 +18,7 @@ class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
+class QSpinBox;
 
 // The rows the window lists, in the registry's order.
 std::vector<TSymbology> WeitereRows();
@@ -43,6 +47,18 @@ class TFormWeitere : public TBarcodeWindow {
   QPushButton* const BildKopieren;
   QLabel* const LabelModul;
   QDoubleSpinBox* const Modul;
+
+  // A valued option (kValuedOptions): its label and its list of values or
+  // its number, under the option's name; shown where the row takes it.
+  struct TValuedControl {
+    QLabel* Label = nullptr;
+    QComboBox* List = nullptr;   // a list's values
+    QSpinBox* Number = nullptr;  // or a number's range
+    QWidget* Control() const;
+    QString Text() const;
+    void SetText(const QString& text) const;
+  };
+  std::array<TValuedControl, kValuedOptionCount> Valued;
 
  protected:
   TSymbologyOptions WindowOptions() const override;
