@@ -32,6 +32,7 @@
 
 #include "fonts/faces.h"
 #include "tests/batch_run.h"
+#include "tests/font_environment.h"
 #include "tests/scan.h"
 #include "tests/windows_fixture.h"
 
@@ -265,20 +266,6 @@ QByteArray CalcDocument(const std::vector<TSymbol>& symbols) {
 bool WriteFile(const QString& path, const QByteArray& data) {
   QFile file(path);
   return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
-
-// A fontconfig setup in `dir`: the system's fonts and ours.
-QProcessEnvironment FontEnvironment(const QTemporaryDir& dir) {
-  const QString conf = dir.filePath(QStringLiteral("fonts.conf"));
-  WriteFile(conf, QStringLiteral("<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">"
-                                 "<fontconfig><include ignore_missing=\"yes\">/etc/fonts/fonts.conf"
-                                 "</include><dir>%1</dir><cachedir>%2</cachedir></fontconfig>")
-                      .arg(QStringLiteral(BARFONT_FONT_DIR), dir.filePath(QStringLiteral("cache")))
-                      .toUtf8());
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("FONTCONFIG_FILE"), conf);
-  env.insert(QStringLiteral("HOME"), dir.path());
-  return env;
 }
 
 // Converts `documents` to PDF in `dir` with one start of LibreOffice;

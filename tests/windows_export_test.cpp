@@ -29,7 +29,7 @@ struct TExportCase {
 };
 
 const TExportCase kCases[] = {
-    {"Code39", [](TProgram& p, QPushButton*& b) { b = p.Auswahl.code39; }, "ABC-12 $/+%",
+    {"Code39Window", [](TProgram& p, QPushButton*& b) { b = p.Auswahl.code39; }, "ABC-12 $/+%",
      BarcodeFormat::Code39, "ABC-12 $/+%"},
     {"Gs1",
      [](TProgram& p, QPushButton*& b) {
@@ -45,7 +45,7 @@ const TExportCase kCases[] = {
        b = p.Auswahl.Weitere;
      },
      "978-3-16-148410-0 51299", BarcodeFormat::EAN13, "9783161484100 51299"},
-    {"Codabar",
+    {"CodabarInTheOtherCodes",
      [](TProgram& p, QPushButton*& b) {
        p.FormWeitere.ChooseSymbology(TSymbology::Codabar);
        b = p.Auswahl.Weitere;

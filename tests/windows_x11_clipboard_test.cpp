@@ -12,6 +12,7 @@
 #include <iostream>
 #include <memory>
 
+#include "tests/font_environment.h"
 #include "tests/scan.h"
 #include "tests/windows_x11_fixture.h"
 
@@ -93,21 +94,6 @@ class TOtherClient {
   xcb_window_t W = 0;
 };
 
-// Our faces for programs started from the test (fontconfig).
-QProcessEnvironment FontEnvironment(const QTemporaryDir& dir) {
-  const QString conf = dir.filePath(QStringLiteral("fonts.conf"));
-  QFile file(conf);
-  if (file.open(QIODevice::WriteOnly))
-    file.write(QStringLiteral("<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">"
-                              "<fontconfig><include ignore_missing=\"yes\">/etc/fonts/fonts.conf"
-                              "</include><dir>%1</dir><cachedir>%2</cachedir></fontconfig>")
-                   .arg(QStringLiteral(BARFONT_FONT_DIR), dir.filePath(QStringLiteral("cache")))
-                   .toUtf8());
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("FONTCONFIG_FILE"), conf);
-  env.insert(QStringLiteral("HOME"), dir.path());
-  return env;
-}
 
 bool RunTool(const QString& program, const QStringList& args, const QProcessEnvironment& env,
          const QString& in = {}) {
