@@ -9,11 +9,16 @@
 
 #include "encoding/symbology.h"
 
+// zbar 0.23 reads no symbol from this one, whitened or doubled either;
+// ZXing-C++ reads it right.
+inline constexpr std::string_view kZbarUnread = "<none>";
+
 struct TWeitereRow {
   TSymbology Symbology;
   std::string_view Entry;
   std::string_view Decoded;  // ZXing-C++; empty: no decoder reads it
-  std::string_view Zbar;     // where zbar reads otherwise; empty: as ZXing
+  std::string_view Zbar;     // where zbar reads otherwise; empty: as ZXing;
+                             // kZbarUnread: zbar reads nothing (a finding)
   bool Extended = false;     // Code 39 read in full ASCII
 };
 
@@ -57,6 +62,9 @@ inline const TWeitereRow kWeitereLongest[] = {
     // variable length
     {TSymbology::Gs1Qr, "(01)09501101530003(17)271231(10)ABC123(21)XYZ789",
      "01095011015300031727123110ABC123\x1D" "21XYZ789", ""},
+    // GS1's resolver as the domain where none is given
+    {TSymbology::Gs1DigitalLink, "(01)09520123456788", "https://id.gs1.org/01/09520123456788",
+     kZbarUnread},
 };
 
 inline const TWeitereRow* WeitereLongest(TSymbology symbology) {
