@@ -62,6 +62,9 @@ inline const TWeitereRow kWeitereLongest[] = {
     // variable length
     {TSymbology::Gs1Qr, "(01)09501101530003(17)271231(10)ABC123(21)XYZ789",
      "01095011015300031727123110ABC123\x1D" "21XYZ789", ""},
+    {TSymbology::DataMatrix, kQrLongest, kQrLongest, ""},
+    {TSymbology::Gs1DataMatrix, "(01)09501101530003(17)271231(10)ABC123(21)XYZ789",
+     "01095011015300031727123110ABC123\x1D" "21XYZ789", ""},
     // GS1's resolver as the domain where none is given
     {TSymbology::Gs1DigitalLink, "(01)09520123456788", "https://id.gs1.org/01/09520123456788",
      kZbarUnread},
