@@ -1,5 +1,6 @@
 #include "encoding/c128_sets.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -204,116 +205,214 @@ void SearchValues(std::string_view data, bool fnc1First, TCode128Values& out) {
 // moves come first, each from a state already reached there: a switch of
 // subset (1 character; the latch holds through C, whose digit pairs it
 // does not touch) or a latch or unlatch (FNC4 twice, in A or B); then the
-// steps: a digit pair in C, or one character in A or
-// B, FNC4 first when its half is not the latched one, then a shift when
-// the character is in the other of A and B (FNC4, Shift, character, as
-// the decoders read it).
-void ShortestValuesLatin1(std::string_view data, TCode128Values& out) {
-  const std::size_t n = data.size();
-  constexpr std::size_t kStates = 6;  // subset * 2 + latched
-  enum TKind : unsigned char { kStart, kMove, kStep };
-  struct TNode {
-    int Cost = kNone;
-    TKind Kind = kStart;
-    unsigned char From = 0;  // the state before
-    std::size_t Back = 0;    // where a step began
-  };
-  std::array<std::array<TNode, kStates>, kMaxData128 + 1> node;
-  for (std::size_t i = 0; i <= n; ++i) node[i].fill({});
-  const auto stateOf = [](TSet set, bool latched) -> std::size_t {
-    return std::size_t{set} * 2 + (latched ? 1 : 0);
-  };
-  const auto setOf = [](std::size_t st) { return static_cast<TSet>(st / 2); };
-  const auto latchedOf = [](std::size_t st) { return st % 2 == 1; };
-  for (TSet s : {sA, sB, sC}) node[0][stateOf(s, false)].Cost = 0;
+// steps: a digit pair in C, or one character in A or B, FNC4 first when
+// its half is not the latched one, then a shift when the character is in
+// the other of A and B (FNC4, Shift, character, as the decoders read it).
+//
+// Ties: a state that its step reaches at its least cost keeps the step;
+// otherwise the moves are taken as if relaxed state by state in index
+// order, round after round until none lowers a cost, the first move to
+// reach a state at its least cost keeping it. That move comes from a
+// state already at its own least cost, so of the moves that reach the
+// state at its least cost it is the one whose source is visited first
+// after reaching its own least cost: the source with the lowest round,
+// then the lowest index, where a state's round is its source's, one later
+// if the source's index is above its own, and 1 for a state kept by its
+// step. The forward pass keeps only the least costs; the backward pass
+// works out, at each position it passes, the moves of the states it meets.
+namespace {
 
-  for (std::size_t i = 0; i <= n; ++i) {
-    auto& here = node[i];
-    for (bool changed = true; changed;) {
-      changed = false;
-      for (std::size_t st = 0; st < kStates; ++st) {
-        if (here[st].Cost >= kNone) continue;
-        const TSet set = setOf(st);
-        const bool latched = latchedOf(st);
-        const auto relax = [&](std::size_t to, int cost) {
-          if (cost < here[to].Cost) {
-            here[to] = {cost, kMove, static_cast<unsigned char>(st), i};
-            changed = true;
-          }
-        };
-        for (TSet s : {sA, sB, sC})
-          if (s != set) relax(stateOf(s, latched), here[st].Cost + 1);
-        if (set != sC) relax(stateOf(set, !latched), here[st].Cost + 2);
-      }
+constexpr std::size_t kStates = 6;  // subset * 2 + latched
+using TCosts = std::array<int, kStates>;
+
+constexpr std::size_t StateOf(TSet set, bool latched) {
+  return std::size_t{set} * 2 + (latched ? 1 : 0);
+}
+constexpr TSet SetOf(std::size_t st) { return static_cast<TSet>(st / 2); }
+constexpr bool LatchedOf(std::size_t st) { return st % 2 == 1; }
+
+enum : std::size_t { kA0, kA1, kB0, kB1, kC0, kC1 };  // the states, "1" latched
+static_assert(kB1 == StateOf(sB, true) && kC0 == StateOf(sC, false));
+
+// The least costs at a position from the costs its steps reach it at:
+// at most a switch, the latch, and another switch; two switches in a row
+// cost more than one, and so do two latches.
+TCosts LeastCosts(const TCosts& r) {
+  // after at most one switch
+  const int switched0 = std::min(std::min(r[kA0], r[kB0]), r[kC0]) + 1;
+  const int switched1 = std::min(std::min(r[kA1], r[kB1]), r[kC1]) + 1;
+  const int a0 = std::min(r[kA0], switched0), b0 = std::min(r[kB0], switched0);
+  const int a1 = std::min(r[kA1], switched1), b1 = std::min(r[kB1], switched1);
+  // then the latch, and a switch after it
+  const int latchedA0 = a1 + 2, latchedB0 = b1 + 2, latchedA1 = a0 + 2, latchedB1 = b0 + 2;
+  const int then0 = std::min(latchedA0, latchedB0) + 1;
+  const int then1 = std::min(latchedA1, latchedB1) + 1;
+  TCosts least;
+  least[kA0] = std::min(std::min(a0, latchedA0), then0);
+  least[kB0] = std::min(std::min(b0, latchedB0), then0);
+  least[kC0] = std::min(std::min(r[kC0], switched0), then0);
+  least[kA1] = std::min(std::min(a1, latchedA1), then1);
+  least[kB1] = std::min(std::min(b1, latchedB1), then1);
+  least[kC1] = std::min(std::min(r[kC1], switched1), then1);
+  return least;
+}
+
+// The moves into each state, source and cost.
+struct TMoveIn {
+  unsigned char From;
+  int Cost;
+};
+constexpr auto kMovesIn = [] {
+  std::array<std::array<TMoveIn, 3>, kStates> in{};  // Cost 0: none
+  for (std::size_t st = 0; st < kStates; ++st) {
+    std::size_t k = 0;
+    for (TSet s : {sA, sB, sC})
+      if (s != SetOf(st)) in[st][k++] = {static_cast<unsigned char>(StateOf(s, LatchedOf(st))), 1};
+    if (SetOf(st) != sC)
+      in[st][k] = {static_cast<unsigned char>(StateOf(SetOf(st), !LatchedOf(st))), 2};
+  }
+  return in;
+}();
+
+// How the states at one position were reached, worked out on demand.
+class TMovesAt {
+ public:
+  static constexpr unsigned char kKept = kStates;  // reached by its step (or at the start)
+
+  TMovesAt(const TCosts& reached, const TCosts& least) : Reached(reached), Least(least) {}
+
+  // The state that `st` was reached from, or kKept.
+  unsigned char From(std::size_t st) {
+    Resolve(st);
+    return Source[st];
+  }
+
+ private:
+  void Resolve(std::size_t st) {
+    if (Round[st] != 0) return;
+    if (Reached[st] == Least[st]) {
+      Source[st] = kKept;
+      Round[st] = 1;
+      return;
     }
+    unsigned best = ~0u;  // round * kStates + source
+    for (const TMoveIn& move : kMovesIn[st]) {
+      if (move.Cost == 0 || Least[move.From] + move.Cost != Least[st]) continue;
+      Resolve(move.From);
+      best = std::min(best, Round[move.From] * unsigned{kStates} + move.From);
+    }
+    Source[st] = static_cast<unsigned char>(best % kStates);
+    Round[st] = static_cast<unsigned char>(best / kStates + (Source[st] > st ? 1 : 0));
+  }
+
+  const TCosts& Reached;
+  const TCosts& Least;
+  std::array<unsigned char, kStates> Source;
+  std::array<unsigned char, kStates> Round{};  // 0: not worked out yet
+};
+
+// The common Latin-1 entries, whose shortest symbol is known without the
+// search: no control character, no two digits in a row, and a character
+// that only subset B holds (lower case and the rest of 0x60-0x7F, in
+// either half). Then C is out of reach, and A costs a switch or a shift
+// more than B for nothing in return. In B each upper-half character costs
+// an FNC4, each other character one in a latched stretch; a latch and an
+// unlatch cost 4, a latch to the end 2. So with s the upper-half
+// characters less the others of a stretch, a latch pays where a stretch
+// has s > 4 (s > 2 at the end) and ties at 4 (2): where every stretch
+// stays below, B without a latch is the one shortest symbol. False for
+// anything else, for the search to take.
+bool FastValuesLatin1(std::string_view data, TCode128Values& out) {
+  bool onlyB = false;
+  int run = 0;  // the largest s of the stretches ending here
+  unsigned char* value = out.Values.data();
+  for (std::size_t i = 0; i < data.size(); ++i) {
+    const auto c = static_cast<unsigned char>(data[i]);
+    const auto base = static_cast<unsigned char>(c & 0x7F);
+    if ((kClassAB[base] & kControl) != 0) return false;
+    if (i > 0 && Digit(data[i]) && Digit(data[i - 1])) return false;
+    onlyB = onlyB || (kClassAB[base] & kLower) != 0;
+    const bool upper = c >= 0x80;
+    run = std::max(run, 0) + (upper ? 1 : -1);
+    if (run >= 4) return false;
+    if (upper) *value++ = static_cast<unsigned char>(kFnc4[sB]);
+    *value++ = static_cast<unsigned char>(base - 32);
+  }
+  if (!onlyB || run >= 2) return false;
+  out.Start = kStartValue[sB];
+  out.Count = static_cast<std::size_t>(value - out.Values.data());
+  return true;
+}
+
+}  // namespace
+
+void ShortestValuesLatin1(std::string_view data, TCode128Values& out) {
+  if (!FastValuesLatin1(data, out)) SearchValuesLatin1(data, out);
+}
+
+void SearchValuesLatin1(std::string_view data, TCode128Values& out) {
+  const std::size_t n = data.size();
+  // At each position: the costs its steps reach each state at, and the
+  // least costs after the moves.
+  std::array<TCosts, kMaxData128 + 1> reached, least;
+  reached[0] = {0, kNone, 0, kNone, 0, kNone};
+  if (n > 0) reached[1][kC0] = reached[1][kC1] = kNone;
+  for (std::size_t i = 0;; ++i) {
+    const TCosts& here = least[i] = LeastCosts(reached[i]);
     if (i == n) break;
     const auto c = static_cast<unsigned char>(data[i]);
-    const bool pair = i + 1 < n && Digit(data[i]) && Digit(data[i + 1]);
-    for (std::size_t st = 0; st < kStates; ++st) {
-      if (here[st].Cost >= kNone) continue;
-      const TSet set = setOf(st);
-      const bool latched = latchedOf(st);
-      std::size_t length = 1;
-      int cost = here[st].Cost;
-      if (set == sC) {
-        if (!pair) continue;
-        length = 2;
-        cost += 1;
-      } else {
-        const bool upper = c >= 0x80;
-        const auto base = static_cast<unsigned char>(c & 0x7F);
-        // FNC4 for the other half, a shift for the other subset
-        cost += (upper != latched ? 1 : 0) + (ValueIn(set, base) >= 0 ? 1 : 2);
-      }
-      TNode& next = node[i + length][st];
-      if (cost < next.Cost) next = {cost, kStep, static_cast<unsigned char>(st), i};
+    const int upper = c >= 0x80 ? 1 : 0;
+    const auto base = static_cast<unsigned char>(c & 0x7F);
+    const int inA = ValueIn(sA, base) >= 0 ? 1 : 2;  // the character, shifted if need be
+    const int inB = ValueIn(sB, base) >= 0 ? 1 : 2;
+    TCosts& next = reached[i + 1];
+    next[kA0] = here[kA0] + upper + inA;
+    next[kA1] = here[kA1] + (1 - upper) + inA;
+    next[kB0] = here[kB0] + upper + inB;
+    next[kB1] = here[kB1] + (1 - upper) + inB;
+    if (i + 2 <= n) {
+      const bool pair = i + 1 < n && Digit(data[i]) && Digit(data[i + 1]);
+      reached[i + 2][kC0] = pair ? here[kC0] + 1 : kNone;
+      reached[i + 2][kC1] = pair ? here[kC1] + 1 : kNone;
     }
   }
 
-  // Back from the cheapest end, then forward.
+  // Back from the cheapest end, writing the values from the last.
   std::size_t st = 0;
   for (std::size_t s = 0; s < kStates; ++s)
-    if (node[n][s].Cost < node[n][st].Cost) st = s;
-  struct TOp {
-    TKind Kind;
-    std::size_t From, To;
-    std::size_t Pos;
-  };
-  std::array<TOp, 3 * kMaxData128 + 1> ops;
-  std::size_t count = 0;
+    if (least[n][s] < least[n][st]) st = s;
+  std::array<unsigned char, kMaxValues128> values;
+  unsigned char* first = values.data() + values.size();
+  const auto put = [&first](int v) { *--first = static_cast<unsigned char>(v); };
   for (std::size_t i = n;;) {
-    const TNode& at = node[i][st];
-    if (at.Kind == kStart) break;
-    ops[count++] = {at.Kind, at.From, st, at.Back};
-    st = at.From;
-    i = at.Back;
-  }
-  out.Start = kStartValue[setOf(st)];
-  out.Count = 0;
-  while (count > 0) {
-    const TOp& op = ops[--count];
-    const TSet set = setOf(op.To);
-    if (op.Kind == kMove) {
-      if (setOf(op.From) != set) {
-        Append(out, kCodeTo[set]);
+    TMovesAt moves(reached[i], least[i]);
+    for (std::size_t by; (by = moves.From(st)) != TMovesAt::kKept; st = by) {
+      const TSet set = SetOf(st);
+      if (SetOf(by) != set) {
+        put(kCodeTo[set]);
       } else {
-        Append(out, kFnc4[set]);
-        Append(out, kFnc4[set]);
+        put(kFnc4[set]);
+        put(kFnc4[set]);
       }
-      continue;
     }
-    const auto c = static_cast<unsigned char>(data[op.Pos]);
+    if (i == 0) break;
+    const TSet set = SetOf(st);
     if (set == sC) {
-      Append(out, (data[op.Pos] - '0') * 10 + (data[op.Pos + 1] - '0'));
+      i -= 2;
+      put((data[i] - '0') * 10 + (data[i + 1] - '0'));
       continue;
     }
+    const auto c = static_cast<unsigned char>(data[--i]);
     const auto base = static_cast<unsigned char>(c & 0x7F);
-    if ((c >= 0x80) != latchedOf(op.To)) Append(out, kFnc4[set]);
     if (const int v = ValueIn(set, base); v >= 0) {
-      Append(out, v);
+      put(v);
     } else {
-      Append(out, kShift);
-      Append(out, ValueIn(set == sA ? sB : sA, base));
+      put(ValueIn(set == sA ? sB : sA, base));
+      put(kShift);
     }
+    if ((c >= 0x80) != LatchedOf(st)) put(kFnc4[set]);
   }
+  out.Start = kStartValue[SetOf(st)];
+  out.Count = static_cast<std::size_t>(values.data() + values.size() - first);
+  std::copy(first, values.data() + values.size(), out.Values.begin());
 }

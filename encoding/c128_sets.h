@@ -39,5 +39,9 @@ void SearchValues(std::string_view data, bool fnc1First, TCode128Values& out);
 // byte its ISO 8859-1 character; no FNC1): a character above 127 is FNC4
 // and the character 128 below it, FNC4 shifting the next character or, as
 // two FNC4s, latching the upper half until two more; subset C's digit
-// pairs are the same latched or not.
+// pairs are the same latched or not. The common entries (B without a
+// latch) take a short way; everything else the search below.
 void ShortestValuesLatin1(std::string_view data, TCode128Values& out);
+
+// The same by the search alone, for every entry.
+void SearchValuesLatin1(std::string_view data, TCode128Values& out);

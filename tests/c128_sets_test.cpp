@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/c128_latin1_reference.h"
+
 namespace {
 
 std::string Hex(std::string_view data) {
@@ -58,6 +60,40 @@ TEST(Code128Sets, ShortWayEqualsTheSearchOnAMillion) {
     SearchValues(data, fnc1First, searched);
     if (!Same(shortest, searched) && ++differing <= 5)
       ADD_FAILURE() << "data " << Hex(data) << (fnc1First ? ", FNC1 first" : "");
+  }
+  EXPECT_EQ(differing, 0);
+}
+
+// The Latin-1 search against the plain one: the same symbol values, start
+// and count on a seeded million, drawn from digits, both halves' letters
+// and punctuation, control characters and lower case, and the upper half's
+// counterparts of A-only and B-only bytes, so that shifts, FNC4 shifts,
+// latches and digit pairs inside and outside a latch all come often.
+TEST(Code128Sets, Latin1SearchEqualsThePlainOneOnAMillion) {
+  const std::string_view alphabets[] = {
+      "0123456789",           "ABCXYZ -./",           "abcxyz{}~",    "\x01\x09\x1F",
+      "\xC4\xD6\xDC\xA0\xBF", "\xE4\xF6\xFC\xDF\xFF", "\xE9\xE0\xC9",
+  };
+  constexpr int kAlphabets = static_cast<int>(std::size(alphabets));
+  std::mt19937 rng(20270103);
+  std::uniform_int_distribution<int> length(1, static_cast<int>(kMaxData128));
+  std::uniform_int_distribution<int> mask(1, (1 << kAlphabets) - 1);
+  int differing = 0;
+  for (int n = 0; n < 1'000'000; ++n) {
+    const int use = mask(rng);
+    std::vector<std::string_view> drawn;
+    for (int k = 0; k < kAlphabets; ++k)
+      if ((use >> k & 1) != 0) drawn.insert(drawn.end(), k == 0 ? 3 : 1, alphabets[k]);
+    std::uniform_int_distribution<std::size_t> which(0, drawn.size() - 1);
+    std::string data;
+    for (int i = length(rng); i > 0; --i) {
+      const std::string_view a = drawn[which(rng)];
+      data += a[std::uniform_int_distribution<std::size_t>(0, a.size() - 1)(rng)];
+    }
+    TCode128Values fast, plain;
+    ShortestValuesLatin1(data, fast);
+    c128_reference::ReferenceValuesLatin1(data, plain);
+    if (!Same(fast, plain) && ++differing <= 5) ADD_FAILURE() << "data " << Hex(data);
   }
   EXPECT_EQ(differing, 0);
 }
