@@ -86,6 +86,52 @@ std::string Gs1Entry(TRng& rng) {
   return entry;
 }
 
+// A Latin-1 byte as its two UTF-8 bytes, as the batch command reads it.
+void AppendLatin1(std::string& text, unsigned char c) {
+  text += static_cast<char>(0xC0 | c >> 6);
+  text += static_cast<char>(0x80 | (c & 0x3F));
+}
+
+// 20 printable ASCII characters of which `count` at random places are
+// Latin-1 (German umlauts and ß, or any of 0xA0-0xFF); with `twin` the
+// same entry with those replaced by ASCII letters, its ASCII twin.
+std::string Latin1Entry(TRng& rng, int count, bool umlauts, bool twin) {
+  constexpr int kLength = 20;
+  constexpr unsigned char kUmlauts[] = {0xE4, 0xF6, 0xFC, 0xC4, 0xD6, 0xDC, 0xDF};
+  const std::string ascii = Random(rng, kLength, kPrintable);
+  std::vector<bool> latin1(kLength, false);
+  std::uniform_int_distribution<int> place(0, kLength - 1);
+  for (int k = 0; k < count;) {
+    const int at = place(rng);
+    if (!latin1[static_cast<std::size_t>(at)]) latin1[static_cast<std::size_t>(at)] = true, ++k;
+  }
+  std::uniform_int_distribution<int> pick(0, umlauts ? 6 : 0xFF - 0xA0);
+  std::string text;
+  for (int i = 0; i < kLength; ++i) {
+    if (!latin1[static_cast<std::size_t>(i)]) {
+      text += ascii[static_cast<std::size_t>(i)];
+      continue;
+    }
+    const int k = pick(rng);
+    const auto c = umlauts ? kUmlauts[k] : static_cast<unsigned char>(0xA0 + k);
+    if (twin)
+      text += static_cast<char>('a' + c % 26);
+    else
+      AppendLatin1(text, c);
+  }
+  return text;
+}
+
+// Letters and digits in runs of 2 to 6, 16 to 20 characters, as part
+// numbers and references have them.
+std::string RunsEntry(TRng& rng) {
+  std::uniform_int_distribution<int> runLength(2, 6);
+  std::string text;
+  for (bool digits = false; text.size() < 16; digits = !digits)
+    text += Random(rng, runLength(rng), digits ? kDigits : kCode39.substr(10, 26));
+  return text;
+}
+
 struct TCase {
   TSymbologyOptions Barcode;
   std::string_view Variant;     // after the symbology's name in the benchmark's name
@@ -97,6 +143,9 @@ struct TCase {
 // measured on its registry sample (see Cases).
 const TCase kCases[] = {
     {{.Symbology = TSymbology::Code39}, "", [](TRng& r) { return Random(r, 10, kCode39); }},
+    {{.Symbology = TSymbology::Code39, .CheckDigit = true},
+     "_check",
+     [](TRng& r) { return Random(r, 10, kCode39); }},
     {{.Symbology = TSymbology::Interleaved2of5},
      "",
      [](TRng& r) { return Random(r, 12, kDigits); }},
@@ -114,6 +163,19 @@ const TCase kCases[] = {
     {{.Symbology = TSymbology::Code128},
      "",
      [](TRng& r) { return Random(r, 4, kUpperPrintable) + Random(r, 8, kDigits); }},
+    {{.Symbology = TSymbology::Code128}, "_runs", RunsEntry},
+    {{.Symbology = TSymbology::Code128},
+     "_umlauts",
+     [](TRng& r) { return Latin1Entry(r, 2, true, false); }},
+    {{.Symbology = TSymbology::Code128},
+     "_umlauts_ascii",
+     [](TRng& r) { return Latin1Entry(r, 2, true, true); }},
+    {{.Symbology = TSymbology::Code128},
+     "_latin1",
+     [](TRng& r) { return Latin1Entry(r, 6, false, false); }},
+    {{.Symbology = TSymbology::Code128},
+     "_latin1_ascii",
+     [](TRng& r) { return Latin1Entry(r, 6, false, true); }},
     {{.Symbology = TSymbology::Ean128}, "", [](TRng& r) { return Random(r, 16, kDigits); }},
     {{.Symbology = TSymbology::Ean128}, "_gs1", Gs1Entry},
     {{.Symbology = TSymbology::Ean}, "8", [](TRng& r) { return Random(r, 7, kDigits); }},

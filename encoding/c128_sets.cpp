@@ -319,26 +319,33 @@ class TMovesAt {
 // an FNC4, each other character one in a latched stretch; a latch and an
 // unlatch cost 4, a latch to the end 2. So with s the upper-half
 // characters less the others of a stretch, a latch pays where a stretch
-// has s > 4 (s > 2 at the end) and ties at 4 (2): where every stretch
-// stays below, B without a latch is the one shortest symbol. False for
-// anything else, for the search to take.
+// has s > 4 (s > 2 at the end). On a tie (s = 4, or 2 at the end) the
+// search keeps B unlatched too: there each position's unlatched B is
+// reached by its step at its least cost, which keeps the step, and at the
+// end it comes before the latched B. False for anything else, for the
+// search to take.
 bool FastValuesLatin1(std::string_view data, TCode128Values& out) {
-  bool onlyB = false;
-  int run = 0;  // the largest s of the stretches ending here
+  unsigned seen = 0;   // kControl and kLower of the bytes, either half
+  int run = 0;         // the largest s of the stretches ending here
+  bool digit = false;  // the byte before was one
   unsigned char* value = out.Values.data();
-  for (std::size_t i = 0; i < data.size(); ++i) {
-    const auto c = static_cast<unsigned char>(data[i]);
+  for (const char byte : data) {
+    const auto c = static_cast<unsigned char>(byte);
     const auto base = static_cast<unsigned char>(c & 0x7F);
-    if ((kClassAB[base] & kControl) != 0) return false;
-    if (i > 0 && Digit(data[i]) && Digit(data[i - 1])) return false;
-    onlyB = onlyB || (kClassAB[base] & kLower) != 0;
     const bool upper = c >= 0x80;
-    run = std::max(run, 0) + (upper ? 1 : -1);
-    if (run >= 4) return false;
+    if (Digit(byte)) {
+      if (digit) return false;
+      digit = true;
+    } else {
+      digit = false;
+    }
+    seen |= kClassAB[base];
+    run = (run > 0 ? run : 0) + (upper ? 1 : -1);
+    if (run > 4) return false;
     if (upper) *value++ = static_cast<unsigned char>(kFnc4[sB]);
     *value++ = static_cast<unsigned char>(base - 32);
   }
-  if (!onlyB || run >= 2) return false;
+  if (seen != kLower || run > 2) return false;
   out.Start = kStartValue[sB];
   out.Count = static_cast<std::size_t>(value - out.Values.data());
   return true;

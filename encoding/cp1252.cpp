@@ -250,6 +250,13 @@ TUtf8Error Utf8ToCp1252(std::string_view in, std::string& out) {
       ++p;
       continue;
     }
+    // U+00A0-U+00FF, the same byte in Windows-1252: C2 A0-BF, C3 80-BF
+    if ((b == 0xC2 || b == 0xC3) && end - p >= 2 && (p[1] & 0xC0) == 0x80 &&
+        (b == 0xC3 || p[1] >= 0xA0)) {
+      *dst++ = static_cast<char>((b & 0x03) << 6 | (p[1] & 0x3F));
+      p += 2;
+      continue;
+    }
     char32_t u;
     const std::size_t len = Utf8Sequence(in, static_cast<std::size_t>(p - begin), u);
     if (len == 0) return fail(TUtf8Error::ueInvalidUtf8, p, 0);
