@@ -325,27 +325,28 @@ class TMovesAt {
 // end it comes before the latched B. False for anything else, for the
 // search to take.
 bool FastValuesLatin1(std::string_view data, TCode128Values& out) {
-  unsigned seen = 0;   // kControl and kLower of the bytes, either half
-  int run = 0;         // the largest s of the stretches ending here
+  // Without a branch on the bytes, which come mixed: each is written, the
+  // tests are made at the end.
+  unsigned seen = 0;  // kControl and kLower of the bytes, either half
+  bool pairs = false;
   bool digit = false;  // the byte before was one
+  int run = 0;         // the largest s of the stretches ending here
+  int most = 0;        // the largest s of all
   unsigned char* value = out.Values.data();
   for (const char byte : data) {
     const auto c = static_cast<unsigned char>(byte);
     const auto base = static_cast<unsigned char>(c & 0x7F);
-    const bool upper = c >= 0x80;
-    if (Digit(byte)) {
-      if (digit) return false;
-      digit = true;
-    } else {
-      digit = false;
-    }
+    const int upper = c >> 7;
+    pairs |= digit && Digit(byte);
+    digit = Digit(byte);
     seen |= kClassAB[base];
-    run = (run > 0 ? run : 0) + (upper ? 1 : -1);
-    if (run > 4) return false;
-    if (upper) *value++ = static_cast<unsigned char>(kFnc4[sB]);
+    run = std::max(run, 0) + 2 * upper - 1;
+    most = std::max(most, run);
+    *value = static_cast<unsigned char>(kFnc4[sB]);  // kept for an upper-half byte
+    value += upper;
     *value++ = static_cast<unsigned char>(base - 32);
   }
-  if (seen != kLower || run > 2) return false;
+  if (seen != kLower || pairs || most > 4 || run > 2) return false;
   out.Start = kStartValue[sB];
   out.Count = static_cast<std::size_t>(value - out.Values.data());
   return true;
