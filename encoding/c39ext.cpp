@@ -60,8 +60,10 @@ char Code39CheckChar(std::string_view symbolChars) {
 void Encode39Check(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out) {
   Encode39(entry, options.Demo, out);
   if (out.Kind != eoBarcode || !options.CheckDigit) return;
-  const std::string data = out.PlainLine;
-  Finish(data, true, data + Code39CheckChar(data), out);
+  // before the stop character, and on the readable line
+  const char check = Code39CheckChar(entry);
+  out.BarText.insert(out.BarText.end() - 1, check);
+  out.PlainLine += check;
 }
 
 void Encode39Ext(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out) {
