@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,28 +33,38 @@ bool Same(const TCode128Values& a, const TCode128Values& b) {
          std::equal(a.Values.begin(), a.Values.begin() + a.Count, b.Values.begin());
 }
 
+// An entry of 1 to kMaxData128 bytes drawn from a random few of
+// `alphabets`, the first (digits) `digitWeight` times as likely as each
+// other one.
+std::string Draw(std::mt19937& rng, std::span<const std::string_view> alphabets, int digitWeight) {
+  const int count = static_cast<int>(alphabets.size());
+  const int use = std::uniform_int_distribution<int>(1, (1 << count) - 1)(rng);
+  std::vector<std::string_view> drawn;
+  for (int k = 0; k < count; ++k)
+    if ((use >> k & 1) != 0)
+      drawn.insert(drawn.end(), static_cast<std::size_t>(k == 0 ? digitWeight : 1),
+                   alphabets[static_cast<std::size_t>(k)]);
+  std::uniform_int_distribution<std::size_t> which(0, drawn.size() - 1);
+  std::string data;
+  for (int i = std::uniform_int_distribution<int>(1, static_cast<int>(kMaxData128))(rng); i > 0;
+       --i) {
+    const std::string_view a = drawn[which(rng)];
+    data += a[std::uniform_int_distribution<std::size_t>(0, a.size() - 1)(rng)];
+  }
+  return data;
+}
+
 TEST(Code128Sets, ShortWayEqualsTheSearchOnAMillion) {
   // Each entry draws from a few of these, so that digit runs, subset A or
-  // B alone and their mixtures all come often.
+  // B alone and their mixtures all come often; digits weigh as much as the
+  // other alphabets together.
   const std::string_view alphabets[] = {
       "0123456789", "ABCXYZ -./", "abcxyz{}~", "\x01\x09\x1F", "\xFF",
   };
   std::mt19937 rng(20261225);
-  std::uniform_int_distribution<int> length(1, static_cast<int>(kMaxData128));
-  std::uniform_int_distribution<int> mask(1, 31);
   int differing = 0;
   for (int n = 0; n < 1'000'000; ++n) {
-    const int use = mask(rng);
-    // Digits weigh as much as the other alphabets together.
-    std::vector<std::string_view> drawn;
-    for (int k = 0; k < 5; ++k)
-      if ((use >> k & 1) != 0) drawn.insert(drawn.end(), k == 0 ? 4 : 1, alphabets[k]);
-    std::uniform_int_distribution<std::size_t> which(0, drawn.size() - 1);
-    std::string data;
-    for (int i = length(rng); i > 0; --i) {
-      const std::string_view a = drawn[which(rng)];
-      data += a[std::uniform_int_distribution<std::size_t>(0, a.size() - 1)(rng)];
-    }
+    const std::string data = Draw(rng, alphabets, 4);
     const bool fnc1First = (n & 1) != 0;
     TCode128Values shortest, searched;
     ShortestValues(data, fnc1First, shortest);
@@ -74,22 +85,10 @@ TEST(Code128Sets, Latin1SearchEqualsThePlainOneOnAMillion) {
       "0123456789",           "ABCXYZ -./",           "abcxyz{}~",    "\x01\x09\x1F",
       "\xC4\xD6\xDC\xA0\xBF", "\xE4\xF6\xFC\xDF\xFF", "\xE9\xE0\xC9",
   };
-  constexpr int kAlphabets = static_cast<int>(std::size(alphabets));
   std::mt19937 rng(20270103);
-  std::uniform_int_distribution<int> length(1, static_cast<int>(kMaxData128));
-  std::uniform_int_distribution<int> mask(1, (1 << kAlphabets) - 1);
   int differing = 0;
   for (int n = 0; n < 1'000'000; ++n) {
-    const int use = mask(rng);
-    std::vector<std::string_view> drawn;
-    for (int k = 0; k < kAlphabets; ++k)
-      if ((use >> k & 1) != 0) drawn.insert(drawn.end(), k == 0 ? 3 : 1, alphabets[k]);
-    std::uniform_int_distribution<std::size_t> which(0, drawn.size() - 1);
-    std::string data;
-    for (int i = length(rng); i > 0; --i) {
-      const std::string_view a = drawn[which(rng)];
-      data += a[std::uniform_int_distribution<std::size_t>(0, a.size() - 1)(rng)];
-    }
+    const std::string data = Draw(rng, alphabets, 3);
     TCode128Values fast, plain;
     ShortestValuesLatin1(data, fast);
     c128_reference::ReferenceValuesLatin1(data, plain);
