@@ -178,8 +178,9 @@ struct TStats {
 } gStats;
 
 // A diagnostic or message quotes a short part of an entry at most: a fixed
-// text, a number or two and 24 characters.
-constexpr std::size_t kMaxMessage = 200;
+// text (the list of every option word among them), a number or two and 24
+// characters.
+constexpr std::size_t kMaxMessage = 300;
 
 std::string Utf8(std::string_view cp1252) {
   std::string text;

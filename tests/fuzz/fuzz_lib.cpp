@@ -38,8 +38,10 @@ void Check(bool ok, const char* what) {
   std::abort();
 }
 
-// A message quotes 24 characters of what it was given at most.
-constexpr std::size_t kMaxMessage = 200;
+// A message quotes 24 characters of what it was given at most, each up to
+// 3 bytes (a control character as its picture), beside a fixed text such
+// as the list of every option word (some 130 bytes with the valued ones).
+constexpr std::size_t kMaxMessage = 300;
 constexpr std::uint8_t kNull = 255;
 
 // A text with its stated length: UTF-8, a NUL right after it.
