@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -144,6 +145,10 @@ class WindowsExportTest : public WindowsTest, public ::testing::WithParamInterfa
 };
 
 TEST_P(WindowsExportTest, SavedPrintedAndCopiedSymbolsReadAtTheirNominalSize) {
+  // The saved drawings are read back through these rasterisers.
+  for (const char* tool : {"rsvg-convert", "pdftoppm"})
+    if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+      GTEST_SKIP() << "needs " << tool;
   const TExportCase& c = GetParam();
   QPushButton* opener = nullptr;
   c.Open(*P, opener);
