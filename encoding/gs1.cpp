@@ -113,6 +113,12 @@ void ParseGs1(std::string_view entry, TGs1Data& out, std::size_t maxData) {
   out.Data.clear();
   out.Data.reserve(entry.size());  // never longer: a separator takes the place of "(" and ")"
   out.Message.clear();
+  // Every field opens with "(": whatever else stands first would be taken
+  // for the opening bracket and lost from the data.
+  if (!entry.empty() && entry.front() != '(') {
+    out.Message = Message(msNotGs1, {"1"});
+    return;
+  }
   std::string_view rest = entry;
   bool separator = false;  // the field before needs an FNC1 after it
   while (!rest.empty()) {

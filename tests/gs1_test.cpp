@@ -161,6 +161,10 @@ TEST(Gs1Parse, EveryRefusal) {
        "Nach \"(" + std::string(23, 'A') + "\x85\" fehlt \")\"", "in the middle"},
       {39, "(" + std::string(1 << 20, '9') + ")1",
        "Unbekannter AI (" + std::string(24, '9') + "\x85)", "a 1 MiB AI"},
+      {46, "x17)270101(10)AB-123", "Das 1. Zeichen ist in GS1-Daten nicht erlaubt",
+       "not a bracket first: never read as the AI's opening"},
+      {47, "\x04(17)270101", "Das 1. Zeichen ist in GS1-Daten nicht erlaubt",
+       "a control character before the first field"},
   };
   for (const TRefusalRow& row : rows) {
     SCOPED_TRACE(testing::Message() << "row " << row.Id << " " << row.Note);
