@@ -7,9 +7,10 @@
 
 namespace {
 
-// Character map of our EAN fonts (fonts/faces.py): each number set's digit
-// d at its base + d, so an entry digit c ("0".."9") is drawn by c plus the
-// set's offset from "0"; the EAN-13 leading digit at its own base.
+// Character map of our EAN fonts (fonts/symbologies/ean.py): each number
+// set's digit d at its base + d, so an entry digit c ("0".."9") is drawn by
+// c plus the set's offset from "0"; the EAN-13 leading digit at its own
+// base.
 constexpr char kOuterGuard = static_cast<char>(charmap::kEanOuterGuard);
 constexpr char kCentreGuard = static_cast<char>(charmap::kEanCentreGuard);
 constexpr int kSetA = charmap::kEanSetA - '0';  // left half, odd parity

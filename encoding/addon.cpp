@@ -10,7 +10,7 @@
 namespace {
 
 // ISO/IEC 15420, the add-on symbols: the number sets of the digits, A (odd
-// parity) or B (even), from left to right (fonts/bar_patterns.py, the
+// parity) or B (even), from left to right (fonts/symbologies/ean.py, the
 // table of the typed faces' rules too).
 // EAN-2 by its value mod 4.
 constexpr const auto& kAddOn2Parity = charmap::kEan2Parity;

@@ -9,9 +9,9 @@
 
 namespace {
 
-// Character map of our Code 128 fonts (fonts/faces.py): the symbol values
-// in runs of consecutive codes; the start, stop and FNC1 characters have
-// codes of their own.
+// Character map of our Code 128 fonts (fonts/symbologies/code128.py): the
+// symbol values in runs of consecutive codes; the start, stop and FNC1
+// characters have codes of their own.
 constexpr auto& kRuns = charmap::kCode128ValueRuns;
 constexpr unsigned char kStartA = charmap::kCode128StartA;
 constexpr unsigned char kStartB = charmap::kCode128StartB;

@@ -7,7 +7,7 @@
 
 namespace {
 
-// Character map of our Interleaved 2 of 5 fonts (fonts/faces.py).
+// Character map of our Interleaved 2 of 5 fonts (fonts/symbologies/itf.py).
 constexpr char kStart = static_cast<char>(charmap::k2of5Start);
 constexpr char kStop = static_cast<char>(charmap::k2of5Stop);
 static_assert(charmap::k2of5Pairs == 100);

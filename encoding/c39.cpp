@@ -8,8 +8,8 @@
 namespace {
 
 // The 43 data characters of Code 39 (ISO/IEC 16388, table 1), each drawn
-// by its own code in our fonts (fonts/faces.py); the start/stop character
-// is never data.
+// by its own code in our fonts (fonts/symbologies/code39.py); the
+// start/stop character is never data.
 constexpr std::string_view kCode39Set = charmap::kCode39Data;
 static_assert(kCode39Set.size() == 43);
 static_assert(kCode39Set.find(charmap::kCode39StartStop) == std::string_view::npos);

@@ -10,7 +10,7 @@ namespace {
 
 // ISO/IEC 15420, UPC-E: the number sets of the six digits, A (odd parity)
 // or B (even), by the check digit, for number system 0; number system 1
-// takes the other set at every place (fonts/bar_patterns.py).
+// takes the other set at every place (fonts/symbologies/ean.py).
 constexpr const auto& kParity = charmap::kUpceParity;
 static_assert(kParity.size() == 10);
 

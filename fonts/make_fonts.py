@@ -5,14 +5,15 @@
     make_fonts.py --list
     make_fonts.py --header FILE
 
-The faces, their sizes, geometry and character maps come from faces.py;
+The faces, their sizes, geometry and character maps come from faces.py,
+which gathers them from the module of each symbology (symbologies/);
 --header writes them as a C++ header for the encoders and the font loader.
 
 Each font maps the Windows-1252 codes that barfont's encoders emit for its
 symbology to one symbol character each, at the Unicode code point of the
 code (U+0020-U+007E, U+00A0-U+00FF) and at U+F000 + code, in the Unicode
 cmap and in a Microsoft Symbol cmap that holds the second range alone. The
-bar patterns come from bar_patterns.py, the glyphs are laid out by
+bar patterns and glyphs come from the symbology's module, laid out with
 glyphs.py, and hinting.py adds the instructions that keep them on whole
 pixels on screen.
 
@@ -34,7 +35,6 @@ from fontTools.ttLib import TTFont, newTable
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import faces as fc  # noqa: E402
-import glyphs as gl  # noqa: E402
 import header  # noqa: E402
 import hinting  # noqa: E402
 import matrix_face  # noqa: E402
@@ -248,7 +248,7 @@ def setup_os2(fb, g, glyphs, codes, is_typed):
 
 def build_font(pair, face, digits, version, epoch, is_typed=False):
     g = pair.geometry
-    glyphs = gl.glyphs_of(pair)
+    glyphs = fc.glyphs_of(pair)
     codes = sorted(glyphs)
     fb = FontBuilder(g.upm, isTTF=True)
     fb.setupGlyphOrder(glyph_names(codes, is_typed))

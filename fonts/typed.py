@@ -1,11 +1,12 @@
 """The typed EAN faces: the glyphs of the EAN face, readable plain text
 for everything else, and OpenType substitution rules that turn a number
 typed in the face into its EAN-8, EAN-13 or UPC-A symbol, check digit
-included, with the length rules of barfont's `ean` (faces.EAN_LENGTHS),
-and a 2- or 5-digit add-on after a space or "+" behind UPC-A and EAN-13.
+included, with the length rules of barfont's `ean` (LENGTHS of
+symbologies/ean.py), and a 2- or 5-digit add-on after a space or "+"
+behind UPC-A and EAN-13.
 
 The rules, a small state machine, are written here from typed_tables.py
-(from faces.py and bar_patterns.py) and compiled by feaLib. Every lookup
+(from symbologies/ean.py) and compiled by feaLib. Every lookup
 sits in the features `rlig` and `calt`, which HarfBuzz applies by default
 (in one stage, in lookup order; browsers drop `calt` under letter spacing
 but keep `rlig`). A run of digits passes through:
@@ -46,8 +47,7 @@ the digits into copies that no rule takes.
 from fontTools.feaLib.builder import addOpenTypeFeaturesFromString
 from fontTools.otlLib.maxContextCalc import maxCtxFont
 
-import bar_patterns as bp
-import faces as fc
+from symbologies import ean
 from typed_tables import (
     ADDON_GAP, ADDON_GUARD, ADDON_LENGTHS, ADDON_MAINS, ADDON_SEPARATOR,
     CENTRE, MARK_WEIGHTS, MAX_RUN, OUTER, PLAIN_CODES, PLUS, REFUSED, SPACE,
@@ -142,7 +142,7 @@ def write_weights(w):
         w("} add_%s;" % mark)
     w("lookup weights {")
     w("  lookupflag IgnoreMarks;")
-    for symbol in fc.EAN_LENGTHS:
+    for symbol in ean.LENGTHS:
         n_total = symbol.digits
         for k, mark in enumerate(weight_marks(symbol), start=1):
             n = n_total - k + 1
@@ -152,7 +152,7 @@ def write_weights(w):
                 w("  sub @F%d %s @P%d' lookup add_%s;"
                   % (n_total, anys(k - 2), n, mark))
     # EAN-5: its check value, the last weight marked za
-    weights5 = bp.EAN5_WEIGHTS
+    weights5 = ean.EAN5_WEIGHTS
     for k, weight in enumerate(weights5, start=1):
         mark = "za" if k == len(weights5) else "z%d" % weight
         if k == 1:
@@ -190,7 +190,7 @@ def write_ean2(w, context):
     """EAN-2, its value 10 * d1 + d2 mod 4: the second letter B for an
     odd d2, the first by d1 and d2"""
     for letter in "AB":
-        ds = [d for d in range(10) if bp.EAN2_PARITY[d % 4][1] == letter]
+        ds = [d for d in range(10) if ean.EAN2_PARITY[d % 4][1] == letter]
         w("  rsub %s @G2 %s' by %s;" % (
             context, cls(p_glyph(d, 1) for d in ds),
             cls("xs%s%d" % (letter, d) for d in ds)))
@@ -198,7 +198,7 @@ def write_ean2(w, context):
         d1s = [d for d in range(10) if d % 2 == d1_odd]
         for letter in "AB":
             d2s = [d for d in range(10)
-                   if bp.EAN2_PARITY[(10 * d1_odd + d) % 4][0] == letter]
+                   if ean.EAN2_PARITY[(10 * d1_odd + d) % 4][0] == letter]
             w("  rsub %s %s' %s by %s;" % (
                 context, cls(g_glyph(d, 2) for d in d1s),
                 cls("xs%s%d" % (a, d) for a in "AB" for d in d2s),
@@ -207,11 +207,11 @@ def write_ean2(w, context):
 
 def write_ean5(w, context):
     """EAN-5, by its check value in the mark behind its last digit"""
-    count = len(bp.EAN5_WEIGHTS)
+    count = len(ean.EAN5_WEIGHTS)
     for k in range(1, count + 1):
         for letter in "AB":
             values = [v for v in range(10)
-                      if bp.EAN5_PARITY[v][k - 1] == letter]
+                      if ean.EAN5_PARITY[v][k - 1] == letter]
             ahead = " ".join(["@XS"] * (count - k)
                              + [cls("sa%d" % v for v in values)])
             if k == 1:
@@ -264,7 +264,7 @@ def write_symbols(w):
     by the number set that the leading digit chooses"""
     w("lookup symbol {")
     w("  lookupflag UseMarkFilteringSet @FINAL;")
-    for symbol in fc.EAN_LENGTHS:
+    for symbol in ean.LENGTHS:
         n_total = symbol.digits
         leads = range(10) if symbol.leading else [None]
         for k in range(n_total, 0, -1):

@@ -1,11 +1,10 @@
 """The tables that the typed EAN faces' rules are generated from: the
 names of their glyphs and states, the weights of the check sum and the
-number sets of each place, all taken from faces.py and bar_patterns.py.
+number sets of each place, all taken from symbologies/ean.py.
 typed.py writes the rules from them."""
 
-import bar_patterns as bp
-import faces as fc
 import glyphs as gl
+from symbologies import ean
 
 MAX_RUN = 14          # places beyond 13 are counted as 14
 WEIGHTS = (1, 3)      # the mod-10 weights of EAN/UPC
@@ -37,14 +36,14 @@ def f_glyph(d, length):
     return "f%dl%d" % (d, length)
 
 
-OUTER = code_glyph(fc.EAN_OUTER_GUARD)
-CENTRE = code_glyph(fc.EAN_CENTRE_GUARD)
+OUTER = code_glyph(ean.OUTER_GUARD)
+CENTRE = code_glyph(ean.CENTRE_GUARD)
 REFUSED = "refused"
 
 
 def set_glyph(number_set, d):
-    base = {"A": fc.EAN_SET_A, "B": fc.EAN_SET_B, "C": fc.EAN_SET_C,
-            "L": fc.EAN_LEADING_DIGIT}[number_set]
+    base = {"A": ean.SET_A, "B": ean.SET_B, "C": ean.SET_C,
+            "L": ean.LEADING_DIGIT}[number_set]
     return code_glyph(base + d)
 
 
@@ -53,16 +52,16 @@ def g_glyph(d, length):
     return "g%da%d" % (d, length)
 
 
-ADDON_GAP = code_glyph(fc.EAN_ADDON_GAP)
-ADDON_GUARD = code_glyph(fc.EAN_ADDON_GUARD)
-ADDON_SEPARATOR = code_glyph(fc.EAN_ADDON_SEPARATOR)
+ADDON_GAP = code_glyph(ean.ADDON_GAP)
+ADDON_GUARD = code_glyph(ean.ADDON_GUARD)
+ADDON_SEPARATOR = code_glyph(ean.ADDON_SEPARATOR)
 ADDON_LENGTHS = (2, 5)
 # the symbols that take an add-on: UPC-A and EAN-13
 ADDON_MAINS = (11, 12, 13)
 
 
 def lengths():
-    return [s.digits for s in fc.EAN_LENGTHS]
+    return [s.digits for s in ean.LENGTHS]
 
 
 def cls(names):
@@ -131,7 +130,7 @@ def symbol_sets(symbol, lead):
     k = 0
     if symbol.leading:
         sets.append("L")
-        parity = bp.EAN13_LEFT_PARITY[lead]
+        parity = ean.EAN13_LEFT_PARITY[lead]
         k = 1
     else:
         parity = "A" * symbol.left

@@ -24,37 +24,32 @@ fc = None  # fonts/faces.py, the table of faces, imported in main()
 FACES = None
 
 
-# The codes that a face of each symbology maps, by the character maps of
-# the table of faces; the encoders are held to the same maps by
-# fonts_table_test.cpp. Every FacePair's symbology needs its entry
-# (test_every_face_has_its_codes).
+# The codes that a face of each symbology maps, by the character map of its
+# module (fonts/symbologies/, each called with its own); the encoders are
+# held to the same maps by fonts_table_test.cpp. Every FacePair's symbology
+# needs its entry (test_every_face_has_its_codes).
 CODES = {
-    "code39": lambda: set(map(ord, fc.CODE39_DATA + fc.CODE39_START_STOP)),
-    "itf": lambda: {fc.ITF_START, fc.ITF_STOP} | {
-        fc.itf_pair_code(v) for v in range(fc.ITF_PAIRS)},
-    "code128": lambda: {fc.code128_value_code(v)
-                        for v in range(fc.CODE128_VALUES)} | {
-        fc.CODE128_START_A, fc.CODE128_START_B, fc.CODE128_START_C,
-        fc.CODE128_STOP, fc.CODE128_FNC1},
-    "codabar": lambda: set(map(ord, fc.CODABAR_DATA + fc.CODABAR_START_STOP
-                               + fc.CODABAR_START_STOP.lower())),
-    "ean": lambda: {fc.EAN_OUTER_GUARD, fc.EAN_CENTRE_GUARD,
-                    fc.EAN_UPCE_END_GUARD, fc.EAN_ADDON_GAP,
-                    fc.EAN_ADDON_GUARD, fc.EAN_ADDON_SEPARATOR} | {
-        base + d for base in (fc.EAN_SET_A, fc.EAN_SET_B, fc.EAN_SET_C,
-                              fc.EAN_LEADING_DIGIT, fc.EAN_TRAILING_DIGIT)
+    "code39": lambda m: set(map(ord, m.DATA + m.START_STOP)),
+    "itf": lambda m: {m.START, m.STOP} | {m.pair_code(v)
+                                          for v in range(m.PAIRS)},
+    "code128": lambda m: {m.value_code(v) for v in range(m.VALUES)} | {
+        m.START_A, m.START_B, m.START_C, m.STOP, m.FNC1},
+    "codabar": lambda m: set(map(ord, m.DATA + m.START_STOP
+                                 + m.START_STOP.lower())),
+    "ean": lambda m: {m.OUTER_GUARD, m.CENTRE_GUARD, m.UPCE_END_GUARD,
+                      m.ADDON_GAP, m.ADDON_GUARD, m.ADDON_SEPARATOR} | {
+        base + d for base in (m.SET_A, m.SET_B, m.SET_C, m.LEADING_DIGIT,
+                              m.TRAILING_DIGIT)
         for d in range(10)},
-    "itf14": lambda: CODES["itf"]() | {fc.ITF14_FRAME_START, fc.ITF14_FRAME_STOP},
-    "code93": lambda: set(map(ord, fc.CODE93_DATA + fc.CODE93_SHIFTS
-                              + fc.CODE93_START + fc.CODE93_STOP)),
-    "msi": lambda: set(map(ord, fc.MSI_DIGITS)) | {fc.MSI_START, fc.MSI_STOP},
-    "fourstate": lambda: {fc.FOUR_STATE_FULL, fc.FOUR_STATE_ASCENDER,
-                          fc.FOUR_STATE_DESCENDER, fc.FOUR_STATE_TRACKER},
+    "itf14": lambda m: codes_of("itf") | {m.FRAME_START, m.FRAME_STOP},
+    "code93": lambda m: set(map(ord, m.DATA + m.SHIFTS + m.START + m.STOP)),
+    "msi": lambda m: set(map(ord, m.DIGITS)) | {m.START, m.STOP},
+    "fourstate": lambda m: {m.FULL, m.ASCENDER, m.DESCENDER, m.TRACKER},
 }
 
 
 def codes_of(symbology):
-    return CODES[symbology]()
+    return CODES[symbology](fc.SYMBOLOGIES[symbology])
 
 
 def family(font):
@@ -207,7 +202,8 @@ class BuiltFonts(unittest.TestCase):
         # the gap before an EAN/UPC add-on, 9X wide.
         typed = {f.family for f in fc.TYPED_FACES}
         matrix = {f.family for f in fc.MATRIX_FACES}
-        gap = {f.family: fc.EAN_ADDON_GAP_MODULES * p.geometry.module
+        ean = fc.SYMBOLOGIES["ean"]
+        gap = {f.family: ean.ADDON_GAP_MODULES * p.geometry.module
                for p, f in FACES if p.symbology == "ean"}
         for name, font in self.fonts.items():
             glyf = font["glyf"]
@@ -219,7 +215,7 @@ class BuiltFonts(unittest.TestCase):
                     self.assertEqual(glyf[glyph_name].numberOfContours, 0)
                     continue
                 with self.subTest(face=name, code=code):
-                    if name in gap and code & 0xFF == fc.EAN_ADDON_GAP:
+                    if name in gap and code & 0xFF == ean.ADDON_GAP:
                         self.assertEqual(glyf[glyph_name].numberOfContours, 0)
                         self.assertEqual(font["hmtx"][glyph_name][0],
                                          gap[name])
@@ -353,22 +349,86 @@ class FontsPage(unittest.TestCase):
     def test_interleaved_2_of_5_table(self):
         rows = self.cells("Interleaved 2 of 5")
         codes = [int(cell.split()[0]) for r in rows[1:] for cell in r[1:]]
-        self.assertEqual(codes, [fc.itf_pair_code(v)
-                                 for v in range(fc.ITF_PAIRS)])
+        itf = fc.SYMBOLOGIES["itf"]
+        self.assertEqual(codes, [itf.pair_code(v) for v in range(itf.PAIRS)])
 
     def test_code_128_table(self):
         rows = self.cells("Code 128")
+        code128 = fc.SYMBOLOGIES["code128"]
         self.assertEqual([(int(r[0]), int(r[1])) for r in rows[1:]],
-                         [(v, fc.code128_value_code(v))
-                          for v in range(fc.CODE128_VALUES)])
+                         [(v, code128.value_code(v))
+                          for v in range(code128.VALUES)])
 
     def test_ean_table(self):
         rows = self.cells("EAN-8, EAN-13, UPC-A")[1:11]
+        ean = fc.SYMBOLOGIES["ean"]
         self.assertEqual(
             [[int(cell.split()[0]) for cell in r[1:]] for r in rows],
-            [[fc.EAN_SET_A + d, fc.EAN_SET_B + d, fc.EAN_SET_C + d,
-              fc.EAN_LEADING_DIGIT + d, fc.EAN_TRAILING_DIGIT + d]
+            [[ean.SET_A + d, ean.SET_B + d, ean.SET_C + d,
+              ean.LEADING_DIGIT + d, ean.TRAILING_DIGIT + d]
              for d in range(10)])
+
+
+class SymbologyModules(unittest.TestCase):
+    """A symbology's faces are one module of fonts/symbologies/, found
+    without a list: tried on a copy of the folder with a scratch module."""
+
+    SCRATCH = (
+        "from face_types import Face, FacePair\n"
+        "from symbologies import code39\n"
+        "ORDER = {order}\n"
+        "FACE_PAIRS = (FacePair('Scratch', '{symbology}', 24,"
+        " code39.GEOMETRY, Face('Scratch', 'Scratch', 'scratch'),"
+        " Face('DemoScratch', 'DemoScratch', 'scratch, demo face')),)\n"
+        "CHARMAP_EXPORT = (('kScratchStart', 'code', 91),)\n"
+        "glyphs = code39.glyphs\n")
+
+    def generator(self, folder, scratch, *args):
+        """make_fonts.py ARGS in a copy of fonts/ with symbologies/scratch.py
+        holding `scratch`: (exit status, stdout and stderr)."""
+        fonts = os.path.join(folder, "fonts")
+        shutil.copytree(os.path.dirname(os.path.abspath(ARGS.generator)),
+                        fonts, ignore=shutil.ignore_patterns("__pycache__"))
+        with open(os.path.join(fonts, "symbologies", "scratch.py"), "w",
+                  encoding="utf-8") as f:
+            f.write(scratch)
+        run = subprocess.run(
+            [sys.executable, os.path.join(fonts, "make_fonts.py")] + list(args),
+            capture_output=True, text=True)
+        return run.returncode, run.stdout + run.stderr
+
+    def test_a_new_module_gives_the_last_faces_and_its_constants(self):
+        last = max(m.ORDER for m in fc.SYMBOLOGIES.values())
+        with tempfile.TemporaryDirectory() as folder:
+            header = os.path.join(folder, "faces.h")
+            status, out = self.generator(
+                folder, self.SCRATCH.format(order=last + 1,
+                                            symbology="scratch"),
+                "--header", header)
+            self.assertEqual(status, 0, out)
+            with open(header, encoding="utf-8") as f:
+                text = f.read()
+        pointers = re.findall(r"^    &kFaces(\w+),$", text, re.MULTILINE)
+        self.assertEqual(pointers[:len(fc.FACE_PAIRS) + 1],
+                         [p.key for p in fc.FACE_PAIRS] + ["Scratch"])
+        self.assertIn("inline constexpr unsigned char kScratchStart = 91;",
+                      text)
+
+    def test_a_module_that_clashes_stops_the_build_naming_it(self):
+        taken = fc.SYMBOLOGIES["code39"].ORDER
+        for order, symbology, message in (
+                (taken, "scratch", "same ORDER"),
+                (99, "code39", "are in symbologies/scratch.py but name "
+                               "the symbology code39")):
+            with self.subTest(message=message), \
+                    tempfile.TemporaryDirectory() as folder:
+                status, out = self.generator(
+                    folder, self.SCRATCH.format(order=order,
+                                                symbology=symbology),
+                    "--list")
+                self.assertNotEqual(status, 0)
+                self.assertIn(message, out)
+                self.assertIn("scratch", out)
 
 
 def main():

@@ -10,7 +10,7 @@ folder of its own, since the loader goes by the executable's location.
 """
 
 import argparse
-import importlib.util
+import importlib
 import os
 import shutil
 import subprocess
@@ -95,11 +95,9 @@ def main():
     parser.add_argument("--fonts", required=True)
     parser.add_argument("--table", required=True)
     ARGS, rest = parser.parse_known_args()
-    table = importlib.util.spec_from_file_location("faces", ARGS.table)
-    faces = importlib.util.module_from_spec(table)
-    sys.modules["faces"] = faces
-    table.loader.exec_module(faces)
-    FACES = faces.FACES
+    # the table gathers the modules of its folder
+    sys.path.insert(0, os.path.dirname(os.path.abspath(ARGS.table)))
+    FACES = importlib.import_module("faces").FACES
     unittest_status.main([sys.argv[0]] + rest)
 
 

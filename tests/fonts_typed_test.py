@@ -18,7 +18,7 @@ import unittest
 
 ARGS = None
 fc = None  # fonts/faces.py
-bp = None  # fonts/bar_patterns.py
+ean = None  # fonts/symbologies/ean.py, the EAN faces
 REFUSED = "refused"
 
 
@@ -83,22 +83,22 @@ def modules(glyphs):
     out = ""
     for name in glyphs:
         code = int(name[1:])
-        if code == fc.EAN_ADDON_GAP:
-            out += "0" * fc.EAN_ADDON_GAP_MODULES
-        elif code == fc.EAN_ADDON_GUARD:
-            out += run(bp.ADDON_GUARD, True)
-        elif code == fc.EAN_ADDON_SEPARATOR:
-            out += run(bp.ADDON_SEPARATOR, False)
+        if code == ean.ADDON_GAP:
+            out += "0" * ean.ADDON_GAP_MODULES
+        elif code == ean.ADDON_GUARD:
+            out += run(ean.ADDON_GUARD_PATTERN, True)
+        elif code == ean.ADDON_SEPARATOR:
+            out += run(ean.ADDON_SEPARATOR_PATTERN, False)
         else:
-            if code == fc.EAN_OUTER_GUARD:
-                out += run(bp.EAN_NORMAL_GUARD, True)
-            elif code == fc.EAN_CENTRE_GUARD:
-                out += run(bp.EAN_CENTRE_GUARD, False)
+            if code == ean.OUTER_GUARD:
+                out += run(ean.NORMAL_GUARD_PATTERN, True)
+            elif code == ean.CENTRE_GUARD:
+                out += run(ean.CENTRE_GUARD_PATTERN, False)
             else:
                 for base, table, bar_first in (
-                        (fc.EAN_SET_A, bp.EAN_SET_A, False),
-                        (fc.EAN_SET_B, bp.EAN_SET_B, False),
-                        (fc.EAN_SET_C, bp.EAN_SET_C, True)):
+                        (ean.SET_A, ean.SET_A_PATTERNS, False),
+                        (ean.SET_B, ean.SET_B_PATTERNS, False),
+                        (ean.SET_C, ean.SET_C_PATTERNS, True)):
                     if base <= code < base + 10:
                         out += run(table[code - base], bar_first)
     return out
@@ -113,7 +113,7 @@ def zint_modules(entries):
         main = entry.split("+")[0]
         kind = "34" if len(main) == 11 else "13"
         dump = subprocess.run(["zint", "-b", kind, "--dump", "--addongap=%d"
-                               % fc.EAN_ADDON_GAP_MODULES, "-d", entry],
+                               % ean.ADDON_GAP_MODULES, "-d", entry],
                               capture_output=True, text=True,
                               check=True).stdout
         out.append("".join(bin(int(c, 16))[2:].zfill(4)
@@ -155,14 +155,14 @@ class Typed(unittest.TestCase):
     def test_seeded_numbers_of_every_length_as_the_batch_command_sets_them(self):
         rng = random.Random(26)
         entries = []
-        accepted = {s.digits for s in fc.EAN_LENGTHS}
+        accepted = {s.digits for s in ean.LENGTHS}
         for length in range(1, 16):
             for _ in range(400 if length in accepted else 40):
                 entries.append(digits(rng, length))
         # half the typed check digits right: the batch command's own
         typed = [e for e in entries if len(e) in (8, 13)]
         bodies = encode([e[:-1] for e in typed[::2]])
-        right = {e: e[:-1] + chr(b[-2] - fc.EAN_SET_C + 48)
+        right = {e: e[:-1] + chr(b[-2] - ean.SET_C + 48)
                  for e, b in zip(typed[::2], bodies)}
         entries = [right.get(e, e) for e in entries]
         expected = self.expected(entries)
@@ -233,7 +233,7 @@ class Typed(unittest.TestCase):
         got = shape(self.full, entries)
         self.assertEqual(got, [symbol_glyphs(s) for s in encode(entries)])
         # zint takes the 13-digit form with its check digit
-        full = [(m if len(m) == 11 else m + chr(s[-2] - fc.EAN_SET_C + 48))
+        full = [(m if len(m) == 11 else m + chr(s[-2] - ean.SET_C + 48))
                 + "+" + a for (m, _, a), s in zip(rows, strings)]
         expected = zint_modules(full)
         for (main, sep, addon), string, glyphs, zint in zip(rows, strings, got,
@@ -260,7 +260,7 @@ class Typed(unittest.TestCase):
             with self.subTest(entry=entry):
                 main, rest = entry.split(" ", 1)
                 self.assertEqual(glyphs[-len(rest) - 1:], text_glyphs(" " + rest))
-                self.assertNotIn("c%03d" % fc.EAN_ADDON_GUARD, glyphs)
+                self.assertNotIn("c%03d" % ean.ADDON_GUARD, glyphs)
 
     def test_direction(self):
         # digits are set left to right, in Arabic and Hebrew text too; a
@@ -292,7 +292,7 @@ class Typed(unittest.TestCase):
 
 
 def main():
-    global ARGS, fc, bp
+    global ARGS, fc, ean
     parser = argparse.ArgumentParser()
     parser.add_argument("--encode", required=True)
     parser.add_argument("--fonts", required=True)
@@ -300,7 +300,7 @@ def main():
     ARGS, rest = parser.parse_known_args()
     sys.path.insert(0, os.path.dirname(os.path.abspath(ARGS.table)))
     fc = importlib.import_module("faces")
-    bp = importlib.import_module("bar_patterns")
+    ean = fc.SYMBOLOGIES["ean"]
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 
 
