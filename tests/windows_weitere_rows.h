@@ -9,16 +9,11 @@
 
 #include "encoding/symbology.h"
 
-// zbar 0.23 reads no symbol from this one, whitened or doubled either;
-// ZXing-C++ reads it right.
-inline constexpr std::string_view kZbarUnread = "<none>";
-
 struct TWeitereRow {
   TSymbology Symbology;
   std::string_view Entry;
   std::string_view Decoded;  // ZXing-C++; empty: no decoder reads it
-  std::string_view Zbar;     // where zbar reads otherwise; empty: as ZXing;
-                             // kZbarUnread: zbar reads nothing (a finding)
+  std::string_view Zbar;     // where zbar reads otherwise; empty: as ZXing
   bool Extended = false;     // Code 39 read in full ASCII
 };
 
@@ -67,7 +62,7 @@ inline const TWeitereRow kWeitereLongest[] = {
      "01095011015300031727123110ABC123\x1D" "21XYZ789", ""},
     // GS1's resolver as the domain where none is given
     {TSymbology::Gs1DigitalLink, "(01)09520123456788", "https://id.gs1.org/01/09520123456788",
-     kZbarUnread},
+     ""},
 };
 
 inline const TWeitereRow* WeitereLongest(TSymbology symbology) {

@@ -121,8 +121,6 @@ TEST_F(X11ScanTest, EveryOtherCodeScansFromTheScreen) {
     // A row of several fields takes them separated by tabs, which the
     // selection window's entry does not: EveryRowOfFieldsInTheOtherCodes.
     if (registry.Sample.find('\t') != std::string_view::npos) continue;
-    // The Data Matrix rows: EveryRowOfFieldsInTheOtherCodes.
-    if (registry.DecoderFormats == "DataMatrix") continue;
     const TWeitereRow* row = WeitereLongest(symbology);
     ASSERT_NE(row, nullptr) << "a row of the window without its longest entry in "
                                "tests/windows_weitere_rows.h";
@@ -146,9 +144,19 @@ TEST_F(X11ScanTest, EveryOtherCodeScansFromTheScreen) {
     EXPECT_GE(display.ModulePixels(), 1);
     EXPECT_TRUE(QRectF(display.viewport()->rect()).contains(display.SymbolRect()))
         << "the symbol is wider than the display";
-    const QPoint at = display.mapTo(&w, QPoint(0, 0));
+    // The picture a reader aimed at the symbol takes: the display around
+    // it, the symbol in the middle. ZXing-C++ 1.4 as Debian builds it
+    // (without coroutines) looks for a Data Matrix only on the lines
+    // through the picture's centre, and a small symbol at the left of a
+    // wide display lies off them at 2 device pixels a pixel.
+    const QRect symbol = display.SymbolRect().toAlignedRect().translated(
+        display.viewport()->mapTo(&display, QPoint(0, 0)));
+    const QPoint centre = symbol.center();
+    const int half = std::min(centre.x(), display.width() - 1 - centre.x());
+    const int halfHeight = std::min(centre.y(), display.height() - 1 - centre.y());
+    const QPoint at = display.mapTo(&w, centre - QPoint(half, halfHeight));
     const QImage image =
-        w.screen()->grabWindow(w.winId(), at.x(), at.y(), display.width(), display.height())
+        w.screen()->grabWindow(w.winId(), at.x(), at.y(), 2 * half + 1, 2 * halfHeight + 1)
             .toImage();
     bool reads = true;
     if (row->Decoded.empty()) {
@@ -162,22 +170,7 @@ TEST_F(X11ScanTest, EveryOtherCodeScansFromTheScreen) {
         reads = reads && ZbarImage(image) == "<none>";
       }
     } else {
-      TScan scan = ScanImage(image, FormatOf(symbology, row->Decoded), row->Extended);
-      if (!scan.Found && registry.Matrix) {
-        // ZXing-C++'s local threshold loses a matrix symbol's finder
-        // patterns on the menu colour at these module sizes; a global one
-        // reads them, as a camera does.
-        const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
-        const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(),
-                                    ZXing::ImageFormat::Lum, int(grey.bytesPerLine()));
-        ZXing::DecodeHints hints;
-        hints.setFormats(FormatOf(symbology, row->Decoded))
-            .setTryRotate(false)
-            .setBinarizer(ZXing::Binarizer::GlobalHistogram);
-        const ZXing::Result result = ZXing::ReadBarcode(view, hints);
-        scan.Found = result.isValid();
-        scan.Text = result.text();
-      }
+      const TScan scan = ScanImage(image, FormatOf(symbology, row->Decoded), row->Extended);
       EXPECT_TRUE(scan.Found) << "the screen's display does not scan; its picture: x11_weitere_"
                               << n << ".png";
       EXPECT_EQ(scan.Text, row->Decoded);
@@ -203,21 +196,14 @@ TEST_F(X11ScanTest, EveryOtherCodeScansFromTheScreen) {
 
 // The rows of several fields: the window gives them the one entry of the
 // selection window, which holds no tab; no input for their fields yet.
-// And the Data Matrix rows, which the screen test does not hold yet.
 TEST_F(X11ScanTest, EveryRowOfFieldsInTheOtherCodes) {
   std::string rows;
-  std::string dataMatrix;
-  for (const TSymbology symbology : WeitereRows()) {
-    if (RowOf(symbology).Sample.find('\t') != std::string_view::npos)
-      rows += " " + std::string(RowOf(symbology).Name);
-    else if (RowOf(symbology).DecoderFormats == "DataMatrix")
-      dataMatrix += " " + std::string(RowOf(symbology).Name);
-  }
-  // ZXing-C++ reads no GS1 DataMatrix from the screen at QT_SCALE_FACTOR=2
-  // (four device pixels a module); not yet looked into.
-  if (!rows.empty() || !dataMatrix.empty())
-    GTEST_SKIP() << "the window has no input for the fields of:" << rows
-                 << "; the Data Matrix rows are not read from the screen yet:" << dataMatrix;
+  for (const TSymbology symbology : WeitereRows())
+    if (RowOf(symbology).Sample.find('\t') != std::string_view::npos) {
+      rows += ' ';
+      rows += RowOf(symbology).Name;
+    }
+  if (!rows.empty()) GTEST_SKIP() << "the window has no input for the fields of:" << rows;
 }
 
 }  // namespace

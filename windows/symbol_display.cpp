@@ -22,15 +22,20 @@ namespace {
 constexpr int kDotsPerMeter96 = 3780;  // 96 dpi
 
 // `text` in `face` at `pointSize` on a 96-dpi image, transparent, the
-// glyphs' coverage in alpha: fully hinted, so that the faces put their bar
-// edges on pixel edges, and without subpixel colour.
-QImage LineAt96Dpi(const QString& text, const QString& face, int pointSize) {
+// glyphs' coverage in alpha, without subpixel colour: the bar faces fully
+// hinted, so that their instructions put the bar edges on pixel edges; a
+// two-dimensional symbol (`matrix`) unhinted. The matrix faces carry no
+// instructions, and FreeType's auto-hinter, which full hinting calls in for
+// them, moves the cells' horizontal edges by about half a pixel: every row
+// of modules became a grey band, and readers lost the symbol. Their modules
+// are whole pixels at the windows' size as designed (12 pt at 96 dpi: 2).
+QImage LineAt96Dpi(const QString& text, const QString& face, int pointSize, bool matrix) {
   QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
   probe.setDotsPerMeterX(kDotsPerMeter96);
   probe.setDotsPerMeterY(kDotsPerMeter96);
   QFont font(face);
   font.setPointSize(pointSize);
-  font.setHintingPreference(QFont::PreferFullHinting);
+  font.setHintingPreference(matrix ? QFont::PreferNoHinting : QFont::PreferFullHinting);
   font.setStyleStrategy(QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::NoFontMerging));
   const QFont onImage(font, &probe);
   const QFontMetrics metrics(onImage, &probe);
@@ -91,7 +96,7 @@ void TSymbolDisplay::SetSymbol(std::string_view barText, const QString& face, in
   Reset();
   const QString rows = QString::fromUtf8(barText.data(), qsizetype(barText.size()));
   // The private-use twins of the codes that text engines hide or fold.
-  Mask = LineAt96Dpi(matrix ? rows : FromBarText(barText), face, pointSize);
+  Mask = LineAt96Dpi(matrix ? rows : FromBarText(barText), face, pointSize, matrix);
   Rows = matrix ? int(rows.count(u'\n')) + 1 : 1;
   Matrix = matrix;
   HasSymbol = true;

@@ -7,7 +7,9 @@
 // scale of the desktop:
 //   1. the line is set in its face and size on a 96-dpi image, fully hinted,
 //      where the faces' instructions put every bar edge on a pixel edge
-//      (fonts/hinting.py), and the glyphs stand on whole pixels;
+//      (fonts/hinting.py), and the glyphs stand on whole pixels (the rows
+//      of a two-dimensional symbol unhinted, their modules whole pixels
+//      as designed);
 //   2. each pixel of that image becomes k x k device pixels, k being the
 //      desktop's scale rounded (device pixels for a pixel of a 96-dpi
 //      screen: the device pixel ratio times the logical resolution over
