@@ -7,7 +7,9 @@
 // {"options": [every option's name],
 //  "valued": [{"name", "values": [a list's values] or null for a number,
 //    "min", "max" (a number's range, else 0), "default", "metavar",
-//    "help", "german_help"}, ...],
+//    "help", "german_help", "parameter", "german_parameter" (a Calc
+//    function's parameter for it, else ""), "german_values": [the list's
+//    values in German, or empty]}, ...],
 //  "symbologies": [{"name", "display_name", "help", "german_help",
 //    "options": [names], "valued": [names], "matrix": a two-dimensional
 //    symbol, "fields": [the names of an entry's tab-separated fields, in
@@ -54,7 +56,10 @@ std::string Valued(const TValuedOptionRow& o) {
          ", \"values\": " + (o.Values.empty() ? std::string("null") : Words(o.Values)) +
          ", \"min\": " + std::to_string(o.Min) + ", \"max\": " + std::to_string(o.Max) +
          ", \"default\": " + Quoted(o.Default) + ", \"metavar\": " + Quoted(o.Metavar) +
-         ", \"help\": " + Quoted(o.Help) + ", \"german_help\": " + Quoted(o.GermanHelp) + "}";
+         ", \"help\": " + Quoted(o.Help) + ", \"german_help\": " + Quoted(o.GermanHelp) +
+         ", \"parameter\": " + Quoted(o.Parameter) +
+         ", \"german_parameter\": " + Quoted(o.GermanParameter) +
+         ", \"german_values\": " + Words(o.GermanValues) + "}";
 }
 
 std::string FieldList(const TSymbologyRow& row) {

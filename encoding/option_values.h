@@ -38,13 +38,24 @@ struct TValuedOptionRow {
   std::string_view Metavar;     // --help's name of the value: "L|M|Q|H", "N"
   std::string_view Help;        // one line of barfont-encode --help
   std::string_view GermanHelp;  // a Calc parameter's description (Windows-1252)
+  // Where a Calc function takes it as a parameter of its own after the
+  // entry, BARFONT_QR(Text; Fehlerkorrektur): the parameter's English and
+  // German names; empty where it is an option word alone. A row takes at
+  // most one such option.
+  std::string_view Parameter = {};
+  std::string_view GermanParameter = {};  // Windows-1252
+  // The list's values in German, in the order of Values, which that
+  // parameter takes too ("rechteckig" for rect); empty where they are the
+  // same.
+  std::string_view GermanValues = {};  // Windows-1252
 };
 
 // clang-format off
 inline constexpr std::array<TValuedOptionRow, kValuedOptionCount> kValuedOptions = {{
     {.Option = voEcc, .Name = "ecc", .Values = "L M Q H", .Default = "M", .Metavar = "L|M|Q|H",
      .Help = "error correction L 7 %, M 15 %, Q 25 %, H 30 % (M)",
-     .GermanHelp = "Fehlerkorrektur L, M, Q oder H (7, 15, 25 oder 30 %; ohne Angabe M)"},
+     .GermanHelp = "Fehlerkorrektur L, M, Q oder H (7, 15, 25 oder 30 %; ohne Angabe M)",
+     .Parameter = "error_correction", .GermanParameter = "Fehlerkorrektur"},
     {.Option = voQrVersion, .Name = "qr-version", .Values = "", .Min = 1, .Max = 40, .Default = "1",
      .Metavar = "N",
      .Help = "the smallest version 1-40, larger where data needs it",
@@ -59,7 +70,8 @@ inline constexpr std::array<TValuedOptionRow, kValuedOptionCount> kValuedOptions
     {.Option = voShape, .Name = "shape", .Values = "square rect dmre", .Default = "square",
      .Metavar = "square|rect|dmre",
      .Help = "Data Matrix square, rectangular, or with DMRE (square)",
-     .GermanHelp = "Form: square (quadratisch), rect (rechteckig), dmre (auch DMRE-Gr\xF6\xDF" "en)"},
+     .GermanHelp = "Form: square (quadratisch), rect (rechteckig), dmre (auch DMRE-Gr\xF6\xDF" "en)",
+     .Parameter = "shape", .GermanParameter = "Form", .GermanValues = "quadratisch rechteckig dmre"},
     // the sizes in the order of DmSizes() (encoding/datamatrix.h; its test
     // holds the two together)
     {.Option = voDmSize, .Name = "size",
@@ -106,9 +118,17 @@ constexpr bool ValuedOptionsAreWellFormed() {
       if (!((c >= 'a' && c <= 'z') || c == '-')) return false;
     if (row.Values.empty() ? (row.Min < 1 || row.Max < row.Min) : (row.Min != 0 || row.Max != 0))
       return false;
+    if (row.Parameter.empty() != row.GermanParameter.empty()) return false;
+    if (!row.GermanValues.empty()) {
+      std::size_t words = 1, germanWords = 1;
+      for (char c : row.Values) words += c == ' ' ? 1 : 0;
+      for (char c : row.GermanValues) germanWords += c == ' ' ? 1 : 0;
+      if (row.Values.empty() || words != germanWords) return false;
+    }
   }
   return true;
 }
 static_assert(ValuedOptionsAreWellFormed(),
               "kValuedOptions in the order of TValuedOption, each named, with its default and "
-              "help, a list or a number range from 1");
+              "help, a list or a number range from 1; a Calc parameter named in English and "
+              "German; German values one for each value");
