@@ -5,6 +5,7 @@
 # says why. Over a range, in an array formula, each cell gives its own
 # result, a refused one the same error value, as Calc's own functions do.
 import ctypes
+import json
 import os
 import struct
 
@@ -46,7 +47,21 @@ CODE39, CODE39_FULL_ASCII = REACHED["BARFONT_CODE39"]
 (GS1,), (UPCE,), (ISBN,) = REACHED["BARFONT_GS1"], REACHED["BARFONT_UPCE"], REACHED["BARFONT_ISBN"]
 (CODABAR,) = REACHED["BARFONT_CODABAR"]
 VARIANTS = dict(zip(("A", "B", "C", "EAN128", "AUTO"), REACHED["BARFONT_CODE128"]))
-ROW_FUNCTION = "BARFONT_"
+
+
+def _read_table():
+    """functions.json, which make_xcu.py writes from the registry beside
+    the interface: the rows' own functions ("functions": name to its row
+    and its fields' German names), the valued option each row takes as a
+    parameter of its own ("parameters": row to the option's name, values,
+    German values and the parameter's German name), and the library's
+    option words."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    with open(os.path.join(here, "functions.json"), encoding="utf-8") as f:
+        return json.load(f)
+
+
+TABLE = _read_table()
 
 # The add-in's own messages; those about an entry come from the library.
 NUMBER_MESSAGE = (
@@ -54,6 +69,10 @@ NUMBER_MESSAGE = (
     'TEXT(A2;"0000000000000"): eine Zahl verliert ihre f\u00fchrenden Nullen, '
     "und eine leere Zelle z\u00e4hlt als Zahl 0")
 MISSING_MESSAGE = "Bitte die Daten angeben"
+# A field given as a number, or the first one empty; the field's name first.
+FIELD_NUMBER_MESSAGE = (
+    "{}: bitte als Text angeben, f\u00fcr einen Betrag etwa mit TEXT(C2;\"0,00\"): eine "
+    "Zahl verliert ihre f\u00fchrenden Nullen, und eine leere Zelle z\u00e4hlt als Zahl 0")
 FLAG_MESSAGE = "Pr\u00fcfziffer: bitte WAHR oder FALSCH angeben"
 # Followed by the library's names, the last one after "oder".
 SYMBOLOGY_MESSAGE = "Die Symbologie bitte als Text angeben: {}"
@@ -63,6 +82,12 @@ CODE39_MESSAGE = (
     "Unbekannte Option f\u00fcr Code 39: bitte \u201echeck-digit\u201c, "
     "\u201efull-ascii\u201c oder \u201edemo\u201c")
 OPTIONS_TEXT_MESSAGE = "Die Optionen bitte als Text angeben, etwa \u201edemo post\u201c"
+# A valued option's own parameter: its German name, then its values.
+PARAMETER_MESSAGE = "{}: bitte {}, nicht \u201e{}\u201c"
+PARAMETER_TEXT_MESSAGE = "{}: bitte {} als Text angeben"
+# A quoted entry: at most so many characters, then an ellipsis; control
+# characters as their pictures, as the library quotes.
+QUOTED_CHARACTERS = 24
 LIBRARY_MESSAGE = "libbarfont ist nicht zu finden: {}"
 
 
@@ -78,6 +103,11 @@ def _error_value(code):
 
 ERR_ILLEGAL_ARGUMENT = _error_value(502)  # Err:502, as a refused single cell gives
 ERR_NOT_AVAILABLE = _error_value(32767)  # #N/A: past the end of a shorter range
+
+
+def _in_words(words):
+    """"A, B oder C"."""
+    return words[0] if len(words) == 1 else ", ".join(words[:-1]) + " oder " + words[-1]
 
 
 def _library_paths():
@@ -135,8 +165,7 @@ class Library:
         return names
 
     def symbology_message(self):
-        names = self.names()
-        return SYMBOLOGY_MESSAGE.format(", ".join(names[:-1]) + " oder " + names[-1])
+        return SYMBOLOGY_MESSAGE.format(_in_words(self.names()))
 
     def encode(self, symbology, options, entry):
         """(barcode string, readable text), or Refused with the reason;
@@ -210,12 +239,24 @@ def _entry(value):
     return value
 
 
-def _fields(first, others):
-    """The entry of a row of several fields: the fields joined by tabs,
-    those left out empty (the library drops empty ones at the end)."""
-    parts = [_entry(first)]
-    for value in others:
-        parts.append("" if value is None or value == "" else _entry(value))
+def _fields(names, first, others):
+    """The entry of a row of several fields (`names`, German): the fields
+    joined by tabs, those left out empty (the library drops empty ones at
+    the end). An empty cell reaches an add-in as the number 0, so a field
+    after the first that is 0 counts as empty; any other number is
+    refused naming its field, since a number has lost its leading zeros
+    (a PZN or a reference would change)."""
+    if not names:
+        return _entry(first)
+    parts = []
+    for i, value in enumerate((first,) + tuple(others)):
+        if i > 0 and (value is None or value == "" or (
+                isinstance(value, float) and value == 0)):
+            parts.append("")
+        elif isinstance(value, str):
+            parts.append(value)
+        else:
+            raise Refused(FIELD_NUMBER_MESSAGE.format(names[i]))
     while len(parts) > 1 and parts[-1] == "":
         parts.pop()
     return "\t".join(parts)
@@ -237,6 +278,55 @@ def _options(value):
     if not isinstance(value, str):
         raise Refused(OPTIONS_TEXT_MESSAGE)
     return value
+
+
+def _quoted(text):
+    """What a message quotes of `text`: control characters as their
+    pictures (U+2400 + code, U+2421 for DEL), at most QUOTED_CHARACTERS."""
+    shown = "".join(chr(0x2400 + ord(c)) if ord(c) < 0x20 else "\u2421" if c == "\x7f" else c
+                    for c in text[:QUOTED_CHARACTERS])
+    return shown + ("\u2026" if len(text) > QUOTED_CHARACTERS else "")
+
+
+def _parameter_word(parameter, word):
+    """A value of the option, in English or German and in any case, as the
+    library writes it; None for another word."""
+    values, german = parameter["values"], parameter["german_values"] or parameter["values"]
+    for value, german_value in zip(values, german):
+        if word.lower() in (value.lower(), german_value.lower()):
+            return value
+    return None
+
+
+def _option_text(symbology, value, named=None):
+    """The options of `symbology` as the library reads them ("demo
+    ecc=H"), from a cell's text. For a row with a valued option of its own
+    parameter (functions.json), a value of it given bare ("H", "rechteckig")
+    is that option, and another word that is neither an option word nor
+    "name=value" is refused naming the parameter. `named` is that
+    parameter's German name where the text is its argument, for a number
+    given there."""
+    parameter = TABLE["parameters"].get(symbology)
+    if parameter is None:
+        return _options(value)
+    values = _in_words(parameter["values"] + [
+        w for w in parameter["german_values"] if w not in parameter["values"]])
+    if value is None:
+        return ""
+    if not isinstance(value, str):
+        if named:
+            raise Refused(PARAMETER_TEXT_MESSAGE.format(named, values))
+        raise Refused(OPTIONS_TEXT_MESSAGE)
+    words = []
+    for word in value.split():
+        bare = _parameter_word(parameter, word)
+        if bare is not None:
+            words.append(parameter["option"] + "=" + bare)
+        elif "=" in word or word.lstrip("-").lower() in TABLE["option_words"]:
+            words.append(word)
+        else:
+            raise Refused(PARAMETER_MESSAGE.format(parameter["parameter"], values, _quoted(word)))
+    return " ".join(words)
 
 
 def _symbology(library, value):
@@ -330,32 +420,48 @@ class Functions(unohelper.Base, XFunctions, XServiceInfo):
         return self._call(1, lambda t: self._bar(CODABAR, "", t), text)
 
     # BARFONT_<NAME>(text; options): the function of a row that none of the
-    # above reaches, which make_xcu.py adds to the interface; the row's
-    # name is the function's, in lower case.
+    # above reaches, which make_xcu.py adds to the interface and to
+    # functions.json: the entry or the row's fields, the parameter of its
+    # valued option where it has one (BARFONT_QR(Text; Fehlerkorrektur;
+    # Optionen)), the options. That parameter takes option words too, as
+    # the options argument did before it came: BARFONT_QR(A2; "ecc=H").
     def __getattr__(self, name):
-        if not name.startswith(ROW_FUNCTION):
+        own = TABLE["functions"].get(name)
+        if own is None:
             raise AttributeError(name)
-        symbology = name[len(ROW_FUNCTION):].lower()
+        symbology, names = own["symbology"], own["fields"]
+        fields = max(len(names), 1)
+        parameter = TABLE["parameters"].get(symbology)
 
-        def row_function(text, *rest):
-            # a row of several fields: the fields, then the options
-            *fields, options = rest if rest else (None,)
-            return self._call(1, lambda t, *v: self._bar(
-                symbology, _options(v[-1]), _fields(t, v[:-1])), text, *fields, options)
-        return row_function
+        def options(words):
+            if parameter is None:
+                return _option_text(symbology, words[0])
+            return " ".join(w for w in (
+                _option_text(symbology, words[0], parameter["parameter"]),
+                _option_text(symbology, words[1])) if w)
+
+        def compute(first, *rest):
+            return self.library.encode(symbology, options(rest[fields - 1:]),
+                                       _fields(names, first, rest[:fields - 1]))[0]
+        return lambda *args: self._call(1, compute, *args)
 
     def BARFONT_TEXT(self, symbology, text, options):
-        return self._call(2, lambda s, t, o: self.library.encode(
-            _symbology(self.library, s), _options(o), _entry(t))[1], symbology, text, options)
+        def text_of(s, t, o):
+            s = _symbology(self.library, s)
+            return self.library.encode(s, _option_text(s, o), _entry(t))[1]
+        return self._call(2, text_of, symbology, text, options)
 
     def BARFONT_FONT(self, symbology, options):
-        return self._call(1, lambda s, o: self.library.face(
-            _symbology(self.library, s), _options(o)), symbology, options)
+        def face(s, o):
+            s = _symbology(self.library, s)
+            return self.library.face(s, _option_text(s, o))
+        return self._call(1, face, symbology, options)
 
     def BARFONT_MESSAGE(self, symbology, text, options):
         def message(s, t, o):
             try:
-                self.library.encode(_symbology(self.library, s), _options(o), _entry(t))
+                s = _symbology(self.library, s)
+                self.library.encode(s, _option_text(s, o), _entry(t))
                 return ""
             except Refused as e:
                 return str(e)

@@ -3,7 +3,7 @@
 the names and descriptions that Calc shows for them and their arguments in
 English and German, and the UNO interface barfont.idl.
 
-Usage: make_xcu.py REGISTRY_JSON XCU_OUTPUT IDL_TEMPLATE IDL_OUTPUT
+Usage: make_xcu.py REGISTRY_JSON XCU_OUTPUT IDL_TEMPLATE IDL_OUTPUT TABLE_OUTPUT
 
 REGISTRY_JSON is what barfont_registry_json writes. The functions of
 FUNCTIONS below keep the names and arguments that sheets already use; each
@@ -11,7 +11,11 @@ row that none of them reaches (REACHED in barfont_calc.py) gets a function
 of its own, BARFONT_<NAME>(text; options), named and described from its
 row, which barfont_calc.py answers by the row's name; a row of several
 fields takes one argument for each, by their German names, before the
-options.
+options; a row that takes a valued option with a parameter of its own
+(kValuedOptions' Parameter: QR Code's error correction, Data Matrix's
+shape) takes it after the entry, BARFONT_QR(Text; Fehlerkorrektur;
+Optionen). TABLE_OUTPUT, functions.json in the extension, tells
+barfont_calc.py the same: each such function's row, fields and parameter.
 """
 import ast
 import json
@@ -181,13 +185,45 @@ def field_arguments(fields):
     return arguments
 
 
-def row_function(row):
+def parameter_option(row, valued):
+    """The valued option a row takes as a parameter of its own, as the
+    registry gives it ({"name": "ecc", "parameter": ...}), or None."""
+    taken = [o for o in valued if o["name"] in row.get("valued", []) and o["parameter"]]
+    if len(taken) > 1:
+        raise SystemExit("%s: two valued options with a Calc parameter: %s"
+                         % (row["name"], ", ".join(o["name"] for o in taken)))
+    return taken[0] if taken else None
+
+
+def parameter_argument(option):
+    """The argument of a valued option's own parameter: its values, the
+    German ones too, and the option words that sheets gave it before."""
+    values = option["values"] or []
+    german = [w for w in option["german_values"] if w not in values]
+    en = 'Optional: %s: %s' % (quoted_list(values, '"%s"', "or"), option["help"])
+    de = "Optional: %s" % option["german_help"]
+    if german:
+        en += "; in German also %s" % quoted_list(german, '"%s"', "or")
+        de += "; auch %s" % quoted_list(german, "\u201e%s\u201c", "oder")
+    en += "; or option words as under options"
+    de += "; oder Optionsw\u00f6rter wie bei Optionen"
+    # UNO's identifiers take no "_": errorCorrection in the interface
+    first, *rest = option["parameter"].split("_")
+    idl_name = first + "".join(w.capitalize() for w in rest)
+    return (idl_name, option["parameter"], option["german_parameter"], en, de)
+
+
+def row_function(row, valued):
     """The function of a row that no function of FUNCTIONS reaches."""
     name = "BARFONT_" + row["name"].upper()
     face = row["faces"]["full"]
+    own = parameter_option(row, valued)
     # the valued options as the library's words: "ecc=..."
-    options = row["options"] + ["%s=..." % v for v in row.get("valued", [])]
+    options = row["options"] + ["%s=..." % v for v in row.get("valued", [])
+                                if own is None or v != own["name"]]
     arguments = field_arguments(row["fields"]) if row.get("fields") else [TEXT]
+    if own is not None:
+        arguments.append(parameter_argument(own))
     arguments += [(
         "options", "options", "Optionen",
         "Optional: %s, separated by spaces" % quoted_list(options, '"%s"', "or"),
@@ -200,11 +236,34 @@ def row_function(row):
             arguments)
 
 
-def functions(rows):
-    """FUNCTIONS, then the rows' own: (name, German name, English, German,
-    arguments)."""
+def own_rows(rows):
+    """The rows that no function of FUNCTIONS reaches."""
     reached_rows = {name for names in reached().values() for name in names}
-    return FUNCTIONS + [row_function(r) for r in rows if r["name"] not in reached_rows]
+    return [r for r in rows if r["name"] not in reached_rows]
+
+
+def functions(rows, valued):
+    """FUNCTIONS, then the rows' own: (name, German name, English, German,
+    arguments). `valued` is the registry's list of valued options."""
+    return FUNCTIONS + [row_function(r, valued) for r in own_rows(rows)]
+
+
+def table(option_words, rows, valued):
+    """What barfont_calc.py reads of the rows' own functions: each one's
+    row and its fields' names, each row's valued option with a parameter of
+    its own (its name, values, German values and German parameter name,
+    for the refusal), and the library's option words."""
+    out = {"functions": {}, "parameters": {}, "option_words": option_words}
+    for row in own_rows(rows):
+        out["functions"]["BARFONT_" + row["name"].upper()] = {
+            "symbology": row["name"], "fields": row.get("fields", [])}
+    for row in rows:
+        own = parameter_option(row, valued)
+        if own is not None:
+            out["parameters"][row["name"]] = {
+                "option": own["name"], "parameter": own["german_parameter"],
+                "values": own["values"], "german_values": own["german_values"]}
+    return out
 
 
 def localized(name, english, german):
@@ -241,29 +300,34 @@ def xcu(symbology, all_functions):
     return "\n".join(out) + "\n"
 
 
-def idl(template, rows):
+def idl(template, rows, valued):
     """barfont.idl with the rows' own functions after IDL_MARK."""
     # the first argument required, the others optional
     lines = ["  Results %s(%s);" % (f[0], ", ".join(
         ("[in] Cell %s" if i == 0 else "[in] any %s") % a[0] for i, a in enumerate(f[4])))
-             for f in functions(rows)[len(FUNCTIONS):]]
+             for f in functions(rows, valued)[len(FUNCTIONS):]]
     head, mark, rest = template.partition(IDL_MARK + "\n")
     if not mark:
         raise SystemExit("barfont.idl: no line %r" % IDL_MARK)
     return head + mark + "".join(line + "\n" for line in lines) + rest
 
 
-def main(registry, xcu_out, idl_in, idl_out):
+def main(registry, xcu_out, idl_in, idl_out, table_out):
     with open(registry, encoding="utf-8") as f:
-        rows = json.load(f)["symbologies"]
+        data = json.load(f)
+    rows, valued = data["symbologies"], data["valued"]
     argument = symbology_argument([r["name"] for r in rows])
     with open(xcu_out, "w", encoding="utf-8") as f:
-        f.write(xcu(argument, functions(rows)))
+        f.write(xcu(argument, functions(rows, valued)))
     with open(idl_in, encoding="utf-8") as f:
         template = f.read()
     with open(idl_out, "w", encoding="utf-8") as f:
-        f.write(idl(template, rows))
+        f.write(idl(template, rows, valued))
+    with open(table_out, "w", encoding="utf-8") as f:
+        json.dump(table(data["options"], rows, valued), f, ensure_ascii=False, indent=1,
+                  sort_keys=True)
+        f.write("\n")
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:5])
+    main(*sys.argv[1:6])

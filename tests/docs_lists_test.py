@@ -26,7 +26,8 @@ class UserGuide(unittest.TestCase):
         with open(ARGS.guide, encoding="utf-8") as f:
             cls.guide = f.read()
         with open(ARGS.registry, encoding="utf-8") as f:
-            cls.rows = json.load(f)["symbologies"]
+            registry = json.load(f)
+        cls.rows, cls.valued = registry["symbologies"], registry["valued"]
         cls.names = [r["name"] for r in cls.rows]
 
     def assert_lists_the_rows(self, listed, where):
@@ -53,7 +54,7 @@ class UserGuide(unittest.TestCase):
                 if line.startswith("| `BARFONT_")]
         shown = {(re.match(r" `(\w+)\(", r[1]).group(1), re.match(r" `(\w+)\(", r[2]).group(1))
                  for r in rows}
-        declared = {(f[1], f[0]) for f in make_xcu.functions(self.rows)}
+        declared = {(f[1], f[0]) for f in make_xcu.functions(self.rows, self.valued)}
         self.assertEqual((sorted(declared - shown), sorted(shown - declared)), ([], []),
                          "Calc functions (German, English): (missing, not declared)")
 
