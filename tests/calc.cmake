@@ -26,7 +26,8 @@ if(BARFONT_OXT)
     COMMAND ${_uno_python} ${CMAKE_CURRENT_SOURCE_DIR}/calc_sheet_test.py
             --oxt ${BARFONT_OXT} --encode $<TARGET_FILE:barfont-encode>
             --fonts ${BARFONT_FONT_DIR} --scan $<TARGET_FILE:calc_scan>
-            --registry ${BARFONT_REGISTRY_JSON} ${_sanitized})
+            --registry ${BARFONT_REGISTRY_JSON} --docs ${PROJECT_SOURCE_DIR}/docs/fonts.md
+            ${_sanitized})
   set_tests_properties(calc_sheet_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
     ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 else()

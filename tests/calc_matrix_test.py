@@ -22,7 +22,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from calc_office import Office  # noqa: E402
+from calc_office import Office, matrix_cells, published_sizes, store_pdf  # noqa: E402
 
 SKIP = 77
 # Entries of 5 to 300 characters: QR Code versions 1 to 13, Data Matrix
@@ -44,15 +44,6 @@ def skip(reason):
     sys.exit(SKIP)
 
 
-def published_sizes(docs):
-    """The sizes docs/fonts.md gives for Calc: the bold rows of its table."""
-    with open(docs, encoding="utf-8") as f:
-        text = f.read()
-    part = text[text.index("## Matrix symbols in LibreOffice Calc"):]
-    part = part[:part.index("\n## ")]
-    return [float(s) for s in re.findall(r"^\| \*\*([0-9.]+) pt\*\*", part, re.M)]
-
-
 def strings(encode, symbology, entries):
     run = subprocess.run([encode, "--json", "-s", symbology],
                          input="".join(e + "\n" for e in entries),
@@ -62,29 +53,10 @@ def strings(encode, symbology, entries):
 
 
 def print_sheet(office, texts, face, size, pdf):
-    import uno
-    from com.sun.star.beans import PropertyValue
-
     doc = office.new_sheet()
-    sheet = doc.Sheets.getByIndex(0)
-    style = doc.StyleFamilies.getByName("PageStyles").getByName(sheet.PageStyle)
-    style.HeaderIsOn = False
-    style.FooterIsOn = False
     cells = max(len(line) for t in texts for line in t.split("\n"))
-    # 2 modules a cell, size/8 pt a module, in 1/100 mm; and a margin
-    sheet.Columns.getByIndex(0).Width = int(cells * 2 * size / 8 * 2540 / 72) + 500
-    for row, text in enumerate(texts):
-        cell = sheet.getCellByPosition(0, row)
-        cell.setString(text)
-        cell.CharFontName = face
-        cell.CharHeight = size
-        cell.IsTextWrapped = True
-        if row:
-            sheet.Rows.getByIndex(row).IsStartOfNewPage = True
-    for row in range(len(texts)):
-        sheet.Rows.getByIndex(row).OptimalHeight = True
-    doc.storeToURL(uno.systemPathToFileUrl(pdf),
-                   (PropertyValue(Name="FilterName", Value="calc_pdf_Export"),))
+    matrix_cells(doc, texts, face, size, cells)
+    store_pdf(doc, pdf)
     doc.close(True)
 
 

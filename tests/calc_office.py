@@ -2,6 +2,7 @@
 with unopkg into a private profile, and soffice on that profile, headless,
 driven through UNO."""
 import os
+import re
 import shutil
 import subprocess
 import time
@@ -80,3 +81,49 @@ def install_extension(oxt, work):
     if run.returncode != 0:
         raise RuntimeError(f"unopkg add failed: {run.stdout}{run.stderr}")
     return profile
+
+
+def matrix_cells(doc, contents, face, size, cells):
+    """Column A of the first sheet set as docs/fonts.md gives it for matrix
+    symbols, one symbol a page: each text (a formula where it starts with
+    "=") in `face` at `size` pt, wrapped, the row at its optimal height,
+    the column wider than `cells` cells of 2 modules, no header or footer.
+    Then calculated, ready to print."""
+    sheet = doc.Sheets.getByIndex(0)
+    style = doc.StyleFamilies.getByName("PageStyles").getByName(sheet.PageStyle)
+    style.HeaderIsOn = False
+    style.FooterIsOn = False
+    # 2 modules a cell, size/8 pt a module, in 1/100 mm; and a margin
+    sheet.Columns.getByIndex(0).Width = int(cells * 2 * size / 8 * 2540 / 72) + 500
+    for row, text in enumerate(contents):
+        cell = sheet.getCellByPosition(0, row)
+        if text.startswith("="):
+            cell.setFormula(text)
+        else:
+            cell.setString(text)
+        cell.CharFontName = face
+        cell.CharHeight = size
+        cell.IsTextWrapped = True
+        if row:
+            sheet.Rows.getByIndex(row).IsStartOfNewPage = True
+    doc.calculateAll()
+    for row in range(len(contents)):
+        sheet.Rows.getByIndex(row).OptimalHeight = True
+
+
+def store_pdf(doc, pdf):
+    import uno
+    from com.sun.star.beans import PropertyValue
+
+    doc.storeToURL(uno.systemPathToFileUrl(pdf),
+                   (PropertyValue(Name="FilterName", Value="calc_pdf_Export"),))
+
+
+def published_sizes(docs):
+    """The sizes docs/fonts.md gives for matrix symbols in Calc: the bold
+    rows of its table."""
+    with open(docs, encoding="utf-8") as f:
+        text = f.read()
+    part = text[text.index("## Matrix symbols in LibreOffice Calc"):]
+    part = part[:part.index("\n## ")]
+    return [float(s) for s in re.findall(r"^\| \*\*([0-9.]+) pt\*\*", part, re.M)]

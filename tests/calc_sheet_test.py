@@ -13,9 +13,14 @@ The office runs with a German interface, where the functions must carry
 their German names and descriptions, and a formula typed with a German name
 must work.
 
+The rows of several fields are given one argument a field, and a QR Code
+and a Data Matrix made with their own parameter (Fehlerkorrektur, Form) are
+printed as docs/fonts.md sets matrix symbols and read back by ZXing-C++
+and zbar.
+
 Exit status 77 (skipped) when LibreOffice, its German language pack, its
-Python bridge or pdftoppm is missing; scripts/install-deps --test installs
-them.
+Python bridge, pdftoppm or zbarimg is missing; scripts/install-deps --test
+installs them.
 """
 import argparse
 import glob
@@ -27,7 +32,7 @@ import sys
 import tempfile
 import time
 
-from calc_office import Office, install_extension
+from calc_office import Office, install_extension, matrix_cells, published_sizes, store_pdf
 
 # The faces' names from the table of faces, as the fonts carry them.
 sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "fonts"))
@@ -116,6 +121,27 @@ CASES = [
     ('BARFONT_CODE39({};"full-ascii check-digit")', "code39ext", "check-digit", "Ab1$", "A+B1/DU"),
     ('BARFONT_CODE128({};"AUTO")', "code128", "", "M\u00fcller", "M\u00fcller"),
     ('BARFONT_CODE128({};"AUTO")', "code128", "", "5 \u20ac", None),
+    # The matrix rows' own parameter after the entry: QR Code's error
+    # correction (M where empty), Data Matrix's shape, in English or
+    # German and in any case; the option words that sheets gave in its
+    # place before keep working, and options may follow.
+    ('BARFONT_QR({};"H")', "qr", "ecc=H", "Hallo Welt", None),
+    ('BARFONT_QR({};"l")', "qr", "ecc=L", "Hallo Welt", None),
+    ('BARFONT_QR({};"")', "qr", "", "Hallo Welt", None),
+    ('BARFONT_QR({};"ecc=Q")', "qr", "ecc=Q", "Hallo Welt", None),
+    ('BARFONT_QR({};"demo")', "qr", "demo", "Hallo Welt", None),
+    ('BARFONT_QR({};"Q";"qr-version=5 eci=none")', "qr", "ecc=Q qr-version=5 eci=none",
+     "Gr\u00fc\u00dfe", None),
+    ('BARFONT_GS1QR({};"H")', "gs1qr", "ecc=H", "(01)09501101530003(10)AB-123", None),
+    ('BARFONT_DATAMATRIX({};"rect")', "datamatrix", "shape=rect", "4006381333931", None),
+    ('BARFONT_DATAMATRIX({};"Rechteckig")', "datamatrix", "shape=rect", "4006381333931", None),
+    ('BARFONT_DATAMATRIX({};"dmre")', "datamatrix", "shape=dmre", "A" * 60, None),
+    ('BARFONT_DATAMATRIX({};"quadratisch";"size=16x16")', "datamatrix", "shape=square size=16x16",
+     "4006381333931", None),
+    ('BARFONT_DATAMATRIX({};"shape=rect")', "datamatrix", "shape=rect", "4006381333931", None),
+    ('BARFONT_GS1DATAMATRIX({};"rect")', "gs1datamatrix", "shape=rect",
+     "(01)09501101530003(17)270101", None),
+    ('BARFONT_GS1DL({};"";"Q")', "gs1dl", "ecc=Q", "(01)09520123456788", None),
     # Numbers, which have lost their leading zeros, are refused.
     ("BARFONT_EAN({})", "ean", "", 36000291452.0, None),
     ("BARFONT_CODE39({})", "code39", "", 123.0, None),
@@ -153,6 +179,22 @@ USAGE = [
     ('BARFONT_FONT("ean";"demo"&UNICHAR(0)&"post")', 'BARFONT_MESSAGE("ean";"1";"demo"&UNICHAR(0))',
      "NUL-Zeichen"),
     ('BARFONT_CODE128("A";REPT("x";100000))', None, None),
+    # A bad value of a row's own parameter, named in German; the same word
+    # in BARFONT_MESSAGE's options says so.
+    ('BARFONT_QR("A";"X")', 'BARFONT_MESSAGE("qr";"A";"X")',
+     "Fehlerkorrektur: bitte L, M, Q oder H, nicht \u201eX\u201c"),
+    ('BARFONT_GS1QR("(01)09501101530003";"";"S")',
+     'BARFONT_MESSAGE("gs1qr";"(01)09501101530003";"S")',
+     "Fehlerkorrektur: bitte L, M, Q oder H, nicht \u201eS\u201c"),
+    ('BARFONT_DATAMATRIX("A";"rund")', 'BARFONT_MESSAGE("datamatrix";"A";"rund")',
+     "Form: bitte square, rect, dmre, quadratisch oder rechteckig, nicht \u201erund\u201c"),
+    ('BARFONT_DATAMATRIX("A";REPT("x";100))', 'BARFONT_MESSAGE("datamatrix";"A";REPT("x";100))',
+     "nicht \u201e" + "x" * 24 + "\u2026\u201c"),
+    ('BARFONT_QR("A";3)', None, None),
+    ('BARFONT_QR("A";"ecc=X")', 'BARFONT_MESSAGE("qr";"A";"ecc=X")',
+     "ecc nimmt L, M, Q oder H, nicht \u201eX\u201c"),
+    ('BARFONT_QR("A";"H";"shape=rect")', 'BARFONT_MESSAGE("qr";"A";"H shape=rect")',
+     "shape gilt nur f\u00fcr"),
 ]
 
 # Messages over long cells: each quotes 24 characters of what it was given,
@@ -213,13 +255,25 @@ GERMAN_NAMES = {
     "BARFONT_MESSAGE": "BARFONT_MELDUNG",
 }
 GERMAN_LANGPACK = "/usr/lib/libreoffice/program/resource/de"
+# The arguments a German interface shows, as the user guide gives them.
+GERMAN_ARGUMENTS = {
+    "BARFONT_ITF": ["Text", "Pr\u00fcfziffer"],
+    "BARFONT_QR": ["Text", "Fehlerkorrektur", "Optionen"],
+    "BARFONT_GS1QR": ["Text", "Fehlerkorrektur", "Optionen"],
+    "BARFONT_DATAMATRIX": ["Text", "Form", "Optionen"],
+    "BARFONT_GS1DATAMATRIX": ["Text", "Form", "Optionen"],
+    "BARFONT_EPCQR": ["Empf\u00e4nger", "IBAN", "Betrag", "Verwendungszweck", "BIC", "Referenz",
+                      "Zweckcode", "Hinweis", "Version", "Optionen"],
+    "BARFONT_SECURPHARM": ["PZN", "Charge", "Verfall", "Seriennummer", "Format", "Optionen"],
+    "BARFONT_GS1DL": ["Elementstring", "Domain", "Fehlerkorrektur", "Optionen"],
+}
 
 
-def cover_rows(rows, failures):
+def cover_rows(rows, valued, failures):
     """A case for each row's own function (make_xcu.py gives a row that no
     function above reaches one), and its German name; a row without any
     case fails, named."""
-    for name, german, *_ in make_xcu.functions(rows)[len(make_xcu.FUNCTIONS):]:
+    for name, german, *_ in make_xcu.functions(rows, valued)[len(make_xcu.FUNCTIONS):]:
         row = next(r for r in rows if "BARFONT_" + r["name"].upper() == name)
         GERMAN_NAMES[name] = german
         CASES.append((name + "({})", row["name"], "", row["sample"], None))
@@ -431,9 +485,10 @@ def check_german(office, doc, failures):
     for d in shown.values():
         if "Die " not in d["Description"] and "die " not in d["Description"]:
             failures.append(f"{d['Name']}: not a German description: {d['Description']!r}")
-    itf = shown.get("BARFONT_ITF")
-    if itf and [a.Name for a in itf["Arguments"]] != ["Text", "Pr\u00fcfziffer"]:
-        failures.append(f"BARFONT_ITF arguments: {[a.Name for a in itf['Arguments']]}")
+    for name, arguments in GERMAN_ARGUMENTS.items():
+        got = [a.Name for a in shown[name]["Arguments"]] if name in shown else None
+        if got != arguments:
+            failures.append(f"{name} arguments in German: {got}, want {arguments}")
     # the user guide's formulas as typed in a German Calc
     sheet = doc.Sheets.getByIndex(0)
     typed = [
@@ -451,6 +506,141 @@ def check_german(office, doc, failures):
         got = cell_result(sheet.getCellByPosition(6, row))
         if got != want:
             failures.append(f"{formula} typed in German: got {got}, want {want}")
+
+
+# The rows of several fields, each field in a cell of its own and the
+# function given one argument for each: (symbology, the fields, the
+# function's arguments after them, the same as the batch command's
+# options). The published examples: the EPC's guideline, securPharm's pack
+# in both forms, GS1 Digital Link's, the Swiss guidelines' sample bill.
+# Then one bad field of each, refused naming the field, as BARFONT_MESSAGE
+# gives it for the fields joined by tabs.
+FIELD_CASES = [
+    ("epcqr", ["Red Cross of Belgium", "BE72000000001616", "1", "Urgency fund", "BPOTBEB1", "",
+               "CHAR", "Sample EPC QR code", "001"], "", ""),
+    ("securpharm", ["03752864", "12345ABCD", "270600", "12345ABCDEF98765"], "", ""),
+    ("securpharm", ["03752864", "12345ABCD", "270600", "12345ABCDEF98765", "GS1"], "", ""),
+    ("gs1dl", ["(01)09520123456788(21)12345(10)ABC1(17)180426", ""], "", ""),
+    ("gs1dl", ["(01)09520123456788", "https://example.com"], ';"H"', "ecc=H"),
+    ("swissqr", ["CH5800791123000889012", "Robert Schneider AG", "Rue du Lac", "1268", "2501",
+                 "Biel", "CH", "199.95", "CHF", "", "", "", "", "", "", "RF18539007547034"],
+     "", ""),
+]
+FIELD_REFUSALS = [
+    ("epcqr", ["Red Cross of Belgium", "BE72000000001617", "1"], "IBAN: "),
+    ("securpharm", ["03752865", "12345ABCD", "270600", "12345ABCDEF98765"], "PZN: "),
+    ("gs1dl", ["(01)09520123456788", "ftp://example.com"], "Domain: "),
+    ("swissqr", ["CH5800791123000889013", "Robert Schneider AG", "Rue du Lac", "1268", "2501",
+                 "Biel", "CH"], "Konto: "),
+]
+
+
+def column(n):
+    return chr(ord("A") + n) if n < 26 else "A" + chr(ord("A") + n - 26)
+
+
+def check_fields(office, encode, failures):
+    """Each field row's function with one argument a field: the string
+    barfont-encode gives for the fields joined by tabs; a bad field the
+    error value, and BARFONT_MESSAGE over TEXTJOIN(CHAR(9)...) of the same
+    cells, as the user guide gives it, naming the field."""
+    doc = office.new_sheet()
+    sheet = doc.Sheets.getByIndex(0)
+    cases = FIELD_CASES + [(symbology, fields, "", "") for symbology, fields, _ in FIELD_REFUSALS]
+    width = max(len(fields) for _, fields, _, _ in cases)
+    for row, (symbology, fields, after, _) in enumerate(cases):
+        for col, field in enumerate(fields):
+            sheet.getCellByPosition(col, row).setString(field)
+        cells = f"A{row + 1}:{column(len(fields) - 1)}{row + 1}"
+        arguments = ";".join(f"{column(col)}{row + 1}" for col in range(len(fields)))
+        sheet.getCellByPosition(width, row).setFormula(
+            f"=BARFONT_{symbology.upper()}({arguments}{after})")
+        sheet.getCellByPosition(width + 1, row).setFormula(
+            f'=BARFONT_MESSAGE("{symbology}";TEXTJOIN(CHAR(9);0;{cells}))')
+    doc.calculateAll()
+    for row, (symbology, fields, after, options) in enumerate(cases):
+        o = batch(encode, symbology, options, ["\t".join(fields)])[0]
+        got = [cell_result(sheet.getCellByPosition(width + i, row)) for i in (0, 1)]
+        name = f"BARFONT_{symbology.upper()}({'; '.join(fields)[:60]}...{after})"
+        if row < len(FIELD_CASES):
+            if o["kind"] != "barcode" or got != [("text", o["bar_text"]), ("text", "")]:
+                failures.append(f"{name}: got {str(got)[:200]}, barfont-encode gives "
+                                f"{o.get('message', 'a barcode')}")
+            continue
+        says = FIELD_REFUSALS[row - len(FIELD_CASES)][2]
+        if (got != [("error", ERR_ILLEGAL_ARGUMENT), ("text", o.get("message"))]
+                or not o.get("message", "").startswith(says)):
+            failures.append(f"{name}: got {got}, want the error value and {o.get('message')!r} "
+                            f"naming {says!r}")
+    # A number in a field is refused (a PZN or a reference would have lost
+    # its leading zeros), an amount as much as a PZN: the user guide asks
+    # for TEXT(). An empty cell, which reaches the add-in as 0, is an empty
+    # field, as above.
+    row = len(cases)
+    sheet.getCellByPosition(0, row).setString("Red Cross of Belgium")
+    sheet.getCellByPosition(1, row).setString("BE72000000001616")
+    sheet.getCellByPosition(2, row).setValue(12.5)
+    sheet.getCellByPosition(3, row).setFormula(f"=BARFONT_EPCQR(A{row + 1};B{row + 1};C{row + 1})")
+    doc.calculateAll()
+    got = cell_result(sheet.getCellByPosition(3, row))
+    if got != ("error", ERR_ILLEGAL_ARGUMENT):
+        failures.append(f"BARFONT_EPCQR with the amount a number: got {got}, want the error value")
+    doc.close(True)
+
+
+# One QR Code and one Data Matrix from their own parameter, printed as the
+# recipe of docs/fonts.md sets them: (formula, entry, ZXing-C++'s format,
+# zbar's type or None where zbar reads none).
+MATRIX_PRINTS = [
+    ('=BARFONT_QR(B1;"H")', "https://example.org/rechnung?nr=2027-0042&gr\u00fc\u00dfe=K\u00f6ln",
+     "QRCode", "QR-Code"),
+    ('=BARFONT_DATAMATRIX(B2;"rechteckig")', "Charge AB-123, verwendbar bis 2027-06",
+     "DataMatrix", None),
+]
+
+
+def print_matrix(office, docs, work, scan, failures):
+    """The cells at the smallest size docs/fonts.md publishes for Calc,
+    printed to PDF, each page read at 600 dpi by ZXing-C++ and, for the QR
+    Code, by zbar: exactly the entry."""
+    sizes = published_sizes(docs)
+    if not sizes:
+        failures.append("docs/fonts.md publishes no size for Calc")
+        return
+    size = sizes[0]
+    doc = office.new_sheet()
+    sheet = doc.Sheets.getByIndex(0)
+    for row, (_, entry, _, _) in enumerate(MATRIX_PRINTS):
+        sheet.getCellByPosition(1, row).setString(entry)
+    # wide enough for the longer symbol, a 37 x 37 QR Code and its quiet zone
+    matrix_cells(doc, [formula for formula, *_ in MATRIX_PRINTS], "Matrix", size, 24)
+    for row, (formula, *_) in enumerate(MATRIX_PRINTS):
+        text = sheet.getCellByPosition(0, row).getString()
+        if sheet.getCellByPosition(0, row).getError() or "\n" not in text:
+            failures.append(f"{formula}: no symbol in the cell ({text[:40]!r})")
+    pdf = os.path.join(work, "matrix.pdf")
+    store_pdf(doc, pdf)
+    doc.close(True)
+    # the top left of each page, where the cell stands, at 600 dpi
+    prefix = os.path.join(work, "matrix")
+    subprocess.run(["pdftoppm", "-r", "600", "-gray", "-x", "0", "-y", "0", "-W", "2400",
+                    "-H", "2400", pdf, prefix], check=True)
+    pages = sorted(glob.glob(prefix + "-*.pgm"))
+    if len(pages) != len(MATRIX_PRINTS):
+        failures.append(f"{len(pages)} pages printed for {len(MATRIX_PRINTS)} matrix cells")
+        return
+    lines = subprocess.run([scan, "--crop"] + pages, capture_output=True, text=True,
+                           check=True).stdout.splitlines()
+    for (formula, entry, zxing, zbar), page, line in zip(MATRIX_PRINTS, pages, lines):
+        parts = line.split(" ", 2)
+        if len(parts) < 3 or parts[0] != zxing or json.loads(parts[2]) != entry:
+            failures.append(f"{formula} printed: ZXing-C++ reads {line[:80]!r}, want {entry!r}")
+        if zbar:
+            read = subprocess.run(["zbarimg", "-q", "--raw", "-Sdisable", "-Sqrcode.enable", page],
+                                  capture_output=True, check=False).stdout.decode(
+                                      "utf-8", "replace")
+            if read != entry + "\n":
+                failures.append(f"{formula} printed: zbar reads {read[:80]!r}, want {entry!r}")
 
 
 def print_and_scan(office, prints, work, scan, failures):
@@ -497,7 +687,7 @@ def print_and_scan(office, prints, work, scan, failures):
 
 def main():
     parser = argparse.ArgumentParser()
-    for option in ("--oxt", "--encode", "--fonts", "--scan", "--registry"):
+    for option in ("--oxt", "--encode", "--fonts", "--scan", "--registry", "--docs"):
         parser.add_argument(option, required=True)
     parser.add_argument("--sanitized", action="store_true")
     args = parser.parse_args()
@@ -508,7 +698,7 @@ def main():
         import uno  # noqa: F401
     except ImportError:
         skip("needs LibreOffice's Python bridge (python3-uno)")
-    for tool in ("soffice", "unopkg", "pdftoppm"):
+    for tool in ("soffice", "unopkg", "pdftoppm", "zbarimg"):
         if shutil.which(tool) is None:
             skip(f"needs {tool}")
     if not os.path.isdir(GERMAN_LANGPACK):
@@ -516,7 +706,8 @@ def main():
 
     failures = []
     with open(args.registry, encoding="utf-8") as f:
-        cover_rows(json.load(f)["symbologies"], failures)
+        registry = json.load(f)
+    cover_rows(registry["symbologies"], registry["valued"], failures)
     # As root, unopkg runs as nobody, who must reach the folder.
     work = tempfile.mkdtemp(prefix="barfont-calc-", dir="/tmp" if os.geteuid() == 0 else None)
     started = time.monotonic()
@@ -529,6 +720,8 @@ def main():
             check_german(office, doc, failures)
             doc.close(True)
             check_arrays(office, args.encode, failures)
+            check_fields(office, args.encode, failures)
+            print_matrix(office, args.docs, work, args.scan, failures)
             print_and_scan(office, prints, work, args.scan, failures)
         finally:
             office.close()
