@@ -196,10 +196,10 @@ def setup_cmap(fb, codes, is_typed):
     cmap.tables.sort(key=lambda t: (t.platformID, t.platEncID))
 
 
-def setup_names(fb, pair, face, version):
+def setup_names(fb, pair, face, version, ocrb=False):
+    """The name table; `ocrb` when the face draws outlines of OCR-B."""
     major, minor = version
-    copyright_text = COPYRIGHT + (OCRB_COPYRIGHT if pair.symbology == "ean"
-                                  else "")
+    copyright_text = COPYRIGHT + (OCRB_COPYRIGHT if ocrb else "")
     fb.setupNameTable({
         "copyright": copyright_text,
         "familyName": face.family,
@@ -255,7 +255,9 @@ def build_font(pair, face, digits, version, epoch, is_typed=False):
     hinted, hinted_names = setup_glyphs(fb, g, glyphs, codes, digits, is_typed)
     fb.setupHorizontalHeader(ascent=g.ascent, descent=-g.descent, lineGap=0)
     setup_cmap(fb, codes, is_typed)
-    setup_names(fb, pair, face, version)
+    # the human-readable digits and the typed faces' text are OCR-B's
+    setup_names(fb, pair, face, version,
+                is_typed or any(glyph.digit for glyph in glyphs.values()))
     setup_os2(fb, g, glyphs, codes, is_typed)
     fb.setupPost(isFixedPitch=0, underlinePosition=-g.descent // 2,
                  underlineThickness=g.module)

@@ -17,16 +17,9 @@ import faces as fc  # noqa: E402
 MM_PER_POINT = 25.4 / 72
 DPIS = (203, 300, 600)
 # The smallest module called safe: 0.19 mm (7.5 mil) for what general-purpose
-# scanners read; for EAN/UPC GS1's minimum, 80 % of the nominal 0.33 mm.
+# scanners read, unless the symbology's module (symbologies/) gives its own
+# MIN_MODULE_MM, and a MAX_MODULE_MM where a larger module is not allowed.
 MIN_MODULE_MM = 0.19
-EAN_NOMINAL_MM = 0.33
-EAN_MIN_MODULE_MM = 0.8 * EAN_NOMINAL_MM
-# ITF-14: GS1's smallest module. The 4-state codes: 24 bars per inch, the
-# most the carriers allow, a bar and its space being 2 modules.
-ITF14_MIN_MODULE_MM = 0.495
-FOUR_STATE_MIN_MODULE_MM = 25.4 / 24 / 2
-# and 20 bars per inch the fewest: no larger module.
-FOUR_STATE_MAX_MODULE_MM = 25.4 / 20 / 2
 # Fewer dots than this a module cannot keep its element widths apart.
 MIN_DOTS = 2
 
@@ -62,14 +55,15 @@ MATRIX_MIN_MODULE_MM = 0.4
 
 
 def min_module_mm(pair):
-    return {"ean": EAN_MIN_MODULE_MM, "itf14": ITF14_MIN_MODULE_MM,
-            "fourstate": FOUR_STATE_MIN_MODULE_MM,
-            "matrix": MATRIX_MIN_MODULE_MM}.get(pair.symbology, MIN_MODULE_MM)
+    if pair in fc.MATRIX_FACE_PAIRS:
+        return MATRIX_MIN_MODULE_MM
+    return getattr(fc.SYMBOLOGIES[pair.symbology], "MIN_MODULE_MM",
+                   MIN_MODULE_MM)
 
 
 def max_module_mm(pair):
-    return FOUR_STATE_MAX_MODULE_MM if pair.symbology == "fourstate" \
-        else float("inf")
+    return getattr(fc.SYMBOLOGIES.get(pair.symbology), "MAX_MODULE_MM",
+                   float("inf"))
 
 
 def safe_points(pair, dpi):
@@ -84,8 +78,9 @@ def safe_points(pair, dpi):
 def ean_points(percent):
     """The point size of the EAN faces for a module of `percent` % of the
     nominal size."""
-    pair = next(p for p in fc.FACE_PAIRS if p.symbology == "ean")
-    return percent / 100 * EAN_NOMINAL_MM / module_mm(pair, 1)
+    ean = fc.SYMBOLOGIES["ean"]
+    return percent / 100 * ean.NOMINAL_MODULE_MM / module_mm(
+        ean.FACE_PAIRS[0], 1)
 
 
 def table():
@@ -115,8 +110,9 @@ def ean_table():
              "|---|" + "---|" * len(percents),
              "| point size | " + " | ".join("%.2f pt" % ean_points(p)
                                            for p in percents) + " |",
-             "| module | " + " | ".join("%.3f mm" % (p / 100 * EAN_NOMINAL_MM)
-                                       for p in percents) + " |"]
+             "| module | " + " | ".join(
+                 "%.3f mm" % (p / 100 * fc.SYMBOLOGIES["ean"].NOMINAL_MODULE_MM)
+                 for p in percents) + " |"]
     return "\n".join(lines) + "\n"
 
 

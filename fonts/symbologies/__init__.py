@@ -15,7 +15,9 @@ by ORDER; nothing else names them. A module holds:
 - `ORDER`, the place of its faces among all faces (the header's
   `kBarcodeFaces`, the fonts page), and `CHARMAP_ORDER` where its
   constants stand elsewhere in the header's `charmap::` (ORDER when not
-  given). A new symbology takes the next number.
+  given). A new symbology takes the next number;
+- where print_sizes.py's general smallest safe module does not hold,
+  `MIN_MODULE_MM`, and `MAX_MODULE_MM` where a larger one is not allowed.
 
 Every pattern lists its elements from left to right, bar first unless said
 otherwise, each as a digit: a width in modules for Code 128, Code 93 and

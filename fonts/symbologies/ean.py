@@ -61,6 +61,10 @@ UPCE_PARITY = (
 GEOMETRY = Geometry(upm=45 * 32, module=64, wide=0, quiet=11 * 64,
                     bar_top=88 * 32, bar_bottom=540, ascent=90 * 32,
                     descent=4 * 32)
+# The smallest module that print_sizes.py calls safe: GS1's minimum, 80 %
+# of the nominal 0.33 mm.
+NOMINAL_MODULE_MM = 0.33
+MIN_MODULE_MM = 0.8 * NOMINAL_MODULE_MM
 
 FACE_PAIRS = (
     FacePair("Ean", "ean", 34, GEOMETRY,

@@ -23,6 +23,10 @@ GEOMETRY = Geometry(upm=11 * 128, module=128, wide=2 * 128,
 IMB_GEOMETRY = Geometry(upm=11 * 128, module=128, wide=2 * 128, quiet=0,
                         bar_top=816, bar_bottom=0, ascent=880, descent=64,
                         tracker_bottom=273, tracker_top=543)
+# The modules that print_sizes.py calls safe: 24 bars per inch the most the
+# carriers allow, a bar and its space being 2 modules, and 20 the fewest.
+MIN_MODULE_MM = 25.4 / 24 / 2
+MAX_MODULE_MM = 25.4 / 20 / 2
 
 FACE_PAIRS = (
     FacePair("FourState", "fourstate", 18, GEOMETRY,

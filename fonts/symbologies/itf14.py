@@ -16,6 +16,8 @@ CHARMAP_ORDER = 4
 GEOMETRY = Geometry(upm=20 * 64, module=64, wide=160, quiet=10 * 64,
                     bar_top=65 * 64, bar_bottom=5 * 64, ascent=71 * 64,
                     descent=2 * 64, bearer=5 * 64)
+# The smallest module that print_sizes.py calls safe: GS1's.
+MIN_MODULE_MM = 0.495
 
 FACE_PAIRS = (
     FacePair("Itf14", "itf14", 30, GEOMETRY,
