@@ -12,9 +12,20 @@
 #include "encoding/matrix.h"
 #include "encoding/outcome.h"
 
+// Characters of zero advance that the faces draw over the cells (the Swiss
+// cross): code FirstCode + k before cell Column of cell row FirstRow + k,
+// for k below Rows.
+struct TMatrixMarks {
+  int FirstRow = 0;
+  int Rows = 0;
+  int Column = 0;
+  int FirstCode = 0;
+};
+
 // The text, UTF-8, in `out` (replaced).
-void MatrixText(const TMatrix& matrix, int quiet, std::string& out);
+void MatrixText(const TMatrix& matrix, int quiet, std::string& out, const TMatrixMarks& marks = {});
 
 // A barcode outcome of the symbol: its text with `quiet` modules of quiet
 // zone, and its rows and columns.
-void SetMatrixOutcome(const TMatrix& matrix, int quiet, TEncodeOutcome& out);
+void SetMatrixOutcome(const TMatrix& matrix, int quiet, TEncodeOutcome& out,
+                      const TMatrixMarks& marks = {});

@@ -25,6 +25,7 @@ enum TValuedOption : unsigned char {
   voShape,      // the Data Matrix sizes: square, rectangular, or with the extension
   voDmSize,     // the smallest Data Matrix size
   voBearers,    // ITF-14's bearer bars: above and below, or a frame
+  voCross,      // the Swiss QR-bill's Swiss cross, or none
   kValuedOptionCount,
 };
 
@@ -86,6 +87,10 @@ inline constexpr std::array<TValuedOptionRow, kValuedOptionCount> kValuedOptions
      .Metavar = "top-bottom|frame",
      .Help = "ITF-14's bearer bars: above and below, or a frame",
      .GermanHelp = "ITF-14: Tr\xE4" "gerbalken oben und unten (top-bottom) oder als Rahmen (frame)"},
+    {.Option = voCross, .Name = "cross", .Values = "swiss none", .Default = "swiss",
+     .Metavar = "swiss|none",
+     .Help = "Swiss QR: the Swiss cross over the centre, or none (swiss)",
+     .GermanHelp = "Schweizerkreuz in der Mitte (swiss) oder ohne Kreuz (none)"},
 }};
 // clang-format on
 

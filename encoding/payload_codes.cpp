@@ -10,9 +10,11 @@
 
 namespace {
 
-// A payload's QR Code at the level and largest version its code fixes.
+// A payload's QR Code at the level and largest version its code fixes,
+// with `overlay`'s marks where one is given.
 void QrRow(std::string_view entry, void (*build)(std::string_view, TPayload&), TQrLevel level,
-           int maxVersion, TEncodeOutcome& out) {
+           int maxVersion, TEncodeOutcome& out,
+           void (*overlay)(int version, TMatrix&, TMatrixMarks&) = nullptr) {
   out.Reset();
   if (entry.empty()) return SetBlank(out);
   TPayload p;
@@ -21,7 +23,9 @@ void QrRow(std::string_view entry, void (*build)(std::string_view, TPayload&), T
   TQrSymbol s;
   std::string message;
   if (!PayloadQr(p, level, maxVersion, s, message)) return SetMessage(out, message);
-  SetMatrixOutcome(s.Matrix, kQrQuietZone, out);
+  TMatrixMarks marks;
+  if (overlay != nullptr) overlay(s.Version, s.Matrix, marks);
+  SetMatrixOutcome(s.Matrix, kQrQuietZone, out, marks);
 }
 
 }  // namespace
@@ -30,8 +34,9 @@ void EncodeEpcQr(std::string_view entry, const TSymbologyOptions&, TEncodeOutcom
   QrRow(entry, BuildEpcQr, kEpcLevel, kEpcMaxVersion, out);
 }
 
-void EncodeSwissQr(std::string_view entry, const TSymbologyOptions&, TEncodeOutcome& out) {
-  QrRow(entry, BuildSwissQr, kSwissLevel, kSwissMaxVersion, out);
+void EncodeSwissQr(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out) {
+  const bool cross = ValueText(options.Values, voCross) == "swiss";
+  QrRow(entry, BuildSwissQr, kSwissLevel, kSwissMaxVersion, out, cross ? SwissCross : nullptr);
 }
 
 void EncodeGs1DigitalLink(std::string_view entry, const TSymbologyOptions& options,

@@ -5,6 +5,11 @@
 #include "encoding/bank_checks.h"
 #include "encoding/messages.h"
 #include "encoding/outcome.h"
+#include "fonts/faces.h"
+
+static_assert(charmap::kSwissCrossVersions == kSwissMaxVersion &&
+                  charmap::kSwissCrossQuietZone == kQrQuietZone,
+              "the faces' Swiss cross drawn for the versions and the quiet zone the row gives");
 
 namespace {
 
@@ -155,4 +160,16 @@ void BuildSwissQr(std::string_view entry, TPayload& out) {
     return refuse(Message(msPayloadChars, {std::to_string(chars), std::to_string(kSwissMaxChars)}));
   }
   out.Ok = true;
+}
+
+void SwissCross(int version, TMatrix& matrix, TMatrixMarks& marks) {
+  using namespace charmap;
+  const int* layout = kSwissCross[version - 1];
+  const int clear = layout[kSwissCrossClear];
+  for (int r = clear; r < matrix.Rows - clear; ++r)
+    for (int c = clear; c < matrix.Columns - clear; ++c) matrix.Set(r, c, false);
+  marks = {.FirstRow = layout[kSwissCrossRow],
+           .Rows = layout[kSwissCrossPieces],
+           .Column = layout[kSwissCrossColumn],
+           .FirstCode = layout[kSwissCrossFirstCode]};
 }

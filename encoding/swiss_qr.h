@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "encoding/matrix.h"
+#include "encoding/matrix_text.h"
 #include "encoding/payload_fields.h"
 #include "encoding/qr.h"
 
@@ -51,3 +53,12 @@ bool IsQrIban(std::string_view iban);
 // message; EPD; the billing information and the alternative procedures,
 // where given.
 void BuildSwissQr(std::string_view entry, TPayload& out);
+
+// The Swiss cross over a QR Code of `version` (at most kSwissMaxVersion)
+// with its quiet zone of kQrQuietZone modules: every module that the 7 mm
+// square of the 46 mm symbol touches made light in `matrix` (the level M
+// restores them, as it restores those under a printed cross), and in
+// `marks` the matrix faces' pieces of the cross, which draw the black
+// square with the white cross over them at the style guide's size
+// (fonts/matrix_face.py).
+void SwissCross(int version, TMatrix& matrix, TMatrixMarks& marks);

@@ -100,6 +100,13 @@ MATRIX_FACES = tuple(f for pair in MATRIX_FACE_PAIRS
 MATRIX_BASE = 0x2800        # the Braille patterns: pattern n at U+2800 + n
 MATRIX_PUA_BASE = 0xE000    # the same glyphs again, for a program that
                             # takes no Braille (not what the encoders give)
+# The Swiss cross over the Swiss QR-bill's QR Code (matrix_face.py): pieces
+# of zero advance from this private-use code point on, for the versions up
+# to SWISS_CROSS_VERSIONS (the bill's largest), drawn where the QR Code's
+# quiet zone of QR_QUIET_ZONE modules puts the symbol's centre.
+MATRIX_CROSS_BASE = 0xE100
+SWISS_CROSS_VERSIONS = 25
+QR_QUIET_ZONE = 4
 MATRIX_CELL_COLUMNS = 2
 MATRIX_CELL_ROWS = 4
 # The bit of pattern n for the module at (row, column) of a cell.

@@ -6,6 +6,7 @@ fonts. Plain constexpr data, no Qt.
 import os
 
 import faces as fc
+import matrix_face
 import print_sizes as ps
 from symbologies import ean
 
@@ -127,7 +128,7 @@ def charmap_constants():
         "digits by the check digit, for number system 0.",
         ("kUpceParity", "texts", ean.UPCE_PARITY),
         ("kEan2Parity", "texts", ean.EAN2_PARITY),
-        ("kEan5Parity", "texts", ean.EAN5_PARITY))
+        ("kEan5Parity", "texts", ean.EAN5_PARITY)) + matrix_face.cross_export()
     return "\n".join("// " + row if isinstance(row, str) else charmap_constant(*row)
                      for row in rows)
 

@@ -215,7 +215,7 @@ BOUNDED = [
      "Unbekannte Symbologie \u201e" + "q" * 24 + ELLIPSIS + "\u201c"),
     ('BARFONT_MESSAGE("ean";"1";"demo "&REPT("x";100000))',
      "Unbekannte Option \u201e" + "x" * 24 + ELLIPSIS
-     + "\u201c: demo, post, check-digit, pad, ecc=..., qr-version=..., eci=..., modulo=..., shape=..., size=... oder bearers=..."),
+     + "\u201c: demo, post, check-digit, pad, ecc=..., qr-version=..., eci=..., modulo=..., shape=..., size=..., bearers=... oder cross=..."),
 ]
 
 # An odd entry that Code 128 C or 2 of 5 would pad with a 0 is refused, not

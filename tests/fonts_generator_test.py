@@ -170,10 +170,25 @@ class BuiltFonts(unittest.TestCase):
                                      (height, 0))
                     self.assertTrue(os2.fsSelection & (1 << 7), "USE_TYPO_METRICS")
                     cmap = font.getBestCmap()
-                    self.assertEqual(set(cmap), set(range(0x2800, 0x2900))
+                    # the Swiss cross: pieces of zero advance, none reaching
+                    # beyond its line further than a cell does
+                    crosses = {c for c in cmap if c >= fc.MATRIX_CROSS_BASE}
+                    self.assertEqual(crosses, set(range(fc.MATRIX_CROSS_BASE,
+                                                        fc.MATRIX_CROSS_BASE + len(crosses))))
+                    self.assertGreaterEqual(len(crosses), fc.SWISS_CROSS_VERSIONS)
+                    self.assertEqual(set(cmap) - crosses, set(range(0x2800, 0x2900))
                                      | set(range(0xE000, 0xE100)))
                     glyf, hmtx = font["glyf"], font["hmtx"]
+                    for code in crosses:
+                        name = cmap[code]
+                        glyph = glyf[name]
+                        self.assertEqual(hmtx[name], (0, glyph.xMin))
+                        self.assertGreater(glyph.numberOfContours, 0)
+                        self.assertGreaterEqual(glyph.yMin, -fc.MATRIX_OVERLAP)
+                        self.assertLessEqual(glyph.yMax, height + fc.MATRIX_OVERLAP)
                     for code, name in cmap.items():
+                        if code in crosses:
+                            continue
                         advance, lsb = hmtx[name]
                         self.assertEqual(advance, fc.MATRIX_CELL_COLUMNS * g.module)
                         glyph = glyf[name]
@@ -211,7 +226,7 @@ class BuiltFonts(unittest.TestCase):
                 if name in typed and code == 32:
                     continue
                 # a matrix face's blank cell, the quiet zone
-                if name in matrix and code & 0xFF == 0:
+                if name in matrix and code & 0xFF == 0 and code < fc.MATRIX_CROSS_BASE:
                     self.assertEqual(glyf[glyph_name].numberOfContours, 0)
                     continue
                 with self.subTest(face=name, code=code):

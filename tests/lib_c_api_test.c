@@ -134,7 +134,7 @@ static const struct Case kCases[] = {
     {"ean128", 0, "(\xC2\x81)1", 0, BARFONT_KIND_MESSAGE, "", 0, "", 0,
      "Unbekannter AI (<U+0081>)", NULL, 0, NULL},
     {"ean", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", 0, "", 0,
-     "Unbekannte Option \xE2\x80\x9E\xE2\x90\x9B[1m\xE2\x80\x9C: demo, post, check-digit, pad, ecc=..., qr-version=..., eci=..., modulo=..., shape=..., size=... oder bearers=...",
+     "Unbekannte Option \xE2\x80\x9E\xE2\x90\x9B[1m\xE2\x80\x9C: demo, post, check-digit, pad, ecc=..., qr-version=..., eci=..., modulo=..., shape=..., size=..., bearers=... oder cross=...",
      NULL, 0, "\x1B[1m"},
     /* A NUL byte is a character of the entry, not its end. */
     {"code39", 0, "A\0B", 3, BARFONT_KIND_BLANK, "", 0, "", 0, NULL, NULL, 0, NULL},
@@ -164,7 +164,7 @@ static const struct Case kCases[] = {
      NULL, 0, "demo post"},
     {"ean", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", 0, "", 0,
      "Unbekannte Option \xE2\x80\x9E"
-     "frob\xE2\x80\x9C: demo, post, check-digit, pad, ecc=..., qr-version=..., eci=..., modulo=..., shape=..., size=... oder bearers=...",
+     "frob\xE2\x80\x9C: demo, post, check-digit, pad, ecc=..., qr-version=..., eci=..., modulo=..., shape=..., size=..., bearers=... oder cross=...",
      NULL, 0, "demo frob"},
     {"ean", 0, "1", 0, BARFONT_KIND_USAGE_ERROR, "", 0, "", 0,
      "Der Text der Optionen ist kein g\xC3\xBCltiges UTF-8", NULL, 0, "demo \xFF"},

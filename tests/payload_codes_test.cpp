@@ -15,8 +15,13 @@ namespace {
 
 using payload_rows::Tabbed;
 
-// The modules of a matrix string: each cell U+2800 + its dots, lines at LF.
-std::vector<std::vector<bool>> Modules(std::string_view text) {
+// The modules of a matrix string: each cell U+2800 + its dots, lines at LF;
+// the code points of the Swiss cross's pieces, of zero advance, in `marks`
+// as (cell row, cell column before which they stand, code).
+struct TMark {
+  int Row, Column, Code;
+};
+std::vector<std::vector<bool>> Modules(std::string_view text, std::vector<TMark>* marks = nullptr) {
   using namespace charmap;
   std::vector<std::vector<bool>> rows, line(kMatrixCellRows);
   for (std::size_t i = 0; i <= text.size();) {
@@ -27,11 +32,17 @@ std::vector<std::vector<bool>> Modules(std::string_view text) {
       continue;
     }
     const int code = (text[i] & 0x0F) << 12 | (text[i + 1] & 0x3F) << 6 | (text[i + 2] & 0x3F);
+    i += 3;
+    if (code < kMatrixBase || code > kMatrixBase + 255) {
+      if (marks != nullptr)
+        marks->push_back({static_cast<int>(rows.size()) / kMatrixCellRows,
+                          static_cast<int>(line[0].size()) / kMatrixCellColumns, code});
+      continue;
+    }
     const int pattern = code - kMatrixBase;
     for (int r = 0; r < kMatrixCellRows; ++r)
       for (int c = 0; c < kMatrixCellColumns; ++c)
         line[static_cast<std::size_t>(r)].push_back((pattern & kMatrixDotBits[r][c]) != 0);
-    i += 3;
   }
   return rows;
 }
@@ -90,6 +101,75 @@ TEST(PayloadRows, ReadBackToThePayload) {
     const ZXing::Result read = Read(out.BarText, format);
     ASSERT_TRUE(read.isValid());
     EXPECT_EQ(std::string(read.bytes().begin(), read.bytes().end()), row.Payload);
+  }
+}
+
+// The Swiss cross: over a symbol of n modules the style guide's 7 mm of
+// 46 are 7n/46 modules, every module they touch light, the rest of the
+// symbol as without the cross (cross=none); the pieces stand in one column
+// of cells, one in each row from the first the cross reaches, and read
+// back the symbol still decodes. The smallest bill (version 5, 37 modules)
+// and the largest (version 25, 117 modules, two-byte characters).
+TEST(PayloadRows, SwissCrossOverTheCentre) {
+  const std::string z70 = [] {
+    std::string z;
+    for (int i = 0; i < 70; ++i) z += "\xC5\xBD";  // Ž
+    return z;
+  }();
+  const std::string a100(100, 'A'), s70(70, 'S'), n16(16, '1'), t35(35, 'T');
+  const struct {
+    std::string Entry;
+    int Modules;
+  } bills[] = {
+      {Tabbed({"CH5800791123000889012", "R", "", "", "2", "B", "CH", "", "CHF"}), 37},
+      {Tabbed({"CH4431999123000889012", z70, z70, n16, n16, t35, "CH", "999999999.99", "CHF",
+               z70, s70, n16, n16, t35, "CH", "210000000003139471430009017",
+               std::string(40, 'M'), std::string(100, 'B'), a100, a100}),
+       117},
+  };
+  for (const auto& bill : bills) {
+    SCOPED_TRACE(bill.Modules);
+    TSymbologyOptions none{.Symbology = TSymbology::SwissQr};
+    ASSERT_TRUE(SetValue(none.Values, voCross, "none"));
+    const TEncodeOutcome crossed = Encode(bill.Entry, {.Symbology = TSymbology::SwissQr});
+    const TEncodeOutcome plain = Encode(bill.Entry, none);
+    ASSERT_EQ(crossed.Kind, eoBarcode) << crossed.MessageText;
+    ASSERT_EQ(crossed.MatrixRows, bill.Modules);
+    std::vector<TMark> marks, noMarks;
+    const auto withCross = Modules(crossed.BarText, &marks);
+    const auto without = Modules(plain.BarText, &noMarks);
+    EXPECT_TRUE(noMarks.empty());
+    ASSERT_EQ(withCross.size(), without.size());
+    // the light square: the modules that [n/2 - 7n/92, n/2 + 7n/92] touches
+    const double half = bill.Modules / 2.0, reach = 7.0 * bill.Modules / 92;
+    int changed = 0;
+    for (std::size_t r = 0; r < without.size(); ++r)
+      for (std::size_t c = 0; c < without[r].size(); ++c) {
+        const double y = static_cast<double>(r) - kQrQuietZone;
+        const double x = static_cast<double>(c) - kQrQuietZone;
+        const bool under = y + 1 > half - reach && y < half + reach && x + 1 > half - reach &&
+                           x < half + reach;
+        if (under) {
+          EXPECT_FALSE(withCross[r][c]) << r << ", " << c;
+          changed += without[r][c] ? 1 : 0;
+        } else {
+          EXPECT_EQ(withCross[r][c], without[r][c]) << r << ", " << c;
+        }
+      }
+    EXPECT_GT(changed, 0);
+    ASSERT_FALSE(marks.empty());
+    for (std::size_t k = 0; k < marks.size(); ++k) {
+      EXPECT_EQ(marks[k].Row, marks[0].Row + static_cast<int>(k));
+      EXPECT_EQ(marks[k].Column, marks[0].Column);
+      EXPECT_EQ(marks[k].Code, marks[0].Code + static_cast<int>(k));
+    }
+    // the rows of cells that the black square (6 mm of the 7) reaches
+    const double top = kQrQuietZone + half - reach * 6 / 7;
+    const double bottom = kQrQuietZone + half + reach * 6 / 7;
+    EXPECT_EQ(marks.front().Row, static_cast<int>(top) / charmap::kMatrixCellRows);
+    EXPECT_EQ(marks.back().Row, static_cast<int>(bottom) / charmap::kMatrixCellRows);
+    const ZXing::Result read = Read(crossed.BarText, ZXing::BarcodeFormat::QRCode);
+    EXPECT_TRUE(read.isValid());
   }
 }
 
