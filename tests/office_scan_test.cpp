@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QPainter>
 #include <QProcess>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -33,6 +34,7 @@
 #include "fonts/faces.h"
 #include "tests/batch_run.h"
 #include "tests/font_environment.h"
+#include "tests/payload_rows.h"
 #include "tests/scan.h"
 #include "tests/windows_fixture.h"
 
@@ -180,7 +182,7 @@ QString OdfText(const QString& text) {
 // in a flat ODF document of `mimetype` whose body is `body` and whose
 // automatic styles include `styles`.
 QByteArray FlatOdf(const char* mimetype, const std::vector<TSymbol>& symbols, const QString& styles,
-                   const QString& body) {
+                   const QString& body, const char* pageHeight = "5cm") {
   QStringList names;
   for (const TSymbol& s : symbols)
     if (!names.contains(s.Face)) names << s.Face;
@@ -202,12 +204,12 @@ QByteArray FlatOdf(const char* mimetype, const std::vector<TSymbol>& symbols, co
              "<office:font-face-decls>%2</office:font-face-decls>\n"
              "<office:automatic-styles>"
              "<style:page-layout style:name=\"pm1\"><style:page-layout-properties"
-             " fo:page-width=\"16cm\" fo:page-height=\"5cm\" style:print-orientation=\"landscape\""
+             " fo:page-width=\"16cm\" fo:page-height=\"%5\" style:print-orientation=\"landscape\""
              " fo:margin=\"0.5cm\"/></style:page-layout>%3</office:automatic-styles>\n"
              "<office:master-styles><style:master-page style:name=\"Label\""
              " style:page-layout-name=\"pm1\"/></office:master-styles>\n"
              "<office:body>%4</office:body></office:document>\n")
-      .arg(QLatin1StringView(mimetype), faces, styles, body)
+      .arg(QLatin1StringView(mimetype), faces, styles, body, QLatin1StringView(pageHeight))
       .toUtf8();
 }
 
@@ -308,12 +310,14 @@ std::vector<QImage> Pages(const QString& pdf, bool top = false, int dpi = 300) {
 // reads, without the line end after it (a payload's own line feeds kept;
 // a second symbol on the page would read as other data), empty where it
 // reads none; std::nullopt where zbarimg did not run.
-std::optional<std::string> ZbarRead(const QImage& image) {
+std::optional<std::string> ZbarRead(const QImage& image, bool binary = false) {
   QTemporaryDir dir;
   const QString png = dir.filePath(QStringLiteral("page.png"));
   if (!dir.isValid() || !image.save(png)) return std::nullopt;
   QProcess zbar;
-  zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), png});
+  QStringList args{QStringLiteral("--raw"), QStringLiteral("-q")};
+  if (binary) args << QStringLiteral("-Sbinary");  // the bytes as they are, no guess at a charset
+  zbar.start(QStringLiteral("zbarimg"), args << png);
   if (!zbar.waitForFinished(60000) || zbar.exitStatus() != QProcess::NormalExit)
     return std::nullopt;
   QByteArray out = zbar.readAllStandardOutput();
@@ -600,7 +604,10 @@ std::vector<TSymbol> MatrixSymbols(double points) {
   };
   std::vector<TSymbol> symbols;
   for (const auto& [symbology, entry] : entries) {
-    const TEncodeOutcome o = Encode(entry, {.Symbology = symbology});
+    // zbar reads no Swiss QR-bill under its cross (SwissCrossIn... below)
+    TSymbologyOptions options{.Symbology = symbology};
+    if (symbology == TSymbology::SwissQr) SetValue(options.Values, voCross, "none");
+    const TEncodeOutcome o = Encode(entry, options);
     if (o.Kind != eoBarcode) continue;
     std::string data = entry;
     if (symbology == TSymbology::Gs1Qr) data = "010950110153000310AB-123\x1D" "17251231";
@@ -687,6 +694,319 @@ TEST_F(OfficeScan, MatrixSymbolsInWriterPangoAndChromiumScan) {
   } else {
     std::cout << "[  SKIPPED ] Chromium: needs chromium\n";
   }
+}
+
+// The Swiss QR-bill's code under its Swiss cross, in the programs users
+// print bills from, at about the 46 mm the guidelines ask for: Writer (ODF
+// to PDF, read at 300 and 600 dpi), Pango, Chromium's print, and Qt as the
+// windows draw (4 pixels a module at 96 dpi). The bills: the smallest the
+// row gives (version 5), the guidelines' first sample bill (QR-IBAN and QR
+// reference, with debtor, amount, message and billing information), and
+// the largest (version 25: every field at its limit, names in two-byte
+// characters).
+struct TSwissBill {
+  const char* Label;
+  std::string Entry;
+  std::string Payload;
+  int Modules;  // the symbol's side
+  // zbar reads it under the cross; it reads the sample bill under the
+  // guide's own cross no more than under ours, at any size tried
+  bool ZbarReads;
+};
+
+std::vector<TSwissBill> SwissBills() {
+  const auto tabbed = payload_rows::Tabbed;
+  std::string z70;
+  for (int i = 0; i < 70; ++i) z70 += "\xC5\xBD";  // Ž
+  const std::string s70(70, 'S'), n16(16, '1'), t35(35, 'T'), m40(40, 'M'), b100(100, 'B'),
+      a100(100, 'A');
+  return {
+      {"smallest", tabbed({"CH5800791123000889012", "R", "", "", "2", "B", "CH", "", "CHF"}),
+       "SPC\n0200\n1\nCH5800791123000889012\nS\nR\n\n\n2\nB\nCH\n\n\n\n\n\n\n\n\nCHF\n\n\n\n\n\n\n\n"
+       "NON\n\n\nEPD",
+       37, true},
+      {"sample", tabbed({"CH4431999123000889012", "Robert Schneider AG", "Rue du Lac", "1268",
+                         "2501", "Biel", "CH", "1949.75", "CHF", "Pia-Maria Rutschmann-Schnyder",
+                         "Grosse Marktgasse", "28", "9400", "Rorschach", "CH",
+                         "210000000003139471430009017", "Auftrag vom 15.06.2020",
+                         "//S1/10/10201409/11/190512/20/1400.000-53/30/106017086/31/180508/32/7.7/"
+                         "40/2:10;0:30"}),
+       "SPC\n0200\n1\nCH4431999123000889012\nS\nRobert Schneider AG\nRue du Lac\n1268\n2501\nBiel\n"
+       "CH\n\n\n\n\n\n\n\n1949.75\nCHF\nS\nPia-Maria Rutschmann-Schnyder\nGrosse Marktgasse\n28\n"
+       "9400\nRorschach\nCH\nQRR\n210000000003139471430009017\nAuftrag vom 15.06.2020\nEPD\n"
+       "//S1/10/10201409/11/190512/20/1400.000-53/30/106017086/31/180508/32/7.7/40/2:10;0:30",
+       65, false},
+      {"largest",
+       tabbed({"CH4431999123000889012", z70, z70, n16, n16, t35, "CH", "999999999.99", "CHF", z70,
+               s70, n16, n16, t35, "CH", "210000000003139471430009017", m40, b100, a100, a100}),
+       "SPC\n0200\n1\nCH4431999123000889012\nS\n" + z70 + "\n" + z70 + "\n" + n16 + "\n" + n16 +
+           "\n" + t35 + "\nCH\n\n\n\n\n\n\n\n999999999.99\nCHF\nS\n" + z70 + "\n" + s70 + "\n" +
+           n16 + "\n" + n16 + "\n" + t35 + "\nCH\nQRR\n210000000003139471430009017\n" + m40 +
+           "\nEPD\n" + b100 + "\n" + a100 + "\n" + a100,
+       117, true},
+  };
+}
+
+// The cross as drawn, against the style guide's (the graphic of 19.8
+// units for 7 mm: black from 1.418 to 18.382, bars 3.3 wide and 11 long,
+// white between the black square and the symbol's modules), scaled to the
+// symbol as measured in the picture: edges found along lines through the
+// centre where the grey crosses the middle, between pixel centres.
+struct TCrossEdge {
+  std::string What;
+  double Found, Expected;
+};
+
+class TGrey {
+ public:
+  explicit TGrey(const QImage& image) : Image(image.convertToFormat(QImage::Format_Grayscale8)) {}
+  int At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= Image.width() || y >= Image.height()) return 255;
+    return Image.constScanLine(y)[x];
+  }
+  bool Dark(int x, int y) const { return At(x, y) < 128; }
+  // From pixel (x, y) along (dx, dy), the first place where the picture
+  // turns dark (or light): a coordinate along the line, in pixels.
+  std::optional<double> Edge(double fx, double fy, int dx, int dy, bool toDark, int most) const {
+    int x = static_cast<int>(fx), y = static_cast<int>(fy);
+    for (int i = 0; i < most; ++i) {
+      const int nx = x + dx, ny = y + dy;
+      if (Dark(nx, ny) == toDark) {
+        const double from = At(x, y), to = At(nx, ny);
+        const double t = (from - 127.5) / (from - to);
+        return (dx != 0 ? x : y) + 0.5 + (dx + dy) * t;
+      }
+      x = nx;
+      y = ny;
+    }
+    return std::nullopt;
+  }
+  QImage Image;
+};
+
+std::vector<TCrossEdge> CrossEdges(const QImage& picture, int modules, double& side) {
+  const TGrey g(picture);
+  int x0 = g.Image.width(), x1 = -1, y0 = g.Image.height(), y1 = -1;
+  for (int y = 0; y < g.Image.height(); ++y)
+    for (int x = 0; x < g.Image.width(); ++x)
+      if (g.Dark(x, y)) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+      }
+  std::vector<TCrossEdge> edges;
+  if (x1 < 0) return edges;
+  // the symbol's outer edges through the middle of its finder patterns
+  const double m = (x1 - x0 + 1.0) / modules;
+  const double finder = 3.5 * m;
+  const int far = static_cast<int>(4 * m) + 4;
+  const auto left = g.Edge(x0 - 3, y0 + finder, 1, 0, true, far);
+  const auto right = g.Edge(x1 + 3, y0 + finder, -1, 0, true, far);
+  const auto top = g.Edge(x0 + finder, y0 - 3, 0, 1, true, far);
+  const auto bottom = g.Edge(x0 + finder, y1 + 3, 0, -1, true, far);
+  if (!left || !right || !top || !bottom) return edges;
+  side = (*right - *left + *bottom - *top) / 2;
+  const double cx = (*left + *right) / 2, cy = (*top + *bottom) / 2;
+  const double s = side * 7 / 46;  // the cross's square, white border included
+  const int reach = static_cast<int>(s) + 4;
+  const auto add = [&](std::string what, std::optional<double> found, double expected) {
+    edges.push_back({std::move(what), found.value_or(-1e9), expected});
+  };
+  for (int d : {-1, 1}) {
+    const std::string side1 = d < 0 ? "left" : "right", side2 = d < 0 ? "top" : "bottom";
+    // along the centre lines: the bar's end, then the black square's edge
+    const auto barX = g.Edge(cx, cy, d, 0, true, reach);
+    add("bar end, " + side1, barX, cx + d * s * 5 / 18);
+    add("square, " + side1 + " (centre line)", barX ? g.Edge(*barX + d * 0.5, cy, d, 0, false, reach) : barX,
+        cx + d * s * 3 / 7);
+    const auto barY = g.Edge(cx, cy, 0, d, true, reach);
+    add("bar end, " + side2, barY, cy + d * s * 5 / 18);
+    add("square, " + side2 + " (centre line)", barY ? g.Edge(cx, *barY + d * 0.5, 0, d, false, reach) : barY,
+        cy + d * s * 3 / 7);
+    // across the bars between the centre and their ends: their sides
+    for (int e : {-1, 1}) {
+      add("vertical bar's side " + side1, g.Edge(cx, cy + e * 0.18 * s, d, 0, true, reach),
+          cx + d * s / 12);
+      add("horizontal bar's side " + side2, g.Edge(cx + e * 0.18 * s, cy, 0, d, true, reach),
+          cy + d * s / 12);
+    }
+    // beyond the bars' ends the square is black through
+    add("square, " + side1, g.Edge(cx, cy - 0.35 * s, d, 0, false, reach), cx + d * s * 3 / 7);
+    add("square, " + side2, g.Edge(cx - 0.35 * s, cy, 0, d, false, reach), cy + d * s * 3 / 7);
+    // the white border: no module before 0.5 mm of the 7 beyond the square
+    const auto square = g.Edge(cx, cy - 0.35 * s, d, 0, false, reach);
+    const auto module = square ? g.Edge(*square + d * 0.5, cy - 0.35 * s, d, 0, true, reach) : square;
+    if (module && square && std::abs(*module - *square) < s / 14)
+      add("white border, " + side1, module, *square + d * s / 14);
+  }
+  return edges;
+}
+
+// `picture` of a symbol without its cross, the guide's cross
+// painted over it: 7 mm of 46 white, 6 mm black, the bars 7/6 mm wide and
+// 35/9 mm long.
+QImage PaintGuideCross(QImage picture) {
+  const TGrey g(picture);
+  int x0 = picture.width(), x1 = -1, y0 = picture.height(), y1 = -1;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (g.Dark(x, y)) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+      }
+  const double s = (x1 + 1 - x0) * 7.0 / 46, cx = (x0 + x1 + 1) / 2.0, cy = (y0 + y1 + 1) / 2.0;
+  QPainter painter(&picture);
+  const auto square = [&](double halfWidth, double halfHeight, Qt::GlobalColor colour) {
+    painter.fillRect(QRectF(cx - halfWidth, cy - halfHeight, 2 * halfWidth, 2 * halfHeight), colour);
+  };
+  square(s / 2, s / 2, Qt::white);
+  square(s * 3 / 7, s * 3 / 7, Qt::black);
+  square(s / 12, s * 5 / 18, Qt::white);
+  square(s * 5 / 18, s / 12, Qt::white);
+  return picture;
+}
+
+// Each bill's symbol on a page of its own, or a picture of its own: it
+// must read with ZXing-C++ to exactly the payload, and with zbar where
+// ZbarReads, else as nothing or the payload (zbar misses some symbols
+// under a centre cross: the guide's cross painted over the modules, the
+// reference case below, as ours); every edge of the cross within 0.1 mm
+// of the guide's at the picture's `dpi`, a pixel at least.
+void ExpectCrossScansAndFits(const std::vector<TSwissBill>& bills,
+                             const std::vector<QImage>& pictures, const char* program, int dpi) {
+  const double tolerance = std::max(1.0, 0.1 / 25.4 * dpi);  // 0.1 mm, a pixel at least
+  ASSERT_EQ(pictures.size(), bills.size()) << program << ": one picture per bill";
+  TTally tally{program};
+  for (std::size_t i = 0; i < bills.size(); ++i) {
+    const TSwissBill& bill = bills[i];
+    SCOPED_TRACE(std::string(program) + ", " + bill.Label);
+    // the payload's bytes, as ScanImage gives them (each as the Latin-1
+    // character of its value)
+    const std::string latin1 = QString::fromLatin1(bill.Payload).toStdString();
+    const TScan scan = ScanImage(pictures[i], BarcodeFormat::QRCode);
+    Count(tally.ZXing, bill.Label, "ZXing", scan.Found, scan.Text, latin1);
+    const std::optional<std::string> zbar = ZbarRead(pictures[i], true);
+    ASSERT_TRUE(zbar.has_value()) << "zbarimg did not run";
+    if (zbar->empty() && !bill.ZbarReads)
+      ++tally.Zbar.None;
+    else
+      Count(tally.Zbar, bill.Label, "zbar", !zbar->empty(), *zbar, bill.Payload);
+    const char* zbarRead = zbar->empty() ? "none" : *zbar == bill.Payload ? "right" : "OTHER";
+    double side = 0, worst = 0;
+    std::string worstEdge;
+    const std::vector<TCrossEdge> edges = CrossEdges(pictures[i], bill.Modules, side);
+    ASSERT_FALSE(edges.empty()) << "no symbol in the picture";
+    for (const TCrossEdge& e : edges) {
+      if (std::abs(e.Found - e.Expected) > worst) {
+        worst = std::abs(e.Found - e.Expected);
+        worstEdge = e.What;
+      }
+      EXPECT_NEAR(e.Found, e.Expected, tolerance) << e.What << " (symbol " << side << " px)";
+    }
+    std::cout << "[" << program << "] " << bill.Label << ": symbol " << side << " px, cross "
+              << side * 7 / 46 << " px, every edge within " << worst << " px of the guide's ("
+              << worstEdge << "); zbar " << zbarRead << "\n";
+  }
+  tally.Report();
+}
+
+TEST_F(OfficeScan, SwissCrossInWriterPangoChromiumAndQtScansAtTheGuidesSize) {
+  ASSERT_TRUE(HaveZbar()) << "needs zbarimg (zbar-tools)";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::vector<TSwissBill> bills = SwissBills();
+  // the symbols at about 46 mm: whole dots of 300 dpi a module (1.92 pt a
+  // dot in the face), and for Chromium a multiple of 1.5 pt
+  const auto symbols = [&](bool chromium) {
+    std::vector<TSymbol> out;
+    for (const TSwissBill& bill : bills) {
+      const TEncodeOutcome o = Encode(bill.Entry, {.Symbology = TSymbology::SwissQr});
+      EXPECT_EQ(o.MatrixRows, bill.Modules) << bill.Label << ": " << o.MessageText;
+      const double modulePoints = 46 / 25.4 * 72 / bill.Modules;
+      const double points = chromium ? 1.5 * std::round(8 * modulePoints / 1.5)
+                                     : 1.92 * std::round(modulePoints * 300 / 72);
+      out.push_back({bill.Label, QString::fromUtf8(o.BarText.data(), static_cast<qsizetype>(o.BarText.size())),
+                     QString::fromUtf8(o.FontName.data(), static_cast<qsizetype>(o.FontName.size())),
+                     points, BarcodeFormat::QRCode, bill.Payload});
+    }
+    return out;
+  };
+  const std::vector<TSymbol> set = symbols(false);
+  if (HaveOffice()) {
+    QString styles, body;
+    for (std::size_t i = 0; i < set.size(); ++i) {
+      styles += QStringLiteral(
+                    "<style:style style:name=\"P%1\" style:family=\"paragraph\""
+                    " style:master-page-name=\"Label\"><style:paragraph-properties"
+                    " fo:break-before=\"page\" fo:line-height=\"100%\"/>%2</style:style>")
+                    .arg(i)
+                    .arg(TextProperties(set[i]));
+      body += QStringLiteral("<text:p text:style-name=\"P%1\">%2</text:p>\n")
+                  .arg(i)
+                  .arg(OdfText(set[i].Text).replace(u'\n', QStringLiteral("<text:line-break/>")));
+    }
+    const QString writer = dir.filePath(QStringLiteral("swiss.fodt"));
+    ASSERT_TRUE(WriteFile(writer, FlatOdf("application/vnd.oasis.opendocument.text", set, styles,
+                                          QStringLiteral("<office:text>%1</office:text>").arg(body),
+                                          "8cm")));
+    ConvertToPdf(dir, {writer}, {});
+    const QString pdf = dir.filePath(QStringLiteral("swiss.pdf"));
+    ExpectCrossScansAndFits(bills, Pages(pdf, false, 300), "Writer, 300 dpi", 300);
+    ExpectCrossScansAndFits(bills, Pages(pdf, false, 600), "Writer, 600 dpi", 600);
+  } else {
+    std::cout << "[  SKIPPED ] Writer: needs soffice and pdftoppm\n";
+  }
+  if (!QStandardPaths::findExecutable(QStringLiteral("pango-view")).isEmpty()) {
+    std::vector<QImage> pictures;
+    for (const TSymbol& s : set) {
+      const QString png = dir.filePath(Label(s) + QStringLiteral(".png"));
+      QProcess pango;
+      pango.setProcessEnvironment(FontEnvironment(dir));
+      pango.start(QStringLiteral("pango-view"),
+                  {QStringLiteral("-q"), QStringLiteral("--dpi=300"), QStringLiteral("--margin=60"),
+                   QStringLiteral("--font=%1, %2").arg(s.Face).arg(s.PointSize),
+                   QStringLiteral("--output=") + png, QStringLiteral("--text=") + s.Text});
+      ASSERT_TRUE(pango.waitForFinished(30000));
+      ASSERT_EQ(pango.exitCode(), 0) << pango.readAllStandardError().toStdString();
+      pictures.emplace_back(png);
+    }
+    ExpectCrossScansAndFits(bills, pictures, "Pango, 300 dpi", 300);
+  } else {
+    std::cout << "[  SKIPPED ] Pango: needs pango-view (pango1.0-tools)\n";
+  }
+  const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+  if (!chromium.isEmpty() && !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
+    const QString pdf = dir.filePath(QStringLiteral("swiss-chromium.pdf"));
+    PrintWithChromium(chromium, dir,
+                      LabelPage(symbols(true), kMatrixFaces, QStringLiteral("16cm 8cm"),
+                                QStringLiteral(" white-space: pre; line-height: 0.5;")),
+                      pdf);
+    if (::testing::Test::HasFatalFailure()) return;
+    ExpectCrossScansAndFits(bills, Pages(pdf), "Chromium print, 300 dpi", 300);
+  } else {
+    std::cout << "[  SKIPPED ] Chromium: needs chromium and pdftoppm\n";
+  }
+  // Qt, as the windows draw a QR Code: 4 pixels a module at 96 dpi
+  std::vector<QImage> drawn, painted;
+  for (const TSwissBill& bill : bills) {
+    TEncodeOutcome o = Encode(bill.Entry, {.Symbology = TSymbology::SwissQr});
+    o.FontSize = 24;
+    drawn.push_back(RenderBarText(o, 96));
+  }
+  ExpectCrossScansAndFits(bills, drawn, "Qt, 96 dpi", 96);
+  // the reference: the symbols without the cross, the guide's painted over
+  // them where the measured symbol puts it
+  for (const TSwissBill& bill : bills) {
+    TSymbologyOptions none{.Symbology = TSymbology::SwissQr};
+    SetValue(none.Values, voCross, "none");
+    TEncodeOutcome o = Encode(bill.Entry, none);
+    o.FontSize = 24;
+    painted.push_back(PaintGuideCross(RenderBarText(o, 96)));
+  }
+  ExpectCrossScansAndFits(bills, painted, "Qt, 96 dpi, the guide's cross painted over", 96);
 }
 
 // A web label page: the bare strings in an HTML page with the default white
