@@ -28,6 +28,8 @@ export interface EncodeOptions {
   modulo?: '10' | '11' | '10+10' | '11+10';
   /** ITF-14's bearer bars: "top-bottom" (the default) or "frame". */
   bearers?: 'top-bottom' | 'frame';
+  /** The Swiss QR-bill's Swiss cross: "swiss" (the default) or "none". */
+  cross?: 'swiss' | 'none';
 }
 
 /** barfont-encode's kinds in --json. */
