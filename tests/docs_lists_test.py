@@ -2,7 +2,8 @@
 """The user guide's lists of symbologies and of Calc functions hold every
 row of the registry: the names barfont-encode --symbology takes, the names
 the Calc functions take, and a line of the Calc table for each function
-the add-in declares (make_xcu.py). Each one missing, or listed but not a
+the add-in declares (make_xcu.py), with its German arguments. Each one
+missing, or listed but not a
 row, is named.
 
 Usage: docs_lists_test.py --guide docs/user-guide.md --registry REGISTRY_JSON
@@ -57,6 +58,29 @@ class UserGuide(unittest.TestCase):
         declared = {(f[1], f[0]) for f in make_xcu.functions(self.rows, self.valued)}
         self.assertEqual((sorted(declared - shown), sorted(shown - declared)), ([], []),
                          "Calc functions (German, English): (missing, not declared)")
+
+    def test_calc_function_arguments(self):
+        # the German column names each argument as Calc shows it; "..."
+        # may stand for those between the first and the last ones listed
+        declared = {f[1]: [a if a == "SYMBOLOGY" else a[2] for a in f[4]]
+                    for f in make_xcu.functions(self.rows, self.valued)}
+        wrong = []
+        for line in self.guide.splitlines():
+            if not line.startswith("| `BARFONT_"):
+                continue
+            call = re.match(r" `(\w+)\((.*)\)`", line.split("|")[1])
+            want = ["Symbologie" if a == "SYMBOLOGY" else a
+                    for a in declared.get(call.group(1), [])]
+            shown = [a.strip(" []") for a in call.group(2).split(";")]
+            if "..." in shown:
+                cut = shown.index("...")
+                rest = len(shown) - cut - 1
+                ok = shown[:cut] == want[:cut] and shown[cut + 1:] == want[len(want) - rest:]
+            else:
+                ok = shown == want
+            if not ok:
+                wrong.append("%s: %s, declared %s" % (call.group(1), shown, want))
+        self.assertEqual(wrong, [], "Calc functions' German arguments in the user guide")
 
 
 def main():
