@@ -3,8 +3,7 @@
 row of the registry: the names barfont-encode --symbology takes, the names
 the Calc functions take, and a line of the Calc table for each function
 the add-in declares (make_xcu.py), with its German arguments. Each one
-missing, or listed but not a
-row, is named.
+missing, or listed but not a row, is named.
 
 Usage: docs_lists_test.py --guide docs/user-guide.md --registry REGISTRY_JSON
 """
