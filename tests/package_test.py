@@ -327,7 +327,7 @@ class Packages(unittest.TestCase):
         files = contents("libreoffice-barfont")
         extension = "usr/lib/libreoffice/share/extensions/barfont/"
         for name in ("description.xml", "META-INF/manifest.xml", "CalcAddIns.xcu",
-                     "barfont_calc.py"):
+                     "barfont_calc.py", "functions.json"):
             self.assertIn(extension + name, files)
         # the library comes from its own package, not from a copy: no
         # shared object but the add-in's own front, none inside an archive
