@@ -204,6 +204,7 @@ def parameter_argument(option):
     de = "Optional: %s" % option["german_help"]
     if german:
         en += "; in German also %s" % quoted_list(german, '"%s"', "or")
+    if [w for w in german if w not in option["german_help"]]:
         de += "; auch %s" % quoted_list(german, "\u201e%s\u201c", "oder")
     en += "; or option words as under options"
     de += "; oder Optionsw\u00f6rter wie bei Optionen"
