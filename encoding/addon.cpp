@@ -84,22 +84,38 @@ void EncodeEanAddOn(std::string_view entry, const TSymbologyOptions& options, TE
   AppendAddOn(split.AddOn, true, out);
 }
 
+namespace {
+
+// What each code of an EAN face's string reads as: the digit of the
+// leading and trailing digits and of number sets A, B and C, a space for
+// the add-on's guard, nothing (0) for the other guards.
+constexpr std::array<char, 256> kEanReadAs = [] {
+  std::array<char, 256> readAs{};
+  for (int base : {int{charmap::kEanLeadingDigit}, int{charmap::kEanSetA}, int{charmap::kEanSetB},
+                   int{charmap::kEanSetC}, int{charmap::kEanTrailingDigit}})
+    for (int d = 0; d <= 9; ++d)
+      if (readAs[static_cast<std::size_t>(base + d)] == 0)
+        readAs[static_cast<std::size_t>(base + d)] = static_cast<char>('0' + d);
+  readAs[charmap::kEanAddOnGuard] = ' ';
+  return readAs;
+}();
+
+}  // namespace
+
 std::string EanReadable(const TEncodeOutcome& out) {
+  if (out.Kind != eoBarcode) return {};
+  // Into a buffer on the stack first: the string is made once, and a
+  // number of up to 15 characters needs no allocation.
+  std::array<char, 64> buffer;
   std::string number;
-  if (out.Kind != eoBarcode) return number;
+  std::size_t n = 0;
   for (char c : out.BarText) {
-    const int code = static_cast<unsigned char>(c);
-    if (code == charmap::kEanAddOnGuard) {
-      number += ' ';
-      continue;
-    }
-    for (int base : {int{charmap::kEanLeadingDigit}, int{charmap::kEanSetA}, int{charmap::kEanSetB},
-                     int{charmap::kEanSetC}, int{charmap::kEanTrailingDigit}})
-      if (code >= base && code <= base + 9) {
-        number += static_cast<char>('0' + code - base);
-        break;
-      }
+    const char read = kEanReadAs[static_cast<unsigned char>(c)];
+    if (read == 0) continue;
+    buffer[n++] = read;
+    if (n == buffer.size()) number.append(buffer.data(), n), n = 0;
   }
+  number.append(buffer.data(), n);
   return number;
 }
 

@@ -131,11 +131,52 @@ BARFONT_API barfont_kind barfont_encode_into(barfont_result* result, const char*
  * first character that does not fit, never inside one, so that the buffer
  * holds UTF-8 too. Returns the text's whole length without the NUL, as
  * snprintf does: the call is to be made again with a larger buffer when
- * that is `size` or more. `kind`, where not NULL, receives the kind. Each
- * thread keeps one result of its own for these calls, freed when the
- * thread ends. */
+ * that is `size` or more. `kind`, where not NULL, receives the kind. */
 BARFONT_API size_t barfont_encode_to(const char* symbology, unsigned options, const char* entry,
                                      size_t length, char* buffer, size_t size, barfont_kind* kind);
+
+/* Every field of a result in one call, with no result to free, for a
+ * caller to whom each call costs (a scripting language through its
+ * foreign function interface). The numbers are what the barfont_result_*
+ * accessors of the same names give; each text lies in the caller's buffer
+ * with a NUL after it and its length beside it (a text may hold NUL bytes
+ * of its own), empty where it does not apply. Since version 3. */
+typedef struct barfont_record {
+  barfont_kind kind;
+  int size;
+  int has_plain_line;
+  int entry_changed;
+  int clear_string;
+  int lines;
+  int matrix_rows;
+  int matrix_columns;
+  const char* bar_text;
+  size_t bar_text_length;
+  const char* face;
+  size_t face_length;
+  const char* readable;
+  size_t readable_length;
+  const char* message;
+  size_t message_length;
+  const char* new_entry;
+  size_t new_entry_length;
+} barfont_record;
+
+/* barfont_encode_n into `record` (NULL: not written), the texts one after
+ * the other into the caller's `buffer` of `size` bytes, which they then
+ * point into (an empty text may point elsewhere). Returns the room the
+ * texts need: their bytes and a NUL for each of the five. Where
+ * that is more than `size`, the buffer is left as it is and the record's
+ * texts are empty, its numbers filled: the call is to be made again with
+ * a buffer that large. 0 when memory runs out, the record then empty, of
+ * kind BARFONT_KIND_USAGE_ERROR. Each thread keeps the memory of its last
+ * call of barfont_encode, barfont_encode_n, barfont_encode_to and this
+ * function for the next, some tens of kilobytes at most (what a longer
+ * entry needed is given back), freed when the thread ends. */
+BARFONT_API size_t barfont_encode_record(const char* symbology, size_t symbology_length,
+                                         const char* options, size_t options_length,
+                                         const char* entry, size_t length,
+                                         barfont_record* record, char* buffer, size_t size);
 
 /* Frees a result; NULL is allowed. */
 BARFONT_API void barfont_result_free(barfont_result* result);

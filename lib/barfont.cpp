@@ -1,16 +1,21 @@
-// The C interface over the encoders: UTF-8 in, the outcome out, each result
-// a heap object of its own, nothing shared between calls. A result that is
-// filled again keeps its strings' memory, and the entry's and the outcome's
-// with it, so that a warm one costs no allocation.
+// The C interface over the encoders: UTF-8 in, the outcome out, nothing
+// shared between threads. Every encoding fills a TFilled, whose strings
+// keep their memory from call to call: each thread has one for
+// barfont_encode, barfont_encode_n, barfont_encode_to and
+// barfont_encode_record, and a result filled again by barfont_encode_into
+// has one of its own. barfont_encode copies the texts into the block that
+// holds its result, so that a result is one allocation.
 #include "barfont.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "encoding/cp1252.h"
 #include "encoding/outcome.h"
@@ -21,40 +26,98 @@
 static_assert(BARFONT_DEMO == soDemo && BARFONT_POST == soPost &&
               BARFONT_CHECK_DIGIT == soCheckDigit && BARFONT_PAD == soPad);
 
-struct barfont_result {
+namespace {
+
+// A result's texts, in UTF-8, by number.
+enum TTextName : unsigned char { tnBarText, tnFace, tnReadable, tnMessage, tnNewEntry, kTextCount };
+
+// Everything of a result but its texts.
+struct TNumbers {
   barfont_kind Kind = BARFONT_KIND_USAGE_ERROR;
-  std::string BarText;  // UTF-8, as the texts below
-  std::string Face;
   int Size = 0;
-  std::string Readable;
   bool HasPlainLine = false;
-  std::string Message;
   bool EntryChanged = false;
-  std::string NewEntry;
   bool ClearString = false;
   int MatrixRows = 0;  // a two-dimensional symbol's modules
   int MatrixColumns = 0;
-  int Lines = 0;  // the lines of BarText
-  // Scratch for the next call into this result: the entry in Windows-1252
-  // and the encoder's outcome.
+  int Lines = 0;  // the lines of the barcode string
+};
+
+// What one encoding fills in, and the scratch for the next: the entry in
+// Windows-1252 and the encoder's outcome.
+struct TFilled {
+  TNumbers Numbers;
+  std::array<std::string, kTextCount> Texts;
   std::string Entry;
   TEncodeOutcome Outcome;
 
   // Empty, of kind BARFONT_KIND_USAGE_ERROR, the memory kept.
   void Clear() {
-    Kind = BARFONT_KIND_USAGE_ERROR;
-    BarText.clear();
-    Face.clear();
-    Size = 0;
-    Readable.clear();
-    HasPlainLine = false;
-    Message.clear();
-    EntryChanged = false;
-    NewEntry.clear();
-    ClearString = false;
-    MatrixRows = 0;
-    MatrixColumns = 0;
-    Lines = 0;
+    Numbers = {};
+    for (std::string& text : Texts) text.clear();
+  }
+  // The room the texts take at most, a NUL after each.
+  std::size_t TextBytes() const {
+    std::size_t n = 0;
+    for (const std::string& text : Texts) n += text.size() + 1;
+    return n;
+  }
+};
+
+// A text of a result: never NULL, a NUL after its `Size` bytes.
+struct TText {
+  const char* Data = "";
+  std::size_t Size = 0;
+};
+
+// An entry or barcode string longer than this leaves the thread's TFilled
+// when the call returns: a thread keeps some tens of kilobytes at most.
+constexpr std::size_t kLongText = 16 * 1024;
+
+// Out of line: the compiler would look the thread's variable up again at
+// each use (__tls_get_addr in a shared library).
+[[gnu::noinline]] TFilled& ThreadFilled() {
+  thread_local TFilled filled;
+  return filled;
+}
+
+// Each of the strings holds a few times the longer of the entry and the
+// barcode string at most (a message quotes a few characters).
+void GiveBackLong(TFilled& filled, std::size_t entryLength) {
+  if (entryLength > kLongText || filled.Texts[tnBarText].size() > kLongText) {
+    TFilled empty;
+    std::swap(filled, empty);  // the long strings leave with `empty`
+  }
+}
+
+}  // namespace
+
+// A result: its numbers and views of its texts, which follow it in the
+// same block (barfont_encode's, barfont_result_new's) or are those of
+// `Kept` once barfont_encode_into has filled it.
+struct barfont_result {
+  TNumbers Numbers;
+  std::array<TText, kTextCount> Texts{};
+  std::unique_ptr<TFilled> Kept;
+
+  // A block for a result and `textBytes` bytes of texts after it; NULL
+  // when memory runs out. Freed with Delete.
+  static barfont_result* New(std::size_t textBytes) {
+    void* block = ::operator new(sizeof(barfont_result) + textBytes, std::nothrow);
+    return block != nullptr ? new (block) barfont_result : nullptr;
+  }
+  static void Delete(barfont_result* r) {
+    if (r == nullptr) return;
+    r->~barfont_result();
+    ::operator delete(r);
+  }
+  char* TextSpace() { return reinterpret_cast<char*>(this + 1); }
+
+  // Views of `filled`'s texts, as they are now.
+  void ShowFilled(const TFilled& filled) {
+    Numbers = filled.Numbers;
+    for (std::size_t i = 0; i < kTextCount; ++i)
+      Texts[i] = {filled.Texts[i].c_str(), filled.Texts[i].size()};
   }
 };
 
@@ -65,6 +128,30 @@ using request::TOptionWords;
 using request::WordsOf;
 
 namespace {
+
+// `filled`'s texts copied to `at`, each with a NUL after it, and `texts`
+// the views of the copies (of an empty text the empty literal).
+void CopyTexts(const TFilled& filled, char* at, std::array<TText, kTextCount>& texts) {
+  for (std::size_t i = 0; i < kTextCount; ++i) {
+    const std::string& text = filled.Texts[i];
+    if (text.empty()) {
+      texts[i] = {};
+      continue;
+    }
+    std::memcpy(at, text.c_str(), text.size() + 1);
+    texts[i] = {at, text.size()};
+    at += text.size() + 1;
+  }
+}
+
+// A result of its own holding `filled`'s texts; NULL when memory runs out.
+barfont_result* NewResult(const TFilled& filled) {
+  barfont_result* r = barfont_result::New(filled.TextBytes());
+  if (r == nullptr) return nullptr;
+  r->Numbers = filled.Numbers;
+  CopyTexts(filled, r->TextSpace(), r->Texts);
+  return r;
+}
 
 // "Das 3. Zeichen (U+0100) ...": positions counted in characters, as the
 // encoders' own messages count them.
@@ -92,79 +179,85 @@ std::string InputErrorMessage(std::string_view entry, const TUtf8Error& e) {
 }
 
 // All of the outcome, or with `barTextOnly` for a barcode its string alone.
-void Fill(barfont_result& r, const TSymbologyOptions& options, const TEncodeOutcome& o,
+void Fill(TFilled& r, const TSymbologyOptions& options, const TEncodeOutcome& o,
           bool barTextOnly) {
-  r.EntryChanged = o.EntryChanged;
-  if (o.EntryChanged) Cp1252ToUtf8(o.NewEntry, r.NewEntry);
+  TNumbers& n = r.Numbers;
+  n.EntryChanged = o.EntryChanged;
+  if (o.EntryChanged) Cp1252ToUtf8(o.NewEntry, r.Texts[tnNewEntry]);
+  std::string& message = r.Texts[tnMessage];
   switch (o.Kind) {
     case eoBarcode:
-      r.Kind = BARFONT_KIND_BARCODE;
+      n.Kind = BARFONT_KIND_BARCODE;
       if (RowOf(options.Symbology).Matrix)
-        r.BarText = o.BarText;  // UTF-8 already
+        r.Texts[tnBarText] = o.BarText;  // UTF-8 already
       else
-        BarTextToUtf8(o.BarText, r.BarText);
+        BarTextToUtf8(o.BarText, r.Texts[tnBarText]);
       if (barTextOnly) return;
-      r.MatrixRows = o.MatrixRows;
-      r.MatrixColumns = o.MatrixColumns;
-      r.Lines = 1 + static_cast<int>(std::count(o.BarText.begin(), o.BarText.end(), '\n'));
-      r.Face = o.FontName;
-      r.Size = o.FontSize;
-      r.HasPlainLine = o.HasPlainLine;
+      n.MatrixRows = o.MatrixRows;
+      n.MatrixColumns = o.MatrixColumns;
+      n.Lines = RowOf(options.Symbology).Matrix
+                    ? 1 + static_cast<int>(std::count(o.BarText.begin(), o.BarText.end(), '\n'))
+                    : 1;
+      r.Texts[tnFace] = o.FontName;
+      n.Size = o.FontSize;
+      n.HasPlainLine = o.HasPlainLine;
       // The plain line without a copy of it: it may be long.
       if (ReadableIsPlainLine(options.Symbology, o))
-        Cp1252ToUtf8(o.PlainLine, r.Readable);
+        Cp1252ToUtf8(o.PlainLine, r.Texts[tnReadable]);
       else
-        Cp1252ToUtf8(ReadableText(options.Symbology, o), r.Readable);
+        Cp1252ToUtf8(ReadableText(options.Symbology, o), r.Texts[tnReadable]);
       return;
     case eoMessage:
-      r.Kind = BARFONT_KIND_MESSAGE;
-      AppendShownMessage(o.MessageText, r.Message);
+      n.Kind = BARFONT_KIND_MESSAGE;
+      AppendShownMessage(o.MessageText, message);
       break;
     case eoBlank:
-      r.Kind = BARFONT_KIND_BLANK;
-      AppendShownMessage(RowOf(options.Symbology).BlankMessage, r.Message);
+      n.Kind = BARFONT_KIND_BLANK;
+      AppendShownMessage(RowOf(options.Symbology).BlankMessage, message);
       break;
     case eoConvertError:
-      r.Kind = BARFONT_KIND_CONVERT_ERROR;
-      AppendShownMessage(ConvertErrorText(o.BadChar), r.Message);
+      n.Kind = BARFONT_KIND_CONVERT_ERROR;
+      AppendShownMessage(ConvertErrorText(o.BadChar), message);
       break;
   }
-  r.ClearString = o.ClearString;
+  n.ClearString = o.ClearString;
 }
 
 // Fills `r` anew (of a barcode its string alone where `barTextOnly`);
 // false only when memory runs out, `r` then empty.
-bool EncodeInto(barfont_result& r, std::string_view name, const TOptionWords& words,
+bool EncodeInto(TFilled& r, std::string_view name, const TOptionWords& words,
                 const std::string* flagsWhy, const char* entry, std::size_t length,
                 bool barTextOnly = false) {
   r.Clear();
+  std::string& message = r.Texts[tnMessage];
   try {
     // The name first, then the options, as the caller wrote them.
     const bool badFlags = flagsWhy != nullptr && !flagsWhy->empty();
     TSymbologyOptions options;
-    if (!Options(name, badFlags ? TOptionWords{} : words, options, r.Message)) return true;
+    if (!Options(name, badFlags ? TOptionWords{} : words, options, message)) return true;
     if (badFlags) {
-      r.Message = *flagsWhy;
+      message = *flagsWhy;
       return true;
     }
     const std::string_view utf8(entry != nullptr ? entry : "", entry != nullptr ? length : 0);
+    // The entry as the encoders take it: ASCII is the same bytes in
+    // Windows-1252, and a two-dimensional symbology takes UTF-8 as it is.
+    std::string_view given = utf8;
     TUtf8Error e;
     if (RowOf(options.Symbology).Matrix) {
-      // Taken as UTF-8; only checked.
       char32_t u = 0;
       for (std::size_t at = 0, n; at < utf8.size() && e.What == TUtf8Error::ueNone; at += n)
         if ((n = Utf8Sequence(utf8, at, u)) == 0) e = {TUtf8Error::ueInvalidUtf8, at, 0};
-      if (e.What == TUtf8Error::ueNone) r.Entry.assign(utf8);
-    } else if (IsAscii(utf8))
-      r.Entry.assign(utf8);  // the same bytes in Windows-1252
-    else
+    } else if (!IsAscii(utf8)) {
       e = Utf8ToCp1252(utf8, r.Entry);
+      given = r.Entry;
+    }
     if (e.What != TUtf8Error::ueNone) {
-      r.Kind = BARFONT_KIND_INPUT_ERROR;
-      r.Message = InputErrorMessage(utf8, e);
+      r.Numbers.Kind = BARFONT_KIND_INPUT_ERROR;
+      message = InputErrorMessage(utf8, e);
       return true;
     }
-    Encode(r.Entry, options, r.Outcome);
+    Encode(given, options, r.Outcome);
     Fill(r, options, r.Outcome, barTextOnly);
     return true;
   } catch (const std::bad_alloc&) {
@@ -173,13 +266,15 @@ bool EncodeInto(barfont_result& r, std::string_view name, const TOptionWords& wo
   }
 }
 
+// barfont_encode and barfont_encode_n: filled in the thread's TFilled, then
+// copied into a result of its own.
 barfont_result* EncodeNamed(std::string_view name, const TOptionWords& words,
                             const std::string* flagsWhy, const char* entry, std::size_t length) {
-  auto* r = new (std::nothrow) barfont_result;
-  if (r != nullptr && !EncodeInto(*r, name, words, flagsWhy, entry, length)) {
-    delete r;
-    return nullptr;
-  }
+  TFilled& filled = ThreadFilled();
+  barfont_result* r = EncodeInto(filled, name, words, flagsWhy, entry, length)
+                          ? NewResult(filled)
+                          : nullptr;
+  GiveBackLong(filled, length);
   return r;
 }
 
@@ -216,24 +311,31 @@ barfont_result* barfont_encode_n(const char* symbology, size_t symbology_length,
   return EncodeNamed(TextOf(symbology, symbology_length), words, &why, entry, length);
 }
 
-barfont_result* barfont_result_new(void) { return new (std::nothrow) barfont_result; }
+barfont_result* barfont_result_new(void) { return barfont_result::New(0); }
 
 barfont_kind barfont_encode_into(barfont_result* result, const char* symbology, unsigned flags,
                                  const char* entry, size_t length) {
   if (result == nullptr) return BARFONT_KIND_USAGE_ERROR;
-  EncodeInto(*result, TextOf(symbology), {.Flags = flags}, nullptr, entry, length);
-  return result->Kind;
+  // A result's own strings, from its first call on.
+  if (!result->Kept) result->Kept.reset(new (std::nothrow) TFilled);
+  if (!result->Kept) {
+    result->Numbers = {};
+    result->Texts = {};
+    return BARFONT_KIND_USAGE_ERROR;
+  }
+  EncodeInto(*result->Kept, TextOf(symbology), {.Flags = flags}, nullptr, entry, length);
+  result->ShowFilled(*result->Kept);
+  return result->Numbers.Kind;
 }
 
 size_t barfont_encode_to(const char* symbology, unsigned flags, const char* entry, size_t length,
                          char* buffer, size_t size, barfont_kind* kind) {
-  // One result a thread, kept warm from call to call.
-  thread_local barfont_result scratch;
+  TFilled& filled = ThreadFilled();
   const bool ok =
-      EncodeInto(scratch, TextOf(symbology), {.Flags = flags}, nullptr, entry, length, true);
-  if (kind != nullptr) *kind = ok ? scratch.Kind : BARFONT_KIND_USAGE_ERROR;
+      EncodeInto(filled, TextOf(symbology), {.Flags = flags}, nullptr, entry, length, true);
+  if (kind != nullptr) *kind = ok ? filled.Numbers.Kind : BARFONT_KIND_USAGE_ERROR;
   const std::string& text =
-      scratch.Kind == BARFONT_KIND_BARCODE ? scratch.BarText : scratch.Message;
+      filled.Texts[filled.Numbers.Kind == BARFONT_KIND_BARCODE ? tnBarText : tnMessage];
   if (buffer != nullptr && size > 0) {
     // Cut before a character that does not fit whole: no UTF-8 sequence
     // is left open at the end.
@@ -243,54 +345,92 @@ size_t barfont_encode_to(const char* symbology, unsigned flags, const char* entr
     std::memcpy(buffer, text.data(), n);
     buffer[n] = '\0';
   }
-  return text.size();
+  const std::size_t whole = text.size();
+  GiveBackLong(filled, length);
+  return whole;
 }
 
-void barfont_result_free(barfont_result* result) { delete result; }
+size_t barfont_encode_record(const char* symbology, size_t symbology_length, const char* options,
+                             size_t options_length, const char* entry, size_t length,
+                             barfont_record* record, char* buffer, size_t size) {
+  TOptionWords words;
+  std::string why;
+  TFilled& filled = ThreadFilled();
+  bool ok = true;
+  try {
+    WordsOf(TextOf(options, options_length), words, why);
+  } catch (const std::bad_alloc&) {
+    ok = false;
+  }
+  ok = ok && EncodeInto(filled, TextOf(symbology, symbology_length), words, &why, entry, length);
+  if (!ok) filled.Clear();
+  const std::size_t bytes = ok ? filled.TextBytes() : 0;
+  if (record != nullptr) {
+    std::array<TText, kTextCount> t{};
+    if (ok && buffer != nullptr && bytes <= size) CopyTexts(filled, buffer, t);
+    const TNumbers& n = filled.Numbers;
+    *record = {.kind = n.Kind,
+               .size = n.Size,
+               .has_plain_line = n.HasPlainLine ? 1 : 0,
+               .entry_changed = n.EntryChanged ? 1 : 0,
+               .clear_string = n.ClearString ? 1 : 0,
+               .lines = n.Lines,
+               .matrix_rows = n.MatrixRows,
+               .matrix_columns = n.MatrixColumns,
+               .bar_text = t[tnBarText].Data,
+               .bar_text_length = t[tnBarText].Size,
+               .face = t[tnFace].Data,
+               .face_length = t[tnFace].Size,
+               .readable = t[tnReadable].Data,
+               .readable_length = t[tnReadable].Size,
+               .message = t[tnMessage].Data,
+               .message_length = t[tnMessage].Size,
+               .new_entry = t[tnNewEntry].Data,
+               .new_entry_length = t[tnNewEntry].Size};
+  }
+  GiveBackLong(filled, length);
+  return bytes;
+}
+
+void barfont_result_free(barfont_result* result) { barfont_result::Delete(result); }
 
 // The accessors take NULL, what barfont_encode gives when memory runs out,
 // as a result with nothing in it.
-static const char* Text(const barfont_result* r, std::string barfont_result::*field,
-                        size_t* length) {
-  if (length != nullptr) *length = r != nullptr ? (r->*field).size() : 0;
-  return r != nullptr ? (r->*field).c_str() : "";
+static const char* Text(const barfont_result* r, TTextName name, size_t* length) {
+  const TText text = r != nullptr ? r->Texts[name] : TText{};
+  if (length != nullptr) *length = text.Size;
+  return text.Data;
 }
 
-barfont_kind barfont_result_kind(const barfont_result* r) {
-  return r != nullptr ? r->Kind : BARFONT_KIND_USAGE_ERROR;
-}
+static TNumbers NumbersOf(const barfont_result* r) { return r != nullptr ? r->Numbers : TNumbers{}; }
+
+barfont_kind barfont_result_kind(const barfont_result* r) { return NumbersOf(r).Kind; }
 const char* barfont_result_bar_text(const barfont_result* r, size_t* length) {
-  return Text(r, &barfont_result::BarText, length);
+  return Text(r, tnBarText, length);
 }
-const char* barfont_result_face(const barfont_result* r) {
-  return Text(r, &barfont_result::Face, nullptr);
-}
-int barfont_result_size(const barfont_result* r) { return r != nullptr ? r->Size : 0; }
+const char* barfont_result_face(const barfont_result* r) { return Text(r, tnFace, nullptr); }
+int barfont_result_size(const barfont_result* r) { return NumbersOf(r).Size; }
 const char* barfont_result_readable(const barfont_result* r, size_t* length) {
-  return Text(r, &barfont_result::Readable, length);
+  return Text(r, tnReadable, length);
 }
 int barfont_result_has_plain_line(const barfont_result* r) {
-  return r != nullptr && r->HasPlainLine ? 1 : 0;
+  return NumbersOf(r).HasPlainLine ? 1 : 0;
 }
 const char* barfont_result_message(const barfont_result* r) {
-  return Text(r, &barfont_result::Message, nullptr);
+  return Text(r, tnMessage, nullptr);
 }
 int barfont_result_entry_changed(const barfont_result* r) {
-  return r != nullptr && r->EntryChanged ? 1 : 0;
+  return NumbersOf(r).EntryChanged ? 1 : 0;
 }
 const char* barfont_result_new_entry(const barfont_result* r, size_t* length) {
-  return Text(r, &barfont_result::NewEntry, length);
+  return Text(r, tnNewEntry, length);
 }
 int barfont_result_clear_string(const barfont_result* r) {
-  return r != nullptr && r->ClearString ? 1 : 0;
+  return NumbersOf(r).ClearString ? 1 : 0;
 }
-int barfont_result_lines(const barfont_result* r) { return r != nullptr ? r->Lines : 0; }
-int barfont_result_matrix_rows(const barfont_result* r) {
-  return r != nullptr ? r->MatrixRows : 0;
-}
-int barfont_result_matrix_columns(const barfont_result* r) {
-  return r != nullptr ? r->MatrixColumns : 0;
-}
+int barfont_result_lines(const barfont_result* r) { return NumbersOf(r).Lines; }
+int barfont_result_matrix_rows(const barfont_result* r) { return NumbersOf(r).MatrixRows; }
+int barfont_result_matrix_columns(const barfont_result* r) { return NumbersOf(r).MatrixColumns; }
 
 int barfont_symbology_is_matrix(const char* symbology) {
   if (symbology == nullptr) return 0;

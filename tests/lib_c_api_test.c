@@ -226,6 +226,49 @@ static size_t Snapshot(const barfont_result* r, const char* face, char* out) {
   return at;
 }
 
+/* The option words of `flags`, as barfont_encode_n takes them, into `out`. */
+static const char* Words(unsigned flags, char* out) {
+  static const struct {
+    unsigned bit;
+    const char* word;
+  } kWords[] = {{BARFONT_DEMO, "demo"},
+                {BARFONT_POST, "post"},
+                {BARFONT_CHECK_DIGIT, "check-digit"},
+                {BARFONT_PAD, "pad"}};
+  out[0] = '\0';
+  for (size_t i = 0; i < sizeof kWords / sizeof kWords[0]; ++i)
+    if (flags & kWords[i].bit) {
+      if (out[0] != '\0') strcat(out, " ");
+      strcat(out, kWords[i].word);
+    }
+  return out;
+}
+
+/* 1 when barfont_encode_record gives the case what `r` holds. */
+static int RecordAgrees(const struct Case* c, const barfont_result* r) {
+  char words[64], buffer[512];
+  const char* options = c->option_text != NULL ? c->option_text : Words(c->options, words);
+  size_t name_length = c->symbology_length != 0 ? c->symbology_length : strlen(c->symbology);
+  size_t length = c->length != 0 ? c->length : strlen(c->entry), n;
+  barfont_record record;
+  const size_t need = barfont_encode_record(c->symbology, name_length, options, strlen(options),
+                                            c->entry, length, &record, buffer, sizeof buffer);
+  const char* text = barfont_result_bar_text(r, &n);
+  int same = need > 0 && need <= sizeof buffer && record.kind == barfont_result_kind(r) &&
+             record.size == barfont_result_size(r) &&
+             record.has_plain_line == barfont_result_has_plain_line(r) &&
+             record.entry_changed == barfont_result_entry_changed(r) &&
+             record.clear_string == barfont_result_clear_string(r) &&
+             record.lines == barfont_result_lines(r) && record.bar_text_length == n &&
+             memcmp(record.bar_text, text, n) == 0 &&
+             strcmp(record.face, barfont_result_face(r)) == 0 &&
+             strcmp(record.message, barfont_result_message(r)) == 0;
+  text = barfont_result_readable(r, &n);
+  same = same && record.readable_length == n && memcmp(record.readable, text, n) == 0;
+  text = barfont_result_new_entry(r, &n);
+  return same && record.new_entry_length == n && memcmp(record.new_entry, text, n) == 0;
+}
+
 /* 0 when the result is the case's; otherwise prints why. */
 static int Check(const struct Case* c, int quiet) {
   const char* face;
@@ -273,6 +316,7 @@ static int Check(const struct Case* c, int quiet) {
   EXPECT(barfont_result_entry_changed(r) == (c->new_entry != NULL), "entry_changed");
   if (c->new_entry != NULL)
     EXPECT(strcmp(barfont_result_new_entry(r, NULL), c->new_entry) == 0, "new_entry");
+  EXPECT(RecordAgrees(c, r), "barfont_encode_record");
 #undef EXPECT
   barfont_result_free(r);
   return bad;
@@ -298,6 +342,7 @@ static void* Worker(void* arg) {
       barfont_result* r = Encode(&kCases[i], &face);
       const size_t n = r != NULL ? Snapshot(r, face, got) : 0;
       if (n == 0 || n != gSnapshotLengths[i] || memcmp(got, gSnapshots[i], n) != 0) ++*failures;
+      if (r != NULL && !RecordAgrees(&kCases[i], r)) ++*failures;
       barfont_result_free(r);
     }
   return NULL;

@@ -1,14 +1,18 @@
-// libbarfont's calls for many entries in a row: barfont_encode_into and
-// barfont_encode_to give what barfont_encode gives, whatever the result
-// held before, and a warm result or thread allocates nothing; and what
-// the encoders take of memory for a long entry.
+// libbarfont's calls for many entries in a row: barfont_encode_into,
+// barfont_encode_to and barfont_encode_record give what barfont_encode
+// gives, whatever the result held before; a warm result or thread
+// allocates nothing, a result of barfont_encode is one allocation, and a
+// thread does not keep what a long entry took; and what the encoders take
+// of memory for a long entry.
 #include <gtest/gtest.h>
 #include <malloc.h>
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "barfont.h"
@@ -157,6 +161,162 @@ TEST(LibReuse, EncodeIntoAndToGiveWhatEncodeGives) {
   barfont_result_bar_text(ean8, &length);
   EXPECT_EQ(barfont_encode_to("ean", 0, "1234567", 7, nullptr, 0, nullptr), length);
   barfont_result_free(ean8);
+}
+
+// Every field of a result, to be compared whole: the kind, size,
+// has_plain_line, entry_changed, clear_string, lines, matrix rows and
+// columns; bar_text, face, readable, message, new_entry.
+using TFields = std::tuple<int, int, int, int, int, int, int, int, std::string, std::string,
+                           std::string, std::string, std::string>;
+
+TFields FieldsOf(const barfont_result* r) {
+  std::size_t n[3] = {};
+  const char* bar = barfont_result_bar_text(r, &n[0]);
+  const char* readable = barfont_result_readable(r, &n[1]);
+  const char* entry = barfont_result_new_entry(r, &n[2]);
+  return {barfont_result_kind(r),         barfont_result_size(r),
+          barfont_result_has_plain_line(r), barfont_result_entry_changed(r),
+          barfont_result_clear_string(r), barfont_result_lines(r),
+          barfont_result_matrix_rows(r),  barfont_result_matrix_columns(r),
+          Text(bar, n[0]),                barfont_result_face(r),
+          Text(readable, n[1]),           barfont_result_message(r),
+          Text(entry, n[2])};
+}
+
+TFields FieldsOf(const barfont_record& r) {
+  return {r.kind,
+          r.size,
+          r.has_plain_line,
+          r.entry_changed,
+          r.clear_string,
+          r.lines,
+          r.matrix_rows,
+          r.matrix_columns,
+          Text(r.bar_text, r.bar_text_length),
+          Text(r.face, r.face_length),
+          Text(r.readable, r.readable_length),
+          Text(r.message, r.message_length),
+          Text(r.new_entry, r.new_entry_length)};
+}
+
+// The option words of `flags`, as barfont_encode_n takes them.
+std::string Words(unsigned flags) {
+  std::string words;
+  for (const auto& [bit, word] : {std::pair{BARFONT_DEMO, "demo"}, std::pair{BARFONT_POST, "post"},
+                                  std::pair{BARFONT_CHECK_DIGIT, "check-digit"},
+                                  std::pair{BARFONT_PAD, "pad"}})
+    if ((flags & bit) != 0) words += std::string(words.empty() ? "" : " ") + word;
+  return words;
+}
+
+size_t Record(const TCall& c, barfont_record* record, char* buffer, std::size_t size) {
+  const std::string words = Words(c.Options);
+  return barfont_encode_record(c.Symbology, std::strlen(c.Symbology), words.data(), words.size(),
+                               c.Entry.data(), c.Entry.size(), record, buffer, size);
+}
+
+TEST(LibRecord, EveryFieldAsEncodeGivesIt) {
+  for (int round = 0; round < 2; ++round)
+    for (const TCall& c : kCalls) {
+      SCOPED_TRACE(std::string(c.Symbology) + " " + c.Entry);
+      barfont_result* fresh =
+          barfont_encode(c.Symbology, c.Options, c.Entry.data(), c.Entry.size());
+      const TFields want = FieldsOf(fresh);
+      barfont_result_free(fresh);
+
+      std::vector<char> buffer(4096, 'x');
+      barfont_record record;
+      const std::size_t need = Record(c, &record, buffer.data(), buffer.size());
+      ASSERT_LE(need, buffer.size());
+      EXPECT_EQ(FieldsOf(record), want);
+      for (auto [text, length] : {std::pair{record.bar_text, record.bar_text_length},
+                                  std::pair{record.readable, record.readable_length},
+                                  std::pair{record.message, record.message_length}})
+        if (length > 0) {
+          EXPECT_TRUE(text >= buffer.data() && text + length < buffer.data() + need);
+        }
+      EXPECT_EQ(Record(c, nullptr, nullptr, 0), need);
+
+      // Exactly the room asked for is enough; a byte less writes nothing
+      // and gives the numbers alone.
+      std::vector<char> exact(need, 'x');
+      EXPECT_EQ(Record(c, &record, exact.data(), exact.size()), need);
+      EXPECT_EQ(FieldsOf(record), want);
+      std::vector<char> short_(need - 1, 'x');
+      EXPECT_EQ(Record(c, &record, short_.data(), short_.size()), need);
+      EXPECT_EQ(short_, std::vector<char>(need - 1, 'x'));
+      TFields numbers = want;
+      std::get<8>(numbers) = std::get<9>(numbers) = std::get<10>(numbers) =
+          std::get<11>(numbers) = std::get<12>(numbers) = "";
+      EXPECT_EQ(FieldsOf(record), numbers);
+    }
+}
+
+TEST(LibRecord, AnUnreadableOptionTextIsAUsageError) {
+  barfont_record record;
+  char buffer[256];
+  ASSERT_GT(barfont_encode_record("ean", 3, "demo \xFF", 6, "1234567", 7, &record, buffer,
+                                  sizeof buffer),
+            0u);
+  EXPECT_EQ(record.kind, BARFONT_KIND_USAGE_ERROR);
+  EXPECT_EQ(Text(record.message, record.message_length),
+            "Der Text der Optionen ist kein g\xC3\xBCltiges UTF-8");
+  EXPECT_EQ(record.bar_text_length, 0u);
+}
+
+// barfont_encode_into takes a result of barfont_encode as well as one of
+// barfont_result_new.
+TEST(LibReuse, EncodeIntoAResultOfEncode) {
+  barfont_result* r = barfont_encode("code39", 0, "ABC", 3);
+  for (const TCall& c : kCalls) {
+    SCOPED_TRACE(std::string(c.Symbology) + " " + c.Entry);
+    barfont_result* fresh =
+        barfont_encode(c.Symbology, c.Options, c.Entry.data(), c.Entry.size());
+    barfont_encode_into(r, c.Symbology, c.Options, c.Entry.data(), c.Entry.size());
+    EXPECT_EQ(FieldsOf(r), FieldsOf(fresh));
+    barfont_result_free(fresh);
+  }
+  barfont_result_free(r);
+}
+
+TEST(LibReuse, AResultOfEncodeIsOneAllocation) {
+  char buffer[4096];
+  barfont_record record;
+  for (const TCall& c : kCalls) {
+    barfont_result_free(barfont_encode(c.Symbology, c.Options, c.Entry.data(), c.Entry.size()));
+    Record(c, &record, buffer, sizeof buffer);
+  }
+  // The one-dimensional barcodes: a refusal's message is put together as
+  // it is made, a two-dimensional symbol's matrix is built anew.
+  for (const TCall& c : kCalls) {
+    SCOPED_TRACE(std::string(c.Symbology) + " " + c.Entry);
+    long before = allocations;
+    barfont_result* r = barfont_encode(c.Symbology, c.Options, c.Entry.data(), c.Entry.size());
+    if (barfont_result_kind(r) != BARFONT_KIND_BARCODE || barfont_symbology_is_matrix(c.Symbology)) {
+      barfont_result_free(r);
+      continue;
+    }
+    EXPECT_EQ(allocations - before, 1);
+    barfont_result_free(r);
+    before = allocations;
+    Record(c, &record, buffer, sizeof buffer);
+    EXPECT_EQ(allocations - before, 0);
+  }
+}
+
+// What a long entry took is given back when the call returns: the thread
+// keeps no more than it does for short ones.
+TEST(LibReuse, AThreadGivesBackWhatALongEntryTook) {
+  const std::string entry(1 << 20, '1');
+  char buffer[64];
+  barfont_result_free(barfont_encode("code128", 0, "1", 1));
+  const long long before = liveBytes;
+  barfont_result_free(barfont_encode("code128", 0, entry.data(), entry.size()));
+  EXPECT_LE(liveBytes - before, 0);
+  barfont_encode_to("code128", 0, entry.data(), entry.size(), buffer, sizeof buffer, nullptr);
+  EXPECT_LE(liveBytes - before, 0);
+  barfont_encode_record("code128", 7, nullptr, 0, entry.data(), entry.size(), nullptr, nullptr, 0);
+  EXPECT_LE(liveBytes - before, 0);
 }
 
 TEST(LibReuse, AWarmResultAllocatesNothing) {

@@ -8,7 +8,8 @@
 //
 // The lists (barfont_symbology_name, barfont_symbology_options,
 // barfont_option_name) agree with what encoding accepts; barfont_encode_into
-// on a reused result and barfont_encode_to give what barfont_encode gives.
+// on a reused result and barfont_encode_to give what barfont_encode gives,
+// barfont_encode_record what barfont_encode_n gives.
 //
 // Input: a mode byte, the name's length, the option text's length, then
 // the name, the option text and the entry. Unless mode bit 3 is set (then
@@ -116,6 +117,40 @@ void CheckReuse(const barfont_result* fresh, const char* name, unsigned flags, c
     Check(buffer[i] == 0x5A, "barfont_encode_to wrote past the buffer");
 }
 
+// What barfont_encode_record gives, in the form of Snapshot.
+std::string Snapshot(const barfont_record& r) {
+  std::string all = std::to_string(r.kind) + ":" + std::to_string(r.size) +
+                    std::to_string(r.has_plain_line) + std::to_string(r.entry_changed) +
+                    std::to_string(r.clear_string);
+  for (auto [t, n] : {std::pair{r.bar_text, r.bar_text_length},
+                      std::pair{r.readable, r.readable_length},
+                      std::pair{r.new_entry, r.new_entry_length}})
+    all += '|' + std::to_string(n) + ':' + std::string(t, n);
+  all += '|' + std::string(r.face, r.face_length) + '|' + std::string(r.message, r.message_length);
+  return all;
+}
+
+// barfont_encode_record into a buffer of a size the input picks: the
+// texts of `fresh` where they fit, none where not, and nothing written
+// past the buffer.
+void CheckRecord(const barfont_result* fresh, const char* name, std::size_t nameLength,
+                 const char* options, std::size_t optionsLength, const char* entry,
+                 std::size_t length, std::uint8_t size) {
+  static char buffer[4096];
+  const std::size_t bufferSize = size * std::size_t{16};
+  std::memset(buffer, 0x5A, sizeof buffer);
+  barfont_record record;
+  const std::size_t need = barfont_encode_record(name, nameLength, options, optionsLength, entry,
+                                                 length, &record, buffer, bufferSize);
+  Check(need > 0, "barfont_encode_record ran out of memory");
+  std::string want = Snapshot(fresh);
+  // Too small a buffer: the numbers alone, every text empty.
+  if (need > bufferSize) want = want.substr(0, want.find('|')) + "|0:|0:|0:||";
+  Check(Snapshot(record) == want, "a record that differs from barfont_encode_n's result");
+  for (std::size_t i = std::min(need, bufferSize); i < sizeof buffer; ++i)
+    Check(buffer[i] == 0x5A, "barfont_encode_record wrote past its texts");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -180,6 +215,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const barfont_kind kind = barfont_result_kind(r);
   if (!counted) CheckReuse(r, namePtr, flags, entryPtr, entry.size(), nameBytes);
+  if (counted)
+    CheckRecord(r, namePtr, name.size(), optionsPtr, options.size(), entryPtr, entry.size(),
+                nameBytes);
   if (kind == BARFONT_KIND_BARCODE) {
     Check(barLength != 0 && message[0] == '\0', "a barcode without its string, or with a message");
     Check(face != nullptr && std::strcmp(face, resultFace) == 0,

@@ -261,9 +261,9 @@ test('a name with a NUL is refused as the C interface refuses it, not cut', () =
 
 test('an entry too large for the module leaves it as it was: the next call works', () => {
   // The module's memory ends at 2 GiB. An entry of 230 million characters
-  // takes 690 MB of entry buffer (3 bytes a UTF-16 unit) and 230 MB more
-  // in the library; the next, larger one asks for twice the buffer, more
-  // than is left. In a process of its own, for the memory's sake.
+  // takes 690 MB of entry buffer (3 bytes a UTF-16 unit); one of 500
+  // million asks for 1.5 GB more beside it, more than is left. In a
+  // process of its own, for the memory's sake.
   const script = `
     const barfont = await import(${JSON.stringify(pathToFileURL(join(dir, 'index.js')).href)});
     const out = [];
@@ -271,7 +271,7 @@ test('an entry too large for the module leaves it as it was: the next call works
       try { return barfont.encode('ean', 'x'.repeat(n)).kind; } catch (e) { return e.name + ': ' + e.message; }
     };
     out.push(tryEncode(230e6));
-    out.push(tryEncode(231e6));
+    out.push(tryEncode(500e6));
     out.push(barfont.encode('ean', '400638133393').barText);
     out.push(barfont.encode('code39', 'ABC').kind);
     out.push(tryEncode(230e6));
@@ -281,7 +281,7 @@ test('an entry too large for the module leaves it as it was: the next call works
   assert.equal(run.status, 0, run.stderr);
   const [first, refused, ean, code39, again] = JSON.parse(run.stdout);
   assert.equal(first, 'blank');
-  assert.equal(refused, 'RangeError: barfont: kein Speicher f\u00FCr eine Eingabe von 231000000 Zeichen');
+  assert.equal(refused, 'RangeError: barfont: kein Speicher f\u00FCr eine Eingabe von 500000000 Zeichen');
   assert.equal(ean, barfont.encode('ean', '400638133393').barText);
   assert.equal(code39, 'barcode');
   assert.equal(again, 'blank');
