@@ -14,11 +14,12 @@
 // "lines/s" is the batch command's rate, "ratio" its time over the framing
 // loop's (lower is better), "frame/s" the framing loop's rate.
 //
-// The library's calls for many entries, barfont_encode_to into a buffer
-// and barfont_encode_into a reused result, are measured the same way on
-// the same entries (already in memory), against the batch command's plain
-// output: "calls/s" and "ratio" are then the calls' rate and their time
-// over the batch's, "batch/s" the batch's rate.
+// The library's calls, barfont_encode (a result of its own, read and
+// freed), barfont_encode_to into a buffer and barfont_encode_into a reused
+// result, are measured the same way on the same entries (already in
+// memory), against the batch command's plain output: "calls/s" and "ratio"
+// are then the calls' rate and their time over the batch's, "batch/s" the
+// batch's rate.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -323,9 +324,18 @@ void RunCase(benchmark::State& state, const TNamedCase& c, const TForm& form) {
   close(null);
 }
 
+enum class TLibraryCall { Encode, EncodeTo, EncodeInto };
+struct TLibraryForm {
+  const char* Name;
+  TLibraryCall Call;
+};
+constexpr TLibraryForm kLibraryForms[] = {{"lib", TLibraryCall::Encode},
+                                          {"lib_to", TLibraryCall::EncodeTo},
+                                          {"lib_into", TLibraryCall::EncodeInto}};
+
 // The library's calls for each entry in turn, against the batch command's
 // plain output on the same entries, in alternating order.
-void RunLibraryCase(benchmark::State& state, const TNamedCase& c, bool intoResult) {
+void RunLibraryCase(benchmark::State& state, const TNamedCase& c, TLibraryCall call) {
   const TBatchOptions options{.Barcode = c.Case.Barcode};
   const std::string name(SymbologyName(c.Case.Barcode.Symbology));
   const unsigned flags = (c.Case.Barcode.CheckDigit ? BARFONT_CHECK_DIGIT : 0u) |
@@ -356,7 +366,12 @@ void RunLibraryCase(benchmark::State& state, const TNamedCase& c, bool intoResul
         bool ok = true;
         for (const std::string& e : entries) {
           barfont_kind kind = BARFONT_KIND_BARCODE;
-          if (intoResult)
+          if (call == TLibraryCall::Encode) {
+            barfont_result* own = barfont_encode(name.c_str(), flags, e.data(), e.size());
+            kind = barfont_result_kind(own);
+            benchmark::DoNotOptimize(barfont_result_bar_text(own, nullptr));
+            barfont_result_free(own);
+          } else if (call == TLibraryCall::EncodeInto)
             kind = barfont_encode_into(result, name.c_str(), flags, e.data(), e.size());
           else
             barfont_encode_to(name.c_str(), flags, e.data(), e.size(), buffer, sizeof buffer,
@@ -393,10 +408,10 @@ int main(int argc, char** argv) {
           ->UseManualTime()
           ->Unit(benchmark::kMillisecond);
   for (const TNamedCase& c : cases)
-    for (bool into : {false, true})
+    for (const TLibraryForm& form : kLibraryForms)
       benchmark::RegisterBenchmark(
-          (c.Name + (into ? "/lib_into" : "/lib_to")).c_str(),
-          [&c, into](benchmark::State& state) { RunLibraryCase(state, c, into); })
+          (c.Name + "/" + form.Name).c_str(),
+          [&c, &form](benchmark::State& state) { RunLibraryCase(state, c, form.Call); })
           ->UseManualTime()
           ->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);

@@ -22,6 +22,7 @@ from __future__ import annotations
 
 import ctypes
 import os
+import struct
 import threading
 from dataclasses import dataclass
 from typing import Optional
@@ -97,6 +98,13 @@ class Result:
         return tuple(self.bar_text.split("\n"))
 
 
+# barfont_record of barfont.h: eight ints (the kind, then size,
+# has_plain_line, entry_changed, clear_string, lines, matrix_rows,
+# matrix_columns), then each text's address and length: bar_text, face,
+# readable, message, new_entry.
+_RECORD = struct.Struct("@8i" + "PN" * 5)
+
+
 class _Library:
     """libbarfont through ctypes, loaded on first use."""
 
@@ -110,6 +118,12 @@ class _Library:
                 self._lib = self._load()
             return self._lib
 
+    def encode_record(self, *args):
+        # Loads the library, then stands aside for its function, which the
+        # instance's attribute of the same name now finds first.
+        self.encode_record = self.get().barfont_encode_record
+        return self.encode_record(*args)
+
     @staticmethod
     def _load() -> ctypes.CDLL:
         path = os.environ.get(LIBRARY_ENV) or SONAME
@@ -118,37 +132,52 @@ class _Library:
         except OSError as e:
             raise OSError(f"libbarfont not found ({e}): install libbarfont1, or name the "
                           f"library in {LIBRARY_ENV}") from None
-        if not all(hasattr(lib, f) for f in ("barfont_encode_n", "barfont_symbology_name")):
-            raise OSError(f"{path} is older than libbarfont 1.1.0, which this module needs")
+        if not all(hasattr(lib, f) for f in ("barfont_encode_record", "barfont_symbology_fields")):
+            raise OSError(f"{path} is older than libbarfont 1.2.0, which this module needs")
         p, size, text = ctypes.c_void_p, ctypes.c_size_t, ctypes.c_char_p
-        counted = (p, ctypes.POINTER(size))
-        lib.barfont_encode_n.restype = p
-        lib.barfont_encode_n.argtypes = (text, size, text, size, text, size)
-        lib.barfont_result_free.restype = None
-        lib.barfont_result_free.argtypes = (p,)
-        for name in ("kind", "size", "has_plain_line", "entry_changed", "matrix_rows",
-                     "matrix_columns"):
-            f = getattr(lib, "barfont_result_" + name)
-            f.restype, f.argtypes = ctypes.c_int, (p,)
-        for name in ("bar_text", "readable", "new_entry"):
-            f = getattr(lib, "barfont_result_" + name)
-            f.restype, f.argtypes = p, counted
-        for name in ("face", "message"):
-            f = getattr(lib, "barfont_result_" + name)
-            f.restype, f.argtypes = text, (p,)
+        lib.barfont_encode_record.restype = size
+        lib.barfont_encode_record.argtypes = (text, size, text, size, text, size, p, p, size)
         lib.barfont_face_n.restype = text
         lib.barfont_face_n.argtypes = (text, size, text, size)
         lib.barfont_version.restype = text
         lib.barfont_version.argtypes = ()
         lib.barfont_symbology_name.restype = text
         lib.barfont_symbology_name.argtypes = (size,)
-        if hasattr(lib, "barfont_symbology_fields"):
-            lib.barfont_symbology_fields.restype = text
-            lib.barfont_symbology_fields.argtypes = (text,)
+        lib.barfont_symbology_fields.restype = text
+        lib.barfont_symbology_fields.argtypes = (text,)
         return lib
 
 
 _library = _Library()
+
+
+class _Buffer(threading.local):
+    """Each thread's memory for barfont_encode_record: the record, then the
+    room for the texts, grown when a result needs more."""
+
+    def __init__(self) -> None:
+        self.grow(4096)
+
+    def grow(self, room: int) -> None:
+        data = bytearray(_RECORD.size + room)
+        # The addresses of the record and the texts in `data`; a text's
+        # address less the record's is its place in `data`.
+        record = ctypes.addressof((ctypes.c_char * len(data)).from_buffer(data))
+        self.views = (data, record, record + _RECORD.size, room)
+
+
+_buffer = _Buffer()
+
+
+def _new_result(fields: dict) -> Result:
+    """Result(**fields), without the seven calls of object.__setattr__ of a
+    frozen dataclass's __init__: a third of encode's own time."""
+    result = _object_new(Result)
+    result.__dict__.update(fields)
+    return result
+
+
+_object_new = object.__new__
 
 
 def _utf8(value: str, what: str) -> bytes:
@@ -168,12 +197,6 @@ def _options(demo: bool, post: bool, check_digit: bool, pad: bool = False,
     for name, value in (valued or {}).items():
         words.append(f"{name.replace('_', '-')}={value}")
     return " ".join(words).encode("utf-8", "surrogatepass")
-
-
-def _counted(accessor, result) -> str:
-    n = ctypes.c_size_t()
-    data = accessor(result, ctypes.byref(n))
-    return ctypes.string_at(data, n.value).decode("utf-8")
 
 
 def encode(symbology: str, text: str, *, demo: bool = False, post: bool = False,
@@ -204,28 +227,38 @@ def encode(symbology: str, text: str, *, demo: bool = False, post: bool = False,
     """
     name = _utf8(symbology, "symbology")
     entry = _utf8(text, "text")
-    options = _options(demo, post, check_digit, pad, valued)
-    lib = _library.get()
-    r = lib.barfont_encode_n(name, len(name), options, len(options), entry, len(entry))
-    if not r:
+    options = (_options(demo, post, check_digit, pad, valued)
+               if demo or post or check_digit or pad or valued else b"")
+    while True:
+        data, record, texts, room = _buffer.views
+        need = _library.encode_record(name, len(name), options, len(options), entry, len(entry),
+                                      record, texts, room)
+        if need <= room:
+            break
+        _buffer.grow(need)
+    if need == 0:
         raise MemoryError("libbarfont: out of memory")
-    try:
-        kind = lib.barfont_result_kind(r)
-        if kind != _BARCODE:
-            message = lib.barfont_result_message(r).decode("utf-8")
-            raise EncodeError(message, _KINDS[kind] if 0 <= kind < len(_KINDS) else str(kind),
-                              symbology, text)
-        changed = lib.barfont_result_entry_changed(r) != 0
-        return Result(
-            bar_text=_counted(lib.barfont_result_bar_text, r),
-            face=lib.barfont_result_face(r).decode("utf-8"),
-            size=lib.barfont_result_size(r),
-            readable=_counted(lib.barfont_result_readable, r),
-            has_plain_line=lib.barfont_result_has_plain_line(r) != 0,
-            new_entry=_counted(lib.barfont_result_new_entry, r) if changed else None,
-            modules=(lib.barfont_result_matrix_rows(r), lib.barfont_result_matrix_columns(r)))
-    finally:
-        lib.barfont_result_free(r)
+    (kind, size, has_plain_line, entry_changed, _, _, rows, columns, bar_text, bar_text_length,
+     face, face_length, readable, readable_length, message, message_length, new_entry,
+     new_entry_length) = _RECORD.unpack_from(data)
+    # Each text from its place in `data`: its address less the record's.
+    if kind != _BARCODE:
+        message -= record
+        raise EncodeError(data[message:message + message_length].decode("utf-8"),
+                          _KINDS[kind] if 0 <= kind < len(_KINDS) else str(kind), symbology, text)
+    bar_text -= record
+    face -= record
+    readable -= record
+    new_entry -= record
+    return _new_result({
+        "bar_text": data[bar_text:bar_text + bar_text_length].decode("utf-8"),
+        "face": data[face:face + face_length].decode("utf-8"),
+        "size": size,
+        "readable": data[readable:readable + readable_length].decode("utf-8"),
+        "has_plain_line": has_plain_line != 0,
+        "new_entry": (data[new_entry:new_entry + new_entry_length].decode("utf-8")
+                      if entry_changed else None),
+        "modules": (rows, columns)})
 
 
 def fields(symbology: str) -> tuple[str, ...]:
@@ -235,9 +268,7 @@ def fields(symbology: str) -> tuple[str, ...]:
 
     Raises :class:`EncodeError` for an unknown symbology.
     """
-    lib = _library.get()
-    found = (lib.barfont_symbology_fields(_utf8(symbology, "symbology"))
-             if hasattr(lib, "barfont_symbology_fields") else b"")
+    found = _library.get().barfont_symbology_fields(_utf8(symbology, "symbology"))
     if found is None:
         encode(symbology, "")  # the library's message for the name
         raise EncodeError("Unbekannte Symbologie", "usage-error", symbology, None)
