@@ -1,6 +1,8 @@
 // A page cut to its symbol, as a scanner aimed at the symbol sees it:
-// ZXing-C++ finds a Data Matrix of a few pixels a module only where it
-// fills much of the image.
+// ZXing-C++ 1.4 as Debian builds it (without coroutines, and with rotation
+// off) traces a Data Matrix only from the row through the middle of the
+// picture, so a symbol above or below that row is never found, however
+// sharp. Cut to its ink, the symbol holds the middle row.
 #pragma once
 
 #include <QImage>

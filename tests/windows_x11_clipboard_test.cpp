@@ -8,9 +8,11 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "tests/font_environment.h"
 #include "tests/scan.h"
@@ -111,15 +113,20 @@ struct TTargetCase {
   const char* Entry;
   BarcodeFormat Format;
   const char* Decoded;
+  std::optional<TSymbology> Weitere = std::nullopt;  // the row in "Weitere Codes"
 };
 
-// Codes 32 and 34, 160 and 173 in the strings.
+// Codes 32 and 34, 160 and 173 in the strings; a symbol of several lines.
 const TTargetCase kTargetCases[] = {
     {"code39", &TAuswahl::code39, nullptr, "ABC-12 $/+%", BarcodeFormat::Code39, "ABC-12 $/+%"},
     // pair 90 is code 160; the quote starts and stops the symbol
     {"itf", &TAuswahl::code25, nullptr, "901234", BarcodeFormat::ITF, "901234"},
     // check character 173, the soft hyphen
     {"code128", &TAuswahl::Code128, &TForm128::c128b, "AB", BarcodeFormat::Code128, "AB"},
+    // version 2 at M: 25 modules and the quiet zones, 9 lines of cells;
+    // beyond Latin-1 in its text forms only
+    {"qr", &TAuswahl::Weitere, nullptr, "https://example.com/Gr\xFC\xDF""e?n=12345",
+     BarcodeFormat::QRCode, "https://example.com/Gr\xC3\xBC\xC3\x9F""e?n=12345", TSymbology::Qr},
 };
 
 TEST_F(X11Test, EveryClipboardTargetOfBothCopiesScans) {
@@ -143,11 +150,14 @@ TEST_F(X11Test, EveryClipboardTargetOfBothCopiesScans) {
   int n = 0;
   for (const TTargetCase& c : kTargetCases) {
     if (c.Variant) (P->Form128.*c.Variant)->setChecked(true);
+    if (c.Weitere) ASSERT_TRUE(P->FormWeitere.ChooseSymbology(*c.Weitere));
     OpenWith(P->Auswahl.*c.Opener, c.Entry);
     auto* w = dynamic_cast<TBarcodeWindow*>(QApplication::activeWindow());
     ASSERT_NE(w, nullptr) << c.Name;
     const std::string face(w->Shown().FontName);
     const std::string bar = w->Shown().BarText;
+    // The symbol's lines in a text copy: a 2D symbol's rows, else one.
+    const int lines = 1 + static_cast<int>(std::count(bar.begin(), bar.end(), '\n'));
     for (QPushButton* button : {w->CopyBarcodeButton, w->CopyStringButton}) {
       Click(button);
       const std::string copy = std::string(c.Name) + (button == w->CopyBarcodeButton ? "_barcode" : "_string");
@@ -179,7 +189,7 @@ TEST_F(X11Test, EveryClipboardTargetOfBothCopiesScans) {
           ADD_FAILURE() << "a target this test does not know";
           continue;
         }
-        // What a pasting program gets: Latin-1 or UTF-8, its first line.
+        // What a pasting program gets: Latin-1 or UTF-8, the symbol's lines.
         const QString text = latin ? QString::fromLatin1(*bytes) : QString::fromUtf8(*bytes);
         const QString png = dir.filePath(QStringLiteral("p%1.png").arg(n++));
         ASSERT_TRUE(RunTool(pango,
@@ -189,7 +199,7 @@ TEST_F(X11Test, EveryClipboardTargetOfBothCopiesScans) {
                              .arg(QString::fromStdString(face))
                              .arg(w->Shown().FontSize),
                          QStringLiteral("--output=") + png,
-                         QStringLiteral("--text=") + text.section(u'\n', 0, 0)},
+                         QStringLiteral("--text=") + text.section(u'\n', 0, lines - 1)},
                         env));
         const TScan scan = ScanImage(QImage(png), c.Format);
         EXPECT_TRUE(scan.Found) << "set by Pango, does not scan";

@@ -135,14 +135,17 @@ QByteArray Rtf(const std::vector<TLine>& lines) {
   return rtf;
 }
 
+// A two-dimensional symbol's line: its rows, in the matrix faces' codes,
+// which Windows-1252 has none of.
+bool HoldsRows(const TLine& line) { return line.Barcode && !ToCp1252(line.Text); }
+
 // A line as another program must get it: the barcode line in the form
 // that no text engine hides or folds, the others as shown.
 QString Exported(const TLine& line, TBarTextTarget target) {
   if (!line.Barcode) return line.Text;
   // A two-dimensional symbol: its rows as lines, as they are.
-  const std::optional<std::string> bytes = ToCp1252(line.Text);
-  if (!bytes) return QString(line.Text).replace(QChar::LineSeparator, u'\n');
-  return FromBarText(*bytes, target);
+  if (HoldsRows(line)) return QString(line.Text).replace(QChar::LineSeparator, u'\n');
+  return FromBarText(*ToCp1252(line.Text), target);
 }
 
 QString HtmlEscaped(const QString& text) {
@@ -175,11 +178,16 @@ QString HtmlEscaped(const QString& text) {
 QString Html(const std::vector<TLine>& lines) {
   QString html = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>");
   for (const TLine& line : lines) {
-    html += QStringLiteral("<p style=\"margin:0; white-space:pre-wrap; font-family:'") +
+    // A symbol's rows as preformatted lines: a paragraph's line spacing
+    // is the face's own in a browser, but 115 % in Writer's body text,
+    // which opens a seam under every row.
+    const QString tag = HoldsRows(line) ? QStringLiteral("pre") : QStringLiteral("p");
+    html += u'<' + tag + QStringLiteral(" style=\"margin:0; white-space:pre-wrap; font-family:'") +
             HtmlEscaped(line.Face) + QStringLiteral("'; font-size:") +
             QString::number(line.PointSize) + QStringLiteral("pt;") +
             (line.Centred ? QStringLiteral(" text-align:center;") : QString()) +
-            QStringLiteral("\">") + HtmlEscaped(Exported(line, btMarkup)) + QStringLiteral("</p>");
+            QStringLiteral("\">") + HtmlEscaped(Exported(line, btMarkup)) + QStringLiteral("</") +
+            tag + u'>';
   }
   html += u"</body></html>";
   return html;

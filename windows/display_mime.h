@@ -18,7 +18,8 @@ class QTextCursor;
 //   text/html:  one paragraph per line with font-family and font-size,
 //               white space preserved, the barcode line as FromBarText
 //               has it for markup (codes 32 and 173 as U+F020 and U+F0AD,
-//               34 as the quote);
+//               34 as the quote), a two-dimensional symbol's rows as the
+//               lines of one preformatted block;
 //   text/plain: each line followed by a line break, from the document's raw
 //               text (U+00A0 unchanged), the barcode line as FromBarText
 //               has it.
