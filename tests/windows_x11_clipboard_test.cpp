@@ -55,7 +55,12 @@ class TOtherClient {
   // The clipboard converted to `target`; std::nullopt where the owner
   // refuses it. The program's event loop runs meanwhile, to answer.
   std::optional<QByteArray> Read(const std::string& target) {
-    const xcb_atom_t property = Atom("BARFONT_PASTE");
+    return Convert(target, Atom("BARFONT_PASTE"));
+  }
+
+  // The clipboard converted to `target` into `property` of this client's
+  // window, which then holds the owner's answer.
+  std::optional<QByteArray> Convert(const std::string& target, xcb_atom_t property) {
     xcb_convert_selection(C, W, Atom("CLIPBOARD"), Atom(target), property, XCB_CURRENT_TIME);
     xcb_flush(C);
     std::optional<xcb_atom_t> got;
@@ -70,13 +75,41 @@ class TOtherClient {
         },
         3000);
     if (!got || *got == XCB_ATOM_NONE) return std::nullopt;
+    return Property(property);
+  }
+
+  // The property of this client's window, deleted once read.
+  std::optional<QByteArray> Property(xcb_atom_t property) {
     std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
         xcb_get_property_reply(
             C, xcb_get_property(C, 1, W, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 20), nullptr),
         &std::free);
-    if (!reply) return std::nullopt;
+    if (!reply || reply->type == XCB_ATOM_NONE) return std::nullopt;
     return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
                       xcb_get_property_value_length(reply.get()));
+  }
+
+  // The clipboard converted to each of `targets` by one MULTIPLE request:
+  // for each, its data, or std::nullopt where the owner refused it.
+  std::vector<std::optional<QByteArray>> ReadMultiple(const std::vector<std::string>& targets) {
+    std::vector<xcb_atom_t> pairs;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+      pairs.push_back(Atom(targets[i]));
+      pairs.push_back(Atom("BARFONT_PART" + std::to_string(i)));
+    }
+    const xcb_atom_t list = Atom("BARFONT_MULTIPLE");
+    xcb_change_property(C, XCB_PROP_MODE_REPLACE, W, list, Atom("ATOM_PAIR"), 32,
+                        static_cast<uint32_t>(pairs.size()), pairs.data());
+    std::vector<std::optional<QByteArray>> parts(targets.size());
+    const std::optional<QByteArray> answered = Convert("MULTIPLE", list);
+    if (!answered) return parts;
+    // The owner puts None where it refused a target.
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+      xcb_atom_t property;
+      std::memcpy(&property, answered->constData() + 8 * i + 4, 4);
+      if (property != XCB_ATOM_NONE) parts[i] = Property(property);
+    }
+    return parts;
   }
 
   std::vector<std::string> Targets() {
@@ -161,6 +194,16 @@ TEST_F(X11Test, EveryClipboardTargetOfBothCopiesScans) {
     for (QPushButton* button : {w->CopyBarcodeButton, w->CopyStringButton}) {
       Click(button);
       const std::string copy = std::string(c.Name) + (button == w->CopyBarcodeButton ? "_barcode" : "_string");
+      // One MULTIPLE request for every data target answers each as its
+      // request alone does (TIMESTAMP, which Qt keeps, aside).
+      std::vector<std::string> data;
+      for (const std::string& target : other.Targets())
+        if (target != "MULTIPLE" && target != "TIMESTAMP" && target != "SAVE_TARGETS")
+          data.push_back(target);
+      data.push_back("STRING");  // asked for where it is not offered too
+      const std::vector<std::optional<QByteArray>> together = other.ReadMultiple(data);
+      for (std::size_t i = 0; i < data.size(); ++i)
+        EXPECT_EQ(together[i], other.Read(data[i])) << copy << " " << data[i] << " in MULTIPLE";
       for (const std::string& target : other.Targets()) {
         if (target == "TARGETS" || target == "MULTIPLE" || target == "TIMESTAMP" ||
             target == "SAVE_TARGETS")

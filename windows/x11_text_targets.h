@@ -5,7 +5,9 @@
 // not scan. Answered here instead: the Windows-1252 bytes of the text, each
 // twin as its code. Where a text has no such form, or holds code 173,
 // which a program pasting 8-bit text takes for the soft hyphen that text
-// engines hide, STRING and TEXT are not offered.
+// engines hide, STRING and TEXT are not offered. A MULTIPLE request that
+// asks for either is answered here too, each of its targets as a request
+// for it alone is.
 #pragma once
 
 // Installs the answer, once, when the program runs on X11; elsewhere it
