@@ -49,6 +49,10 @@ struct TValuedOptionRow {
   // parameter takes too ("rechteckig" for rect); empty where they are the
   // same.
   std::string_view GermanValues = {};  // Windows-1252
+  // What a window's label says (Windows-1252), "&" before its access key;
+  // the keys differ from each other and from the other controls of the
+  // window of the other codes.
+  std::string_view GermanLabel;
 };
 
 // clang-format off
@@ -56,23 +60,28 @@ inline constexpr std::array<TValuedOptionRow, kValuedOptionCount> kValuedOptions
     {.Option = voEcc, .Name = "ecc", .Values = "L M Q H", .Default = "M", .Metavar = "L|M|Q|H",
      .Help = "error correction L 7 %, M 15 %, Q 25 %, H 30 % (M)",
      .GermanHelp = "Fehlerkorrektur L, M, Q oder H (7, 15, 25 oder 30 %; ohne Angabe M)",
-     .Parameter = "error_correction", .GermanParameter = "Fehlerkorrektur"},
+     .Parameter = "error_correction", .GermanParameter = "Fehlerkorrektur",
+     .GermanLabel = "Fe&hlerkorrektur"},
     {.Option = voQrVersion, .Name = "qr-version", .Values = "", .Min = 1, .Max = 40, .Default = "1",
      .Metavar = "N",
      .Help = "the smallest version 1-40, larger where data needs it",
-     .GermanHelp = "Kleinste QR-Code-Version 1 bis 40 (gr\xF6\xDF" "er, wo die Daten es brauchen)"},
+     .GermanHelp = "Kleinste QR-Code-Version 1 bis 40 (gr\xF6\xDF" "er, wo die Daten es brauchen)",
+     .GermanLabel = "Mindest&version"},
     {.Option = voEci, .Name = "eci", .Values = "26 none", .Default = "26", .Metavar = "26|none",
      .Help = "none: UTF-8 beyond ASCII without ECI 26 (payment codes)",
-     .GermanHelp = "none: UTF-8 au\xDF" "erhalb ASCII ohne ECI 26 (so verlangen es Zahlungscodes)"},
+     .GermanHelp = "none: UTF-8 au\xDF" "erhalb ASCII ohne ECI 26 (so verlangen es Zahlungscodes)",
+     .GermanLabel = "&ECI"},
     {.Option = voMsiCheck, .Name = "modulo", .Values = "10 11 10+10 11+10", .Default = "10",
      .Metavar = "10|11|10+10|11+10",
      .Help = "MSI's check digits: modulo 10, 11, 10+10 or 11+10 (10)",
-     .GermanHelp = "MSI-Pr\xFC" "fziffern modulo 10, 11, 10+10 oder 11+10 (ohne Angabe 10)"},
+     .GermanHelp = "MSI-Pr\xFC" "fziffern modulo 10, 11, 10+10 oder 11+10 (ohne Angabe 10)",
+     .GermanLabel = "P&r\xFC" "fziffern"},
     {.Option = voShape, .Name = "shape", .Values = "square rect dmre", .Default = "square",
      .Metavar = "square|rect|dmre",
      .Help = "Data Matrix square, rectangular, or with DMRE (square)",
      .GermanHelp = "Form: square (quadratisch), rect (rechteckig), dmre (auch DMRE-Gr\xF6\xDF" "en)",
-     .Parameter = "shape", .GermanParameter = "Form", .GermanValues = "quadratisch rechteckig dmre"},
+     .Parameter = "shape", .GermanParameter = "Form", .GermanValues = "quadratisch rechteckig dmre",
+     .GermanLabel = "F&orm"},
     // the sizes in the order of DmSizes() (encoding/datamatrix.h; its test
     // holds the two together)
     {.Option = voDmSize, .Name = "size",
@@ -82,15 +91,18 @@ inline constexpr std::array<TValuedOptionRow, kValuedOptionCount> kValuedOptions
                "16x64 20x36 20x44 20x64 22x48 24x48 24x64 26x40 26x48 26x64",
      .Default = "auto", .Metavar = "RxC",
      .Help = "the smallest Data Matrix size, rows x columns: 16x48",
-     .GermanHelp = "Kleinste Data-Matrix-Gr\xF6\xDF" "e, Zeilen x Spalten wie 16x48 (sonst auto)"},
+     .GermanHelp = "Kleinste Data-Matrix-Gr\xF6\xDF" "e, Zeilen x Spalten wie 16x48 (sonst auto)",
+     .GermanLabel = "&Gr\xF6\xDF" "e"},
     {.Option = voBearers, .Name = "bearers", .Values = "top-bottom frame", .Default = "top-bottom",
      .Metavar = "top-bottom|frame",
      .Help = "ITF-14's bearer bars: above and below, or a frame",
-     .GermanHelp = "ITF-14: Tr\xE4" "gerbalken oben und unten (top-bottom) oder als Rahmen (frame)"},
+     .GermanHelp = "ITF-14: Tr\xE4" "gerbalken oben und unten (top-bottom) oder als Rahmen (frame)",
+     .GermanLabel = "&Tr\xE4" "gerbalken"},
     {.Option = voCross, .Name = "cross", .Values = "swiss none", .Default = "swiss",
      .Metavar = "swiss|none",
      .Help = "Swiss QR: the Swiss cross over the centre, or none (swiss)",
-     .GermanHelp = "Schweizerkreuz in der Mitte (swiss) oder ohne Kreuz (none)"},
+     .GermanHelp = "Schweizerkreuz in der Mitte (swiss) oder ohne Kreuz (none)",
+     .GermanLabel = "Sch&weizerkreuz"},
 }};
 // clang-format on
 
@@ -113,14 +125,27 @@ std::optional<TValuedOption> ValuedOptionByName(std::string_view name);
 // The values an option takes for a message: "L, M, Q oder H", "1 bis 40".
 std::string ValuesInWords(TValuedOption option);
 
+// The letter after the one "&" of a label, upper case; 0 where there is
+// none, or more than one.
+constexpr char AccessKey(std::string_view label) {
+  const std::size_t at = label.find('&');
+  if (at == std::string_view::npos || at + 1 >= label.size() ||
+      label.find('&', at + 1) != std::string_view::npos)
+    return 0;
+  const char c = label[at + 1];
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 constexpr bool ValuedOptionsAreWellFormed() {
   for (std::size_t i = 0; i < kValuedOptions.size(); ++i) {
     const TValuedOptionRow& row = kValuedOptions[i];
     if (row.Option != i || row.Name.empty() || row.Default.empty() || row.Help.empty() ||
-        row.GermanHelp.empty() || row.Metavar.empty())
+        row.GermanHelp.empty() || row.Metavar.empty() || AccessKey(row.GermanLabel) == 0)
       return false;
     for (char c : row.Name)
       if (!((c >= 'a' && c <= 'z') || c == '-')) return false;
+    for (std::size_t j = 0; j < i; ++j)
+      if (AccessKey(kValuedOptions[j].GermanLabel) == AccessKey(row.GermanLabel)) return false;
     if (row.Values.empty() ? (row.Min < 1 || row.Max < row.Min) : (row.Min != 0 || row.Max != 0))
       return false;
     if (row.Parameter.empty() != row.GermanParameter.empty()) return false;
@@ -134,6 +159,6 @@ constexpr bool ValuedOptionsAreWellFormed() {
   return true;
 }
 static_assert(ValuedOptionsAreWellFormed(),
-              "kValuedOptions in the order of TValuedOption, each named, with its default and "
-              "help, a list or a number range from 1; a Calc parameter named in English and "
-              "German; German values one for each value");
+              "kValuedOptions in the order of TValuedOption, each named, with its default, "
+              "help and a label of its own access key, a list or a number range from 1; a Calc "
+              "parameter named in English and German; German values one for each value");
