@@ -1,5 +1,6 @@
 // QString <-> Windows-1252 bytes for the widgets, one character at a time
-// through cp1252.h, and the entry field's validator built on the same test.
+// through cp1252.h, the entry field's validator built on the same test, and
+// its Unicode twin for fields that take any character.
 #pragma once
 
 #include <QString>
@@ -32,6 +33,16 @@ QString FromBarText(std::string_view bytes, TBarTextTarget target = btPlainText)
 // U+F020-U+F0FF, as a barcode string copied out of a document holds them,
 // becomes its code's own character.
 class TCp1252Validator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& pos) const override;
+};
+
+// A field of Unicode text (the inputs of a two-dimensional code's fields,
+// which reach the encoder in UTF-8): one line, as the entry field takes it,
+// refusing a tab, another control character or half of a surrogate pair
+// whole, so that a pasted tab never shifts the fields that follow.
+class TLineValidator : public QValidator {
  public:
   using QValidator::QValidator;
   State validate(QString& input, int& pos) const override;
