@@ -181,11 +181,14 @@ TEST_F(WindowsTest, EveryControlIsWhereItsWindowPutsIt) {
   // Every focusable or visible control of a window is in the table.
   for (const char* name : {"Auswahl", "Form39", "Form2of5", "Form128", "FormEan", "FormWeitere"}) {
     const auto children = WindowNamed(*P, name).findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    // and the valued options' labels and controls, two for each
+    // and the valued options' labels and controls, two for each, and a
+    // pane for each row of several fields
     const auto listed =
         std::count_if(std::begin(kControls), std::end(kControls),
                       [&](const TControlRow& r) { return r.Window == std::string_view(name); }) +
-        (std::string_view(name) == "FormWeitere" ? 2 * qsizetype(kValuedOptionCount) : 0);
+        (std::string_view(name) == "FormWeitere"
+             ? 2 * qsizetype(kValuedOptionCount) + qsizetype(P->FormWeitere.Panes.size())
+             : 0);
     EXPECT_EQ(children.size(), listed) << name;
   }
 }

@@ -134,20 +134,27 @@ TBarcodeWindow::TBarcodeWindow(TAuswahl& auswahl, const TFrameLayout& layout)
   Button1->setFocus();
 }
 
-void TBarcodeWindow::FormActivate() {
+std::string TBarcodeWindow::WindowEntry() const {
   std::string entry = Auswahl.EntryText();
+  // A two-dimensional row takes the entry as the user typed it, in UTF-8.
+  if (!RowOf(WindowOptions().Symbology).Matrix) return entry;
+  std::string utf8;
+  Cp1252ToUtf8(entry, utf8);
+  return utf8;
+}
+
+void TBarcodeWindow::FormActivate() {
   TSymbologyOptions options = WindowOptions();
   options.Demo = Auswahl.DemoFlag();
   options.WindowMode = Layout.WindowMode;
-  // A two-dimensional row takes the entry as the user typed it, in UTF-8.
   Matrix = RowOf(options.Symbology).Matrix;
-  if (Matrix) {
-    std::string utf8;
-    Cp1252ToUtf8(entry, utf8);
-    entry = std::move(utf8);
-  }
-  ::Encode(entry, options, Outcome);
+  ::Encode(WindowEntry(), options, Outcome);
   ShowOutcome(Outcome);
+}
+
+void TBarcodeWindow::SetAddedHeight(int height) {
+  Added = height;
+  setFixedSize(Layout.Client.width() + Grown, Layout.Client.height() + Added + GrownDown);
 }
 
 void TBarcodeWindow::AddLine(const QString& text, std::string_view face, int pointSize) {
@@ -161,6 +168,13 @@ void TBarcodeWindow::AddLine(const QString& text, std::string_view face, int poi
   if (CentredDisplay) block.setAlignment(Qt::AlignHCenter);
   cursor.insertBlock(block, format);
   cursor.insertText(text, format);
+}
+
+// The windows' own behaviour keeps the last string where the row says so;
+// a window that offers what every other caller gets shows no string
+// without a symbol, so that "&String kopieren" never copies another one.
+bool TBarcodeWindow::KeepsNoString(const TEncodeOutcome& outcome) const {
+  return outcome.ClearString || !Layout.WindowMode;
 }
 
 void TBarcodeWindow::ShowOutcome(const TEncodeOutcome& outcome) {
@@ -192,11 +206,11 @@ void TBarcodeWindow::ShowOutcome(const TEncodeOutcome& outcome) {
       if (CentredDisplay) block.setAlignment(Qt::AlignHCenter);
       cursor.setBlockFormat(block);
       cursor.insertText(FromCp1252(outcome.MessageText), QTextCharFormat());
-      if (outcome.ClearString) Edit1->clear();
+      if (KeepsNoString(outcome)) Edit1->clear();
       break;
     }
     case eoBlank:
-      if (outcome.ClearString) Edit1->clear();
+      if (KeepsNoString(outcome)) Edit1->clear();
       break;
     case eoConvertError:
       ShowConvertError(outcome.BadChar);
@@ -223,7 +237,7 @@ void TBarcodeWindow::FitToSymbol() {
   if (Display->width() != Layout.Display.width() + extra)
     Display->resize(Layout.Display.width() + extra, Display->height());
   const int down = std::clamp(Display->NeededHeight() - Layout.Display.height(), 0,
-                              std::max(0, room.height() - Layout.Client.height()));
+                              std::max(0, room.height() - Layout.Client.height() - Added));
   if (extra == Grown && down == GrownDown) return;
   const int shift = extra / 2 - Grown / 2;
   const int lower = down - GrownDown;
@@ -233,7 +247,7 @@ void TBarcodeWindow::FitToSymbol() {
     child->move(child->pos() + QPoint(shift, below ? lower : 0));
   }
   Display->resize(Layout.Display.width() + extra, Layout.Display.height() + down);
-  setFixedSize(Layout.Client.width() + extra, Layout.Client.height() + down);
+  setFixedSize(Layout.Client.width() + extra, Layout.Client.height() + Added + down);
   QPoint corner = pos() - QPoint(shift, 0);
   if (screen) {
     // Kept on the screen where the screen is wide enough.

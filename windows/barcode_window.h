@@ -105,6 +105,15 @@ class TBarcodeWindow : public TProgramWindow {
 
   void FormActivate() override;
 
+  // The entry the window encodes: the selection window's, in UTF-8 for a
+  // two-dimensional row. A window with inputs of its own gives theirs.
+  virtual std::string WindowEntry() const;
+
+  // Makes the window `height` taller than its layout for controls of its
+  // own, which the window has moved out of the way itself; the display's
+  // growth comes on top of it.
+  void SetAddedHeight(int height);
+
   // The module a saved or printed symbol takes, where the window has a
   // control for it; std::nullopt: the user is asked, from the face's size.
   virtual std::optional<double> ChosenModuleMm() const { return std::nullopt; }
@@ -119,6 +128,7 @@ class TBarcodeWindow : public TProgramWindow {
 
  private:
   void AddLine(const QString& text, std::string_view face, int pointSize);
+  bool KeepsNoString(const TEncodeOutcome& outcome) const;
   std::optional<double> ModuleMm();
   void FitToSymbol();
 
@@ -131,6 +141,7 @@ class TBarcodeWindow : public TProgramWindow {
   // a tall symbol.
   int Grown = 0;
   int GrownDown = 0;
+  int Added = 0;
   // Re-encoding hides and shows the window; the activation that follows
   // would count as a mouse focus and drop the keyboard's focus frame.
   bool RestoreKeyboardFocus = false;

@@ -6,9 +6,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
+#include <algorithm>
 
+#include "encoding/payload_fields.h"
 #include "encoding/symbology.h"
 #include "windows/qt_cp1252.h"
 #include "windows/selection.h"
@@ -36,6 +40,20 @@ const QString kRowKey = QStringLiteral("Weitere/Barcode");
 const QString kOptionsKey = QStringLiteral("Weitere/Optionen");
 const QString kModuleKey = QStringLiteral("Weitere/Modul");
 const QString kValuesKey = QStringLiteral("Weitere/Werte");
+// and a row's fields under "Weitere/Felder/" and its name
+QString FieldsKey(const TSymbologyRow& row) {
+  return QStringLiteral("Weitere/Felder/") + QString::fromLatin1(row.Name.data(), qsizetype(row.Name.size()));
+}
+
+// Where the valued options stand, and the lines that follow them when they
+// do not fit beside the check boxes; the field pane below them, a line of
+// a label and an input for each field, as many as kVisibleFields shown.
+constexpr int kOptionsRight = 409;
+constexpr int kOptionLine = 26;
+constexpr int kFieldsTop = 75;
+constexpr int kFieldPitch = 24;
+constexpr int kFieldGap = 5;
+constexpr std::size_t kVisibleFields = 5;
 
 QString Latin1(std::string_view text) {
   return QString::fromLatin1(text.data(), qsizetype(text.size()));
@@ -82,7 +100,8 @@ TFormWeitere::TFormWeitere(TAuswahl& auswahl)
   Display->SetMinimumModulePixels(2);
   for (const TValuedOptionRow& option : kValuedOptions) {
     TValuedControl& c = Valued[option.Option];
-    c.Label = MakeControl<QLabel>(Latin1(option.Name) + QStringLiteral(" :"), {0, 54, 60, 13},
+    c.Label = MakeControl<QLabel>(FromCp1252(option.GermanLabel) + QStringLiteral(" :"),
+                                  {0, 54, 60, 13},
                                   ("Label_" + std::string(option.Name)).c_str(), this);
     if (!option.Values.empty()) {
       c.List = new QComboBox(this);
@@ -105,6 +124,7 @@ TFormWeitere::TFormWeitere(TAuswahl& auswahl)
     const TSymbologyRow& row = RowOf(symbology);
     Symbologie->addItem(FromCp1252(row.DisplayName), int(symbology));
     Symbologie->setItemData(Symbologie->count() - 1, FromCp1252(row.GermanHelp), Qt::ToolTipRole);
+    if (!row.Fields.empty()) AddFieldPane(symbology);
   }
   LabelArt->setBuddy(Symbologie);
 
@@ -126,6 +146,11 @@ TFormWeitere::TFormWeitere(TAuswahl& auswahl)
     QWidget::setTabOrder(previous, c.Control());
     previous = c.Control();
   }
+  for (const TFieldPane& pane : Panes)
+    for (QLineEdit* input : pane.Inputs) {
+      QWidget::setTabOrder(previous, input);
+      previous = input;
+    }
   QWidget::setTabOrder(previous, Display);
   SetTabOrder({Display, CopyBarcodeButton, Edit1, CopyStringButton, Speichern, Drucken, Modul,
                BildKopieren});
@@ -141,10 +166,84 @@ TFormWeitere::TFormWeitere(TAuswahl& auswahl)
     if (c.List) connect(c.List, &QComboBox::activated, this, &TFormWeitere::OptionClick);
     if (c.Number) connect(c.Number, &QSpinBox::valueChanged, this, &TFormWeitere::OptionClick);
   }
+  for (const TFieldPane& pane : Panes)
+    for (QLineEdit* input : pane.Inputs) {
+      connect(input, &QLineEdit::textChanged, this, &TFormWeitere::FieldEdit);
+      // refused input beeps, as in the selection window's entry
+      connect(input, &QLineEdit::inputRejected, this, [] { TAuswahl::Beep(); });
+    }
   connect(Modul, &QDoubleSpinBox::valueChanged, this, [this] { Remember(); });
   connect(Speichern, &QPushButton::clicked, this, &TBarcodeWindow::SaveSymbol);
   connect(Drucken, &QPushButton::clicked, this, &TBarcodeWindow::PrintSymbol);
   connect(BildKopieren, &QPushButton::clicked, this, &TBarcodeWindow::CopyImage);
+}
+
+// The pane sits in the window's layout under the options, hidden until its
+// row is chosen (ShowRow); its labels as wide as its longest one, its inputs
+// the rest of the display's width.
+void TFormWeitere::AddFieldPane(TSymbology symbology) {
+  const TSymbologyRow& row = RowOf(symbology);
+  TFieldPane pane;
+  pane.Symbology = symbology;
+  pane.Area = new QScrollArea(this);
+  const std::string name(row.Name);
+  pane.Area->setObjectName(QString::fromStdString("Felder_" + name));
+  pane.Area->setFrameShape(QFrame::NoFrame);
+  pane.Area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  pane.Area->setFocusPolicy(Qt::NoFocus);
+  auto* fields = new QWidget;
+  // In the window first, so that the labels measure in its font.
+  pane.Area->setWidget(fields);
+  const int count = int(FieldCount(row.Fields));
+  int labelWidth = 0;
+  for (int i = 0; i < count; ++i) {
+    const std::string id = name + "_" + std::to_string(i + 1);
+    QLabel* label = MakeControl<QLabel>(
+        FromCp1252(FieldName(row.Fields, std::size_t(i))) + QStringLiteral(" :"),
+        {0, i * kFieldPitch + 4, 0, 13}, ("Label_" + id).c_str(), fields);
+    WidenToText({label});
+    labelWidth = std::max(labelWidth, label->width());
+    auto* input = new QLineEdit(fields);
+    input->setObjectName(QString::fromStdString(id));
+    input->setValidator(new TLineValidator(input));
+    label->setBuddy(input);
+    pane.Labels.push_back(label);
+    pane.Inputs.push_back(input);
+  }
+  const int shown = std::min(count, int(kVisibleFields));
+  const int width = kLayout.Display.width() -
+                    (count > shown ? pane.Area->verticalScrollBar()->sizeHint().width() : 0);
+  for (int i = 0; i < count; ++i)
+    pane.Inputs[std::size_t(i)]->setGeometry(labelWidth + 8, i * kFieldPitch,
+                                             width - labelWidth - 8, 21);
+  fields->setFixedSize(width, count * kFieldPitch - 3);
+  pane.Area->setGeometry(8, kFieldsTop, kLayout.Display.width(), shown * kFieldPitch - 3);
+  pane.Area->hide();
+  Panes.push_back(std::move(pane));
+}
+
+const TFormWeitere::TFieldPane* TFormWeitere::FieldPane() const {
+  for (const TFieldPane& pane : Panes)
+    if (pane.Symbology == Symbology()) return &pane;
+  return nullptr;
+}
+
+// The inputs as the batch command takes a line: tab-separated, each as
+// typed, the trailing empty ones left out (none given: an empty entry).
+std::string TFormWeitere::WindowEntry() const {
+  const TFieldPane* pane = FieldPane();
+  if (!pane) return TBarcodeWindow::WindowEntry();
+  std::string entry;
+  std::size_t given = 0;
+  for (const QLineEdit* input : pane->Inputs) {
+    if (input != pane->Inputs.front()) entry += kFieldSeparator;
+    const QString text = input->text();
+    entry += text.toStdString();
+    // a field of spaces is empty, as the encoders read it
+    if (text.count(u' ') != text.size()) given = entry.size();
+  }
+  entry.resize(given);
+  return entry;
 }
 
 TSymbology TFormWeitere::Symbology() const {
@@ -177,19 +276,45 @@ void TFormWeitere::ShowRow() {
   Hilfe->setText(FromCp1252(row.GermanHelp));
   Post->setVisible((row.Options & soPost) != 0);
   CheckDigit->setVisible((row.Options & soCheckDigit) != 0);
-  // The valued options in a row after the boxes the row has.
+  // Where the window has moved its controls aside for a wide symbol.
+  const int shift = LabelArt->x() - kLayout.Back.x();
+  std::vector<const QWidget*> placed;
+  // The valued options in a row after the boxes the row has, and on lines
+  // of their own where they do not fit.
   int x = Post->isVisibleTo(this) || CheckDigit->isVisibleTo(this) ? 304 : 112;
+  int lines = 0;
   for (const TValuedOptionRow& option : kValuedOptions) {
     const TValuedControl& c = Valued[option.Option];
     const bool takes = (row.Valued & ValuedBit(option.Option)) != 0;
     c.Label->setVisible(takes);
     c.Control()->setVisible(takes);
+    placed.insert(placed.end(), {c.Label, c.Control()});
     if (!takes) continue;
-    c.Label->move(x, 54);
+    if (x + c.Label->width() + 4 + c.Control()->width() > kOptionsRight) {
+      x = kLayout.Back.x();
+      ++lines;
+    }
+    c.Label->move(shift + x, 54 + lines * kOptionLine);
     x += c.Label->width() + 4;
-    c.Control()->move(x, 50);
+    c.Control()->move(shift + x, 50 + lines * kOptionLine);
     x += c.Control()->width() + 12;
   }
+  // The row's fields under them.
+  const TFieldPane* pane = FieldPane();
+  for (const TFieldPane& p : Panes) {
+    p.Area->setVisible(&p == pane);
+    placed.push_back(p.Area);
+  }
+  if (pane) pane->Area->move(shift + kLayout.Back.x(), kFieldsTop + lines * kOptionLine);
+  const int room = lines * kOptionLine + (pane ? pane->Area->height() + kFieldGap : 0);
+  if (room == Room) return;
+  // The string field and everything below it make way.
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (child->y() >= kFieldsTop + Room &&
+        std::find(placed.begin(), placed.end(), child) == placed.end())
+      child->move(child->pos() + QPoint(0, room - Room));
+  Room = room;
+  SetAddedHeight(room);
 }
 
 QWidget* TFormWeitere::TValuedControl::Control() const {
@@ -233,6 +358,11 @@ void TFormWeitere::OptionClick() {
   Encode();
 }
 
+void TFormWeitere::FieldEdit() {
+  Remember();
+  Encode();
+}
+
 void TFormWeitere::DemoClick() {
   Auswahl.DemoFonts->setChecked(Demo->isChecked());
   Encode();
@@ -267,6 +397,11 @@ void TFormWeitere::Remember() const {
     values << Latin1(option.Name) + u'=' + Valued[option.Option].Text();
   settings.setValue(kValuesKey, values);
   settings.setValue(kModuleKey, Modul->value());
+  for (const TFieldPane& pane : Panes) {
+    QStringList fields;
+    for (const QLineEdit* input : pane.Inputs) fields << input->text();
+    settings.setValue(FieldsKey(RowOf(pane.Symbology)), fields);
+  }
 }
 
 void TFormWeitere::Recall() {
@@ -283,6 +418,11 @@ void TFormWeitere::Recall() {
     if (const std::optional<TValuedOption> option =
             ValuedOptionByName(value.section(u'=', 0, 0).toStdString()))
       Valued[*option].SetText(value.section(u'=', 1));
+  for (const TFieldPane& pane : Panes) {
+    const QStringList fields = settings.value(FieldsKey(RowOf(pane.Symbology))).toStringList();
+    for (std::size_t i = 0; i < pane.Inputs.size() && i < std::size_t(fields.size()); ++i)
+      pane.Inputs[i]->setText(fields[qsizetype(i)]);
+  }
   bool ok = false;
   const double mm = settings.value(kModuleKey).toDouble(&ok);
   Modul->setValue(ok && mm > 0 ? mm : DefaultModule(WindowOptions()));

@@ -3,7 +3,9 @@
 // other callers (add-ons, check characters). Built from the registry: a
 // new row is listed with its German name and help, and offered the options
 // it takes. It encodes the selection window's entry as the batch command
-// does, and remembers its row, options and module size between runs.
+// does; a row of several fields (a payment code, a medicine pack) takes
+// them from an input each, joined by tabs as the batch command takes them.
+// It remembers its row, options, fields and module size between runs.
 #pragma once
 
 #include <QString>
@@ -18,6 +20,8 @@ class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
+class QLineEdit;
+class QScrollArea;
 class QSpinBox;
 
 // The rows the window lists, in the registry's order.
@@ -35,6 +39,7 @@ class TFormWeitere : public TBarcodeWindow {
   void SymbologieChange();
   void OptionClick();
   void DemoClick();
+  void FieldEdit();
 
   QLabel* const LabelArt;
   QComboBox* const Symbologie;
@@ -60,15 +65,35 @@ class TFormWeitere : public TBarcodeWindow {
   };
   std::array<TValuedControl, kValuedOptionCount> Valued;
 
+  // The inputs of a row of several fields (TSymbologyRow::Fields): a
+  // labelled line for each field, in the row's order, in a pane that
+  // scrolls beyond a few of them; shown for that row alone.
+  struct TFieldPane {
+    TSymbology Symbology;
+    QScrollArea* Area = nullptr;
+    std::vector<QLabel*> Labels;
+    std::vector<QLineEdit*> Inputs;
+  };
+  std::vector<TFieldPane> Panes;
+  // The pane of the chosen row; nullptr for a row of one entry.
+  const TFieldPane* FieldPane() const;
+
  protected:
   TSymbologyOptions WindowOptions() const override;
+  // A row of several fields: its inputs' text, joined by tabs, in UTF-8.
+  std::string WindowEntry() const override;
   std::optional<double> ChosenModuleMm() const override;
   void FormActivate() override;
 
  private:
   QCheckBox* BoxOf(TSymbologyOption option) const;
+  void AddFieldPane(TSymbology symbology);
   void ShowRow();
   void Remember() const;
   void Recall();
   void Encode();
+
+  // How much taller than its layout the window is for the chosen row: a
+  // second line of valued options, the field pane.
+  int Room = 0;
 };
