@@ -30,6 +30,7 @@ TScan ScanImage(const QImage& image, ZXing::BarcodeFormat format, bool code39Ext
   scan.Found = true;
   scan.Format = result.format();
   scan.Text = result.text();
+  scan.Bytes.assign(result.bytes().begin(), result.bytes().end());
   scan.SymbologyIdentifier = result.symbologyIdentifier();
   return scan;
 }
@@ -112,19 +113,27 @@ int BarcodeFontsLoaded() {
   return loaded;
 }
 
-std::optional<std::string> ZbarImage(const QImage& image) {
+std::optional<std::string> ZbarImage(const QImage& image, bool binary) {
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("zbar.png"));
   if (!dir.isValid() || !image.save(file)) return std::nullopt;
+  // zbarimg writes binary data raw, outside its XML: the bytes alone, with
+  // no line end.
+  const QStringList arguments =
+      binary ? QStringList{QStringLiteral("--raw"), QStringLiteral("-q"),
+                           QStringLiteral("-Sbinary"), file}
+             : QStringList{QStringLiteral("--xml"), QStringLiteral("-q"),
+                           QStringLiteral("-Si25.min-length=4"), QStringLiteral("-Supce.enable"),
+                           QStringLiteral("-Scodabar.enable"), QStringLiteral("-Sean2.enable"),
+                           QStringLiteral("-Sean5.enable"), file};
   QProcess zbar;
-  zbar.start(QStringLiteral("zbarimg"),
-             {QStringLiteral("--xml"), QStringLiteral("-q"), QStringLiteral("-Si25.min-length=4"),
-              QStringLiteral("-Supce.enable"), QStringLiteral("-Scodabar.enable"),
-              QStringLiteral("-Sean2.enable"), QStringLiteral("-Sean5.enable"), file});
+  zbar.start(QStringLiteral("zbarimg"), arguments);
   if (!zbar.waitForFinished(30000) || zbar.exitStatus() != QProcess::NormalExit)
     return std::nullopt;
   // Exit status 4: nothing found.
   if (zbar.exitCode() != 0 && zbar.exitCode() != 4) return std::nullopt;
+  if (zbar.exitCode() == 4) return std::string("<none>");
+  if (binary) return zbar.readAllStandardOutput().toStdString();
   const QString xml = QString::fromUtf8(zbar.readAllStandardOutput());
   // <symbol type='T' ...><data [format='base64']><![CDATA[...]]></data>
   std::vector<std::pair<QString, std::string>> symbols;

@@ -17,6 +17,7 @@ struct TScan {
   bool Found = false;  // a symbol of the format was read
   ZXing::BarcodeFormat Format = ZXing::BarcodeFormat::None;
   std::string Text;                 // the decoded data, UTF-8
+  std::string Bytes;                // the data as the symbol holds it, before any character set
   std::string SymbologyIdentifier;  // "]C1" for GS1-128, "]C0", "]E0"...
 };
 
@@ -54,5 +55,7 @@ QImage RenderBarText(const TEncodeOutcome& outcome, double dpi, double marginEm 
 // the one symbol it finds, an EAN/UPC add-on after a space; "<none>" where it
 // reads nothing, "<several>" where it reads more than one symbol; std::nullopt
 // where zbarimg cannot run. UPC-E, the add-ons and Codabar are enabled, and
-// Interleaved 2 of 5 from 4 digits.
-std::optional<std::string> ZbarImage(const QImage& image);
+// Interleaved 2 of 5 from 4 digits. `binary`: the bytes of a 2D symbol's
+// data as it holds them, with no character set guessed (a payment code's
+// UTF-8 without an ECI), several symbols' run together.
+std::optional<std::string> ZbarImage(const QImage& image, bool binary = false);
