@@ -5,6 +5,7 @@
 // caret after a click into the display. CTest runs the case once for each
 // desktop scale (tests/windows.cmake), each in one session.
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTextBlock>
@@ -34,6 +35,47 @@ class X11ScanTest : public WindowsTest {
     WindowsTest::SetUp();
   }
 };
+
+// The symbol in the window of the other codes shown whole: a line of the
+// display for each of its rows, the readable line beneath on one, all in
+// view, on whole device pixels; false (and failures) otherwise.
+bool ExpectShownWhole(const TFormWeitere& w) {
+  const TSymbolDisplay& display = *w.Display;
+  const QTextDocument& document = *display.document();
+  // A symbol of several rows has a line for each.
+  const int rows = RowOf(w.Symbology()).Matrix ? 1 + int(std::count(w.Shown().BarText.begin(),
+                                                                    w.Shown().BarText.end(), '\n'))
+                                               : 1;
+  EXPECT_EQ(document.firstBlock().layout()->lineCount(), rows) << "the symbol wraps";
+  if (document.blockCount() > 1) {
+    EXPECT_EQ(document.lastBlock().layout()->lineCount(), 1) << "the readable line wraps";
+  }
+  EXPECT_LE(document.size().height(), display.viewport()->height());
+  // Whole device pixels a module (two where the screen has room).
+  EXPECT_GE(display.ModulePixels(), 1);
+  EXPECT_TRUE(QRectF(display.viewport()->rect()).contains(display.SymbolRect()))
+      << "the symbol is wider than the display";
+  EXPECT_TRUE(w.rect().contains(display.geometry())) << "the display outside the window";
+  return document.firstBlock().layout()->lineCount() == rows &&
+         document.size().height() <= display.viewport()->height();
+}
+
+// The picture a reader aimed at the symbol takes: the display around it,
+// the symbol in the middle. ZXing-C++ 1.4 as Debian builds it (without
+// coroutines) looks for a Data Matrix only on the lines through the
+// picture's centre, and a small symbol at the left of a wide display lies
+// off them at 2 device pixels a pixel.
+QImage SymbolPicture(TBarcodeWindow& w) {
+  const TSymbolDisplay& display = *w.Display;
+  const QRect symbol = display.SymbolRect().toAlignedRect().translated(
+      display.viewport()->mapTo(&display, QPoint(0, 0)));
+  const QPoint centre = symbol.center();
+  const int half = std::min(centre.x(), display.width() - 1 - centre.x());
+  const int halfHeight = std::min(centre.y(), display.height() - 1 - centre.y());
+  const QPoint at = display.mapTo(&w, centre - QPoint(half, halfHeight));
+  return w.screen()->grabWindow(w.winId(), at.x(), at.y(), 2 * half + 1, 2 * halfHeight + 1)
+      .toImage();
+}
 
 // Every row in the full face and in its demo twin, each opened in its
 // window, clicked into, grabbed from the screen, and back.
@@ -118,9 +160,9 @@ TEST_F(X11ScanTest, EveryOtherCodeScansFromTheScreen) {
     const TSymbologyRow& registry = RowOf(symbology);
     const std::string name(registry.Name);
     SCOPED_TRACE(name);
-    // A row of several fields takes them separated by tabs, which the
-    // selection window's entry does not: EveryRowOfFieldsInTheOtherCodes.
-    if (registry.Sample.find('\t') != std::string_view::npos) continue;
+    // A row of several fields takes them from its inputs:
+    // EveryRowOfFieldsInTheOtherCodes.
+    if (!registry.Fields.empty()) continue;
     const TWeitereRow* row = WeitereLongest(symbology);
     ASSERT_NE(row, nullptr) << "a row of the window without its longest entry in "
                                "tests/windows_weitere_rows.h";
@@ -128,36 +170,9 @@ TEST_F(X11ScanTest, EveryOtherCodeScansFromTheScreen) {
     OpenWith(P->Auswahl.Weitere, std::string(row->Entry));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     Settle();
-    TSymbolDisplay& display = *w.Display;
-    const QTextDocument& document = *display.document();
     ASSERT_EQ(w.Shown().Kind, eoBarcode) << w.Shown().MessageText;
-    // A symbol of several rows has a line for each.
-    const int rows = RowOf(symbology).Matrix ? 1 + int(std::count(w.Shown().BarText.begin(),
-                                                                  w.Shown().BarText.end(), '\n'))
-                                              : 1;
-    EXPECT_EQ(document.firstBlock().layout()->lineCount(), rows) << "the symbol wraps";
-    if (document.blockCount() > 1) {
-      EXPECT_EQ(document.lastBlock().layout()->lineCount(), 1) << "the readable line wraps";
-    }
-    EXPECT_LE(document.size().height(), display.viewport()->height());
-    // Whole device pixels a module (two where the screen has room).
-    EXPECT_GE(display.ModulePixels(), 1);
-    EXPECT_TRUE(QRectF(display.viewport()->rect()).contains(display.SymbolRect()))
-        << "the symbol is wider than the display";
-    // The picture a reader aimed at the symbol takes: the display around
-    // it, the symbol in the middle. ZXing-C++ 1.4 as Debian builds it
-    // (without coroutines) looks for a Data Matrix only on the lines
-    // through the picture's centre, and a small symbol at the left of a
-    // wide display lies off them at 2 device pixels a pixel.
-    const QRect symbol = display.SymbolRect().toAlignedRect().translated(
-        display.viewport()->mapTo(&display, QPoint(0, 0)));
-    const QPoint centre = symbol.center();
-    const int half = std::min(centre.x(), display.width() - 1 - centre.x());
-    const int halfHeight = std::min(centre.y(), display.height() - 1 - centre.y());
-    const QPoint at = display.mapTo(&w, centre - QPoint(half, halfHeight));
-    const QImage image =
-        w.screen()->grabWindow(w.winId(), at.x(), at.y(), 2 * half + 1, 2 * halfHeight + 1)
-            .toImage();
+    const bool shown = ExpectShownWhole(w);
+    const QImage image = SymbolPicture(w);
     bool reads = true;
     if (row->Decoded.empty()) {
       for (const ZXing::BarcodeFormat format : AllFormats()) {
@@ -186,24 +201,73 @@ TEST_F(X11ScanTest, EveryOtherCodeScansFromTheScreen) {
       }
     }
     if (!reads) image.save(QStringLiteral("x11_weitere_%1.png").arg(n));
-    const bool shown = document.firstBlock().layout()->lineCount() == rows &&
-                       document.size().height() <= display.viewport()->height();
     std::cout << "scan FormWeitere " << name << ": " << (shown && reads ? "yes" : "no") << "\n";
     ++n;
     Click(w.Button1);
   }
 }
 
-// The rows of several fields: the window gives them the one entry of the
-// selection window, which holds no tab; no input for their fields yet.
+// The rows of several fields, each published example typed into the
+// inputs as a user types it, the display read from the screen by ZXing-C++
+// and zbar (which reads no Data Matrix) to exactly the payload.
 TEST_F(X11ScanTest, EveryRowOfFieldsInTheOtherCodes) {
-  std::string rows;
-  for (const TSymbology symbology : WeitereRows())
-    if (RowOf(symbology).Sample.find('\t') != std::string_view::npos) {
-      rows += ' ';
-      rows += RowOf(symbology).Name;
+  const bool zbar = ZbarImage(QImage(8, 8, QImage::Format_RGB32)).has_value();
+  if (!zbar) ADD_FAILURE() << "zbarimg cannot run (Debian's zbar-tools)";
+  TFormWeitere& w = P->FormWeitere;
+  int n = 0;
+  for (const TSymbology symbology : WeitereRows()) {
+    const TSymbologyRow& registry = RowOf(symbology);
+    if (registry.Fields.empty()) continue;
+    const std::string name(registry.Name);
+    SCOPED_TRACE(name);
+    const auto examples = std::count_if(
+        std::begin(kWeitereFieldExamples), std::end(kWeitereFieldExamples),
+        [&](const TWeitereFieldExample& e) { return e.Symbology == symbology; });
+    EXPECT_GT(examples, 0) << "a row of fields without an example in tests/windows_weitere_rows.h";
+    for (const TWeitereFieldExample& example : kWeitereFieldExamples) {
+      if (example.Symbology != symbology) continue;
+      SCOPED_TRACE(example.Note);
+      ASSERT_TRUE(w.ChooseSymbology(symbology));
+      OpenWith(P->Auswahl.Weitere, "");
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+      const TFormWeitere::TFieldPane* pane = w.FieldPane();
+      ASSERT_NE(pane, nullptr);
+      ASSERT_LE(example.Fields.size(), pane->Inputs.size());
+      for (std::size_t i = 0; i < pane->Inputs.size(); ++i) {
+        QLineEdit* input = pane->Inputs[i];
+        // Tab into the field, its text selected, and typed over.
+        input->setFocus(Qt::TabFocusReason);
+        input->selectAll();
+        QTest::keyClick(input, Qt::Key_Delete);
+        if (i < example.Fields.size()) TypeText(input, QString::fromStdString(example.Fields[i]));
+      }
+      Settle();
+      ASSERT_EQ(w.Shown().Kind, eoBarcode) << w.Shown().MessageText;
+      const bool shown = ExpectShownWhole(w);
+      const QImage image = SymbolPicture(w);
+      // The payload's bytes: the payment codes carry UTF-8 without an ECI,
+      // their character set named in the payload, where both readers would
+      // guess another.
+      const TScan scan = ScanImage(image, FormatOf(symbology, example.Decoded));
+      EXPECT_TRUE(scan.Found) << "the screen's display does not scan; its picture: x11_fields_"
+                              << n << ".png";
+      EXPECT_EQ(scan.Bytes, example.Decoded);
+      bool reads = shown && scan.Found && scan.Bytes == example.Decoded;
+      if (zbar) {
+        const std::string expected(registry.ZbarTypes.empty() ? std::string_view("<none>")
+                                   : example.Zbar.empty()     ? example.Decoded
+                                                              : example.Zbar);
+        const std::optional<std::string> zbarRead = ZbarImage(image, true);
+        EXPECT_EQ(zbarRead, expected) << "zbar";
+        reads = reads && zbarRead == expected;
+      }
+      if (!reads) image.save(QStringLiteral("x11_fields_%1.png").arg(n));
+      std::cout << "scan FormWeitere " << name << " (" << example.Note
+                << "): " << (reads ? "yes" : "no") << "\n";
+      ++n;
+      Click(w.Button1);
     }
-  if (!rows.empty()) GTEST_SKIP() << "the window has no input for the fields of:" << rows;
+  }
 }
 
 }  // namespace
