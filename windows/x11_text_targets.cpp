@@ -24,7 +24,7 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
       xcb_intern_atom_reply(
           c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr),
       &std::free);
-  return reply ? reply->atom : XCB_ATOM_NONE;
+  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 class TTextTargets : public QAbstractNativeEventFilter {
@@ -81,7 +81,7 @@ class TTextTargets : public QAbstractNativeEventFilter {
     notify.requestor = request->requestor;
     notify.selection = request->selection;
     notify.target = request->target;
-    notify.property = answered ? property : XCB_ATOM_NONE;
+    notify.property = answered ? property : xcb_atom_t{XCB_ATOM_NONE};
     xcb_send_event(Connection, 0, request->requestor, XCB_EVENT_MASK_NO_EVENT,
                    reinterpret_cast<const char*>(&notify));
     xcb_flush(Connection);
