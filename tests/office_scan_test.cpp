@@ -239,8 +239,11 @@ QByteArray WriterDocument(const std::vector<TSymbol>& symbols) {
 }
 
 // A Calc document: each symbol in cell A1 of a sheet of its own, a sheet
-// printing on a page of its own.
-QByteArray CalcDocument(const std::vector<TSymbol>& symbols) {
+// printing on a page of its own; with `wrap`, the cells wrap their text
+// (a matrix symbol's lines each a line of the cell), on pages
+// `pageHeight` high.
+QByteArray CalcDocument(const std::vector<TSymbol>& symbols, bool wrap = false,
+                        const char* pageHeight = "5cm") {
   QString styles = QStringLiteral(
       "<style:style style:name=\"ta1\" style:family=\"table\" style:master-page-name=\"Label\">"
       "<style:table-properties table:display=\"true\"/></style:style>"
@@ -249,20 +252,23 @@ QByteArray CalcDocument(const std::vector<TSymbol>& symbols) {
   QString body;
   for (std::size_t i = 0; i < symbols.size(); ++i) {
     styles += QStringLiteral(
-                  "<style:style style:name=\"ce%1\" style:family=\"table-cell\">%2"
+                  "<style:style style:name=\"ce%1\" style:family=\"table-cell\">%3%2"
                   "</style:style>")
                   .arg(i)
-                  .arg(TextProperties(symbols[i]));
+                  .arg(TextProperties(symbols[i]),
+                       wrap ? QStringLiteral("<style:table-cell-properties fo:wrap-option=\"wrap\"/>")
+                            : QString());
     body += QStringLiteral(
                 "<table:table table:name=\"S%1\" table:style-name=\"ta1\">"
                 "<table:table-column table:style-name=\"co1\"/><table:table-row>"
                 "<table:table-cell table:style-name=\"ce%1\" office:value-type=\"string\">"
                 "<text:p>%2</text:p></table:table-cell></table:table-row></table:table>\n")
                 .arg(i)
-                .arg(OdfText(symbols[i].Text));
+                .arg(OdfText(symbols[i].Text).replace(u'\n', QStringLiteral("</text:p><text:p>")));
   }
   return FlatOdf("application/vnd.oasis.opendocument.spreadsheet", symbols, styles,
-                 QStringLiteral("<office:spreadsheet>%1</office:spreadsheet>").arg(body));
+                 QStringLiteral("<office:spreadsheet>%1</office:spreadsheet>").arg(body),
+                 pageHeight);
 }
 
 bool WriteFile(const QString& path, const QByteArray& data) {
@@ -604,7 +610,8 @@ std::vector<TSymbol> MatrixSymbols(double points) {
   };
   std::vector<TSymbol> symbols;
   for (const auto& [symbology, entry] : entries) {
-    // zbar reads no Swiss QR-bill under its cross (SwissCrossIn... below)
+    // the Swiss bill without its cross (cross=none), which both readers
+    // read; under the cross zbar misses some (SwissCrossIn... below)
     TSymbologyOptions options{.Symbology = symbology};
     if (symbology == TSymbology::SwissQr) SetValue(options.Values, voCross, "none");
     const TEncodeOutcome o = Encode(entry, options);
@@ -698,8 +705,9 @@ TEST_F(OfficeScan, MatrixSymbolsInWriterPangoAndChromiumScan) {
 
 // The Swiss QR-bill's code under its Swiss cross, in the programs users
 // print bills from, at about the 46 mm the guidelines ask for: Writer (ODF
-// to PDF, read at 300 and 600 dpi), Pango, Chromium's print, and Qt as the
-// windows draw (4 pixels a module at 96 dpi). The bills: the smallest the
+// to PDF, read at 300 and 600 dpi), Calc (a cell wrapping its text, 600
+// dpi), Pango, Chromium's print, and Qt as the windows draw (4 pixels a
+// module at 96 dpi). The bills: the smallest the
 // row gives (version 5), the guidelines' first sample bill (QR-IBAN and QR
 // reference, with debtor, amount, message and billing information), and
 // the largest (version 25: every field at its limit, names in two-byte
@@ -913,7 +921,7 @@ void ExpectCrossScansAndFits(const std::vector<TSwissBill>& bills,
   tally.Report();
 }
 
-TEST_F(OfficeScan, SwissCrossInWriterPangoChromiumAndQtScansAtTheGuidesSize) {
+TEST_F(OfficeScan, SwissCrossInWriterCalcPangoChromiumAndQtScansAtTheGuidesSize) {
   ASSERT_TRUE(HaveZbar()) << "needs zbarimg (zbar-tools)";
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -956,8 +964,18 @@ TEST_F(OfficeScan, SwissCrossInWriterPangoChromiumAndQtScansAtTheGuidesSize) {
     const QString pdf = dir.filePath(QStringLiteral("swiss.pdf"));
     ExpectCrossScansAndFits(bills, Pages(pdf, false, 300), "Writer, 300 dpi", 300);
     ExpectCrossScansAndFits(bills, Pages(pdf, false, 600), "Writer, 600 dpi", 600);
+    // Calc: a cell that wraps its text, at the sizes of whole hundredths of
+    // a millimetre a line (multiples of 7.2 pt) nearest to 46 mm
+    std::vector<TSymbol> cells = set;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+      cells[i].PointSize = 7.2 * std::max(1.0, std::round(46 / 25.4 * 72 / bills[i].Modules * 8 / 7.2));
+    const QString calc = dir.filePath(QStringLiteral("swiss-calc.fods"));
+    ASSERT_TRUE(WriteFile(calc, CalcDocument(cells, true, "8cm")));
+    ConvertToPdf(dir, {calc}, {});
+    ExpectCrossScansAndFits(bills, Pages(dir.filePath(QStringLiteral("swiss-calc.pdf")), false, 600),
+                            "Calc, 600 dpi", 600);
   } else {
-    std::cout << "[  SKIPPED ] Writer: needs soffice and pdftoppm\n";
+    std::cout << "[  SKIPPED ] Writer and Calc: needs soffice and pdftoppm\n";
   }
   if (!QStandardPaths::findExecutable(QStringLiteral("pango-view")).isEmpty()) {
     std::vector<QImage> pictures;
