@@ -220,22 +220,25 @@ QString TextProperties(const TSymbol& s) {
 }
 
 // A Writer document: each symbol in a paragraph of its own, on a page of
-// its own.
-QByteArray WriterDocument(const std::vector<TSymbol>& symbols) {
+// its own `pageHeight` high; a matrix string's rows line breaks, with
+// single line spacing.
+QByteArray WriterDocument(const std::vector<TSymbol>& symbols, bool matrix = false,
+                          const char* pageHeight = "5cm") {
   QString styles, body;
   for (std::size_t i = 0; i < symbols.size(); ++i) {
     styles += QStringLiteral(
                   "<style:style style:name=\"P%1\" style:family=\"paragraph\""
                   " style:master-page-name=\"Label\"><style:paragraph-properties"
-                  " fo:break-before=\"page\"/>%2</style:style>")
+                  " fo:break-before=\"page\"%3/>%2</style:style>")
                   .arg(i)
-                  .arg(TextProperties(symbols[i]));
-    body += QStringLiteral("<text:p text:style-name=\"P%1\">%2</text:p>\n")
-                .arg(i)
-                .arg(OdfText(symbols[i].Text));
+                  .arg(TextProperties(symbols[i]),
+                       matrix ? QStringLiteral(" fo:line-height=\"100%\"") : QString());
+    QString text = OdfText(symbols[i].Text);
+    if (matrix) text.replace(u'\n', QStringLiteral("<text:line-break/>"));
+    body += QStringLiteral("<text:p text:style-name=\"P%1\">%2</text:p>\n").arg(i).arg(text);
   }
   return FlatOdf("application/vnd.oasis.opendocument.text", symbols, styles,
-                 QStringLiteral("<office:text>%1</office:text>").arg(body));
+                 QStringLiteral("<office:text>%1</office:text>").arg(body), pageHeight);
 }
 
 // A Calc document: each symbol in cell A1 of a sheet of its own, a sheet
@@ -520,27 +523,32 @@ TEST_F(OfficeScan, HtmlCopyPastedIntoWriterScans) {
   }
 }
 
+// A symbol's string set by pango-view at 300 dpi, in a picture of its own
+// in `dir`; a null picture where pango-view failed.
+QImage PangoPicture(const QTemporaryDir& dir, const TSymbol& s) {
+  const QString png = dir.filePath(Label(s) + QStringLiteral(".png"));
+  QProcess pango;
+  pango.setProcessEnvironment(FontEnvironment(dir));
+  // "FAMILY, SIZE": the comma ends the family list, whatever its words.
+  pango.start(QStringLiteral("pango-view"),
+              {QStringLiteral("-q"), QStringLiteral("--dpi=300"), QStringLiteral("--margin=60"),
+               QStringLiteral("--font=%1, %2").arg(s.Face).arg(s.PointSize),
+               QStringLiteral("--output=") + png, QStringLiteral("--text=") + s.Text});
+  if (!pango.waitForFinished(30000) || pango.exitCode() != 0) {
+    ADD_FAILURE() << "pango-view: " << pango.readAllStandardError().toStdString();
+    return {};
+  }
+  return QImage(png);
+}
+
 TEST_F(OfficeScan, PlainTextSetByPangoScans) {
   if (QStandardPaths::findExecutable(QStringLiteral("pango-view")).isEmpty())
     GTEST_SKIP() << "needs pango-view (pango1.0-tools)";
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const QProcessEnvironment env = FontEnvironment(dir);
   ASSERT_TRUE(HaveZbar()) << "needs zbarimg (zbar-tools)";
   TTally tally{"Pango"};
-  for (const TSymbol& s : AllPlainText()) {
-    const QString png = dir.filePath(Label(s) + QStringLiteral(".png"));
-    QProcess pango;
-    pango.setProcessEnvironment(env);
-    // "FAMILY, SIZE": the comma ends the family list, whatever its words.
-    pango.start(QStringLiteral("pango-view"),
-                {QStringLiteral("-q"), QStringLiteral("--dpi=300"), QStringLiteral("--margin=60"),
-                 QStringLiteral("--font=%1, %2").arg(s.Face).arg(s.PointSize),
-                 QStringLiteral("--output=") + png, QStringLiteral("--text=") + s.Text});
-    ASSERT_TRUE(pango.waitForFinished(30000));
-    ASSERT_EQ(pango.exitCode(), 0) << pango.readAllStandardError().toStdString();
-    ExpectScans(s, QImage(png), &tally);
-  }
+  for (const TSymbol& s : AllPlainText()) ExpectScans(s, PangoPicture(dir, s), &tally);
   tally.Report();
 }
 
@@ -639,22 +647,8 @@ TEST_F(OfficeScan, MatrixSymbolsInWriterPangoAndChromiumScan) {
   const std::vector<TSymbol> symbols = MatrixSymbols(9.6);
   ASSERT_EQ(symbols.size(), 6u);
   if (HaveOffice()) {
-    // Writer: each symbol a paragraph of its own, its rows line breaks.
-    QString styles, body;
-    for (std::size_t i = 0; i < symbols.size(); ++i) {
-      styles += QStringLiteral(
-                    "<style:style style:name=\"P%1\" style:family=\"paragraph\""
-                    " style:master-page-name=\"Label\"><style:paragraph-properties"
-                    " fo:break-before=\"page\" fo:line-height=\"100%\"/>%2</style:style>")
-                    .arg(i)
-                    .arg(TextProperties(symbols[i]));
-      body += QStringLiteral("<text:p text:style-name=\"P%1\">%2</text:p>\n")
-                  .arg(i)
-                  .arg(OdfText(symbols[i].Text).replace(u'\n', QStringLiteral("<text:line-break/>")));
-    }
     const QString writer = dir.filePath(QStringLiteral("matrix.fodt"));
-    ASSERT_TRUE(WriteFile(writer, FlatOdf("application/vnd.oasis.opendocument.text", symbols, styles,
-                                          QStringLiteral("<office:text>%1</office:text>").arg(body))));
+    ASSERT_TRUE(WriteFile(writer, WriterDocument(symbols, true)));
     ConvertToPdf(dir, {writer}, {});
     const QString pdf = dir.filePath(QStringLiteral("matrix.pdf"));
     for (int dpi : {300, 600}) {
@@ -668,20 +662,8 @@ TEST_F(OfficeScan, MatrixSymbolsInWriterPangoAndChromiumScan) {
     std::cout << "[  SKIPPED ] Writer: needs soffice and pdftoppm\n";
   }
   if (!QStandardPaths::findExecutable(QStringLiteral("pango-view")).isEmpty()) {
-    const QProcessEnvironment env = FontEnvironment(dir);
     TTally tally{"Pango QR Code"};
-    for (const TSymbol& s : symbols) {
-      const QString png = dir.filePath(Label(s) + QStringLiteral(".png"));
-      QProcess pango;
-      pango.setProcessEnvironment(env);
-      pango.start(QStringLiteral("pango-view"),
-                  {QStringLiteral("-q"), QStringLiteral("--dpi=300"), QStringLiteral("--margin=60"),
-                   QStringLiteral("--font=%1, %2").arg(s.Face).arg(s.PointSize),
-                   QStringLiteral("--output=") + png, QStringLiteral("--text=") + s.Text});
-      ASSERT_TRUE(pango.waitForFinished(30000));
-      ASSERT_EQ(pango.exitCode(), 0) << pango.readAllStandardError().toStdString();
-      ExpectScans(s, QImage(png), &tally);
-    }
+    for (const TSymbol& s : symbols) ExpectScans(s, PangoPicture(dir, s), &tally);
     tally.Report();
   } else {
     std::cout << "[  SKIPPED ] Pango: needs pango-view (pango1.0-tools)\n";
@@ -944,22 +926,8 @@ TEST_F(OfficeScan, SwissCrossInWriterCalcPangoChromiumAndQtScansAtTheGuidesSize)
   };
   const std::vector<TSymbol> set = symbols(false);
   if (HaveOffice()) {
-    QString styles, body;
-    for (std::size_t i = 0; i < set.size(); ++i) {
-      styles += QStringLiteral(
-                    "<style:style style:name=\"P%1\" style:family=\"paragraph\""
-                    " style:master-page-name=\"Label\"><style:paragraph-properties"
-                    " fo:break-before=\"page\" fo:line-height=\"100%\"/>%2</style:style>")
-                    .arg(i)
-                    .arg(TextProperties(set[i]));
-      body += QStringLiteral("<text:p text:style-name=\"P%1\">%2</text:p>\n")
-                  .arg(i)
-                  .arg(OdfText(set[i].Text).replace(u'\n', QStringLiteral("<text:line-break/>")));
-    }
     const QString writer = dir.filePath(QStringLiteral("swiss.fodt"));
-    ASSERT_TRUE(WriteFile(writer, FlatOdf("application/vnd.oasis.opendocument.text", set, styles,
-                                          QStringLiteral("<office:text>%1</office:text>").arg(body),
-                                          "8cm")));
+    ASSERT_TRUE(WriteFile(writer, WriterDocument(set, true, "8cm")));
     ConvertToPdf(dir, {writer}, {});
     const QString pdf = dir.filePath(QStringLiteral("swiss.pdf"));
     ExpectCrossScansAndFits(bills, Pages(pdf, false, 300), "Writer, 300 dpi", 300);
@@ -979,18 +947,7 @@ TEST_F(OfficeScan, SwissCrossInWriterCalcPangoChromiumAndQtScansAtTheGuidesSize)
   }
   if (!QStandardPaths::findExecutable(QStringLiteral("pango-view")).isEmpty()) {
     std::vector<QImage> pictures;
-    for (const TSymbol& s : set) {
-      const QString png = dir.filePath(Label(s) + QStringLiteral(".png"));
-      QProcess pango;
-      pango.setProcessEnvironment(FontEnvironment(dir));
-      pango.start(QStringLiteral("pango-view"),
-                  {QStringLiteral("-q"), QStringLiteral("--dpi=300"), QStringLiteral("--margin=60"),
-                   QStringLiteral("--font=%1, %2").arg(s.Face).arg(s.PointSize),
-                   QStringLiteral("--output=") + png, QStringLiteral("--text=") + s.Text});
-      ASSERT_TRUE(pango.waitForFinished(30000));
-      ASSERT_EQ(pango.exitCode(), 0) << pango.readAllStandardError().toStdString();
-      pictures.emplace_back(png);
-    }
+    for (const TSymbol& s : set) pictures.push_back(PangoPicture(dir, s));
     ExpectCrossScansAndFits(bills, pictures, "Pango, 300 dpi", 300);
   } else {
     std::cout << "[  SKIPPED ] Pango: needs pango-view (pango1.0-tools)\n";
