@@ -37,6 +37,7 @@
 #include "tests/payload_rows.h"
 #include "tests/scan.h"
 #include "tests/windows_fixture.h"
+#include "windows/symbol_display.h"
 
 namespace {
 
@@ -688,19 +689,20 @@ TEST_F(OfficeScan, MatrixSymbolsInWriterPangoAndChromiumScan) {
 // The Swiss QR-bill's code under its Swiss cross, in the programs users
 // print bills from, at about the 46 mm the guidelines ask for: Writer (ODF
 // to PDF, read at 300 and 600 dpi), Calc (a cell wrapping its text, 600
-// dpi), Pango, Chromium's print, and Qt as the windows draw (4 pixels a
-// module at 96 dpi). The bills: the smallest the
-// row gives (version 5), the guidelines' first sample bill (QR-IBAN and QR
-// reference, with debtor, amount, message and billing information), and
-// the largest (version 25: every field at its limit, names in two-byte
-// characters).
+// dpi), Pango, Chromium's print, Qt (4 pixels a module at 96 dpi) and the
+// display of the window of the other codes, grabbed. The bills: the
+// smallest the row gives (version 5), the guidelines' first sample bill
+// (QR-IBAN and QR reference, with debtor, amount, message and billing
+// information), and the largest (version 25: every field at its limit,
+// names in two-byte characters).
 struct TSwissBill {
   const char* Label;
   std::string Entry;
   std::string Payload;
   int Modules;  // the symbol's side
-  // zbar reads it under the cross; it reads the sample bill under the
-  // guide's own cross no more than under ours, at any size tried
+  // zbar reads it under the cross in every picture; the sample bill it
+  // misses in print and in the pictures of Pango and QPainter, under the
+  // guide's own cross as under ours
   bool ZbarReads;
 };
 
@@ -964,14 +966,26 @@ TEST_F(OfficeScan, SwissCrossInWriterCalcPangoChromiumAndQtScansAtTheGuidesSize)
   } else {
     std::cout << "[  SKIPPED ] Chromium: needs chromium and pdftoppm\n";
   }
-  // Qt, as the windows draw a QR Code: 4 pixels a module at 96 dpi
-  std::vector<QImage> drawn, painted;
+  // Qt, as the windows draw a QR Code: 4 pixels a module at 96 dpi; and
+  // the display of the window of the other codes itself, grabbed
+  std::vector<QImage> drawn, shown, painted;
   for (const TSwissBill& bill : bills) {
     TEncodeOutcome o = Encode(bill.Entry, {.Symbology = TSymbology::SwissQr});
+    TSymbolDisplay display(nullptr);
+    display.SetMinimumModulePixels(2);  // as that window has it
+    display.resize(800, 800);
+    display.SetSymbol(o.BarText, QString::fromUtf8(o.FontName.data(), static_cast<qsizetype>(o.FontName.size())),
+                      o.FontSize, true, true);
+    display.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&display));
+    display.FitSymbol();
+    Settle();
+    shown.push_back(display.grab().toImage());
     o.FontSize = 24;
     drawn.push_back(RenderBarText(o, 96));
   }
   ExpectCrossScansAndFits(bills, drawn, "Qt, 96 dpi", 96);
+  ExpectCrossScansAndFits(bills, shown, "the window's display", 96);
   // the reference: the symbols without the cross, the guide's painted over
   // them where the measured symbol puts it
   for (const TSwissBill& bill : bills) {
