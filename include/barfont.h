@@ -68,24 +68,11 @@ typedef enum barfont_kind {
 typedef struct barfont_result barfont_result;
 
 /* Encodes `entry` (`length` bytes of UTF-8; NUL is a character like any
- * other) for the symbology named as barfont-encode names it: "code39",
- * "2of5", "code128a", "code128b", "code128c", "code128" (the subsets
- * chosen for the shortest symbol), "ean128" (GS1-128; an entry in brackets,
- * "(01)09501101530003", is a GS1 element string), "ean" (EAN-8, UPC-A or
- * EAN-13 by the number of digits, an EAN-2 or EAN-5 add-on after a space
- * or a plus sign), "upca" (UPC-A: 11 digits, or 12 with the check digit),
- * "upce" (UPC-E), "isbn" (ISBN, ISMN or ISSN as its EAN-13), "codabar",
- * "code39ext" (Code 39 full ASCII), "leitcode" and "identcode" (Deutsche
- * Post), "pzn" (Pharmazentralnummer), "itf14", "code93", "code93ext" (Code
- * 93 full ASCII), "msi" (MSI Plessey), the 4-state codes "rm4scc"
- * (Royal Mail), "kix" (PostNL) and "imb" (USPS Intelligent Mail), "qr" (QR
- * Code, any text), "gs1qr" (GS1 QR Code, GS1 element strings in
- * brackets), "datamatrix" (Data Matrix, any text), "gs1datamatrix" (GS1
- * DataMatrix), and the payloads of several fields, tab-separated (see
- * barfont_symbology_fields): "epcqr" (EPC-QR-Code, a SEPA credit
- * transfer), "securpharm" (a prescription pack's Data Matrix), "gs1dl"
- * (GS1 Digital Link: element strings as a web address) and "swissqr" (the
- * Swiss QR-bill, without the Swiss cross). Never fails for bad input, which the
+ * other) for the symbology named as barfont-encode names it ("ean",
+ * "code128", "qr" ...): barfont_symbology_name lists every name, and
+ * barfont-encode --help the same with a line on what each takes. The entry
+ * of a symbology of several fields holds them tab-separated (see
+ * barfont_symbology_fields). Never fails for bad input, which the
  * result describes; NULL only when memory runs out. An odd entry for
  * "code128c", or for "2of5" without BARFONT_CHECK_DIGIT, is refused unless
  * BARFONT_PAD asks for the 0 that the windows append. */
@@ -231,8 +218,8 @@ BARFONT_API const char* barfont_face_n(const char* symbology, size_t symbology_l
                                        const char* options, size_t options_length);
 
 /* What the library offers, for listing it; since version 2. The name of
- * symbology number `index`, counted from 0 in the order listed above; NULL
- * past the last. The string is static. */
+ * symbology number `index`, counted from 0 in the order of barfont-encode
+ * --help; NULL past the last. The string is static. */
 BARFONT_API const char* barfont_symbology_name(size_t index);
 
 /* The options a symbology takes, or-ed (BARFONT_DEMO always); 0 for an

@@ -168,20 +168,24 @@ TEST(Registry, CompletionOffersTheNames) {
   EXPECT_EQ(WordsBetween(text, "compgen -W '", "'"), RegistryNames());
 }
 
-// The header's comment on barfont_encode names exactly the registry's names.
-TEST(Registry, HeaderCommentNamesTheSymbologies) {
+// The header's comment on barfont_encode names a few symbologies as examples
+// and points to barfont_symbology_name for them all: each name it quotes
+// is one of the registry's.
+TEST(Registry, HeaderCommentNamesOnlySymbologiesOfTheRegistry) {
   const std::string text = Read(kSource / "include/barfont.h");
-  std::set<std::string> quoted;
-  const std::size_t start = text.find("for the symbology named as barfont-encode names it:");
+  const std::size_t start = text.find("for the symbology named as barfont-encode names it");
   const std::size_t end = text.find("*/", start);
   ASSERT_NE(start, std::string::npos);
+  // the comment points to the list instead of holding one
+  EXPECT_NE(text.substr(start, end - start).find("barfont_symbology_name lists every name"),
+            std::string::npos);
+  const std::set<std::string> names = RegistryNames();
   for (std::size_t q = text.find('"', start); q < end; q = text.find('"', q)) {
     const std::size_t close = text.find('"', q + 1);
     const std::string word = text.substr(q + 1, close - q - 1);
-    if (!word.empty() && word.front() != '(') quoted.insert(word);  // not the GS1 example
+    EXPECT_TRUE(names.contains(word)) << "\"" << word << "\" is no symbology's name";
     q = close + 1;
   }
-  EXPECT_EQ(quoted, RegistryNames());
 }
 
 // --- Who spells the names ----------------------------------------------------
@@ -351,14 +355,15 @@ std::string Lines(const std::vector<std::string>& lines) {
 // the batch command and the library as a user would.)
 TEST(Spelling, BatchNamesOnlyInTheirPlaces) {
   const std::vector<TAllowed> allowed = {
-      {"encoding/symbology.h", "", "the registry"},
+      {"encoding/symbology_rows.def", "", "the registry's rows"},
       {"encoding/option_values.h", "qr", "the valued options' table: the option qr-version"},
       {"fonts/", "", "the faces' table names the symbologies its pairs serve"},
       {"docs/", "", "the documentation"},
       {"README.md", "", "the documentation"},
       {"man/", "", "the manual's example"},
       {"include/barfont.h", "",
-       "held to the registry by Registry.HeaderCommentNamesTheSymbologies"},
+       "examples held to the registry by "
+                            "Registry.HeaderCommentNamesOnlySymbologiesOfTheRegistry"},
       {"windows/program.h", "code39", "the selection window's button of that name"},
       {"calc/barfont_calc.py", "", "the cell functions of one symbology and the Code 128 variants"},
       {"python/", "", "the Python module's documentation and examples"},
@@ -416,7 +421,7 @@ TEST(Spelling, FaceNamesOnlyInTheirPlaces) {
   };
   const std::vector<std::string> formats = DecoderFormatNames();
   for (const std::string& format : formats) {
-    allowed.push_back({"encoding/symbology.h", format, "the rows' decoder format names"});
+    allowed.push_back({"encoding/symbology_rows.def", format, "the rows' decoder format names"});
     allowed.push_back(
         {"tests/web/", format, "what ZXing-C++ and zbar report, in the browser tests"});
   }
