@@ -10,7 +10,8 @@ target_compile_definitions(barfont_scan PUBLIC ZX_USE_UTF8)
 
 add_executable(fonts_test fonts_scan_test.cpp fonts_render_test.cpp fonts_table_test.cpp
   gs1_scan_test.cpp)
-target_link_libraries(fonts_test PRIVATE barfont_scan barfont_windows barfont_qt_test_main)
+target_link_libraries(fonts_test PRIVATE barfont_scan barfont_windows barfont_test_rows
+  barfont_qt_test_main)
 add_dependencies(fonts_test barfont_fonts)
 gtest_discover_tests(fonts_test DISCOVERY_TIMEOUT 30)
 
@@ -19,7 +20,8 @@ gtest_discover_tests(fonts_test DISCOVERY_TIMEOUT 30)
 find_package(Freetype REQUIRED)
 # The faces' hinting on screen, set by FreeType, in the same program.
 add_executable(fonts_print_test fonts_print_test.cpp fonts_hinting_test.cpp)
-target_link_libraries(fonts_print_test PRIVATE barfont_encoding Freetype::Freetype ZXing::ZXing
+target_link_libraries(fonts_print_test PRIVATE barfont_encoding barfont_test_rows Freetype::Freetype
+  ZXing::ZXing
   GTest::gtest_main)
 target_compile_definitions(fonts_print_test PRIVATE BARFONT_FONT_DIR="${BARFONT_FONT_DIR}"
   ZX_USE_UTF8)

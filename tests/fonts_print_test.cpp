@@ -34,6 +34,8 @@
 #include "fonts/faces.h"
 #include "tests/formats.h"
 #include "tests/full_ascii.h"
+#include "tests/published_examples.h"
+#include "tests/row_cases.h"
 
 namespace {
 
@@ -230,6 +232,23 @@ std::vector<TFaceCases> SeededCases() {
   imb.Cases.push_back({{Imb}, "01234567094987654321 01234567891",
                        "AADTFFDFTDADTAADAATFDTDDAAADDTDTTDAFADADDDTFFFDDTTTADFAAADFTDAADA"});
   faces.push_back(imb);
+  // A face without seeded entries above (a new one): the published examples
+  // and the rows' own cases (tests/row_cases.cpp) of the rows that set it.
+  for (const TBarcodeFace* face : kBarcodeFaces) {
+    if (std::any_of(faces.begin(), faces.end(), [&](const TFaceCases& f) { return f.Face == face; }))
+      continue;
+    TFaceCases rows{face, false, {}};
+    const auto sets = [&](const TSymbologyOptions& o) {
+      const TSymbologyRow& row = RowOf(o.Symbology);
+      return (o.Post && row.PostFaces != nullptr ? row.PostFaces : row.Faces) == face;
+    };
+    for (const published::TExample& e : published::Examples())
+      if (sets(e.Options)) rows.Cases.push_back({e.Options, std::string(e.Entry), std::string(e.Scanned)});
+    for (const row_cases::TRowCases& block : row_cases::Table())
+      for (const row_cases::TRowCase& c : block.Scans)
+        if (sets(c.Options)) rows.Cases.push_back({c.Options, c.Entry, c.Scanned});
+    if (!rows.Cases.empty()) faces.push_back(rows);
+  }
   return faces;
 }
 
@@ -517,62 +536,45 @@ class TZbar {
   std::vector<std::string> Paths;
 };
 
-// What zbar gives: Code 39 with its check character, which zbar does not
-// strip; no UPC-E of number system 1; UPC-A as the EAN-13 it is part of, with a leading 0
-// (the add-on after it as ever); Code 39 full ASCII as its pairs; and Code
-// 128 without FNC4, which zbar drops, reading each Latin-1 character as
-// the one 128 below it, in UTF-8 as ZXing gives ours.
+// What zbar gives, by the row's reading (tests/row_cases.h): Code 39 with
+// its check character, which zbar does not strip; no UPC-E of number system
+// 1; UPC-A as the EAN-13 it is part of, with a leading 0 (the add-on after
+// it as ever); Code 39 full ASCII as its pairs; and Code 128 without FNC4,
+// which zbar drops, reading each Latin-1 character as the one 128 below it,
+// in UTF-8 as ZXing gives ours.
 std::string ZbarExpected(const TCase& c) {
-  switch (c.Options.Symbology) {
-    case TSymbology::Code39:
-    case TSymbology::Code39Ext: {
-      std::string pairs =
-          c.Options.Symbology == TSymbology::Code39 ? c.Entry : full_ascii::Pairs(c.Entry);
+  const row_cases::TRowCases* block = row_cases::CasesOf(c.Options.Symbology);
+  if (block == nullptr) {
+    ADD_FAILURE() << "no test rows of " << SymbologyName(c.Options.Symbology)
+                  << " (tests/row_cases.cpp)";
+    return {};
+  }
+  using enum row_cases::TZbarReading;
+  switch (block->Zbar) {
+    case Code39:
+    case Code39Pairs: {
+      std::string pairs = block->Zbar == Code39 ? c.Entry : full_ascii::Pairs(c.Entry);
       if (c.Options.CheckDigit) pairs += full_ascii::Mod43(pairs);
       return pairs;
     }
-    case TSymbology::Code128: {
+    case Code128Low: {
       std::string lower;
       for (char ch : c.Entry) lower += static_cast<char>(ch & 0x7F);
       return lower;
     }
-    case TSymbology::Upce:
+    case UpceSystem0:
       // zbar 0.23 reads no UPC-E of number system 1 (zint's neither), and
       // must not read it as anything else; ZXing reads them
       return c.Expected[0] == '1' ? "<none>" : c.Expected;
-    case TSymbology::Ean:  // UPC-A by its length
-    case TSymbology::UpcA:
+    case UpcAAsEan13:  // UPC-A by its length
       return FormatOf(c) == BarcodeFormat::UPCA ? "0" + c.Expected : c.Expected;
-    case TSymbology::Interleaved2of5:
-    case TSymbology::Code128A:
-    case TSymbology::Code128B:
-    case TSymbology::Code128C:
-    case TSymbology::Ean128:
-    case TSymbology::Isbn:
-    case TSymbology::Codabar:
-    case TSymbology::Leitcode:
-    case TSymbology::Identcode:
-    case TSymbology::Pzn:
-    case TSymbology::Itf14:
-    case TSymbology::Code93:
-    case TSymbology::Code93Ext:
-    case TSymbology::Msi:  // read by our own reader, not zbar
-    case TSymbology::Rm4scc:
-    case TSymbology::Kix:
-    case TSymbology::Imb:
-    case TSymbology::Qr:
-    case TSymbology::Gs1Qr:
-    case TSymbology::EpcQr:
-    case TSymbology::SecurPharm:
-    case TSymbology::Gs1DigitalLink:
-    case TSymbology::SwissQr:
-    case TSymbology::DataMatrix:
-    case TSymbology::Gs1DataMatrix:
+    case AsZXing:
       return c.Expected;
-    case TSymbology::kCount:
+    case Unsaid:
       break;
   }
-  ADD_FAILURE() << "no symbology";
+  ADD_FAILURE() << "the test rows of " << SymbologyName(c.Options.Symbology)
+                << " say not how zbar reads it (Zbar in tests/row_cases.cpp)";
   return {};
 }
 
@@ -618,7 +620,8 @@ TEST(FontsPrint, SeededSetUsesEveryGlyph) {
   for (const TBarcodeFace* face : kBarcodeFaces)
     EXPECT_TRUE(std::any_of(seeded.begin(), seeded.end(),
                             [&](const TFaceCases& f) { return f.Face == face; }))
-        << "no seeded cases in " << face->Full.Family;
+        << "no seeded cases in " << face->Full.Family
+        << " (the Scans of its rows in tests/row_cases.cpp)";
   for (const TFaceCases& face : seeded) {
     const TFont font(FontPath(*face.Face));
     ASSERT_TRUE(font) << FontPath(*face.Face);
@@ -713,6 +716,14 @@ TEST(FontsPrint, TiltedByFiveDegrees) {
       {&kFacesEan, {Ean}, digits(12), [](const std::string& e) { return e + Gs1CheckDigit(e); }},
       {&kFacesItf14, {Itf14}, digits(13), [](const std::string& e) { return e + Gs1CheckDigit(e); }},
       {&kFacesCode93, {Code93}, shuffled(data39), same}};
+  // a face without tilted symbols above (a new one): its rows' Tilted
+  // (tests/row_cases.cpp)
+  for (const row_cases::TRowCases& block : row_cases::Table())
+    for (const row_cases::TRowCase& c : block.Tilted) {
+      const TSymbologyRow& row = RowOf(c.Options.Symbology);
+      const TBarcodeFace* face = c.Options.Post && row.PostFaces ? row.PostFaces : row.Faces;
+      tilts.push_back({face, c.Options, nullptr, nullptr, {{c.Options, c.Entry, c.Scanned}}});
+    }
   // every face of the table of faces, a new one failing here, named; but
   // those of the symbologies that no decoder reads (MSI, the 4-state codes)
   const auto undecoded = [](const TBarcodeFace* face) {
@@ -723,9 +734,9 @@ TEST(FontsPrint, TiltedByFiveDegrees) {
   for (const TBarcodeFace* face : kBarcodeFaces)
     EXPECT_TRUE(undecoded(face) || std::any_of(tilts.begin(), tilts.end(),
                                                [&](const TTilt& t) { return t.Face == face; }))
-        << "no tilted symbols in " << face->Full.Family;
+        << "no tilted symbols in " << face->Full.Family << " (Tilted in tests/row_cases.cpp)";
   for (TTilt& t : tilts)
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; t.Entry && i < 8; ++i) {
       const std::string e = t.Entry();
       t.Cases.push_back({t.Options, e, t.Read(e)});
     }

@@ -14,6 +14,7 @@
 #include "encoding/symbology.h"
 #include "encoding/upce.h"
 #include "fonts/faces.h"
+#include "tests/row_cases.h"
 
 namespace {
 
@@ -25,37 +26,25 @@ std::string Codes(std::initializer_list<int> codes) {
   return text;
 }
 
-// The one place that writes the faces and sizes out: a typo in the table
-// fails here.
+// The faces and sizes written out in the rows' blocks (tests/row_cases.cpp):
+// a typo in the table fails here, and so does a face no block writes out.
 TEST(FacesTable, TheFacesAndTheirSizes) {
-  struct TRow {
-    std::string_view Full, FullFile, Demo, DemoFile;
-    int PointSize;
-  };
-  const std::vector<TRow> expected = {
-      {"Code39", "Code39.ttf", "Demo39", "Demo39.ttf", 24},
-      {"2/5 Interleaved", "Interleaved2of5.ttf", "2/5 Demo", "Demo2of5.ttf", 30},
-      {"2/5 POST", "Post2of5.ttf", "2/5 PODemo", "PostDemo2of5.ttf", 30},
-      {"Code128", "Code128.ttf", "DemoCode128", "DemoCode128.ttf", 44},
-      {"Codabar", "Codabar.ttf", "DemoCodabar", "DemoCodabar.ttf", 24},
-      {"EAN", "EAN.ttf", "DemoEAN", "DemoEAN.ttf", 34},
-      {"ITF14", "ITF14.ttf", "DemoITF14", "DemoITF14.ttf", 30},
-      {"Code93", "Code93.ttf", "DemoCode93", "DemoCode93.ttf", 44},
-      {"MSI", "MSI.ttf", "DemoMSI", "DemoMSI.ttf", 24},
-      {"4-State", "FourState.ttf", "Demo4-State", "DemoFourState.ttf", 18},
-      {"IMb", "IMb.ttf", "DemoIMb", "DemoIMb.ttf", 18},
-  };
-  ASSERT_EQ(kBarcodeFaces.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    const TBarcodeFace& face = *kBarcodeFaces[i];
-    const TRow& row = expected[i];
-    EXPECT_EQ(face.Full.Family, row.Full);
-    EXPECT_EQ(face.Full.File, row.FullFile);
-    EXPECT_EQ(face.Demo.Family, row.Demo);
-    EXPECT_EQ(face.Demo.File, row.DemoFile);
-    EXPECT_EQ(face.PointSize, row.PointSize) << row.Full;
+  std::size_t written = 0;
+  for (const row_cases::TRowCases& block : row_cases::Table()) written += block.Faces.size();
+  for (const TBarcodeFace* face : kBarcodeFaces) {
+    const row_cases::TFace* row = nullptr;
+    for (const row_cases::TRowCases& block : row_cases::Table())
+      for (const row_cases::TFace& f : block.Faces)
+        if (f.Full == face->Full.Family) row = &f;
+    ASSERT_NE(row, nullptr) << face->Full.Family << ": its names and size in Faces of its first "
+                               "row's block, tests/row_cases.cpp";
+    EXPECT_EQ(face->Full.File, row->FullFile);
+    EXPECT_EQ(face->Demo.Family, row->Demo);
+    EXPECT_EQ(face->Demo.File, row->DemoFile);
+    EXPECT_EQ(face->PointSize, row->PointSize) << row->Full;
   }
-  EXPECT_EQ(kBarcodeFontCount, static_cast<int>(2 * expected.size()));  // each with its demo twin
+  EXPECT_EQ(kBarcodeFaces.size(), written) << "a face written out that the table has not";
+  EXPECT_EQ(kBarcodeFontCount, static_cast<int>(2 * written));  // each with its demo twin
 }
 
 // Code 39: the admitted characters are those the fonts draw, each by its

@@ -9,7 +9,7 @@ if(BARFONT_SANITIZE OR BARFONT_FUZZ)
   return()
 endif()
 add_executable(web_oracle web/web_oracle.cpp)
-target_link_libraries(web_oracle PRIVATE barfont_scan nlohmann_json::nlohmann_json)
+target_link_libraries(web_oracle PRIVATE barfont_scan barfont_test_rows nlohmann_json::nlohmann_json)
 target_include_directories(web_oracle PRIVATE ${PROJECT_SOURCE_DIR})
 
 find_program(BARFONT_TEST_NODE node)

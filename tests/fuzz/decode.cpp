@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "tests/row_cases.h"
+
 namespace {
 
 // Code 39's 43 data characters; "*" is start and stop.
@@ -496,6 +498,44 @@ bool Drawable128(char c) {
 
 char Gs1Check(std::string_view digits) { return Gs1CheckDigit(digits); }
 
+std::optional<std::string> DigitsUpTo(std::string digits, std::size_t most) {
+  if (digits.empty() || digits.size() > most * 2 || !OnlyDigits(digits)) return std::nullopt;
+  if (digits.size() % 2 != 0) digits += '0';
+  if (digits.size() > most * 2) return std::nullopt;
+  return digits;
+}
+
+bool IsDigits(std::string_view s) { return !s.empty() && OnlyDigits(s); }
+
+// An EAN/UPC entry and its add-on, split at the first space or "+".
+struct TSplit {
+  std::string_view Main, AddOn;
+  bool Present = false;
+};
+
+void Trim(std::string_view& r) {
+  while (!r.empty() && r.front() == ' ') r.remove_prefix(1);
+  while (!r.empty() && r.back() == ' ') r.remove_suffix(1);
+}
+
+TSplit Split(std::string_view e) {
+  TSplit t{e, {}, false};
+  const std::size_t at = e.find_first_of(" +");
+  if (at == std::string_view::npos) return t;
+  t.Main = e.substr(0, at);
+  std::string_view rest = e.substr(at + 1);
+  Trim(rest);
+  if (e[at] == ' ' && rest.starts_with('+')) {
+    rest.remove_prefix(1);
+    Trim(rest);
+  }
+  t.AddOn = rest;
+  t.Present = true;
+  return t;
+}
+
+bool AddOnOk(std::string_view a) { return IsDigits(a) && (a.size() == 2 || a.size() == 5); }
+
 }  // namespace
 
 char Gs1CheckDigit(std::string_view digits) {
@@ -506,64 +546,15 @@ char Gs1CheckDigit(std::string_view digits) {
 }
 
 std::optional<std::string> DecodeBarText(const TSymbologyOptions& options, std::string_view bar) {
-  const TSymbology symbology = options.Symbology;
-  switch (symbology) {
-    case TSymbology::Code39:
-      return options.CheckDigit ? Decode39Check(bar) : Decode39(bar);
-    case TSymbology::Code39Ext:
-      return Decode39Ext(bar, options.CheckDigit);
-    case TSymbology::Upce:
-      return DecodeUpce(bar);
-    case TSymbology::Isbn: {
-      // the EAN-13 of a Bookland, ISMN or ISSN prefix
-      const auto number = DecodeEanAddOn(bar);
-      if (!number || number->size() < 13 || (number->size() > 13 && (*number)[13] != ' ') ||
-          !(number->starts_with("977") || number->starts_with("978") || number->starts_with("979")))
-        return std::nullopt;
-      return number;
-    }
-    case TSymbology::Codabar:
-      return DecodeCodabar(bar);
-    case TSymbology::Interleaved2of5:
-      return Decode2of5(bar);
-    case TSymbology::Code128A:
-    case TSymbology::Code128B:
-    case TSymbology::Code128C:
-    case TSymbology::Ean128:
-      return Decode128(symbology, bar);
-    case TSymbology::Ean:
-      return DecodeEanAddOn(bar);
-    case TSymbology::UpcA:
-      return DecodeEanAddOn(bar);
-    case TSymbology::Code128:
-      return Interpret128(bar, false);
-    case TSymbology::Leitcode:
-    case TSymbology::Identcode:
-    case TSymbology::Itf14:
-      return Decode2of5(bar);
-    case TSymbology::Pzn:
-      return Decode39(bar);
-    case TSymbology::Code93:
-    case TSymbology::Code93Ext:
-      return Decode93(bar, symbology == TSymbology::Code93Ext);
-    case TSymbology::Msi:
-      return DecodeMsi(bar);
-    case TSymbology::Rm4scc:
-    case TSymbology::Kix:
-      return DecodeFourState(bar, symbology == TSymbology::Rm4scc);
-    case TSymbology::Imb:  // see ImbShape
-    case TSymbology::Qr:
-    case TSymbology::Gs1Qr:  // matrices: fuzz_matrix reads them with ZXing-C++
-    case TSymbology::EpcQr:
-    case TSymbology::SecurPharm:
-    case TSymbology::Gs1DigitalLink:
-    case TSymbology::SwissQr:
-    case TSymbology::DataMatrix:
-    case TSymbology::Gs1DataMatrix:
-    case TSymbology::kCount:
-      break;
-  }
-  return std::nullopt;
+  const row_cases::TRowCases* cases = row_cases::CasesOf(options.Symbology);
+  if (cases == nullptr || cases->Fuzz.Read == nullptr) return std::nullopt;
+  return cases->Fuzz.Read(options, bar);
+}
+
+std::optional<std::string> ExpectedData(const TSymbologyOptions& options, std::string_view entry) {
+  const row_cases::TRowCases* cases = row_cases::CasesOf(options.Symbology);
+  if (cases == nullptr || cases->Fuzz.Expect == nullptr) return std::nullopt;
+  return cases->Fuzz.Expect(options, entry);
 }
 
 bool ImbShape(std::string_view bar) {
@@ -572,210 +563,264 @@ bool ImbShape(std::string_view bar) {
 
 std::optional<std::string> DecodeGs1(std::string_view bar) { return Interpret128(bar, true); }
 
-std::optional<std::string> ExpectedData(const TSymbologyOptions& options, std::string_view entry) {
-  const auto digitsUpTo = [](std::string digits, std::size_t most) -> std::optional<std::string> {
-    if (digits.empty() || digits.size() > most * 2 || !OnlyDigits(digits)) return std::nullopt;
-    if (digits.size() % 2 != 0) digits += '0';
-    if (digits.size() > most * 2) return std::nullopt;
-    return digits;
-  };
-  const auto isDigits = [](std::string_view s) { return !s.empty() && OnlyDigits(s); };
-  // An EAN/UPC entry and its add-on, split at the first space or "+".
-  struct TSplit {
-    std::string_view Main, AddOn;
-    bool Present = false;
-  };
-  const auto split = [](std::string_view e) {
-    TSplit t{e, {}, false};
-    const std::size_t at = e.find_first_of(" +");
-    if (at == std::string_view::npos) return t;
-    t.Main = e.substr(0, at);
-    std::string_view rest = e.substr(at + 1);
-    const auto trim = [](std::string_view& r) {
-      while (!r.empty() && r.front() == ' ') r.remove_prefix(1);
-      while (!r.empty() && r.back() == ' ') r.remove_suffix(1);
-    };
-    trim(rest);
-    if (e[at] == ' ' && rest.starts_with('+')) {
-      rest.remove_prefix(1);
-      trim(rest);
-    }
-    t.AddOn = rest;
-    t.Present = true;
-    return t;
-  };
-  const auto addOnOk = [&](std::string_view a) {
-    return isDigits(a) && (a.size() == 2 || a.size() == 5);
-  };
-  switch (options.Symbology) {
-    case TSymbology::Code39:
-      if (entry.empty() || entry.size() > 18 ||
-          entry.find_first_not_of(kCode39) != std::string_view::npos)
-        return std::nullopt;
-      return options.CheckDigit ? std::string(entry) + Mod43(entry) : std::string(entry);
-    case TSymbology::Code39Ext:
-      if (entry.empty() || entry.size() > 18 ||
-          !std::all_of(entry.begin(), entry.end(), [](char c) { return Code(c) < 128; }))
-        return std::nullopt;
-      return std::string(entry);
-    case TSymbology::Codabar: {
-      const bool start =
-          !entry.empty() && kCodabarEnds.find(entry.front()) != std::string_view::npos;
-      const bool stop =
-          entry.size() > 1 && kCodabarEnds.find(entry.back()) != std::string_view::npos;
-      if (start != stop) return std::nullopt;
-      const std::string_view data = start ? entry.substr(1, entry.size() - 2) : entry;
-      if (data.empty() || data.size() > 40 ||
-          data.find_first_not_of(kCodabarData) != std::string_view::npos)
-        return std::nullopt;
-      return start ? std::string(entry) : "A" + std::string(entry) + "B";
-    }
-    case TSymbology::Upce: {
-      const TSplit t = split(entry);
-      if ((t.Present && !addOnOk(t.AddOn)) || !isDigits(t.Main)) return std::nullopt;
-      const std::string_view m = t.Main;
-      std::string seven;
-      char typed = 0;
-      if (m.size() == 6) seven = "0" + std::string(m);
-      if (m.size() == 7 || m.size() == 8) seven = m.substr(0, 7);
-      if (m.size() == 8) typed = m[7];
-      if (m.size() == 11 || m.size() == 12) {
-        const std::string six = Suppressed(m.substr(0, 11));
-        if (six.empty()) return std::nullopt;
-        seven = m[0] + six;
-        if (m.size() == 12) typed = m[11];
-      }
-      if (seven.empty() || (seven[0] != '0' && seven[0] != '1')) return std::nullopt;
-      const std::string upca = ExpandUpce(seven[0], std::string_view(seven).substr(1));
-      if (Suppressed(upca) != seven.substr(1)) return std::nullopt;
-      const char check = Gs1CheckDigit(upca);
-      if (typed != 0 && typed != check) return std::nullopt;
-      return seven + check + (t.Present ? " " + std::string(t.AddOn) : "");
-    }
-    case TSymbology::Isbn:
-      return std::nullopt;  // its many forms: see DecodeBarText
-    case TSymbology::Interleaved2of5: {
-      std::string digits(entry);
-      if (options.CheckDigit && digits.size() % 2 != 0) {
-        if (!OnlyDigits(digits)) return std::nullopt;
-        digits += Gs1CheckDigit(digits);
-      }
-      if (digits.size() > 25) return std::nullopt;  // at most 25 typed digits
-      return digitsUpTo(digits, 13);
-    }
-    case TSymbology::Code128A:
-    case TSymbology::Code128B:
-      if (entry.empty() || entry.size() > 25 ||
-          !std::all_of(entry.begin(), entry.end(), Drawable128))
-        return std::nullopt;
-      return std::string(entry);
-    case TSymbology::Ean128:
-      if (entry.size() > 24 || !std::all_of(entry.begin(), entry.end(), Drawable128))
-        return std::nullopt;
-      return std::string(entry);
-    case TSymbology::Code128C:
-      return digitsUpTo(std::string(entry), 25);
-    case TSymbology::Ean: {
-      const TSplit t = split(entry);
-      const std::string_view main = t.Main;
-      if (!OnlyDigits(main)) return std::nullopt;
-      std::string number;
-      if (main.size() == 7 || main.size() == 11 || main.size() == 12)
-        number = std::string(main) + Gs1CheckDigit(main);
-      // EAN-8 and EAN-13 typed with their check digit: it must be right.
-      const std::string_view body = main.substr(0, main.empty() ? 0 : main.size() - 1);
-      if ((main.size() == 8 || main.size() == 13) && Gs1CheckDigit(body) == main.back())
-        number = std::string(main);
-      if (number.empty()) return std::nullopt;
-      if (!t.Present) return number;
-      if (number.size() == 8 || !addOnOk(t.AddOn)) return std::nullopt;
-      return number + " " + std::string(t.AddOn);
-    }
-    case TSymbology::UpcA: {
-      const TSplit t = split(entry);
-      const std::string_view main = t.Main;
-      if (!OnlyDigits(main)) return std::nullopt;
-      std::string number;
-      if (main.size() == 11) number = std::string(main) + Gs1CheckDigit(main);
-      const std::string_view body = main.substr(0, main.empty() ? 0 : main.size() - 1);
-      if (main.size() == 12 && Gs1CheckDigit(body) == main.back()) number = std::string(main);
-      if (number.empty() || (t.Present && !addOnOk(t.AddOn))) return std::nullopt;
-      return t.Present ? number + " " + std::string(t.AddOn) : number;
-    }
-    case TSymbology::Code128:
-      // ASCII, and Latin-1 through FNC4; Windows-1252's 128-159 are not
-      if (entry.empty() || entry.size() > 48 ||
-          !std::all_of(entry.begin(), entry.end(),
-                       [](char c) { return Code(c) < 128 || Code(c) >= 160; }))
-        return std::nullopt;
-      return std::string(entry);
-    case TSymbology::Leitcode:
-      return WithCheck(entry, 14, DeutschePostCheck);
-    case TSymbology::Identcode:
-      return WithCheck(entry, 12, DeutschePostCheck);
-    case TSymbology::Itf14:
-      return WithCheck(entry, 14, Gs1Check);
-    case TSymbology::Pzn: {
-      // PZN8 (7 digits, or 8 with the check digit) weighs 1-7, PZN7 (6) 2-7
-      if (!OnlyDigits(entry) || entry.size() < 6 || entry.size() > 8) return std::nullopt;
-      const std::string_view body = entry.substr(0, std::min<std::size_t>(entry.size(), 7));
-      int sum = 0;
-      for (std::size_t i = 0; i < body.size(); ++i)
-        sum += static_cast<int>(i + 8 - body.size()) * (body[i] - '0');
-      if (sum % 11 == 10) return std::nullopt;
-      const char right = static_cast<char>('0' + sum % 11);
-      if (entry.size() == 8 && entry.back() != right) return std::nullopt;
-      return "-" + std::string(body) + right;
-    }
-    case TSymbology::Code93:
-      if (entry.empty() || entry.size() > 40 ||
-          entry.find_first_not_of(kCode93.substr(0, 43)) != std::string_view::npos)
-        return std::nullopt;
-      return std::string(entry);
-    case TSymbology::Code93Ext:
-      if (entry.empty() || entry.size() > 40 ||
-          !std::all_of(entry.begin(), entry.end(), [](char c) { return Code(c) < 128; }))
-        return std::nullopt;
-      return std::string(entry);
-    case TSymbology::Msi: {
-      if (entry.empty() || entry.size() > 30 || !OnlyDigits(entry)) return std::nullopt;
-      // modulo 10, 11, 10+10 or 11+10: modulo 11 weighs 2-7 from the right
-      const int check = ValueOf(options.Values, voMsiCheck);
-      std::string digits(entry);
-      if (check == 1 || check == 3) {
-        int sum = 0;
-        for (std::size_t i = 0; i < digits.size(); ++i)
-          sum += static_cast<int>(i % 6 + 2) * (digits[digits.size() - 1 - i] - '0');
-        digits += std::to_string((11 - sum % 11) % 11);
-      } else {
-        digits += MsiCheck10(digits);
-      }
-      if (check >= 2) digits += MsiCheck10(digits);
-      return digits;
-    }
-    case TSymbology::Rm4scc:
-    case TSymbology::Kix: {
-      const std::size_t most = options.Symbology == TSymbology::Rm4scc ? 20 : 18;
-      std::string upper;
-      for (char c : entry) upper += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-      if (upper.empty() || upper.size() > most ||
-          upper.find_first_not_of(kFourState) != std::string::npos)
-        return std::nullopt;
-      return upper;
-    }
-    case TSymbology::Imb:  // see ImbShape
-    case TSymbology::Qr:
-    case TSymbology::Gs1Qr:  // matrices: fuzz_matrix reads them with ZXing-C++
-    case TSymbology::EpcQr:
-    case TSymbology::SecurPharm:
-    case TSymbology::Gs1DigitalLink:
-    case TSymbology::SwissQr:
-    case TSymbology::DataMatrix:
-    case TSymbology::Gs1DataMatrix:
-    case TSymbology::kCount:
-      break;
-  }
-  return std::nullopt;
+bool ReadsStrings(TSymbology symbology) { return !RowOf(symbology).Matrix; }
+
+namespace fuzz_read {
+
+std::optional<std::string> Code39(const TSymbologyOptions& options, std::string_view bar) {
+  return options.CheckDigit ? Decode39Check(bar) : Decode39(bar);
 }
 
-bool ReadsStrings(TSymbology symbology) { return !RowOf(symbology).Matrix; }
+std::optional<std::string> Code39Ext(const TSymbologyOptions& options, std::string_view bar) {
+  return Decode39Ext(bar, options.CheckDigit);
+}
+
+std::optional<std::string> Upce(const TSymbologyOptions&, std::string_view bar) {
+  return DecodeUpce(bar);
+}
+
+// the EAN-13 of a Bookland, ISMN or ISSN prefix
+std::optional<std::string> Isbn(const TSymbologyOptions&, std::string_view bar) {
+  const auto number = DecodeEanAddOn(bar);
+  if (!number || number->size() < 13 || (number->size() > 13 && (*number)[13] != ' ') ||
+      !(number->starts_with("977") || number->starts_with("978") || number->starts_with("979")))
+    return std::nullopt;
+  return number;
+}
+
+std::optional<std::string> Codabar(const TSymbologyOptions&, std::string_view bar) {
+  return DecodeCodabar(bar);
+}
+
+std::optional<std::string> TwoOf5(const TSymbologyOptions&, std::string_view bar) {
+  return Decode2of5(bar);
+}
+
+std::optional<std::string> Code128Set(const TSymbologyOptions& options, std::string_view bar) {
+  return Decode128(options.Symbology, bar);
+}
+
+std::optional<std::string> EanAddOn(const TSymbologyOptions&, std::string_view bar) {
+  return DecodeEanAddOn(bar);
+}
+
+std::optional<std::string> Code128Auto(const TSymbologyOptions&, std::string_view bar) {
+  return Interpret128(bar, false);
+}
+
+std::optional<std::string> Pzn(const TSymbologyOptions&, std::string_view bar) {
+  return Decode39(bar);
+}
+
+std::optional<std::string> Code93(const TSymbologyOptions&, std::string_view bar) {
+  return Decode93(bar, false);
+}
+
+std::optional<std::string> Code93Ext(const TSymbologyOptions&, std::string_view bar) {
+  return Decode93(bar, true);
+}
+
+std::optional<std::string> Msi(const TSymbologyOptions&, std::string_view bar) {
+  return DecodeMsi(bar);
+}
+
+std::optional<std::string> Rm4scc(const TSymbologyOptions&, std::string_view bar) {
+  return DecodeFourState(bar, true);
+}
+
+std::optional<std::string> Kix(const TSymbologyOptions&, std::string_view bar) {
+  return DecodeFourState(bar, false);
+}
+
+}  // namespace fuzz_read
+
+namespace fuzz_expect {
+
+std::optional<std::string> Code39(const TSymbologyOptions& options, std::string_view entry) {
+  if (entry.empty() || entry.size() > 18 ||
+      entry.find_first_not_of(kCode39) != std::string_view::npos)
+    return std::nullopt;
+  return options.CheckDigit ? std::string(entry) + Mod43(entry) : std::string(entry);
+}
+
+std::optional<std::string> Code39Ext(const TSymbologyOptions&, std::string_view entry) {
+  if (entry.empty() || entry.size() > 18 ||
+      !std::all_of(entry.begin(), entry.end(), [](char c) { return Code(c) < 128; }))
+    return std::nullopt;
+  return std::string(entry);
+}
+
+std::optional<std::string> Codabar(const TSymbologyOptions&, std::string_view entry) {
+  const bool start = !entry.empty() && kCodabarEnds.find(entry.front()) != std::string_view::npos;
+  const bool stop = entry.size() > 1 && kCodabarEnds.find(entry.back()) != std::string_view::npos;
+  if (start != stop) return std::nullopt;
+  const std::string_view data = start ? entry.substr(1, entry.size() - 2) : entry;
+  if (data.empty() || data.size() > 40 ||
+      data.find_first_not_of(kCodabarData) != std::string_view::npos)
+    return std::nullopt;
+  return start ? std::string(entry) : "A" + std::string(entry) + "B";
+}
+
+std::optional<std::string> Upce(const TSymbologyOptions&, std::string_view entry) {
+  const TSplit t = Split(entry);
+  if ((t.Present && !AddOnOk(t.AddOn)) || !IsDigits(t.Main)) return std::nullopt;
+  const std::string_view m = t.Main;
+  std::string seven;
+  char typed = 0;
+  if (m.size() == 6) seven = "0" + std::string(m);
+  if (m.size() == 7 || m.size() == 8) seven = m.substr(0, 7);
+  if (m.size() == 8) typed = m[7];
+  if (m.size() == 11 || m.size() == 12) {
+    const std::string six = Suppressed(m.substr(0, 11));
+    if (six.empty()) return std::nullopt;
+    seven = m[0] + six;
+    if (m.size() == 12) typed = m[11];
+  }
+  if (seven.empty() || (seven[0] != '0' && seven[0] != '1')) return std::nullopt;
+  const std::string upca = ExpandUpce(seven[0], std::string_view(seven).substr(1));
+  if (Suppressed(upca) != seven.substr(1)) return std::nullopt;
+  const char check = Gs1CheckDigit(upca);
+  if (typed != 0 && typed != check) return std::nullopt;
+  return seven + check + (t.Present ? " " + std::string(t.AddOn) : "");
+}
+
+std::optional<std::string> Interleaved2of5(const TSymbologyOptions& options,
+                                           std::string_view entry) {
+  std::string digits(entry);
+  if (options.CheckDigit && digits.size() % 2 != 0) {
+    if (!OnlyDigits(digits)) return std::nullopt;
+    digits += Gs1CheckDigit(digits);
+  }
+  if (digits.size() > 25) return std::nullopt;  // at most 25 typed digits
+  return DigitsUpTo(digits, 13);
+}
+
+std::optional<std::string> Code128AB(const TSymbologyOptions&, std::string_view entry) {
+  if (entry.empty() || entry.size() > 25 || !std::all_of(entry.begin(), entry.end(), Drawable128))
+    return std::nullopt;
+  return std::string(entry);
+}
+
+std::optional<std::string> Ean128(const TSymbologyOptions&, std::string_view entry) {
+  if (entry.size() > 24 || !std::all_of(entry.begin(), entry.end(), Drawable128))
+    return std::nullopt;
+  return std::string(entry);
+}
+
+std::optional<std::string> Code128C(const TSymbologyOptions&, std::string_view entry) {
+  return DigitsUpTo(std::string(entry), 25);
+}
+
+std::optional<std::string> Ean(const TSymbologyOptions&, std::string_view entry) {
+  const TSplit t = Split(entry);
+  const std::string_view main = t.Main;
+  if (!OnlyDigits(main)) return std::nullopt;
+  std::string number;
+  if (main.size() == 7 || main.size() == 11 || main.size() == 12)
+    number = std::string(main) + Gs1CheckDigit(main);
+  // EAN-8 and EAN-13 typed with their check digit: it must be right.
+  const std::string_view body = main.substr(0, main.empty() ? 0 : main.size() - 1);
+  if ((main.size() == 8 || main.size() == 13) && Gs1CheckDigit(body) == main.back())
+    number = std::string(main);
+  if (number.empty()) return std::nullopt;
+  if (!t.Present) return number;
+  if (number.size() == 8 || !AddOnOk(t.AddOn)) return std::nullopt;
+  return number + " " + std::string(t.AddOn);
+}
+
+std::optional<std::string> UpcA(const TSymbologyOptions&, std::string_view entry) {
+  const TSplit t = Split(entry);
+  const std::string_view main = t.Main;
+  if (!OnlyDigits(main)) return std::nullopt;
+  std::string number;
+  if (main.size() == 11) number = std::string(main) + Gs1CheckDigit(main);
+  const std::string_view body = main.substr(0, main.empty() ? 0 : main.size() - 1);
+  if (main.size() == 12 && Gs1CheckDigit(body) == main.back()) number = std::string(main);
+  if (number.empty() || (t.Present && !AddOnOk(t.AddOn))) return std::nullopt;
+  return t.Present ? number + " " + std::string(t.AddOn) : number;
+}
+
+// ASCII, and Latin-1 through FNC4; Windows-1252's 128-159 are not
+std::optional<std::string> Code128(const TSymbologyOptions&, std::string_view entry) {
+  if (entry.empty() || entry.size() > 48 ||
+      !std::all_of(entry.begin(), entry.end(),
+                   [](char c) { return Code(c) < 128 || Code(c) >= 160; }))
+    return std::nullopt;
+  return std::string(entry);
+}
+
+std::optional<std::string> Leitcode(const TSymbologyOptions&, std::string_view entry) {
+  return WithCheck(entry, 14, DeutschePostCheck);
+}
+
+std::optional<std::string> Identcode(const TSymbologyOptions&, std::string_view entry) {
+  return WithCheck(entry, 12, DeutschePostCheck);
+}
+
+std::optional<std::string> Itf14(const TSymbologyOptions&, std::string_view entry) {
+  return WithCheck(entry, 14, Gs1Check);
+}
+
+// PZN8 (7 digits, or 8 with the check digit) weighs 1-7, PZN7 (6) 2-7
+std::optional<std::string> Pzn(const TSymbologyOptions&, std::string_view entry) {
+  if (!OnlyDigits(entry) || entry.size() < 6 || entry.size() > 8) return std::nullopt;
+  const std::string_view body = entry.substr(0, std::min<std::size_t>(entry.size(), 7));
+  int sum = 0;
+  for (std::size_t i = 0; i < body.size(); ++i)
+    sum += static_cast<int>(i + 8 - body.size()) * (body[i] - '0');
+  if (sum % 11 == 10) return std::nullopt;
+  const char right = static_cast<char>('0' + sum % 11);
+  if (entry.size() == 8 && entry.back() != right) return std::nullopt;
+  return "-" + std::string(body) + right;
+}
+
+std::optional<std::string> Code93(const TSymbologyOptions&, std::string_view entry) {
+  if (entry.empty() || entry.size() > 40 ||
+      entry.find_first_not_of(kCode93.substr(0, 43)) != std::string_view::npos)
+    return std::nullopt;
+  return std::string(entry);
+}
+
+std::optional<std::string> Code93Ext(const TSymbologyOptions&, std::string_view entry) {
+  if (entry.empty() || entry.size() > 40 ||
+      !std::all_of(entry.begin(), entry.end(), [](char c) { return Code(c) < 128; }))
+    return std::nullopt;
+  return std::string(entry);
+}
+
+std::optional<std::string> Msi(const TSymbologyOptions& options, std::string_view entry) {
+  if (entry.empty() || entry.size() > 30 || !OnlyDigits(entry)) return std::nullopt;
+  // modulo 10, 11, 10+10 or 11+10: modulo 11 weighs 2-7 from the right
+  const int check = ValueOf(options.Values, voMsiCheck);
+  std::string digits(entry);
+  if (check == 1 || check == 3) {
+    int sum = 0;
+    for (std::size_t i = 0; i < digits.size(); ++i)
+      sum += static_cast<int>(i % 6 + 2) * (digits[digits.size() - 1 - i] - '0');
+    digits += std::to_string((11 - sum % 11) % 11);
+  } else {
+    digits += MsiCheck10(digits);
+  }
+  if (check >= 2) digits += MsiCheck10(digits);
+  return digits;
+}
+
+// Royal Mail's at most 20 characters, KIX's 18, in either case.
+std::optional<std::string> FourState(std::string_view entry, std::size_t most) {
+  std::string upper;
+  for (char c : entry) upper += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+  if (upper.empty() || upper.size() > most ||
+      upper.find_first_not_of(kFourState) != std::string::npos)
+    return std::nullopt;
+  return upper;
+}
+
+std::optional<std::string> Rm4scc(const TSymbologyOptions&, std::string_view entry) {
+  return FourState(entry, 20);
+}
+
+std::optional<std::string> Kix(const TSymbologyOptions&, std::string_view entry) {
+  return FourState(entry, 18);
+}
+
+}  // namespace fuzz_expect

@@ -42,3 +42,55 @@ std::optional<std::string> ExpectedData(const TSymbologyOptions& options, std::s
 // The GS1 modulo-10 check digit of a digit string: weights 3, 1, 3, ...
 // from the right.
 char Gs1CheckDigit(std::string_view digits);
+
+// Each symbology's reading, named by its row in tests/row_cases.cpp: the
+// data of a barcode string (fuzz_read, as DecodeBarText says) and what an
+// entry must give (fuzz_expect, as ExpectedData says). A new row of a face
+// whose strings one of these reads names it; one of another layout adds
+// its own here.
+using TFuzzRead = std::optional<std::string> (*)(const TSymbologyOptions&, std::string_view bar);
+using TFuzzExpect = std::optional<std::string> (*)(const TSymbologyOptions&,
+                                                   std::string_view entry);
+
+namespace fuzz_read {
+std::optional<std::string> Code39(const TSymbologyOptions&, std::string_view);
+std::optional<std::string> Code39Ext(const TSymbologyOptions&, std::string_view);
+std::optional<std::string> Upce(const TSymbologyOptions&, std::string_view);
+std::optional<std::string> Isbn(const TSymbologyOptions&, std::string_view);
+std::optional<std::string> Codabar(const TSymbologyOptions&, std::string_view);
+std::optional<std::string> TwoOf5(const TSymbologyOptions&, std::string_view);
+// Code 128 A, B, C and EAN128 by the symbology's start
+std::optional<std::string> Code128Set(const TSymbologyOptions&, std::string_view);
+std::optional<std::string> EanAddOn(const TSymbologyOptions&, std::string_view);
+std::optional<std::string> Code128Auto(const TSymbologyOptions&, std::string_view);
+// PZN: Code 39 without a check character, the PZN's own among the data
+std::optional<std::string> Pzn(const TSymbologyOptions&, std::string_view);
+std::optional<std::string> Code93(const TSymbologyOptions&, std::string_view);
+std::optional<std::string> Code93Ext(const TSymbologyOptions&, std::string_view);
+std::optional<std::string> Msi(const TSymbologyOptions&, std::string_view);
+std::optional<std::string> Rm4scc(const TSymbologyOptions&, std::string_view);
+std::optional<std::string> Kix(const TSymbologyOptions&, std::string_view);
+}  // namespace fuzz_read
+
+namespace fuzz_expect {
+std::optional<std::string> Code39(const TSymbologyOptions&, std::string_view);
+std::optional<std::string> Code39Ext(const TSymbologyOptions&, std::string_view);
+std::optional<std::string> Codabar(const TSymbologyOptions&, std::string_view);
+std::optional<std::string> Upce(const TSymbologyOptions&, std::string_view);
+std::optional<std::string> Interleaved2of5(const TSymbologyOptions&, std::string_view);
+std::optional<std::string> Code128AB(const TSymbologyOptions&, std::string_view);
+std::optional<std::string> Ean128(const TSymbologyOptions&, std::string_view);
+std::optional<std::string> Code128C(const TSymbologyOptions&, std::string_view);
+std::optional<std::string> Ean(const TSymbologyOptions&, std::string_view);
+std::optional<std::string> UpcA(const TSymbologyOptions&, std::string_view);
+std::optional<std::string> Code128(const TSymbologyOptions&, std::string_view);
+std::optional<std::string> Leitcode(const TSymbologyOptions&, std::string_view);
+std::optional<std::string> Identcode(const TSymbologyOptions&, std::string_view);
+std::optional<std::string> Itf14(const TSymbologyOptions&, std::string_view);
+std::optional<std::string> Pzn(const TSymbologyOptions&, std::string_view);
+std::optional<std::string> Code93(const TSymbologyOptions&, std::string_view);
+std::optional<std::string> Code93Ext(const TSymbologyOptions&, std::string_view);
+std::optional<std::string> Msi(const TSymbologyOptions&, std::string_view);
+std::optional<std::string> Rm4scc(const TSymbologyOptions&, std::string_view);
+std::optional<std::string> Kix(const TSymbologyOptions&, std::string_view);
+}  // namespace fuzz_expect

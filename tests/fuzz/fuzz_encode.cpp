@@ -12,6 +12,7 @@
 #include "tests/fuzz/decode.h"
 #include "tests/fuzz/font_codes.h"
 #include "tests/fuzz/options.h"
+#include "tests/row_cases.h"
 
 namespace {
 
@@ -58,6 +59,17 @@ void CheckGs1(std::string_view entry, const TEncodeOutcome& outcome) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   if (static_cast<int>(FontCodes().size()) != kBarcodeFontCount) {
     std::fprintf(stderr, "the fonts in %s cannot be read\n", BARFONT_FONT_DIR);
+    std::abort();
+  }
+  // Every row read by this reader, or its block saying who reads it instead.
+  for (const TSymbologyRow& row : kSymbologies) {
+    const row_cases::TRowCases* block = row_cases::CasesOf(row.Symbology);
+    const bool read = block != nullptr && ((block->Fuzz.Read != nullptr &&
+                                            block->Fuzz.Expect != nullptr) ||
+                                           !block->Fuzz.Elsewhere.empty());
+    if (read) continue;
+    std::fprintf(stderr, "%.*s: no fuzz reading in its test rows (Fuzz in tests/row_cases.cpp)\n",
+                 static_cast<int>(row.Name.size()), row.Name.data());
     std::abort();
   }
   return 0;
@@ -130,6 +142,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
 
+  // A row that this reader does not read, its block saying who does
+  // (Elsewhere), is held to the reuse alone.
+  if (row_cases::CasesOf(options.Symbology)->Fuzz.Expect == nullptr) return 0;
   const std::optional<std::string> expected = ExpectedData(options, entry);
   Check((fresh.Kind == eoBarcode) == expected.has_value(),
         expected ? "no barcode for a valid entry" : "a barcode for an invalid entry", entry);

@@ -67,8 +67,9 @@ export function batchFlags(options) {
   return flags;
 }
 
-// The published examples (tests/published_examples.h).
-export function publishedCases() {
+// The published examples (tests/published_examples.h) and the rows' own
+// cases for the page (Page in tests/row_cases.cpp).
+export function pageCases() {
   const out = execFileSync(required('BARFONT_WEB_ORACLE'), ['cases'], { encoding: 'utf8' });
   return out.split('\n').filter((l) => l !== '').map((l) => JSON.parse(l));
 }

@@ -1,6 +1,7 @@
 // The web tests' view of the decoders and of the published examples, for
 // the Node scripts beside this file:
-//   web_oracle cases          the published examples, one JSON object a line
+//   web_oracle cases          the published examples and the rows' own cases
+//                             for the page, one JSON object a line
 //   web_oracle decode [--code39-extended] PNG...
 //                             every linear symbol that ZXing-C++ reads in
 //                             each picture, one JSON object a picture
@@ -18,6 +19,7 @@
 #include "tests/full_ascii.h"
 #include "tests/ink_crop.h"
 #include "tests/published_examples.h"
+#include "tests/row_cases.h"
 
 namespace {
 
@@ -27,15 +29,19 @@ std::string Utf8(std::string_view cp1252) {
   return text;
 }
 
+nlohmann::json OptionsOf(const TSymbologyOptions& o) {
+  nlohmann::json options = nlohmann::json::object();
+  if (o.Demo) options["demo"] = true;
+  if (o.Post) options["post"] = true;
+  if (o.CheckDigit) options["checkDigit"] = true;
+  return options;
+}
+
 int Cases() {
   for (const published::TExample& e : published::Examples()) {
-    nlohmann::json options = nlohmann::json::object();
-    if (e.Options.Demo) options["demo"] = true;
-    if (e.Options.Post) options["post"] = true;
-    if (e.Options.CheckDigit) options["checkDigit"] = true;
     nlohmann::json row = {
         {"symbology", std::string(SymbologyName(e.Options.Symbology))},
-        {"options", options},
+        {"options", OptionsOf(e.Options)},
         {"entry", Utf8(e.Entry)},
         {"decoded", Utf8(e.Scanned)},
         {"format", ZXing::ToString(FormatOf(e.Options.Symbology, e.Scanned))},
@@ -52,6 +58,23 @@ int Cases() {
     };
     std::cout << row.dump() << '\n';
   }
+  // Each row's own cases for the page: the entry in UTF-8 (a
+  // two-dimensional row's is already), what a scanner reads as ZXing gives
+  // it; zbar reads no Data Matrix.
+  for (const row_cases::TRowCases& block : row_cases::Table())
+    for (const row_cases::TRowCase& c : block.Page) {
+      const TSymbologyRow& registry = RowOf(c.Options.Symbology);
+      nlohmann::json row = {
+          {"symbology", std::string(registry.Name)},
+          {"options", OptionsOf(c.Options)},
+          {"entry", registry.Matrix ? c.Entry : Utf8(c.Entry)},
+          {"decoded", c.Scanned},
+          {"format", ZXing::ToString(FormatOf(c.Options.Symbology, c.Scanned))},
+          {"note", c.Note},
+      };
+      if (registry.ZbarTypes.empty()) row["zbarReads"] = false;
+      std::cout << row.dump() << '\n';
+    }
   return 0;
 }
 
