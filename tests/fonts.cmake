@@ -32,10 +32,15 @@ gtest_discover_tests(fonts_print_test DISCOVERY_TIMEOUT 30)
 add_executable(fonts_loader_probe fonts_loader_probe.cpp)
 target_link_libraries(fonts_loader_probe PRIVATE barfont_windows)
 
+# The codes the encoders give for the rows' test cases, face by face.
+add_executable(row_codes row_codes.cpp)
+target_link_libraries(row_codes PRIVATE barfont_test_rows)
+
 add_test(NAME fonts_generator_test
   COMMAND ${BARFONT_FONT_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/fonts_generator_test.py
           --generator ${PROJECT_SOURCE_DIR}/fonts/make_fonts.py
           --ocrb ${BARFONT_OCRB_FONT} --fonts ${BARFONT_FONT_DIR}
+          --row-codes $<TARGET_FILE:row_codes>
           --doc ${PROJECT_SOURCE_DIR}/docs/fonts.md)
 add_test(NAME fonts_loader_test
   COMMAND ${BARFONT_FONT_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/fonts_loader_test.py

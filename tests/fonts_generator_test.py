@@ -26,8 +26,11 @@ FACES = None
 
 # The codes that a face of each symbology maps, by the character map of its
 # module (fonts/symbologies/, each called with its own); the encoders are
-# held to the same maps by fonts_table_test.cpp. Every FacePair's symbology
-# needs its entry (test_every_face_has_its_codes).
+# held to the same maps by fonts_table_test.cpp. A face of a symbology
+# without an entry here is held to the codes that the encoders give for its
+# rows' test cases (row_codes: the published examples and
+# tests/row_cases.cpp), which fonts_scan_test and fonts_print_test hold to
+# the glyphs; a face with neither fails (test_every_face_has_its_codes).
 CODES = {
     "code39": lambda m: set(map(ord, m.DATA + m.START_STOP)),
     "itf": lambda m: {m.START, m.STOP} | {m.pair_code(v)
@@ -48,8 +51,28 @@ CODES = {
 }
 
 
+ROW_CODES = None  # family: the codes of its rows' test cases, from row_codes
+
+
 def codes_of(symbology):
     return CODES[symbology](fc.SYMBOLOGIES[symbology])
+
+
+def face_codes(pair):
+    """The codes a face of `pair` maps: by CODES, else by its rows' cases."""
+    if pair.symbology in CODES:
+        return codes_of(pair.symbology)
+    return ROW_CODES.get(pair.full.family, set())
+
+
+def read_row_codes(program):
+    codes = {}
+    out = subprocess.run([program], check=True, capture_output=True,
+                         text=True).stdout
+    for line in out.splitlines():
+        family, _, numbers = line.partition("\t")
+        codes[family] = {int(n) for n in numbers.split()}
+    return codes
 
 
 def family(font):
@@ -92,14 +115,15 @@ class BuiltFonts(unittest.TestCase):
 
     def test_every_face_has_its_codes(self):
         missing = sorted({p.full.family for p in fc.ALL_FACE_PAIRS
-                          if p.symbology not in CODES})
-        self.assertEqual(missing, [], "faces without their codes in CODES")
+                          if not face_codes(p)})
+        self.assertEqual(missing, [], "faces without their codes in CODES "
+                         "or test rows (tests/row_cases.cpp)")
 
     def test_unicode_and_symbol_cmaps_map_exactly_the_emitted_codes(self):
         for pair, face in FACES:
             with self.subTest(face=face.family):
                 font = self.fonts[face.family]
-                codes = codes_of(pair.symbology)
+                codes = face_codes(pair)
                 unicode = font["cmap"].getcmap(3, 1).cmap
                 latin = {c: g for c, g in unicode.items() if c < 0x100}
                 self.assertEqual(set(latin), codes)
@@ -128,7 +152,7 @@ class BuiltFonts(unittest.TestCase):
                 for first, _, last in (r.partition("-") for r in out.split()):
                     listed |= set(range(int(first, 16),
                                         int(last or first, 16) + 1))
-                codes = codes_of(pair.symbology)
+                codes = face_codes(pair)
                 self.assertEqual(listed, codes | {0xF000 + c for c in codes})
 
     def test_os2_code_pages_and_unicode_ranges(self):
@@ -447,18 +471,20 @@ class SymbologyModules(unittest.TestCase):
 
 
 def main():
-    global ARGS, fc, FACES
+    global ARGS, fc, FACES, ROW_CODES
     parser = argparse.ArgumentParser()
     parser.add_argument("--generator", required=True)
     parser.add_argument("--ocrb", required=True)
     parser.add_argument("--fonts", required=True)
     parser.add_argument("--doc", required=True)
+    parser.add_argument("--row-codes", required=True)
     ARGS, rest = parser.parse_known_args()
     sys.path.insert(0, os.path.dirname(os.path.abspath(ARGS.generator)))
     import faces
     fc = faces
     # (pair, face) for every face of the table
     FACES = [(p, f) for p in fc.FACE_PAIRS for f in (p.full, p.demo)]
+    ROW_CODES = read_row_codes(ARGS.row_codes)
     unittest_status.main([sys.argv[0]] + rest)
 
 

@@ -83,6 +83,15 @@ struct TFace {
   int PointSize;
 };
 
+// The longest entry the window of the other codes takes, and what a scanner
+// reads from the screen (windows_x11_scan_test).
+struct TLongest {
+  std::string Entry;
+  std::string Decoded;    // ZXing-C++; empty: no decoder reads it
+  std::string Zbar;       // where zbar reads otherwise; empty: as ZXing
+  bool Extended = false;  // Code 39 read in full ASCII
+};
+
 struct TRowCases {
   TSymbology Symbology;
   TZbarReading Zbar;
@@ -97,6 +106,8 @@ struct TRowCases {
   // The web page's cases beside the published examples (web_oracle cases).
   std::vector<TRowCase> Page = {};
   std::vector<TFace> Faces = {};
+  // For a row that the window of the other codes lists.
+  TLongest Longest = {};
 };
 
 // Every block, in the order of kSymbologies.

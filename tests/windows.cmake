@@ -62,7 +62,7 @@ add_executable(barfont_test_windows_x11 windows_x11_test.cpp windows_x11_scan_te
   windows_x11_clipboard_test.cpp)
 target_compile_definitions(barfont_test_windows_x11 PRIVATE BARFONT_FONT_DIR="${BARFONT_FONT_DIR}")
 target_link_libraries(barfont_test_windows_x11 PRIVATE barfont_windows barfont_scan
-  barfont_qt_test_main PkgConfig::XCB)
+  barfont_test_rows barfont_qt_test_main PkgConfig::XCB)
 add_dependencies(barfont_test_windows_x11 barfont_fonts)
 set_target_properties(barfont_test_windows_x11 PROPERTIES
   CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_SOURCE_DIR}/x11_session.sh)

@@ -164,8 +164,8 @@ TEST_F(X11ScanTest, EveryOtherCodeScansFromTheScreen) {
     // EveryRowOfFieldsInTheOtherCodes.
     if (!registry.Fields.empty()) continue;
     const TWeitereRow* row = WeitereLongest(symbology);
-    ASSERT_NE(row, nullptr) << "a row of the window without its longest entry in "
-                               "tests/windows_weitere_rows.h";
+    ASSERT_NE(row, nullptr) << "a row of the window without its longest entry (Longest in "
+                               "tests/row_cases.cpp)";
     ASSERT_TRUE(w.ChooseSymbology(symbology));
     OpenWith(P->Auswahl.Weitere, std::string(row->Entry));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
