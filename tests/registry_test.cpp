@@ -411,7 +411,7 @@ TEST(Spelling, FaceNamesOnlyInTheirPlaces) {
                       "installed programs as a user would"},
       {"web/package/README.md.in", "", "the npm package's documentation"},
       {"web/package/index.d.ts", "", "the npm package's declarations, documented"},
-      {"tests/fonts_table_test.cpp", "", "the literal cross-check of the faces"},
+      {"tests/row_cases.cpp", "", "the literal cross-check of the faces (FacesTable)"},
       {"windows/c25.cpp", kFaces2of5.Full.Family, "the 2 of 5 window's caption"},
       {"tests/windows_flow_test.cpp", kFaces2of5.Full.Family, "the 2 of 5 window's caption"},
       {"windows/program.h", kFaces128.Full.Family, "the selection window's button of that name"},
