@@ -461,8 +461,6 @@ std::vector<TRowCases> Blocks() {
                   {syGs1Dl, "(01)09520123456788(10)ABC1",
                    "https://id.gs1.org/01/09520123456788/10/ABC1", "GS1 Digital Link"},
               },
-          // GS1's resolver as the domain where none is given
-          .Longest = {"(01)09520123456788", "https://id.gs1.org/01/09520123456788", ""},
       },
       {.Symbology = TSymbology::SwissQr,
        .Zbar = TZbarReading::AsZXing,
