@@ -17,6 +17,10 @@ const std::string kQrLongest = [] {
   return text.substr(0, 500);
 }();
 
+// A two-dimensional row's strings are read by ZXing-C++ instead.
+constexpr TFuzz kReadByFuzzMatrix = {nullptr, nullptr,
+                                     "fuzz_matrix reads the symbol with ZXing-C++"};
+
 // The blocks; a new row's goes last, as its row does in kSymbologies.
 std::vector<TRowCases> Blocks() {
   return {
@@ -346,7 +350,7 @@ std::vector<TRowCases> Blocks() {
       {
           .Symbology = TSymbology::Qr,
           .Zbar = TZbarReading::AsZXing,
-          .Fuzz = {nullptr, nullptr, "fuzz_matrix reads the symbol with ZXing-C++"},
+          .Fuzz = kReadByFuzzMatrix,
           .Scans =
               {
                   // in the matrix faces, its lines stacked by QPainter; the entry
@@ -374,7 +378,7 @@ std::vector<TRowCases> Blocks() {
       {
           .Symbology = TSymbology::Gs1Qr,
           .Zbar = TZbarReading::AsZXing,
-          .Fuzz = {nullptr, nullptr, "fuzz_matrix reads the symbol with ZXing-C++"},
+          .Fuzz = kReadByFuzzMatrix,
           .Scans =
               {
                   {syGs1Qr, "(01)09501101530003(10)AB-123(17)251231",
@@ -396,7 +400,7 @@ std::vector<TRowCases> Blocks() {
       },
       {.Symbology = TSymbology::EpcQr,
        .Zbar = TZbarReading::AsZXing,
-       .Fuzz = {nullptr, nullptr, "fuzz_matrix reads the symbol with ZXing-C++"},
+       .Fuzz = kReadByFuzzMatrix,
        .Scans =
            {
                // the EPC guidelines' example, its fields tab-separated
@@ -418,7 +422,7 @@ std::vector<TRowCases> Blocks() {
            }},
       {.Symbology = TSymbology::SecurPharm,
        .Zbar = TZbarReading::AsZXing,
-       .Fuzz = {nullptr, nullptr, "fuzz_matrix reads the symbol with ZXing-C++"},
+       .Fuzz = kReadByFuzzMatrix,
        .Scans =
            {
                {sySecurPharm, "03752864\t12345ABCD\t270600\t12345ABCDEF98765",
@@ -450,7 +454,7 @@ std::vector<TRowCases> Blocks() {
       {
           .Symbology = TSymbology::Gs1DigitalLink,
           .Zbar = TZbarReading::AsZXing,
-          .Fuzz = {nullptr, nullptr, "fuzz_matrix reads the symbol with ZXing-C++"},
+          .Fuzz = kReadByFuzzMatrix,
           .Scans =
               {
                   {syGs1Dl, "(01)09520123456788(10)ABC1",
@@ -464,7 +468,7 @@ std::vector<TRowCases> Blocks() {
       },
       {.Symbology = TSymbology::SwissQr,
        .Zbar = TZbarReading::AsZXing,
-       .Fuzz = {nullptr, nullptr, "fuzz_matrix reads the symbol with ZXing-C++"},
+       .Fuzz = kReadByFuzzMatrix,
        .Scans =
            {
                {sySwissQr,
@@ -490,7 +494,7 @@ std::vector<TRowCases> Blocks() {
       {
           .Symbology = TSymbology::DataMatrix,
           .Zbar = TZbarReading::AsZXing,
-          .Fuzz = {nullptr, nullptr, "fuzz_matrix reads the symbol with ZXing-C++"},
+          .Fuzz = kReadByFuzzMatrix,
           .Scans =
               {
                   // in the matrix faces, a quiet zone of one module
@@ -512,7 +516,7 @@ std::vector<TRowCases> Blocks() {
       {
           .Symbology = TSymbology::Gs1DataMatrix,
           .Zbar = TZbarReading::AsZXing,
-          .Fuzz = {nullptr, nullptr, "fuzz_matrix reads the symbol with ZXing-C++"},
+          .Fuzz = kReadByFuzzMatrix,
           .Scans =
               {
                   {syGs1Dm, "(01)09501101530003(10)AB-123(17)251231",
