@@ -5,8 +5,9 @@
 // what any line filter must at least do, so the ratio says how much the
 // encoding costs on top, and it holds on a busy machine where a time does
 // not. Each iteration times both, in alternating order, in processor time;
-// the input is a million generated lines in a memfd, the output goes to
-// /dev/null.
+// the input is a million generated lines in a memfd (ten thousand for a
+// two-dimensional symbology, whose symbols take a thousand times as long),
+// the output goes to /dev/null.
 //
 //   taskset -c 2 build/bin/barfont_bench_batch --benchmark_repetitions=5
 //     --benchmark_report_aggregates_only=true --benchmark_counters_tabular=true
@@ -42,6 +43,7 @@
 namespace {
 
 constexpr int kLines = 1'000'000;
+constexpr int kMatrixLines = 10'000;
 
 constexpr std::string_view kDigits = "0123456789";
 constexpr std::string_view kCode39 = charmap::kCode39Data;  // the data characters
@@ -220,12 +222,16 @@ struct TForm {
 };
 constexpr TForm kForms[] = {{"plain", false, false}, {"raw", true, false}, {"json", false, true}};
 
-// kLines entries, the same every run.
+int Lines(const TNamedCase& c) {
+  return RowOf(c.Case.Barcode.Symbology).Matrix ? kMatrixLines : kLines;
+}
+
+// Lines(c) entries, the same every run.
 std::vector<std::string> Entries(const TNamedCase& c) {
   TRng rng(20240601);
   std::vector<std::string> entries;
-  entries.reserve(kLines);
-  for (int i = 0; i < kLines; ++i)
+  entries.reserve(static_cast<std::size_t>(Lines(c)));
+  for (int i = 0; i < Lines(c); ++i)
     entries.push_back(c.Case.Entry != nullptr ? c.Case.Entry(rng) : std::string(c.Sample));
   return entries;
 }
@@ -316,7 +322,7 @@ void RunCase(benchmark::State& state, const TNamedCase& c, const TForm& form) {
     batchSeconds += batch;
     frameSeconds += frame;
   }
-  const double lines = static_cast<double>(state.iterations()) * kLines;
+  const double lines = static_cast<double>(state.iterations()) * Lines(c);
   state.counters["lines/s"] = lines / batchSeconds;
   state.counters["frame/s"] = lines / frameSeconds;
   state.counters["ratio"] = batchSeconds / frameSeconds;
@@ -387,7 +393,7 @@ void RunLibraryCase(benchmark::State& state, const TNamedCase& c, TLibraryCall c
     callSeconds += calls;
     batchSeconds += batch;
   }
-  const double lines = static_cast<double>(state.iterations()) * kLines;
+  const double lines = static_cast<double>(state.iterations()) * Lines(c);
   state.counters["calls/s"] = lines / callSeconds;
   state.counters["batch/s"] = lines / batchSeconds;
   state.counters["ratio"] = callSeconds / batchSeconds;
