@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
+#include <utility>
 
 #include "encoding/c128_sets.h"
 #include "encoding/gs1_ai.h"
@@ -67,9 +69,11 @@ std::string CheckField(std::string_view ai, const TGs1Ai& entry, std::string_vie
     if (n < part.Min) return Message(msGs1WrongLength, {Field(ai)});  // an optional part cut short
     const std::string_view value = data.substr(at, n);
     const unsigned bit = 1u << part.Chars;
-    for (std::size_t i = 0; i < n; ++i)
-      if ((kInSets[static_cast<unsigned char>(value[i])] & bit) == 0)
-        return Message(msGs1BadChar, {Field(ai), std::to_string(at + i + 1)});
+    if (part.Chars != TGs1Part::gsNumeric || !AllDigits(value)) {
+      for (std::size_t i = 0; i < n; ++i)
+        if ((kInSets[static_cast<unsigned char>(value[i])] & bit) == 0)
+          return Message(msGs1BadChar, {Field(ai), std::to_string(at + i + 1)});
+    }
     if (part.Chars == TGs1Part::gsCset64) {
       if (const std::optional<TMessage> padding = CheckPadding(value))
         return Message(*padding, {Field(ai)});
@@ -108,53 +112,62 @@ bool InGs1Set(unsigned char c, TGs1Part::Set set) { return (kInSets[c] >> set & 
 
 void ParseGs1(std::string_view entry, TGs1Data& out) { ParseGs1(entry, out, kMaxData128); }
 
+namespace {
+
+// From `p` to the first ")" or "(", or to `end`: the end of an AI.
+const char* AiEnd(const char* p, const char* end) {
+  while (p < end && *p != ')' && *p != '(') ++p;
+  return p;
+}
+
+// From `p` to the next "(", or to `end`: the end of a field's data.
+const char* DataEnd(const char* p, const char* end) {
+  const void* open = std::memchr(p, '(', static_cast<std::size_t>(end - p));
+  return open != nullptr ? static_cast<const char*>(open) : end;
+}
+
+}  // namespace
+
 void ParseGs1(std::string_view entry, TGs1Data& out, std::size_t maxData) {
   out.Ok = false;
-  out.Data.clear();
-  out.Data.reserve(entry.size());  // never longer: a separator takes the place of "(" and ")"
   out.Message.clear();
+  // Never longer than the entry: a separator takes the place of "(" and ")".
+  out.Data.resize(entry.size());
+  char* data = out.Data.data();
+  // Data holds the fields before a refusal.
+  const auto refuse = [&out, &data](std::string message) {
+    out.Data.resize(static_cast<std::size_t>(data - out.Data.data()));
+    out.Message = std::move(message);
+  };
   // Every field opens with "(": whatever else stands first would be taken
   // for the opening bracket and lost from the data.
-  if (!entry.empty() && entry.front() != '(') {
-    out.Message = Message(msNotGs1, {"1"});
-    return;
-  }
-  std::string_view rest = entry;
+  if (!entry.empty() && entry.front() != '(') return refuse(Message(msNotGs1, {"1"}));
+  const char* p = entry.data();
+  const char* const end = p + entry.size();
   bool separator = false;  // the field before needs an FNC1 after it
-  while (!rest.empty()) {
-    // rest starts with "(": the first character of the entry, or where the
-    // data of the field before stopped.
-    const std::size_t close = rest.find(')');
-    const std::size_t next = rest.find('(', 1);
-    if (close == std::string_view::npos || close > next) {
-      out.Message =
-          Message(msGs1NoClose, {QuoteCp1252(rest.substr(0, std::min(next, rest.size())))});
-      return;
-    }
-    const std::string_view ai = rest.substr(1, close - 1);
-    const std::string_view data = rest.substr(
-        close + 1, next == std::string_view::npos ? std::string_view::npos : next - close - 1);
-    rest.remove_prefix(std::min(next, rest.size()));
+  while (p < end) {
+    // p is at "(": the first character of the entry, or where the data of
+    // the field before stopped. The AI runs to ")", its data to the next
+    // "(" or the end.
+    const char* const close = AiEnd(p + 1, end);
+    if (close == end || *close == '(')
+      return refuse(Message(msGs1NoClose, {QuoteCp1252(std::string_view(p, close))}));
+    const char* const next = DataEnd(close + 1, end);
+    const std::string_view ai(p + 1, close);
+    const std::string_view value(close + 1, next);
+    p = next;
     const TGs1Ai* known = FindGs1Ai(ai);
-    if (!known) {
-      out.Message = Message(msGs1Unknown, {Field(ai)});
-      return;
-    }
-    if (data.empty()) {
-      out.Message = Message(msGs1NoData, {Field(ai)});
-      return;
-    }
-    out.Message = CheckField(ai, *known, data);
-    if (!out.Message.empty()) return;
-    if (separator) out.Data += static_cast<char>(kFnc1Data);
-    out.Data += ai;
-    out.Data += data;
+    if (!known) return refuse(Message(msGs1Unknown, {Field(ai)}));
+    if (value.empty()) return refuse(Message(msGs1NoData, {Field(ai)}));
+    if (std::string message = CheckField(ai, *known, value); !message.empty())
+      return refuse(std::move(message));
+    if (separator) *data++ = static_cast<char>(kFnc1Data);
+    data = std::copy(ai.begin(), ai.end(), data);
+    data = std::copy(value.begin(), value.end(), data);
     separator = !Gs1PredefinedLength(ai);
   }
-  if (out.Data.size() > maxData) {
-    out.Message = TooLong(maxData);
-    return;
-  }
+  out.Data.resize(static_cast<std::size_t>(data - out.Data.data()));
+  if (out.Data.size() > maxData) return refuse(TooLong(maxData));
   out.Ok = true;
 }
 

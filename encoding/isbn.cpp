@@ -30,6 +30,22 @@ char Mod11Check(std::string_view digits, int top) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// What each character of a number's text reads as: a digit, X or M
+// (also typed in lower case) as itself in upper case; 0 for the space and
+// the hyphen, which group the text; kOther for the rest.
+constexpr char kOther = 1;
+constexpr auto kNumberChar = [] {
+  std::array<char, 256> chars{};
+  chars.fill(kOther);
+  for (char c = '0'; c <= '9'; ++c) chars[static_cast<unsigned char>(c)] = c;
+  for (char c : {'X', 'M'}) {
+    chars[static_cast<unsigned char>(c)] = c;
+    chars[static_cast<unsigned char>(c - 'A' + 'a')] = c;
+  }
+  chars[' '] = chars['-'] = 0;
+  return chars;
+}();
+
 bool Digits(std::string_view s, std::size_t n) {
   if (s.size() != n) return false;
   for (char c : s)
@@ -74,9 +90,10 @@ class TNormalized {
   static constexpr std::size_t kKept = 18;
 
   void Append(std::string_view group) {
-    for (char c : group) {
-      if (c == ' ' || c == '-') continue;
-      c = c == 'x' ? 'X' : c == 'm' ? 'M' : c;
+    for (char typed : group) {
+      const char normal = kNumberChar[static_cast<unsigned char>(typed)];
+      if (normal == 0) continue;
+      const char c = normal == kOther ? typed : normal;
       if (!IsDigit(c) && !HasNonDigit) {
         HasNonDigit = true;
         NonDigit = c;
@@ -187,7 +204,7 @@ TParsed Parse(std::string_view entry) {
     return p;
   }
   for (char c : main)
-    if (c != ' ' && c != '-' && !IsDigit(c) && c != 'X' && c != 'x' && c != 'M' && c != 'm') {
+    if (kNumberChar[static_cast<unsigned char>(c)] == kOther) {
       p.Message = std::string(kNotAnIsbn);
       return p;
     }
@@ -207,7 +224,9 @@ TParsed Parse(std::string_view entry) {
   // The number is every group, or every group but a last one of 2 or 5
   // digits, the add-on; ISBN-10 and ISBN-13 end in a 1-character check
   // group when they are written in groups, so the two never mix.
-  const TNormalized all = Normalized(main);
+  // One group is all the number has to read (the rest is spaces and
+  // hyphens, which it skips).
+  const TNormalized all = count == 1 ? head : Normalized(main);
   std::size_t length = all.size();
   auto known = [](std::size_t n) { return n == 13 || n == 10; };
   if (!known(length) && !p.HasAddOn && count > 1) {

@@ -1,5 +1,6 @@
 #include "encoding/upce.h"
 
+#include <algorithm>
 #include <array>
 
 #include "encoding/addon.h"
@@ -28,23 +29,90 @@ constexpr std::string_view kWrongLength = MessageText(msUpceLength);
 constexpr std::string_view kNumberSystem = MessageText(msUpceNumberSystem);
 constexpr std::string_view kNotSuppressible = MessageText(msUpceNotSuppressible);
 
+// The number system and six digits, and the UPC-A they stand for, in
+// place: no text of their own.
+using TSeven = std::array<char, 7>;
+using TUpca = std::array<char, 11>;
+constexpr std::string_view View(const TSeven& seven) { return {seven.data(), seven.size()}; }
+constexpr std::string_view View(const TUpca& upca) { return {upca.data(), upca.size()}; }
+
+TUpca Expand(std::string_view seven) {
+  const std::string_view d = seven.substr(1);  // d1..d6 at d[0]..d[5]
+  TUpca upca;
+  upca.fill('0');
+  upca[0] = seven[0];
+  const auto put = [&upca](std::size_t at, std::string_view digits) {
+    std::copy(digits.begin(), digits.end(), upca.begin() + static_cast<std::ptrdiff_t>(at));
+  };
+  switch (d[5]) {
+    case '0':
+    case '1':
+    case '2':  // s d1 d2 d6 0000 d3 d4 d5
+      put(1, d.substr(0, 2));
+      upca[3] = d[5];
+      put(8, d.substr(2, 3));
+      break;
+    case '3':  // s d1 d2 d3 00000 d4 d5
+      put(1, d.substr(0, 3));
+      put(9, d.substr(3, 2));
+      break;
+    case '4':  // s d1 .. d4 00000 d5
+      put(1, d.substr(0, 4));
+      upca[10] = d[4];
+      break;
+    default:  // s d1 .. d5 0000 d6
+      put(1, d.substr(0, 5));
+      upca[10] = d[5];
+      break;
+  }
+  return upca;
+}
+
+std::optional<TSeven> Suppress(std::string_view upca) {
+  const std::string_view m = upca.substr(1, 5), item = upca.substr(6, 5);
+  TSeven seven;
+  seven[0] = upca[0];
+  const auto put = [&seven](std::size_t at, std::string_view digits) {
+    std::copy(digits.begin(), digits.end(), seven.begin() + static_cast<std::ptrdiff_t>(at));
+  };
+  if (m[2] <= '2' && m.substr(3) == "00" && item.starts_with("00")) {
+    put(1, m.substr(0, 2));
+    put(3, item.substr(2));
+    seven[6] = m[2];
+  } else if (m.substr(3) == "00" && item.starts_with("000")) {
+    put(1, m.substr(0, 3));
+    put(4, item.substr(3));
+    seven[6] = '3';
+  } else if (m[4] == '0' && item.starts_with("0000")) {
+    put(1, m.substr(0, 4));
+    seven[5] = item[4];
+    seven[6] = '4';
+  } else if (item.starts_with("0000") && item[4] >= '5') {
+    put(1, m);
+    seven[6] = item[4];
+  } else {
+    return std::nullopt;
+  }
+  return seven;
+}
+
 void EncodeMain(std::string_view main, TEncodeOutcome& out) {
   for (char c : main)
     if (!DigitValue(static_cast<unsigned char>(c)))
       return SetConvertError(out, static_cast<unsigned char>(c));
 
-  std::string seven;  // number system and the six digits
+  TSeven seven;  // number system and the six digits
   std::optional<int> typedCheck;
   switch (main.size()) {
     case 6:
-      seven = '0';  // number system 0
-      seven += main;
+      seven[0] = '0';  // number system 0
+      std::copy(main.begin(), main.end(), seven.begin() + 1);
       break;
     case 8:
       typedCheck = main[7] - '0';
       [[fallthrough]];
     case 7:
-      seven = main.substr(0, 7);
+      std::copy(main.begin(), main.begin() + 7, seven.begin());
       break;
     case 12:
       typedCheck = main[11] - '0';
@@ -52,7 +120,7 @@ void EncodeMain(std::string_view main, TEncodeOutcome& out) {
     case 11: {
       const std::string_view upca = main.substr(0, 11);
       if (upca[0] != '0' && upca[0] != '1') return SetMessage(out, kNumberSystem);
-      const std::optional<std::string> suppressed = SuppressZeros(upca);
+      const std::optional<TSeven> suppressed = Suppress(upca);
       if (!suppressed) {
         if (typedCheck) {
           const int right = Mod10CheckDigit(upca, 3).Digit;
@@ -73,13 +141,13 @@ void EncodeMain(std::string_view main, TEncodeOutcome& out) {
   if (seven[0] != '0' && seven[0] != '1') return SetMessage(out, kNumberSystem);
   // Six digits that the rules would have written otherwise, such as 111423
   // for the UPC-A 01110000042 (rule 1 gives 110421), are no UPC-E.
-  if (const std::optional<std::string> canonical = SuppressZeros(ExpandUpce(seven));
-      canonical != seven) {
-    SetMessage(out, Message(msUpceNotCanonical, {*canonical}));
+  const TUpca upca = Expand(View(seven));
+  if (const std::optional<TSeven> canonical = Suppress(View(upca)); canonical != seven) {
+    SetMessage(out, Message(msUpceNotCanonical, {std::string(View(*canonical))}));
     out.ClearString = true;
     return;
   }
-  const int check = Mod10CheckDigit(ExpandUpce(seven), 3).Digit;
+  const int check = Mod10CheckDigit(View(upca), 3).Digit;
   if (typedCheck && *typedCheck != check) {
     SetMessage(out, WrongCheckDigit(std::to_string(check)));
     out.ClearString = true;
@@ -87,64 +155,31 @@ void EncodeMain(std::string_view main, TEncodeOutcome& out) {
   }
 
   out.Reset();
-  std::string& bar = out.BarText;
+  // The leading digit, the guard, six digits, the end guard, the check digit.
+  out.BarText.resize(10);
+  char* bar = out.BarText.data();
   const bool system1 = seven[0] == '1';
-  bar += static_cast<char>(charmap::kEanLeadingDigit + (seven[0] - '0'));
-  bar += static_cast<char>(charmap::kEanOuterGuard);
+  *bar++ = static_cast<char>(charmap::kEanLeadingDigit + (seven[0] - '0'));
+  *bar++ = static_cast<char>(charmap::kEanOuterGuard);
   const std::string_view parity = kParity[static_cast<std::size_t>(check)];
   for (std::size_t i = 0; i < 6; ++i) {
     const bool setA = (parity[i] == 'A') != system1;
-    bar += static_cast<char>((setA ? charmap::kEanSetA : charmap::kEanSetB) + (seven[i + 1] - '0'));
+    *bar++ = static_cast<char>((setA ? charmap::kEanSetA : charmap::kEanSetB) + (seven[i + 1] - '0'));
   }
-  bar += static_cast<char>(charmap::kEanUpceEndGuard);
-  bar += static_cast<char>(charmap::kEanTrailingDigit + check);
+  *bar++ = static_cast<char>(charmap::kEanUpceEndGuard);
+  *bar = static_cast<char>(charmap::kEanTrailingDigit + check);
   out.Kind = eoBarcode;
   out.HasPlainLine = false;
 }
 
 }  // namespace
 
-std::string ExpandUpce(std::string_view seven) {
-  const std::string_view d = seven.substr(1);  // d1..d6 at d[0]..d[5]
-  std::string upca(1, seven[0]);
-  switch (d[5]) {
-    case '0':
-    case '1':
-    case '2':
-      ((upca += d.substr(0, 2)) += d[5]) += "0000";
-      upca += d.substr(2, 3);
-      break;
-    case '3':
-      (upca += d.substr(0, 3)) += "00000";
-      upca += d.substr(3, 2);
-      break;
-    case '4':
-      (upca += d.substr(0, 4)) += "00000";
-      upca += d[4];
-      break;
-    default:
-      (upca += d.substr(0, 5)) += "0000";
-      upca += d[5];
-      break;
-  }
-  return upca;
-}
+std::string ExpandUpce(std::string_view seven) { return std::string(View(Expand(seven))); }
 
 std::optional<std::string> SuppressZeros(std::string_view upca) {
-  const std::string_view m = upca.substr(1, 5), item = upca.substr(6, 5);
-  std::string seven(1, upca[0]);
-  if (m[2] <= '2' && m.substr(3) == "00" && item.starts_with("00")) {
-    ((seven += m.substr(0, 2)) += item.substr(2)) += m[2];
-  } else if (m.substr(3) == "00" && item.starts_with("000")) {
-    ((seven += m.substr(0, 3)) += item.substr(3)) += '3';
-  } else if (m[4] == '0' && item.starts_with("0000")) {
-    ((seven += m.substr(0, 4)) += item[4]) += '4';
-  } else if (item.starts_with("0000") && item[4] >= '5') {
-    (seven += m) += item[4];
-  } else {
-    return std::nullopt;
-  }
-  return seven;
+  const std::optional<TSeven> seven = Suppress(upca);
+  if (!seven) return std::nullopt;
+  return std::string(View(*seven));
 }
 
 void EncodeUpce(std::string_view entry, const TSymbologyOptions&, TEncodeOutcome& out) {
