@@ -49,20 +49,26 @@ void AppendStep(std::string_view data, std::size_t i, TSet set, TCode128Values& 
 // The common entries, whose shortest symbol is known without the search:
 // digit pairs in subset C at the start (none, or the whole data, or four
 // and more digits) and at the end (none, or four and more), and the middle
-// in one of A or B, holding no four digits in a row. Of an odd run of five
-// or more at either end, the digit next to the middle goes to the middle:
-// C then saves a switch at the start, and at the end the digit costs one
-// before the switch as after it. That is shortest because
+// in one of A or B. Of an odd run of five or more at either end, the digit
+// next to the middle goes to the middle: C then saves a switch at the
+// start, and at the end the digit costs one before the switch as after it.
+// That is shortest because
 // - inside the middle, digits in C cost a switch there and one back: two
-//   pairs for four digits as much as four characters, fewer digits more;
+//   pairs for four digits as much as four characters, fewer digits more,
+//   six or more digits less;
 // - at the end four digits take 3 values in C (a switch, two pairs)
 //   against 4, and two or three digits as much as in A or B;
 // - at the start two or three digits cost as much in C (a pair, a switch)
 //   as in B, and an odd run of digits alone as much either way round.
-// The search decides those ties, preferring B to C to A: so they are left
-// to it, A is the subset only for a middle with a control character and
-// no lower case, and then the data may not end in two or three digits.
-// False for anything else (FNC1, codes above 127), for the search to take.
+// The search decides those ties, preferring B to C to A, and among equal
+// arrivals at a position the one it reached first: so a run of four or
+// five inside a middle in B stays in B, and one of six or more goes to C
+// from its first digit, an odd last digit after it in B (its pairs reach
+// that digit before the pairs that would start one later). The other ties
+// are left to it: A is the subset only for a middle with a control
+// character, no lower case and no four digits in a row, and then the data
+// may not end in two or three digits. False for anything else (FNC1,
+// codes above 127), for the search to take.
 // What in a byte keeps the middle from subset B (a control character) or
 // from A (lower case and the rest of 0x60-0x7F).
 enum : unsigned char { kControl = 1, kLower = 2 };
@@ -72,6 +78,18 @@ constexpr auto kClassAB = [] {
   for (std::size_t c = 0x60; c < 0x80; ++c) classes[c] = kLower;
   return classes;
 }();
+
+// A run of `run` digits, written as characters of A or B at `at`, in C
+// instead, which is shorter from six digits on: a switch, the pairs from
+// the first digit, back to B, an odd last digit; the position after it.
+unsigned char* RunInC(const char* digits, std::size_t run, unsigned char* at) {
+  *at++ = static_cast<unsigned char>(kCodeTo[sC]);
+  for (; run >= 2; run -= 2, digits += 2)
+    *at++ = static_cast<unsigned char>((digits[0] - '0') * 10 + (digits[1] - '0'));
+  *at++ = static_cast<unsigned char>(kCodeTo[sB]);
+  if (run > 0) *at++ = static_cast<unsigned char>(digits[0] - 32);
+  return at;
+}
 
 bool FastValues(std::string_view data, bool fnc1First, TCode128Values& out) {
   const std::size_t n = data.size();
@@ -93,19 +111,26 @@ bool FastValues(std::string_view data, bool fnc1First, TCode128Values& out) {
   // start's FNC1, the pairs and a switch: a byte's value in A and in B is
   // the same where it has both, so the subset can wait for the end.
   const bool switched = lead > 0 && lead < n;
+  // A run of six digits or more is rewritten in C where it ends, before
+  // the next character: never at the middle's end, where the tail has
+  // left at most three. A middle with a control character and four digits
+  // in a row is the search's.
   unsigned char* value = out.Values.data() + (fnc1First ? 1 : 0) + lead / 2 + (switched ? 1 : 0);
   unsigned seen = 0;    // kControl and kLower of the middle's bytes
   std::size_t run = 0;  // digits in a row
+  bool four = false;    // four in a row somewhere
   for (std::size_t i = lead; i < middle; ++i) {
     const auto c = static_cast<unsigned char>(data[i]);
     if (c >= 0x80) return false;
-    run = Digit(data[i]) ? run + 1 : 0;
-    if (run == 4) return false;
+    const bool digit = Digit(data[i]);
+    if (!digit && run >= 6) value = RunInC(data.data() + i - run, run, value - run);
+    run = digit ? run + 1 : 0;
+    four |= run == 4;
     seen |= kClassAB[c];
     *value++ = static_cast<unsigned char>(c < 0x20 ? c + 64 : c - 32);
   }
   const bool control = (seen & kControl) != 0;
-  if (control && ((seen & kLower) != 0 || run >= 2)) return false;
+  if (control && ((seen & kLower) != 0 || run >= 2 || four)) return false;
   const TSet set = control ? sA : sB;
   out.Start = kStartValue[lead > 0 ? sC : set];
   std::size_t k = 0;
