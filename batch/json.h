@@ -5,14 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "encoding/json_text.h"  // JsonString, JsonUtf8String
 #include "encoding/outcome.h"
 
 void AppendNumber(std::string& out, unsigned long long n);
 
-// A JSON string, its quotes included, of Windows-1252 text or of UTF-8
-// text, escaped as the objects' strings below are.
-std::string JsonString(std::string_view cp1252);
-std::string JsonUtf8String(std::string_view utf8);
 
 // JSON objects, one per call, each with "\n" and valid until the next
 // call, built in a buffer that grows to the longest and is then reused.

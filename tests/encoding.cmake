@@ -4,7 +4,7 @@ add_executable(encoding_test addon_test.cpp c128_test.cpp c128_sets_test.cpp c25
   gs1_ai_test.cpp isbn_test.cpp messages_test.cpp outcome_test.cpp quote_test.cpp symbology_test.cpp
   upce_test.cpp deutsche_post_test.cpp pzn_test.cpp itf14_test.cpp code93_test.cpp msi_test.cpp
   fourstate_test.cpp imb_test.cpp bank_checks_test.cpp epc_qr_test.cpp securpharm_test.cpp
-  gs1_digital_link_test.cpp swiss_qr_test.cpp)
+  gs1_digital_link_test.cpp swiss_qr_test.cpp json_text_test.cpp)
 target_link_libraries(encoding_test PRIVATE barfont_encoding GTest::gtest_main)
 gtest_discover_tests(encoding_test)
 

@@ -5,35 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "encoding/cp1252.h"
+#include "encoding/json_text.h"
 #include "encoding/symbology.h"
 
 namespace {
-
-void AppendString(std::string& out, std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  out += '"';
-  for (char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += ch;
-    } else if (c < 0x20) {
-      out += "\\u00";
-      out += kHex[c >> 4];
-      out += kHex[c & 0xF];
-    } else {
-      out += ch;  // UTF-8 stands as it is
-    }
-  }
-  out += '"';
-}
-
-std::string Utf8(std::string_view cp1252) {
-  std::string text;
-  Cp1252ToUtf8(cp1252, text);
-  return text;
-}
 
 // {"options":[{"name":"demo","bit":1}, ...], "valued":[{"name":"ecc"}, ...],
 //  "symbologies":[{"name":...,"help":...,"displayName":...,"germanHelp":...,
@@ -47,7 +22,7 @@ std::string SymbologiesJson() {
   for (std::size_t i = 0; i < kOptionNames.size(); ++i) {
     if (i > 0) out += ',';
     out += R"({"name":)";
-    AppendString(out, kOptionNames[i].Name);
+    out += JsonUtf8String(kOptionNames[i].Name);
     out += R"(,"bit":)";
     out += std::to_string(static_cast<unsigned>(kOptionNames[i].Option));
     out += '}';
@@ -56,7 +31,7 @@ std::string SymbologiesJson() {
   for (std::size_t i = 0; i < kValuedOptions.size(); ++i) {
     if (i > 0) out += ',';
     out += R"({"name":)";
-    AppendString(out, kValuedOptions[i].Name);
+    out += JsonUtf8String(kValuedOptions[i].Name);
     out += '}';
   }
   out += R"(],"symbologies":[)";
@@ -64,13 +39,13 @@ std::string SymbologiesJson() {
     const TSymbologyRow& row = kSymbologies[i];
     if (i > 0) out += ',';
     out += R"({"name":)";
-    AppendString(out, row.Name);
+    out += JsonUtf8String(row.Name);
     out += R"(,"help":)";
-    AppendString(out, row.Help);
+    out += JsonUtf8String(row.Help);
     out += R"(,"displayName":)";
-    AppendString(out, Utf8(row.DisplayName));
+    out += JsonString(row.DisplayName);
     out += R"(,"germanHelp":)";
-    AppendString(out, Utf8(row.GermanHelp));
+    out += JsonString(row.GermanHelp);
     out += R"(,"options":)";
     out += std::to_string(row.Options);
     out += R"(,"valued":)";
@@ -80,7 +55,7 @@ std::string SymbologiesJson() {
     out += R"(,"fields":[)";
     for (std::size_t f = 0; f < FieldCount(row.Fields); ++f) {
       if (f > 0) out += ',';
-      AppendString(out, Utf8(FieldName(row.Fields, f)));
+      out += JsonString(FieldName(row.Fields, f));
     }
     out += "]}";
   }
