@@ -4,6 +4,8 @@
 #include <array>
 #include <limits>
 
+#include "encoding/outcome.h"
+
 namespace {
 
 // ISO/IEC 15417, table 1: the subsets and the values that change them.
@@ -93,8 +95,7 @@ unsigned char* RunInC(const char* digits, std::size_t run, unsigned char* at) {
 
 bool FastValues(std::string_view data, bool fnc1First, TCode128Values& out) {
   const std::size_t n = data.size();
-  std::size_t lead = 0;
-  while (lead < n && Digit(data[lead])) ++lead;
+  std::size_t lead = n > 0 && Digit(data[0]) ? LeadingDigits(data) : 0;
   if (lead == n) {
     if (lead % 2 != 0) return false;
   } else if (lead == 2 || lead == 3) {

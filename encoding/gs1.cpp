@@ -114,6 +114,10 @@ void ParseGs1(std::string_view entry, TGs1Data& out) { ParseGs1(entry, out, kMax
 
 namespace {
 
+std::string_view Between(const char* from, const char* to) {
+  return {from, static_cast<std::size_t>(to - from)};
+}
+
 // From `p` to the first ")" or "(", or to `end`: the end of an AI.
 const char* AiEnd(const char* p, const char* end) {
   while (p < end && *p != ')' && *p != '(') ++p;
@@ -151,10 +155,10 @@ void ParseGs1(std::string_view entry, TGs1Data& out, std::size_t maxData) {
     // "(" or the end.
     const char* const close = AiEnd(p + 1, end);
     if (close == end || *close == '(')
-      return refuse(Message(msGs1NoClose, {QuoteCp1252(std::string_view(p, close))}));
+      return refuse(Message(msGs1NoClose, {QuoteCp1252(Between(p, close))}));
     const char* const next = DataEnd(close + 1, end);
-    const std::string_view ai(p + 1, close);
-    const std::string_view value(close + 1, next);
+    const std::string_view ai = Between(p + 1, close);
+    const std::string_view value = Between(close + 1, next);
     p = next;
     const TGs1Ai* known = FindGs1Ai(ai);
     if (!known) return refuse(Message(msGs1Unknown, {Field(ai)}));

@@ -65,6 +65,14 @@ constexpr TGs1Ai Parse(TRow row) {
     }
   }
   if (ai.PartCount == 0) throw "format: no part";
+  unsigned min = 0, max = 0;
+  for (std::size_t i = 0; i < ai.PartCount; ++i) {
+    if (!ai.Parts[i].Optional) min += ai.Parts[i].Min;
+    max += ai.Parts[i].Max;
+  }
+  if (max > 255) throw "format: longer than 255";
+  ai.MinData = static_cast<unsigned char>(min);
+  ai.MaxData = static_cast<unsigned char>(max);
   return ai;
 }
 
@@ -212,19 +220,6 @@ constexpr std::string_view kPredefined[] = {"00", "01", "02", "03", "04", "11", 
                                             "32", "33", "34", "35", "36", "41"};
 
 }  // namespace
-
-std::size_t TGs1Ai::MinLength() const {
-  std::size_t n = 0;
-  for (std::size_t i = 0; i < PartCount; ++i)
-    if (!Parts[i].Optional) n += Parts[i].Min;
-  return n;
-}
-
-std::size_t TGs1Ai::MaxLength() const {
-  std::size_t n = 0;
-  for (std::size_t i = 0; i < PartCount; ++i) n += Parts[i].Max;
-  return n;
-}
 
 const TGs1Ai* FindGs1Ai(std::string_view ai) {
   if (ai.size() < 2 || ai.size() > 4) return nullptr;

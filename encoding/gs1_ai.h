@@ -36,10 +36,12 @@ struct TGs1Ai {
   unsigned char Digits = 0;            // how many digits the AI has
   std::array<TGs1Part, 5> Parts{};
   unsigned char PartCount = 0;
+  // The field's shortest and longest data, optional parts left out or in,
+  // worked out with the table.
+  unsigned char MinData = 0, MaxData = 0;
 
-  // The field's shortest and longest data, optional parts left out or in.
-  std::size_t MinLength() const;
-  std::size_t MaxLength() const;
+  std::size_t MinLength() const { return MinData; }
+  std::size_t MaxLength() const { return MaxData; }
 };
 
 // The entry for the AI written as `ai` ("01", "3103"), or nullptr.

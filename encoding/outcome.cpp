@@ -46,6 +46,13 @@ bool AllDigits(std::string_view text) {
   return EightDigits(text.data() + text.size() - 8);
 }
 
+std::size_t LeadingDigits(std::string_view text) {
+  std::size_t n = 0;
+  while (n + 8 <= text.size() && EightDigits(text.data() + n)) n += 8;
+  while (n < text.size() && DigitValue(static_cast<unsigned char>(text[n]))) ++n;
+  return n;
+}
+
 std::string ConvertErrorText(unsigned char bad) {
   std::string text = "'";
   text += static_cast<char>(bad);

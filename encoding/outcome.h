@@ -56,6 +56,9 @@ constexpr std::optional<int> DigitValue(unsigned char c) {
 // Whether every character of `text` is a digit ("0".."9").
 bool AllDigits(std::string_view text);
 
+// How many digits `text` begins with.
+std::size_t LeadingDigits(std::string_view text);
+
 // Modulo-10 check digit of `digits` (GS1 General Specifications 7.9.1,
 // the same rule for Interleaved 2 of 5): the digits at odd positions,
 // counted from 1, weigh `oddWeight`, the others 4 - oddWeight; the check
