@@ -164,7 +164,8 @@ void EncodeMain(std::string_view main, TEncodeOutcome& out) {
   const std::string_view parity = kParity[static_cast<std::size_t>(check)];
   for (std::size_t i = 0; i < 6; ++i) {
     const bool setA = (parity[i] == 'A') != system1;
-    *bar++ = static_cast<char>((setA ? charmap::kEanSetA : charmap::kEanSetB) + (seven[i + 1] - '0'));
+    *bar++ =
+        static_cast<char>((setA ? charmap::kEanSetA : charmap::kEanSetB) + (seven[i + 1] - '0'));
   }
   *bar++ = static_cast<char>(charmap::kEanUpceEndGuard);
   *bar = static_cast<char>(charmap::kEanTrailingDigit + check);
