@@ -81,16 +81,24 @@ constexpr auto kClassAB = [] {
   return classes;
 }();
 
-// A run of `run` digits, written as characters of A or B at `at`, in C
-// instead, which is shorter from six digits on: a switch, the pairs from
-// the first digit, back to B, an odd last digit; the position after it.
-unsigned char* RunInC(const char* digits, std::size_t run, unsigned char* at) {
-  *at++ = static_cast<unsigned char>(kCodeTo[sC]);
-  for (; run >= 2; run -= 2, digits += 2)
-    *at++ = static_cast<unsigned char>((digits[0] - '0') * 10 + (digits[1] - '0'));
-  *at++ = static_cast<unsigned char>(kCodeTo[sB]);
-  if (run > 0) *at++ = static_cast<unsigned char>(digits[0] - 32);
-  return at;
+// The middle from `from` to `to` in subset B, no control character in it,
+// from `value` on, each run of six digits or more in C as above: a switch,
+// the pairs from its first digit, back to B, an odd last digit; the
+// position after it.
+unsigned char* MiddleInB(std::string_view data, std::size_t from, std::size_t to,
+                         unsigned char* value) {
+  for (std::size_t i = from; i < to;) {
+    std::size_t run = 0;
+    while (i + run < to && Digit(data[i + run])) ++run;
+    if (run >= 6) {
+      *value++ = static_cast<unsigned char>(kCodeTo[sC]);
+      for (; run >= 2; run -= 2, i += 2) *value++ = static_cast<unsigned char>(Pair(data, i));
+      *value++ = static_cast<unsigned char>(kCodeTo[sB]);
+    }
+    for (; run > 0; --run, ++i) *value++ = static_cast<unsigned char>(data[i] - 32);
+    if (i < to) *value++ = static_cast<unsigned char>(data[i++] - 32);
+  }
+  return value;
 }
 
 bool FastValues(std::string_view data, bool fnc1First, TCode128Values& out) {
@@ -112,26 +120,27 @@ bool FastValues(std::string_view data, bool fnc1First, TCode128Values& out) {
   // start's FNC1, the pairs and a switch: a byte's value in A and in B is
   // the same where it has both, so the subset can wait for the end.
   const bool switched = lead > 0 && lead < n;
-  // A run of six digits or more is rewritten in C where it ends, before
-  // the next character: never at the middle's end, where the tail has
-  // left at most three. A middle with a control character and four digits
-  // in a row is the search's.
-  unsigned char* value = out.Values.data() + (fnc1First ? 1 : 0) + lead / 2 + (switched ? 1 : 0);
+  // A middle with a control character and four digits in a row is the
+  // search's; one with six in a row is written again, in B with C.
+  unsigned char* const middleStart =
+      out.Values.data() + (fnc1First ? 1 : 0) + lead / 2 + (switched ? 1 : 0);
+  unsigned char* value = middleStart;
   unsigned seen = 0;    // kControl and kLower of the middle's bytes
   std::size_t run = 0;  // digits in a row
   bool four = false;    // four in a row somewhere
+  bool six = false;
   for (std::size_t i = lead; i < middle; ++i) {
     const auto c = static_cast<unsigned char>(data[i]);
     if (c >= 0x80) return false;
-    const bool digit = Digit(data[i]);
-    if (!digit && run >= 6) value = RunInC(data.data() + i - run, run, value - run);
-    run = digit ? run + 1 : 0;
+    run = Digit(data[i]) ? run + 1 : 0;
     four |= run == 4;
+    six |= run == 6;
     seen |= kClassAB[c];
     *value++ = static_cast<unsigned char>(c < 0x20 ? c + 64 : c - 32);
   }
   const bool control = (seen & kControl) != 0;
   if (control && ((seen & kLower) != 0 || run >= 2 || four)) return false;
+  if (six) value = MiddleInB(data, lead, middle, middleStart);
   const TSet set = control ? sA : sB;
   out.Start = kStartValue[lead > 0 ? sC : set];
   std::size_t k = 0;

@@ -75,30 +75,20 @@ namespace mod10 {
 template <class TSum>
 constexpr TMod10 CheckDigit(std::string_view digits, int oddWeight) {
   TMod10 result;
-  // One pass that sums each half and notes a non-digit; only then the
-  // halves are read again in order, for the one to report.
-  TSum odd = 0, even = 0;
-  bool bad = false;
-  const auto add = [&bad](TSum& half, char c) {
-    const unsigned d = static_cast<unsigned char>(c) - unsigned{'0'};
-    bad |= d > 9;
-    half += static_cast<TSum>(d > 9 ? 0 : d);
-  };
-  std::size_t i = 0;
-  for (; i + 1 < digits.size(); i += 2) {
-    add(odd, digits[i]);
-    add(even, digits[i + 1]);
+  TSum sum = 0;
+  for (std::size_t start : {0u, 1u}) {
+    TSum part = 0;  // each half weighted once
+    for (std::size_t i = start; i < digits.size(); i += 2) {
+      auto c = static_cast<unsigned char>(digits[i]);
+      auto d = DigitValue(c);
+      if (!d) {
+        result.BadChar = c;
+        return result;
+      }
+      part += static_cast<TSum>(*d);
+    }
+    sum += static_cast<TSum>(start == 0 ? oddWeight : 4 - oddWeight) * part;
   }
-  if (i < digits.size()) add(odd, digits[i]);
-  if (bad) {
-    for (std::size_t start : {0u, 1u})
-      for (std::size_t k = start; k < digits.size(); k += 2)
-        if (const auto c = static_cast<unsigned char>(digits[k]); !DigitValue(c)) {
-          result.BadChar = c;
-          return result;
-        }
-  }
-  const TSum sum = static_cast<TSum>(oddWeight) * odd + static_cast<TSum>(4 - oddWeight) * even;
   result.Ok = true;
   result.Digit = static_cast<int>((10 - sum % 10) % 10);
   return result;
