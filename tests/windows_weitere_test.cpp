@@ -175,6 +175,27 @@ TEST_F(WeitereTest, RemembersItsRowOptionsAndModuleButNothingElse) {
   EXPECT_NEAR(P->FormWeitere.Modul->value(), 0.339, 0.001);
 }
 
+// A list of values shows them in German where they have German names, and
+// the encoder and the settings get the value itself.
+TEST_F(WeitereTest, AValuedOptionShowsItsGermanValuesAndEncodesWithTheValue) {
+  TFormWeitere& w = Open(TSymbology::DataMatrix, "Barfont");
+  QComboBox& shape = *w.Valued[voShape].List;
+  EXPECT_EQ(ToCp1252(w.Valued[voShape].Label->text()), "F&orm :");
+  ASSERT_EQ(shape.currentText(), u"quadratisch");
+  shape.setFocus();
+  QTest::keyClick(&shape, Qt::Key_Down);  // rechteckig
+  Settle();
+  EXPECT_EQ(shape.currentText(), u"rechteckig");
+  TSymbologyOptions rect{.Symbology = TSymbology::DataMatrix};
+  ASSERT_TRUE(SetValue(rect.Values, voShape, "rect"));
+  EXPECT_EQ(w.Shown().BarText, Encode("Barfont", rect).BarText);
+  P.reset();
+  P = std::make_unique<TProgram>();
+  P->Start();
+  Settle();
+  EXPECT_EQ(P->FormWeitere.Valued[voShape].List->currentText(), u"rechteckig");
+}
+
 // Every row as the user chooses it: its controls inside the window, none
 // over another, access keys that differ, and a labelled input for each
 // field of a row of several, in the field list's order, for it alone.

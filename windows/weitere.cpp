@@ -104,9 +104,14 @@ TFormWeitere::TFormWeitere(TAuswahl& auswahl)
                                   {0, 54, 60, 13},
                                   ("Label_" + std::string(option.Name)).c_str(), this);
     if (!option.Values.empty()) {
+      // each value under its German name where it has one
       c.List = new QComboBox(this);
-      c.List->addItems(Latin1(option.Values).split(u' '));
+      const QStringList values = Latin1(option.Values).split(u' ');
+      const QStringList shown =
+          option.GermanValues.empty() ? values : FromCp1252(option.GermanValues).split(u' ');
+      for (qsizetype i = 0; i < values.size(); ++i) c.List->addItem(shown[i], values[i]);
       c.List->setGeometry(0, 50, 57, 21);
+      WidenToText({c.List});
     } else {
       c.Number = new QSpinBox(this);
       c.Number->setRange(option.Min, option.Max);
@@ -322,12 +327,12 @@ QWidget* TFormWeitere::TValuedControl::Control() const {
 }
 
 QString TFormWeitere::TValuedControl::Text() const {
-  return List ? List->currentText() : QString::number(Number->value());
+  return List ? List->currentData().toString() : QString::number(Number->value());
 }
 
 void TFormWeitere::TValuedControl::SetText(const QString& text) const {
   if (List) {
-    const int index = List->findText(text, Qt::MatchFixedString);
+    const int index = List->findData(text, Qt::UserRole, Qt::MatchFixedString);
     if (index >= 0) List->setCurrentIndex(index);
   } else {
     bool ok = false;
