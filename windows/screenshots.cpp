@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -74,5 +75,12 @@ int main(int argc, char** argv) {
   p.FormWeitere.ChooseSymbology(TSymbology::Isbn);
   p.Auswahl.Weitere->click();
   ok = Shoot(p.FormWeitere, out.filePath(QStringLiteral("weitere.png"))) && ok;
+  // A code of several fields: EPC069-12's example transfer.
+  p.FormWeitere.ChooseSymbology(TSymbology::EpcQr);
+  const char* const epc[] = {"Red Cross of Belgium", "BE72000000001616", "1", "Urgency fund",
+                             "BPOTBEB1", "", "CHAR", "Sample EPC QR code", "001"};
+  for (std::size_t i = 0; i < std::size(epc); ++i)
+    p.FormWeitere.FieldPane()->Inputs[i]->setText(QString::fromLatin1(epc[i]));
+  ok = Shoot(p.FormWeitere, out.filePath(QStringLiteral("weitere-epcqr.png"))) && ok;
   return ok ? 0 : 1;
 }
