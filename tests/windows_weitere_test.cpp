@@ -202,6 +202,10 @@ TEST_F(WeitereTest, AValuedOptionShowsItsGermanValuesAndEncodesWithTheValue) {
 TEST_F(WeitereTest, EveryRowLaysItsControlsOutApartWithKeysOfTheirOwn) {
   TFormWeitere& w = Open(TSymbology::Code39, "ABC");
   const QSize layout = w.size();
+  // From a wide symbol on, which moves the controls aside.
+  ASSERT_TRUE(w.ChooseSymbology(TSymbology::Code128));
+  OpenWith(P->Auswahl.Weitere, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuv");
+  ASSERT_GT(w.width(), layout.width());
   for (const TSymbology symbology : WeitereRows()) {
     const TSymbologyRow& row = RowOf(symbology);
     SCOPED_TRACE(std::string(row.Name));
@@ -239,10 +243,11 @@ TEST_F(WeitereTest, EveryRowLaysItsControlsOutApartWithKeysOfTheirOwn) {
       EXPECT_EQ(pane->Labels[i]->buddy(), pane->Inputs[i]);
     }
     EXPECT_GT(pane->Area->y(), w.Demo->geometry().bottom()) << "the fields under the options";
+    EXPECT_EQ(pane->Area->x(), w.Edit1->x()) << "the fields aligned with the string field";
   }
-  // A row of one entry again: the layout's size.
+  // A short symbol of a row of one entry again: the layout's size.
   ASSERT_TRUE(w.ChooseSymbology(TSymbology::Code39));
-  Settle();
+  OpenWith(P->Auswahl.Weitere, "ABC");
   EXPECT_EQ(w.size(), layout);
 }
 

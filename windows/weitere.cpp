@@ -40,24 +40,29 @@ const QString kRowKey = QStringLiteral("Weitere/Barcode");
 const QString kOptionsKey = QStringLiteral("Weitere/Optionen");
 const QString kModuleKey = QStringLiteral("Weitere/Modul");
 const QString kValuesKey = QStringLiteral("Weitere/Werte");
-// and a row's fields under "Weitere/Felder/" and its name
-QString FieldsKey(const TSymbologyRow& row) {
-  return QStringLiteral("Weitere/Felder/") + QString::fromLatin1(row.Name.data(), qsizetype(row.Name.size()));
+QString Latin1(std::string_view text) {
+  return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
-// Where the valued options stand, and the lines that follow them when they
-// do not fit beside the check boxes; the field pane below them, a line of
-// a label and an input for each field, as many as kVisibleFields shown.
-constexpr int kOptionsRight = 409;
+// and a row's fields under "Weitere/Felder/" and its name
+QString FieldsKey(const TSymbologyRow& row) {
+  return QStringLiteral("Weitere/Felder/") + Latin1(row.Name);
+}
+
+// The first label, whose place tells how far the window has moved its
+// controls aside for a wide symbol.
+constexpr QRect kLabelArt{8, 10, 41, 13};
+// The valued options stand up to the display's right edge, on further
+// lines where they do not fit beside the check boxes; the field pane below
+// them, a line of a label and an input for each field, as many as
+// kVisibleFields shown, from the string field's line on, which moves down.
+const int kLeft = kLayout.Display.x();
+const int kOptionsRight = kLayout.Display.x() + kLayout.Display.width();
 constexpr int kOptionLine = 26;
 constexpr int kFieldsTop = 75;
 constexpr int kFieldPitch = 24;
 constexpr int kFieldGap = 5;
 constexpr std::size_t kVisibleFields = 5;
-
-QString Latin1(std::string_view text) {
-  return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 // A row shows here when no window shows it, or when its window does less
 // than the other callers (its own encoder for the window).
@@ -81,7 +86,7 @@ std::vector<TSymbology> WeitereRows() {
 
 TFormWeitere::TFormWeitere(TAuswahl& auswahl)
     : TBarcodeWindow(auswahl, kLayout),
-      LabelArt(MakeControl<QLabel>(QStringLiteral("&Art :"), {8, 10, 41, 13}, "LabelArt", this)),
+      LabelArt(MakeControl<QLabel>(QStringLiteral("&Art :"), kLabelArt, "LabelArt", this)),
       Symbologie(new QComboBox(this)),
       Hilfe(MakeControl<QLabel>(QString(), {8, 34, 401, 13}, "Hilfe", this)),
       Demo(MakeControl<QCheckBox>(QStringLiteral("Demo &Fonts"), {8, 52, 97, 17}, "Demo", this)),
@@ -222,7 +227,7 @@ void TFormWeitere::AddFieldPane(TSymbology symbology) {
     pane.Inputs[std::size_t(i)]->setGeometry(labelWidth + 8, i * kFieldPitch,
                                              width - labelWidth - 8, 21);
   fields->setFixedSize(width, count * kFieldPitch - 3);
-  pane.Area->setGeometry(8, kFieldsTop, kLayout.Display.width(), shown * kFieldPitch - 3);
+  pane.Area->setGeometry(kLeft, kFieldsTop, kLayout.Display.width(), shown * kFieldPitch - 3);
   pane.Area->hide();
   Panes.push_back(std::move(pane));
 }
@@ -282,7 +287,7 @@ void TFormWeitere::ShowRow() {
   Post->setVisible((row.Options & soPost) != 0);
   CheckDigit->setVisible((row.Options & soCheckDigit) != 0);
   // Where the window has moved its controls aside for a wide symbol.
-  const int shift = LabelArt->x() - kLayout.Back.x();
+  const int shift = LabelArt->x() - kLabelArt.x();
   std::vector<const QWidget*> placed;
   // The valued options in a row after the boxes the row has, and on lines
   // of their own where they do not fit.
@@ -296,7 +301,7 @@ void TFormWeitere::ShowRow() {
     placed.insert(placed.end(), {c.Label, c.Control()});
     if (!takes) continue;
     if (x + c.Label->width() + 4 + c.Control()->width() > kOptionsRight) {
-      x = kLayout.Back.x();
+      x = kLeft;
       ++lines;
     }
     c.Label->move(shift + x, 54 + lines * kOptionLine);
@@ -310,7 +315,7 @@ void TFormWeitere::ShowRow() {
     p.Area->setVisible(&p == pane);
     placed.push_back(p.Area);
   }
-  if (pane) pane->Area->move(shift + kLayout.Back.x(), kFieldsTop + lines * kOptionLine);
+  if (pane) pane->Area->move(shift + kLeft, kFieldsTop + lines * kOptionLine);
   const int room = lines * kOptionLine + (pane ? pane->Area->height() + kFieldGap : 0);
   if (room == Room) return;
   // The string field and everything below it make way.
