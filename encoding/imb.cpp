@@ -9,7 +9,9 @@
 
 namespace {
 
-using TUint128 = unsigned __int128;
+// The 102 bits of the data fields need more than 64; GCC and clang have
+// this type, and __extension__ says it is used on purpose under -Wpedantic.
+__extension__ using TUint128 = unsigned __int128;
 
 constexpr std::size_t kTracking = 20;
 constexpr std::size_t kCharacters = 10;  // A to J, 13 bits each

@@ -811,7 +811,7 @@ TEST(BatchCommand, MatrixRowsInEachForm) {
             "line 2: Zu lang f\xC3\xBCr einen QR-Code: h\xC3\xB6" "chstens 2331 Zeichen bei "
             "Fehlerkorrektur M\n");
 
-  const TRun json = RunEncode({"-s", "qr", "--json"}, entry + "\n");
+  const TRun jsonRun = RunEncode({"-s", "qr", "--json"}, entry + "\n");
   std::string rows, escaped;
   for (std::size_t at = 0; at <= o.BarText.size();) {
     const std::size_t nl = std::min(o.BarText.find('\n', at), o.BarText.size());
@@ -819,11 +819,12 @@ TEST(BatchCommand, MatrixRowsInEachForm) {
     escaped += (at > 0 ? "\\n" : "") + o.BarText.substr(at, nl - at);
     at = nl + 1;
   }
-  EXPECT_NE(json.Out.find("{\"entry\":\"" + entry + "\",\"kind\":\"barcode\",\"bar_text\":\"" +
-                          escaped + "\",\"rows\":[" + rows + "],\"bar_codes\":[10240,"),
+  EXPECT_NE(jsonRun.Out.find("{\"entry\":\"" + entry + "\",\"kind\":\"barcode\",\"bar_text\":\"" +
+                             escaped + "\",\"rows\":[" + rows + "],\"bar_codes\":[10240,"),
             std::string::npos)
-      << json.Out;
-  EXPECT_NE(json.Out.find(",\"font\":\"Matrix\",\"size\":12,\"modules\":[21,21]"), std::string::npos);
+      << jsonRun.Out;
+  EXPECT_NE(jsonRun.Out.find(",\"font\":\"Matrix\",\"size\":12,\"modules\":[21,21]"),
+            std::string::npos);
 
   const TRun csv = RunEncode({"-s", "qr", "--csv"}, entry + "\n\xFF\n");
   EXPECT_EQ(csv.Out, "\"" + entry + "\",\"" + o.BarText + "\"\r\n\"\",\"\"\r\n");

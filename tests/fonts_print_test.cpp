@@ -181,9 +181,9 @@ std::vector<TFaceCases> SeededCases() {
   TFaceCases codabar{&kFacesCodabar, false, {}};
   const std::string dataCodabar = "0123456789-$:/.+";
   const std::string ends = "ABCD";
-  for (int i = 0; i < 8; ++i) {
+  for (std::size_t i = 0; i < 8; ++i) {
     const std::string data = Shuffled(dataCodabar, random).substr(0, 6 + i);
-    const char start = ends[static_cast<std::size_t>(i % 4)], stop = ends[(i + 1) % 4];
+    const char start = ends[i % 4], stop = ends[(i + 1) % 4];
     // the start and stop in lower case for every other case: the same bars
     const char typedStart = i % 2 ? static_cast<char>(start - 'A' + 'a') : start;
     const char typedStop = i % 2 ? static_cast<char>(stop - 'A' + 'a') : stop;

@@ -568,9 +568,8 @@ QString LabelPage(const std::vector<TSymbol>& symbols,
   for (const TBarcodeFace* face : faces)
     for (const TFontFile& file : {face->Full, face->Demo})
       html += QStringLiteral("@font-face { font-family: '%1'; src: url('file://%2/%3'); }")
-                  .arg(QString::fromUtf8(file.Family.data(), file.Family.size()),
-                       QStringLiteral(BARFONT_FONT_DIR),
-                       QString::fromUtf8(file.File.data(), file.File.size()));
+                  .arg(QString::fromUtf8(file.Family), QStringLiteral(BARFONT_FONT_DIR),
+                       QString::fromUtf8(file.File));
   html += QStringLiteral("</style></head><body>");
   for (const TSymbol& s : symbols)
     html += QStringLiteral("<p style=\"font-family: '%1'; font-size: %2pt\">%3</p>")

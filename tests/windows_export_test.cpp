@@ -165,7 +165,9 @@ TEST_P(WindowsExportTest, SavedPrintedAndCopiedSymbolsReadAtTheirNominalSize) {
 
   NextFile = Dir.filePath(QStringLiteral("symbol.png"));
   QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
-  if (w != &P->FormWeitere) EXPECT_EQ(AskedModule, DefaultModuleMm(*face));
+  if (w != &P->FormWeitere) {
+    EXPECT_EQ(AskedModule, DefaultModuleMm(*face));
+  }
   const QImage saved(NextFile);
   EXPECT_EQ(saved.dotsPerMeterX(), qRound(kImageDpi / 0.0254));
   ExpectReads(saved, "PNG", png);
@@ -211,8 +213,8 @@ TEST_P(WindowsExportTest, SavedPrintedAndCopiedSymbolsReadAtTheirNominalSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowsExportTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<TExportCase>& info) {
-                           return std::string(info.param.Name);
+                         [](const ::testing::TestParamInfo<TExportCase>& test) {
+                           return std::string(test.param.Name);
                          });
 
 }  // namespace

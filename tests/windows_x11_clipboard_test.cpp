@@ -42,7 +42,7 @@ class TOtherClient {
         xcb_intern_atom_reply(
             C, xcb_intern_atom(C, 0, static_cast<uint16_t>(name.size()), name.data()), nullptr),
         &std::free);
-    return reply ? reply->atom : XCB_ATOM_NONE;
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
   }
   std::string Name(xcb_atom_t atom) const {
     std::unique_ptr<xcb_get_atom_name_reply_t, decltype(&std::free)> reply(
@@ -64,7 +64,7 @@ class TOtherClient {
     xcb_convert_selection(C, W, Atom("CLIPBOARD"), Atom(target), property, XCB_CURRENT_TIME);
     xcb_flush(C);
     std::optional<xcb_atom_t> got;
-    QTest::qWaitFor(
+    const bool answered = QTest::qWaitFor(
         [&] {
           while (xcb_generic_event_t* event = xcb_poll_for_event(C)) {
             if ((event->response_type & 0x7f) == XCB_SELECTION_NOTIFY)
@@ -74,7 +74,7 @@ class TOtherClient {
           return got.has_value();
         },
         3000);
-    if (!got || *got == XCB_ATOM_NONE) return std::nullopt;
+    if (!answered || *got == XCB_ATOM_NONE) return std::nullopt;
     return Property(property);
   }
 

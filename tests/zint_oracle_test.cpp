@@ -250,7 +250,7 @@ TRuns InModules(const TRuns& runs, int perCharacter) {
     const int r = runs[i];
     if (perCharacter == 0)
       modules.push_back(r % narrow == 0 ? r / narrow : -r);
-    else if (static_cast<int>(i % (perCharacter + 1)) == perCharacter)
+    else if (static_cast<int>(i) % (perCharacter + 1) == perCharacter)
       modules.push_back(0);
     else
       modules.push_back(r > 3 * narrow / 2 ? 2 : 1);
@@ -391,7 +391,8 @@ TEST(ZintOracle, Code39CheckAndFullAsciiModules) {
 // drawn 3 pixels a module, UTF-8; empty when nothing.
 std::string ZxingReadsCode128(const TRuns& runs) {
   std::vector<bool> bits;
-  for (std::size_t i = 0; i < runs.size(); ++i) bits.insert(bits.end(), runs[i], i % 2 == 0);
+  for (std::size_t i = 0; i < runs.size(); ++i)
+    bits.insert(bits.end(), static_cast<std::size_t>(runs[i]), i % 2 == 0);
   const int x = 3, margin = 20, width = (static_cast<int>(bits.size()) + 2 * margin) * x,
             height = 40;
   std::vector<unsigned char> image(static_cast<std::size_t>(width * height), 255);

@@ -131,11 +131,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view tracking = entry.substr(0, split == std::string_view::npos ? 20 : split);
     const std::string_view routing =
         split == std::string_view::npos ? entry.substr(tracking.size()) : entry.substr(split + 1);
-    const auto digits = [](std::string_view s) {
+    const auto allDigits = [](std::string_view s) {
       return s.find_first_not_of("0123456789") == std::string_view::npos;
     };
     const bool valid =
-        tracking.size() == 20 && digits(tracking) && digits(routing) && tracking[1] <= '4' &&
+        tracking.size() == 20 && allDigits(tracking) && allDigits(routing) && tracking[1] <= '4' &&
         (routing.empty() || routing.size() == 5 || routing.size() == 9 || routing.size() == 11);
     Check((fresh.Kind == eoBarcode) == valid, "Intelligent Mail: barcode iff valid", entry);
     if (fresh.Kind == eoBarcode) Check(ImbShape(fresh.BarText), "65 bars of F A D T", entry);
