@@ -3,7 +3,10 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QRadioButton>
+#include <algorithm>
 #include <chrono>
+#include <optional>
+#include <vector>
 
 #include "tests/windows_fixture.h"
 
@@ -69,6 +72,8 @@ TEST_F(WindowsTest, EntryFieldTakesThePastedFirstLineAndBeepsAtRefusedInput) {
       {"AB", 1, u"\n", "AB", 0},
       {"2222223", -1, u"1\t2", "2222223", 1},
       {"2222223", -1, u"12\u0001", "2222223", 1},
+      {"2222223", -1, u"12\u001b", "2222223", 1},  // ESC
+      {"2222223", -1, u"12\u007f", "2222223", 1},  // DEL
       {"2222223", -1, u"\t\n12", "2222223", 1},
       {"2222223", -1, u"A\u03a9B", "2222223", 1},
       // a Code 128 B string copied out of a document, code 173 as U+F0AD:
@@ -100,6 +105,90 @@ TEST_F(WindowsTest, EntryFieldTakesThePastedFirstLineAndBeepsAtRefusedInput) {
   TypeText(entry, QStringLiteral(u"\u0100"));
   EXPECT_EQ(entry->text(), u"AB");
   EXPECT_EQ(Beeps, 1) << "a typed character outside Windows-1252";
+}
+
+// A message that quotes the entry shows a control character in it as the
+// batch command and the library do. The field refuses a C0 control, DEL and
+// NUL; it admits U+0081, U+008D, U+008F, U+0090 and U+009D, the codes 0x81,
+// 0x8D, 0x8F, 0x90 and 0x9D that Windows-1252 leaves undefined, which no
+// display shows as anything.
+TEST_F(WindowsTest, MessagesShowTheControlCharactersOfAPastedEntryByName) {
+  QLineEdit* entry = P->Auswahl.BcTxt;
+  const auto paste = [&](const QString& text) {
+    entry->selectAll();
+    QApplication::clipboard()->setText(text);
+    QTest::keySequence(entry, QKeySequence::Paste);
+  };
+  entry->setText(QStringLiteral("2222223"));
+  Beeps = 0;
+  paste(QString::fromUtf16(u"1\u00002", 3));
+  EXPECT_EQ(entry->text(), u"2222223");
+  EXPECT_EQ(Beeps, 1) << "a pasted NUL";
+
+  const auto hasControl = [](const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+      return c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() <= 0x9f);
+    });
+  };
+  // Every window, the other codes' window on each of its rows.
+  struct TWindow {
+    QPushButton* Opener;
+    TBarcodeWindow* W;
+    std::optional<TSymbology> Symbology;
+  };
+  std::vector<TWindow> windows;
+  for (const TBarcodeWindowEntry& w : kBarcodeWindows)
+    windows.push_back({Opener(w), &w.Window(*P), std::nullopt});
+  for (TSymbology symbology : WeitereRows())
+    windows.push_back({P->Auswahl.Weitere, &P->FormWeitere, symbology});
+  // the entries as the trace names them
+  const std::pair<const char16_t*, const char*> kPasted[] = {
+      {u"\u0081", "<U+0081>"},
+      {u"12\u009d34", "12<U+009D>34"},
+      {u"A\u008fB\u0090", "A<U+008F>B<U+0090>"}};
+  for (const auto& [pasted, name] : kPasted) {
+    SCOPED_TRACE(name);
+    ActivateFromUser(&P->Auswahl);
+    paste(QString::fromUtf16(pasted));
+    ASSERT_EQ(entry->text(), QString::fromUtf16(pasted));
+    for (const auto& [opener, w, symbology] : windows) {
+      SCOPED_TRACE(w->windowTitle().toStdString() + " " +
+                   (symbology ? std::string(SymbologyName(*symbology)) : std::string()));
+      if (symbology) {
+        ASSERT_TRUE(P->FormWeitere.ChooseSymbology(*symbology));
+      }
+      Boxes.clear();
+      ActivateFromUser(&P->Auswahl);
+      Click(opener);
+      if (w->Shown().Kind == eoMessage) {
+        EXPECT_FALSE(hasControl(w->Display->toPlainText()));
+      }
+      for (const TErrorBox& box : Boxes) {
+        EXPECT_FALSE(hasControl(box.Text)) << box.Text.toStdString();
+      }
+      Click(w->Button1);
+    }
+  }
+
+  // The refusals that quote such a character, word for word; the Code 128
+  // window's own text quotes nothing.
+  ActivateFromUser(&P->Auswahl);
+  paste(QStringLiteral(u"\u0081"));
+  Click(P->Auswahl.Code128);
+  EXPECT_EQ(P->Form128.Display->toPlainText(), u"Das 1. Zeichen ist im Code 128 nicht darstellbar");
+  Click(P->Form128.Button1);
+  ASSERT_TRUE(P->FormWeitere.ChooseSymbology(TSymbology::Code128));
+  ActivateFromUser(&P->Auswahl);
+  Click(P->Auswahl.Weitere);
+  EXPECT_EQ(P->FormWeitere.Display->toPlainText(),
+            u"Das 1. Zeichen ist im Code 128 nicht darstellbar: <U+0081> gibt es in Latin-1 nicht");
+  Click(P->FormWeitere.Button1);
+  ASSERT_TRUE(P->FormWeitere.ChooseSymbology(TSymbology::Upce));
+  Boxes.clear();
+  ActivateFromUser(&P->Auswahl);
+  Click(P->Auswahl.Weitere);
+  ASSERT_EQ(Boxes.size(), 1u);
+  EXPECT_EQ(Boxes[0].Text, QStringLiteral(u"'<U+0081>' ist kein g\u00fcltiger Integerwert."));
 }
 
 TEST_F(WindowsTest, EntryFieldTakesAHundredThousandPastedCharacters) {

@@ -205,7 +205,7 @@ void TBarcodeWindow::ShowOutcome(const TEncodeOutcome& outcome) {
       QTextBlockFormat block;
       if (CentredDisplay) block.setAlignment(Qt::AlignHCenter);
       cursor.setBlockFormat(block);
-      cursor.insertText(FromCp1252(outcome.MessageText), QTextCharFormat());
+      cursor.insertText(ShownMessage(outcome.MessageText), QTextCharFormat());
       if (KeepsNoString(outcome)) Edit1->clear();
       break;
     }
@@ -262,7 +262,7 @@ void TBarcodeWindow::FitToSymbol() {
 
 void TBarcodeWindow::ShowConvertError(unsigned char bad) {
   ShowErrorBox(this, ProgramTitle(QCoreApplication::applicationFilePath()),
-               FromCp1252(ConvertErrorText(bad)));
+               ShownMessage(ConvertErrorText(bad)));
 }
 
 void TBarcodeWindow::Button1Click() { close(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "encoding/cp1252.h"
+#include "encoding/quote.h"
 
 std::optional<std::string> ToCp1252(QStringView text) {
   std::string bytes;
@@ -21,6 +22,12 @@ QString FromCp1252(std::string_view bytes) {
   for (char b : bytes)
     *out++ = QChar(static_cast<char16_t>(Cp1252ToUnicode(static_cast<unsigned char>(b))));
   return text;
+}
+
+QString ShownMessage(std::string_view cp1252) {
+  std::string utf8;
+  AppendShownMessage(cp1252, utf8);
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 QString FromBarText(std::string_view bytes, TBarTextTarget target) {

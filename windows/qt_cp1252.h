@@ -20,6 +20,12 @@ std::optional<std::string> ToCp1252(QStringView text);
 // typographic characters.
 QString FromCp1252(std::string_view bytes);
 
+// A message (Windows-1252) as every channel shows it (AppendShownMessage):
+// a control character that it quotes from the entry, such as U+0081 (which
+// the entry field admits as code 0x81), appears as "<U+0081>", never as
+// itself.
+QString ShownMessage(std::string_view cp1252);
+
 // A barcode string as it leaves barfont for another program, codes 32, 34
 // and 173 as U+F020, U+F022 and U+F0AD (in markup code 34 as it is):
 // BarCodeToUnicode.
