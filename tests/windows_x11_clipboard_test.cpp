@@ -183,7 +183,9 @@ TEST_F(X11Test, EveryClipboardTargetOfBothCopiesScans) {
   int n = 0;
   for (const TTargetCase& c : kTargetCases) {
     if (c.Variant) (P->Form128.*c.Variant)->setChecked(true);
-    if (c.Weitere) ASSERT_TRUE(P->FormWeitere.ChooseSymbology(*c.Weitere));
+    if (c.Weitere) {
+      ASSERT_TRUE(P->FormWeitere.ChooseSymbology(*c.Weitere));
+    }
     OpenWith(P->Auswahl.*c.Opener, c.Entry);
     auto* w = dynamic_cast<TBarcodeWindow*>(QApplication::activeWindow());
     ASSERT_NE(w, nullptr) << c.Name;
