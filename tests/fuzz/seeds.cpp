@@ -47,12 +47,22 @@ int main(int argc, char** argv) {
     fs::create_directories(root / target);
 
   int n = 0;
-  std::vector<std::string> lines[8];  // the entries of each symbology
+  std::vector<std::string> lines[kSymbologyCount];  // the entries of each symbology
   for (const published::TExample& e : published::Examples()) {
-    const std::uint8_t option = ByteOfOptions(e.Options);
-    for (int demo : {0, 8})
-      Write(root / "encode", n, static_cast<char>(option | demo) + std::string(e.Entry));
-    lines[option & 7].emplace_back(e.Entry);
+    TSymbologyOptions options = e.Options;
+    for (bool demo : {false, true}) {
+      options.Demo = demo;
+      Write(root / "encode", n, static_cast<char>(ByteOfOptions(options)) + std::string(e.Entry));
+    }
+    lines[static_cast<std::size_t>(e.Options.Symbology)].emplace_back(e.Entry);
+  }
+  // Every row's sample too: not every symbology has a published example.
+  for (const TSymbologyRow& row : kSymbologies) {
+    for (bool demo : {false, true})
+      Write(root / "encode", n,
+            static_cast<char>(ByteOfOptions({.Symbology = row.Symbology, .Demo = demo})) +
+                std::string(row.Sample));
+    lines[static_cast<std::size_t>(row.Symbology)].emplace_back(row.Sample);
   }
   // Code 128 with the subsets chosen, and EAN128 typed plainly.
   Write(root / "encode", n,
@@ -60,22 +70,26 @@ int main(int argc, char** argv) {
             std::string("AB12345678cd\t"));
   Write(root / "encode", n,
         static_cast<char>(ByteOfOptions({.Symbology = TSymbology::Ean128})) + std::string("10"));
-  lines[static_cast<int>(TSymbology::Code128)] = {"HELLO 1234567890", "a\x01b"};
+  lines[static_cast<std::size_t>(TSymbology::Code128)] = {"HELLO 1234567890", "a\x01b"};
 
-  // Option byte, a 4-byte schedule seed, no fillers (a 3-byte count and the
-  // filler byte), the lines: every line end, a byte-order mark, an empty
+  // Option byte (each one-dimensional symbology; fuzz_batch's --raw and
+  // --json bits), a 4-byte schedule seed, no fillers (a 3-byte count and
+  // the filler byte), the lines: every line end, a byte-order mark, an empty
   // line, text that is not UTF-8.
   const std::string seed = std::string("\x01\x02\x03\x04") + std::string(4, '\0');
-  for (int s = 0; s < 8; ++s) {
+  for (const TSymbologyRow& row : kSymbologies) {
+    if (row.Matrix) continue;  // fuzz_matrix's
     std::string text = "\xEF\xBB\xBF";
     const char* ends[] = {"\n", "\r\n", "\r"};
     int k = 0;
-    for (const std::string& line : lines[s]) text += line + ends[k++ % 3];
+    for (const std::string& line : lines[static_cast<std::size_t>(row.Symbology)])
+      text += line + ends[k++ % 3];
     text +=
         "\n\xFF\n\xC3\xBC"
         "A";
+    const std::uint8_t option = ByteOfOptions({.Symbology = row.Symbology});
     for (int extra : {0, 64, 128})
-      Write(root / "batch", n, static_cast<char>(s | extra) + seed + text);
+      Write(root / "batch", n, static_cast<char>(option | extra) + seed + text);
   }
 
   // Long lines: fillers up to the line limit and just over it, and line
