@@ -83,18 +83,18 @@ def install_extension(oxt, work):
     return profile
 
 
-def matrix_cells(doc, contents, face, size, cells):
+def matrix_cells(doc, contents, face, size, cells=None):
     """Column A of the first sheet set as docs/fonts.md gives it for matrix
     symbols, one symbol a page: each text (a formula where it starts with
-    "=") in `face` at `size` pt, wrapped, the row at its optimal height,
-    the column wider than `cells` cells of 2 modules, no header or footer.
-    Then calculated, ready to print."""
+    "=") in `face` at `size` pt (one size for all, or a list of one a
+    text), wrapped, the row at its optimal height, the column wider than
+    `cells` cells of 2 modules (None: the widest line the cells hold once
+    calculated), no header or footer. Then calculated, ready to print."""
     sheet = doc.Sheets.getByIndex(0)
     style = doc.StyleFamilies.getByName("PageStyles").getByName(sheet.PageStyle)
     style.HeaderIsOn = False
     style.FooterIsOn = False
-    # 2 modules a cell, size/8 pt a module, in 1/100 mm; and a margin
-    sheet.Columns.getByIndex(0).Width = int(cells * 2 * size / 8 * 2540 / 72) + 500
+    sizes = list(size) if isinstance(size, (list, tuple)) else [size] * len(contents)
     for row, text in enumerate(contents):
         cell = sheet.getCellByPosition(0, row)
         if text.startswith("="):
@@ -102,11 +102,19 @@ def matrix_cells(doc, contents, face, size, cells):
         else:
             cell.setString(text)
         cell.CharFontName = face
-        cell.CharHeight = size
+        cell.CharHeight = sizes[row]
         cell.IsTextWrapped = True
         if row:
             sheet.Rows.getByIndex(row).IsStartOfNewPage = True
     doc.calculateAll()
+    widest = 0.0
+    for row in range(len(contents)):
+        n = cells
+        if n is None:
+            n = max(len(line) for line in sheet.getCellByPosition(0, row).getString().split("\n"))
+        widest = max(widest, n * 2 * sizes[row] / 8)
+    # 2 modules a cell, size/8 pt a module, in 1/100 mm; and a margin
+    sheet.Columns.getByIndex(0).Width = int(widest * 2540 / 72) + 500
     for row in range(len(contents)):
         sheet.Rows.getByIndex(row).OptimalHeight = True
 
