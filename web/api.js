@@ -107,7 +107,7 @@ Module['makeBarfont'] = function () {
       var value = options[key];
       if (Object.prototype.hasOwnProperty.call(VALUED, key)) continue;  // valuedWords's
       if (!Object.prototype.hasOwnProperty.call(OPTIONS, key))
-        throw new TypeError('barfont: unbekannte Option \u201E' + key + '\u201C (' +
+        throw new TypeError('barfont: unbekannte Option \u201E' + quote(key) + '\u201C (' +
                             Object.keys(OPTIONS).concat(Object.keys(VALUED)).join(', ') + ')');
       if (value === undefined) continue;
       if (typeof value !== 'boolean')
@@ -136,6 +136,13 @@ Module['makeBarfont'] = function () {
       words.push(VALUED[key] + '=' + String(options[key]));
     }
     return words;
+  }
+
+  // A text of the caller's as the library's messages quote one
+  // (encoding/quote.h): a control character by its picture or its code
+  // point, a long text cut.
+  function quote(s) {
+    return withText(s, function (ptr, n) { return cString(_barfont_web_quote(ptr, n)); });
   }
 
   function symbologyName(symbology) {

@@ -207,6 +207,21 @@ test('refusals: wrong arguments throw, as barfont-encode stops with status 2', (
   assert.throws(() => barfont.encode('2of5', '12', { checkdigit: true }), TypeError);
   assert.throws(() => barfont.encode('2of5', '12', { post: 1 }), TypeError);
   assert.throws(() => barfont.encode('2of5', '12', 'post'), TypeError);
+  // An unknown option's name quoted as the library quotes an entry: a
+  // control character by its picture or code point, a long name cut after
+  // 24 characters.
+  for (const [key, quoted] of [
+    ['a\tb\u001B\u0000', 'a\u2409b\u241B\u2400'],
+    ['x\u007F\u0085', 'x\u2421<U+0085>'],
+    ['o'.repeat(30), 'o'.repeat(24) + '\u2026'],
+  ]) {
+    assert.throws(() => barfont.encode('2of5', '12', { [key]: true }), (e) => {
+      assert.ok(e instanceof TypeError);
+      assert.ok(e.message.startsWith('barfont: unbekannte Option \u201E' + quoted + '\u201C ('),
+                e.message);
+      return true;
+    });
+  }
   assert.throws(() => barfont.face('code39', { post: true }), RangeError);
   // Undefined options count as not given.
   assert.equal(barfont.encode('code39', 'A', { demo: undefined }).font, barfont.face('code39'));

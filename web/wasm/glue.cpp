@@ -1,11 +1,13 @@
 // What the JavaScript side reads besides the C interface: the rows of the
 // symbology registry with the options each takes, as one JSON text, written
-// once and kept for the module's life. (The faces come from the table of
-// faces itself, web/make_web_fonts.py.)
+// once and kept for the module's life (the faces come from the table of
+// faces itself, web/make_web_fonts.py); and a text quoted as the library's
+// messages quote one, for the messages the JavaScript side gives itself.
 #include <string>
 #include <string_view>
 
 #include "encoding/json_text.h"
+#include "encoding/quote.h"
 #include "encoding/symbology.h"
 
 namespace {
@@ -70,6 +72,14 @@ extern "C" {
 const char* barfont_web_symbologies() {
   static const std::string json = SymbologiesJson();
   return json.c_str();
+}
+
+// `n` bytes of UTF-8 at `text` as a message quotes them (QuoteUtf8),
+// NUL-terminated, until the next call.
+const char* barfont_web_quote(const char* text, std::size_t n) {
+  static std::string quote;
+  quote = QuoteUtf8(std::string_view(text, n));
+  return quote.c_str();
 }
 
 }  // extern "C"
