@@ -61,9 +61,9 @@
     var select = $('print-size');
     select.textContent = '';
     if (!face) return;
-    var choices = [{ label: 'Schriftgröße des Programms: ' + face.size + ' pt', size: face.size, dpi: 'program' }];
+    var choices = [{ label: 'Schriftgröße des Programms: ' + decimal(face.size) + ' pt', size: face.size, dpi: 'program' }];
     face.printSizes.forEach(function (p) {
-      choices.push({ label: p.dpi + ' dpi: ab ' + p.size.toFixed(2) + ' pt', size: p.size, dpi: String(p.dpi) });
+      choices.push({ label: p.dpi + ' dpi: ab ' + decimal(p.size, 2) + ' pt', size: p.size, dpi: String(p.dpi) });
     });
     choices.forEach(function (c) {
       var option = document.createElement('option');
@@ -83,7 +83,11 @@
     return '?' + params.toString();
   }
 
-  function decimal(x, digits) { return x.toFixed(digits).replace('.', ','); }
+  // A number in German text: "," for the decimal point; `digits` after it,
+  // or as many as it has.
+  function decimal(x, digits) {
+    return (digits === undefined ? String(x) : x.toFixed(digits)).replace('.', ',');
+  }
 
   // The symbol at the most whole device pixels a module that the preview's
   // width holds, its left edge on the device grid; or, where even the

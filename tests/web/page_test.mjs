@@ -173,6 +173,23 @@ test('the select: German names, the ids as values', async () => {
   assert.ok(options.some(([id, text]) => id === 'code128' && text === 'Code 128 automatisch'));
 });
 
+test('the print sizes: the face\'s own and each resolution\'s, "," for the decimal point', async () => {
+  const barfont = await importPackage();
+  await tab.goto(page + '?s=ean&d=400638133393');
+  await shownFor('400638133393');
+  const labels = await tab.evaluate(`[...document.getElementById('print-size').options]
+    .map((o) => o.textContent)`);
+  const face = barfont.faces().find((f) => f.family === barfont.encode('ean', '400638133393').font);
+  const points = (label) => Number(label.match(/([\d,]+) pt$/)[1].replace(',', '.'));
+  assert.match(labels[0], /^Schriftgröße des Programms: \d+(,\d+)? pt$/);
+  assert.equal(points(labels[0]), face.size);
+  assert.equal(labels.length, face.printSizes.length + 1);
+  face.printSizes.forEach((p, i) => {
+    assert.match(labels[i + 1], new RegExp(`^${p.dpi} dpi: ab \\d+,\\d\\d pt$`));
+    assert.equal(points(labels[i + 1]), p.size);
+  });
+});
+
 test('an unknown symbology in the address: a message, the address kept', async () => {
   const address = page + '?s=qrcode&d=ABC';
   await tab.goto(address);
