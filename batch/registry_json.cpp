@@ -9,7 +9,8 @@
 //    "min", "max" (a number's range, else 0), "default", "metavar",
 //    "help", "german_help", "parameter", "german_parameter" (a Calc
 //    function's parameter for it, else ""), "german_values": [the list's
-//    values in German, or empty]}, ...],
+//    values in German, or empty], "german_label" (the window's label, "&"
+//    before its access key)}, ...],
 //  "symbologies": [{"name", "display_name", "help", "german_help",
 //    "options": [names], "valued": [names], "matrix": a two-dimensional
 //    symbol, "fields": [the names of an entry's tab-separated fields, in
@@ -59,7 +60,8 @@ std::string Valued(const TValuedOptionRow& o) {
          ", \"help\": " + Quoted(o.Help) + ", \"german_help\": " + Quoted(o.GermanHelp) +
          ", \"parameter\": " + Quoted(o.Parameter) +
          ", \"german_parameter\": " + Quoted(o.GermanParameter) +
-         ", \"german_values\": " + Words(o.GermanValues) + "}";
+         ", \"german_values\": " + Words(o.GermanValues) +
+         ", \"german_label\": " + Quoted(o.GermanLabel) + "}";
 }
 
 std::string FieldList(const TSymbologyRow& row) {

@@ -101,8 +101,8 @@ inline constexpr std::array<TValuedOptionRow, kValuedOptionCount> kValuedOptions
     {.Option = voCross, .Name = "cross", .Values = "swiss none", .Default = "swiss",
      .Metavar = "swiss|none",
      .Help = "Swiss QR: the Swiss cross over the centre, or none (swiss)",
-     .GermanHelp = "Schweizerkreuz in der Mitte (swiss) oder ohne Kreuz (none)",
-     .GermanLabel = "Sch&weizerkreuz"},
+     .GermanHelp = "mit (swiss): Schweizerkreuz in der Mitte; ohne (none): kein Kreuz",
+     .GermanValues = "mit ohne", .GermanLabel = "Sch&weizerkreuz"},
 }};
 // clang-format on
 

@@ -186,6 +186,13 @@ TEST_F(WeitereTest, AValuedOptionShowsItsGermanValuesAndEncodesWithTheValue) {
   QTest::keyClick(&shape, Qt::Key_Down);  // rechteckig
   Settle();
   EXPECT_EQ(shape.currentText(), u"rechteckig");
+  // the Swiss cross likewise: "mit" and "ohne" for swiss and none
+  const QComboBox& cross = *w.Valued[voCross].List;
+  ASSERT_EQ(cross.count(), 2);
+  EXPECT_EQ(cross.itemText(0), u"mit");
+  EXPECT_EQ(cross.itemData(0).toString(), u"swiss");
+  EXPECT_EQ(cross.itemText(1), u"ohne");
+  EXPECT_EQ(cross.itemData(1).toString(), u"none");
   TSymbologyOptions rect{.Symbology = TSymbology::DataMatrix};
   ASSERT_TRUE(SetValue(rect.Values, voShape, "rect"));
   EXPECT_EQ(w.Shown().BarText, Encode("Barfont", rect).BarText);
