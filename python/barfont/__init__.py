@@ -149,6 +149,7 @@ class _Library:
 
 
 _library = _Library()
+_object_new = object.__new__
 
 
 class _Buffer(threading.local):
@@ -167,17 +168,6 @@ class _Buffer(threading.local):
 
 
 _buffer = _Buffer()
-
-
-def _new_result(fields: dict) -> Result:
-    """Result(**fields), without the seven calls of object.__setattr__ of a
-    frozen dataclass's __init__: a third of encode's own time."""
-    result = _object_new(Result)
-    result.__dict__.update(fields)
-    return result
-
-
-_object_new = object.__new__
 
 
 def _utf8(value: str, what: str) -> bytes:
@@ -250,15 +240,20 @@ def encode(symbology: str, text: str, *, demo: bool = False, post: bool = False,
     face -= record
     readable -= record
     new_entry -= record
-    return _new_result({
-        "bar_text": data[bar_text:bar_text + bar_text_length].decode("utf-8"),
-        "face": data[face:face + face_length].decode("utf-8"),
-        "size": size,
-        "readable": data[readable:readable + readable_length].decode("utf-8"),
-        "has_plain_line": has_plain_line != 0,
-        "new_entry": (data[new_entry:new_entry + new_entry_length].decode("utf-8")
-                      if entry_changed else None),
-        "modules": (rows, columns)})
+    # Result's fields as its __init__ sets them, without the frozen
+    # dataclass's call of object.__setattr__ for each: a third of the time
+    # encode() takes of its own.
+    result = _object_new(Result)
+    result.__dict__.update(
+        bar_text=data[bar_text:bar_text + bar_text_length].decode("utf-8"),
+        face=data[face:face + face_length].decode("utf-8"),
+        size=size,
+        readable=data[readable:readable + readable_length].decode("utf-8"),
+        has_plain_line=has_plain_line != 0,
+        new_entry=(data[new_entry:new_entry + new_entry_length].decode("utf-8")
+                   if entry_changed else None),
+        modules=(rows, columns))
+    return result
 
 
 def fields(symbology: str) -> tuple[str, ...]:
