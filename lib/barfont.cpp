@@ -74,11 +74,30 @@ struct TText {
 // when the call returns: a thread keeps some tens of kilobytes at most.
 constexpr std::size_t kLongText = 16 * 1024;
 
-// Out of line: the compiler would look the thread's variable up again at
-// each use (__tls_get_addr in a shared library).
-[[gnu::noinline]] TFilled& ThreadFilled() {
-  thread_local TFilled filled;
-  return filled;
+// The thread's TFilled, made on its first call; NULL when memory runs out.
+// The pointer is all the thread-local storage the calls read, in the
+// initial-exec model: one load, where the general model costs two calls
+// of __tls_get_addr (the variable and its guard) on every call.
+#if defined(__ELF__)
+#define BARFONT_INITIAL_EXEC [[gnu::tls_model("initial-exec")]]
+#else
+#define BARFONT_INITIAL_EXEC
+#endif
+BARFONT_INITIAL_EXEC thread_local TFilled* tThreadFilled = nullptr;
+
+[[gnu::noinline]] TFilled* MakeThreadFilled() {
+  // Freed when the thread ends.
+  struct TOwner {
+    std::unique_ptr<TFilled> Filled;
+    ~TOwner() { tThreadFilled = nullptr; }
+  };
+  thread_local TOwner owner;
+  owner.Filled.reset(new (std::nothrow) TFilled);
+  return tThreadFilled = owner.Filled.get();
+}
+
+TFilled* ThreadFilled() {
+  return tThreadFilled != nullptr ? tThreadFilled : MakeThreadFilled();
 }
 
 // Each of the strings holds a few times the longer of the entry and the
@@ -270,11 +289,12 @@ bool EncodeInto(TFilled& r, std::string_view name, const TOptionWords& words,
 // copied into a result of its own.
 barfont_result* EncodeNamed(std::string_view name, const TOptionWords& words,
                             const std::string* flagsWhy, const char* entry, std::size_t length) {
-  TFilled& filled = ThreadFilled();
-  barfont_result* r = EncodeInto(filled, name, words, flagsWhy, entry, length)
-                          ? NewResult(filled)
+  TFilled* filled = ThreadFilled();
+  if (filled == nullptr) return nullptr;
+  barfont_result* r = EncodeInto(*filled, name, words, flagsWhy, entry, length)
+                          ? NewResult(*filled)
                           : nullptr;
-  GiveBackLong(filled, length);
+  GiveBackLong(*filled, length);
   return r;
 }
 
@@ -330,7 +350,13 @@ barfont_kind barfont_encode_into(barfont_result* result, const char* symbology, 
 
 size_t barfont_encode_to(const char* symbology, unsigned flags, const char* entry, size_t length,
                          char* buffer, size_t size, barfont_kind* kind) {
-  TFilled& filled = ThreadFilled();
+  TFilled* const thread = ThreadFilled();
+  if (thread == nullptr) {
+    if (kind != nullptr) *kind = BARFONT_KIND_USAGE_ERROR;
+    if (buffer != nullptr && size > 0) buffer[0] = '\0';
+    return 0;
+  }
+  TFilled& filled = *thread;
   const bool ok =
       EncodeInto(filled, TextOf(symbology), {.Flags = flags}, nullptr, entry, length, true);
   if (kind != nullptr) *kind = ok ? filled.Numbers.Kind : BARFONT_KIND_USAGE_ERROR;
@@ -355,20 +381,19 @@ size_t barfont_encode_record(const char* symbology, size_t symbology_length, con
                              barfont_record* record, char* buffer, size_t size) {
   TOptionWords words;
   std::string why;
-  TFilled& filled = ThreadFilled();
-  bool ok = true;
+  TFilled* const filled = ThreadFilled();
+  bool ok = filled != nullptr;
   try {
-    WordsOf(TextOf(options, options_length), words, why);
+    if (ok) WordsOf(TextOf(options, options_length), words, why);
   } catch (const std::bad_alloc&) {
     ok = false;
   }
-  ok = ok && EncodeInto(filled, TextOf(symbology, symbology_length), words, &why, entry, length);
-  if (!ok) filled.Clear();
-  const std::size_t bytes = ok ? filled.TextBytes() : 0;
+  ok = ok && EncodeInto(*filled, TextOf(symbology, symbology_length), words, &why, entry, length);
+  const std::size_t bytes = ok ? filled->TextBytes() : 0;
   if (record != nullptr) {
     std::array<TText, kTextCount> t{};
-    if (ok && buffer != nullptr && bytes <= size) CopyTexts(filled, buffer, t);
-    const TNumbers& n = filled.Numbers;
+    if (ok && buffer != nullptr && bytes <= size) CopyTexts(*filled, buffer, t);
+    const TNumbers n = ok ? filled->Numbers : TNumbers{};
     *record = {.kind = n.Kind,
                .size = n.Size,
                .has_plain_line = n.HasPlainLine ? 1 : 0,
@@ -388,7 +413,7 @@ size_t barfont_encode_record(const char* symbology, size_t symbology_length, con
                .new_entry = t[tnNewEntry].Data,
                .new_entry_length = t[tnNewEntry].Size};
   }
-  GiveBackLong(filled, length);
+  if (filled != nullptr) GiveBackLong(*filled, length);
   return bytes;
 }
 

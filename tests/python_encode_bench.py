@@ -3,7 +3,9 @@
 through ctypes can take: barfont_encode_n and barfont_result_free, the
 bare pair, on the same entries.
 
-    taskset -c 2 bench/python_encode.py build [calls]   (default 200000)
+    taskset -c 2 tests/python_encode_bench.py build [calls]   (default 200000)
+
+(beside the Python tests, which may name symbologies; it checks nothing)
 
 For each entry, seven rounds of `calls` calls of each in turn, alternating
 which goes first; the figures are the medians per call, and the ratio is
