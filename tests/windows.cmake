@@ -34,13 +34,19 @@ add_test(NAME barfont_with_an_unopenable_display
 add_test(NAME barfont_help_and_version_without_display
   COMMAND sh -c "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \"$0\" --help | grep -q 'barfont-encode --help' && [ \"$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \"$0\" --version)\" = 'barfont ${PROJECT_VERSION}' ]"
           $<TARGET_FILE:barfont>)
+# The program's settings (QSettings) in a folder of the build that the user's
+# own never reach.
+set(BARFONT_TEST_CONFIG XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/program-settings)
 add_test(NAME barfont_starts_offscreen
   COMMAND sh -c "timeout 2 \"$0\"; [ $? -eq 124 ]" $<TARGET_FILE:barfont>)
-set_tests_properties(barfont_starts_offscreen PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+set_tests_properties(barfont_starts_offscreen PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${BARFONT_TEST_CONFIG}")
 # Qt's own -platform argument counts as a display.
 add_test(NAME barfont_starts_with_platform_argument
   COMMAND sh -c "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 2 \"$0\" -platform offscreen; [ $? -eq 124 ]"
           $<TARGET_FILE:barfont>)
+set_tests_properties(barfont_starts_with_platform_argument PROPERTIES
+  ENVIRONMENT ${BARFONT_TEST_CONFIG})
 
 # The copied rich text pasted into a word processor, printed, and scanned.
 add_executable(barfont_test_windows_paste windows_paste_test.cpp)
@@ -98,3 +104,12 @@ foreach(suffix environment IN ZIP_LISTS _x11_scales _x11_scale_environments)
     PROPERTIES SKIP_RETURN_CODE 77 ENVIRONMENT ${environment}
     DISCOVERY_TIMEOUT 30)
 endforeach()
+
+# Tests that open "Weitere Codes", which remembers its row, options and
+# fields, under a HOME of their own and no XDG_CONFIG_HOME: nothing of
+# theirs lands in the user's folder.
+add_test(NAME windows_leave_the_users_settings_alone
+  COMMAND sh -c "home=$(mktemp -d) && env -u XDG_CONFIG_HOME HOME=\"$home\" \"$0\" --gtest_filter='WeitereTest.*' >/dev/null; rc=$?; left=$(find \"$home\" -mindepth 1); rm -rf \"$home\"; [ -n \"$left\" ] && echo \"written under HOME: $left\"; [ $rc -eq 0 ] && [ -z \"$left\" ]"
+          $<TARGET_FILE:barfont_test_windows>)
+set_tests_properties(windows_leave_the_users_settings_alone PROPERTIES
+  ENVIRONMENT QT_QPA_PLATFORM=offscreen)

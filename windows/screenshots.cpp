@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <array>
 #include <cstdio>
@@ -33,6 +35,14 @@ bool Shoot(const QWidget& window, const QString& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The windows start from no remembered row or option, whatever the user
+  // last chose, and what they remember of this run goes with it.
+  QTemporaryDir config;
+  if (!config.isValid()) {
+    std::fprintf(stderr, "barfont_screenshots: cannot make a temporary folder\n");
+    return 1;
+  }
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
   QApplication app(argc, argv);
   if (argc != 2) {
     std::fprintf(stderr, "usage: barfont_screenshots OUT_DIR\n");
