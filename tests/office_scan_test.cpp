@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -995,6 +996,130 @@ TEST_F(OfficeScan, SwissCrossInWriterCalcPangoChromiumAndQtScansAtTheGuidesSize)
     painted.push_back(PaintGuideCross(RenderBarText(o, 96)));
   }
   ExpectCrossScansAndFits(bills, painted, "Qt, 96 dpi, the guide's cross painted over", 96);
+}
+
+// The cross's pieces stand before a cell of their row and draw over the
+// cells after it without an advance of their own: a column narrower than
+// the symbol must find no line break at one, between it and its cell least
+// of all, which would leave it at the end of the line above. Pango wrapping
+// words keeps every row whole, however narrow the column. Chromium, in its
+// normal wrapping and with word-break: break-all, breaks the rows of a too
+// narrow box after every blank cell U+2800 (hence white-space: pre wherever
+// our pages set rows), a piece after one going to the next line with its
+// cell; it never breaks between a piece and its cell.
+TEST_F(OfficeScan, NoLineBreakAtTheSwissCrossInANarrowColumn) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  struct TRow {
+    QString Text;
+    std::vector<int> Pieces;  // the pieces' indices among the row's code points
+  };
+  std::vector<std::string> symbols;
+  std::vector<TRow> crossed;
+  for (const TSwissBill& bill : SwissBills()) {
+    const TEncodeOutcome o = Encode(bill.Entry, {.Symbology = TSymbology::SwissQr});
+    ASSERT_FALSE(o.BarText.empty()) << bill.Label << ": " << o.MessageText;
+    symbols.push_back(o.BarText);
+    for (const QString& row : QString::fromStdString(o.BarText).split(u'\n')) {
+      TRow r{row, {}};
+      const QList<uint> codes = row.toUcs4();
+      for (qsizetype i = 0; i < codes.size(); ++i)
+        if (codes[i] < 0x2800 || codes[i] > 0x28FF) r.Pieces.push_back(int(i));
+      if (!r.Pieces.empty()) crossed.push_back(r);
+    }
+  }
+  ASSERT_FALSE(crossed.empty()) << "no row holds a piece of the cross";
+
+  if (!QStandardPaths::findExecutable(QStringLiteral("pango-view")).isEmpty()) {
+    for (const std::string& symbol : symbols) {
+      // a column of 1 pt: each line of the layout is a whole row
+      const QString json = dir.filePath(QStringLiteral("layout.json"));
+      QProcess pango;
+      pango.setProcessEnvironment(FontEnvironment(dir));
+      pango.start(QStringLiteral("pango-view"),
+                  {QStringLiteral("-q"), QStringLiteral("--font=Matrix, 12"),
+                   QStringLiteral("--width=1"), QStringLiteral("--wrap=word"),
+                   QStringLiteral("--serialize-to=") + json,
+                   QStringLiteral("--output=") + dir.filePath(QStringLiteral("layout.png")),
+                   QStringLiteral("--text=") + QString::fromStdString(symbol)});
+      ASSERT_TRUE(pango.waitForFinished(30000) && pango.exitCode() == 0)
+          << "pango-view: " << pango.readAllStandardError().toStdString();
+      QFile file(json);
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      const nlohmann::json layout = nlohmann::json::parse(file.readAll().toStdString());
+      std::vector<std::size_t> starts{0};
+      for (std::size_t at = symbol.find('\n'); at != std::string::npos; at = symbol.find('\n', at + 1))
+        starts.push_back(at + 1);
+      std::vector<std::size_t> lines;
+      for (const nlohmann::json& line : layout["output"]["lines"])
+        lines.push_back(line["start-index"].get<std::size_t>());
+      EXPECT_EQ(lines, starts) << "Pango broke a row in a column of 1 pt";
+    }
+  } else {
+    std::cout << "[  SKIPPED ] Pango: needs pango-view (pango1.0-tools)\n";
+  }
+
+  const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+  if (chromium.isEmpty()) {
+    std::cout << "[  SKIPPED ] Chromium: needs chromium\n";
+    return;
+  }
+  // each crossed row in a box 1 px wide, in both wrappings; the page lists
+  // where each box starts a line, by code point
+  const QStringList wrappings{QString(), QStringLiteral("word-break: break-all;")};
+  QString page = QStringLiteral(
+      "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><style>div { font: 24pt Matrix; "
+      "width: 1px; line-height: 1; }</style></head><body>");
+  for (const QString& wrapping : wrappings)
+    for (const TRow& row : crossed)
+      page += QStringLiteral("<div style=\"%1\">%2</div>").arg(wrapping, row.Text);
+  page += QStringLiteral(
+      "<pre id=\"breaks\"></pre><script>document.fonts.ready.then(() => {"
+      "  const out = [];"
+      "  for (const box of document.querySelectorAll('div')) {"
+      "    const text = box.firstChild, starts = [];"
+      "    let top = null, at = 0, index = 0;"
+      "    for (const c of text.data) {"
+      "      const range = document.createRange();"
+      "      range.setStart(text, at); range.setEnd(text, at + c.length);"
+      "      const y = Math.round(range.getClientRects()[0].top);"
+      "      if (top !== null && y !== top) starts.push(index);"
+      "      top = y; at += c.length; ++index;"
+      "    }"
+      "    out.push('breaks:' + starts.join(' ') + ';');"
+      "  }"
+      "  document.getElementById('breaks').textContent = out.join('\\n');"
+      "});</script></body></html>");
+  const QString html = dir.filePath(QStringLiteral("breaks.html"));
+  ASSERT_TRUE(WriteFile(html, page.toUtf8()));
+  QProcess browser;
+  browser.setProcessEnvironment(FontEnvironment(dir));
+  browser.start(chromium, {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+                           QStringLiteral("--disable-gpu"),
+                           QStringLiteral("--user-data-dir=") + dir.filePath(QStringLiteral("c")),
+                           QStringLiteral("--virtual-time-budget=10000"),
+                           QStringLiteral("--dump-dom"), QStringLiteral("file://") + html});
+  ASSERT_TRUE(browser.waitForFinished(120000)) << "chromium did not finish";
+  const QString dom = QString::fromUtf8(browser.readAllStandardOutput());
+  std::vector<QStringList> breaks;
+  static const QRegularExpression listed(QStringLiteral("breaks:([0-9 ]*);"));
+  for (const QRegularExpressionMatch& m : listed.globalMatch(dom))
+    breaks.push_back(m.captured(1).split(u' ', Qt::SkipEmptyParts));
+  ASSERT_EQ(breaks.size(), std::size_t(wrappings.size()) * crossed.size())
+      << "the page gave no line breaks to read";
+  // a line may start at a piece only after a blank cell, where Chromium
+  // breaks with or without it
+  for (std::size_t i = 0; i < breaks.size(); ++i) {
+    const TRow& row = crossed[i % crossed.size()];
+    const QList<uint> codes = row.Text.toUcs4();
+    for (const QString& start : breaks[i])
+      for (int piece : row.Pieces)
+        EXPECT_TRUE(start.toInt() != piece + 1 &&
+                    (start.toInt() != piece || (piece > 0 && codes[piece - 1] == 0x2800)))
+            << "Chromium (" << wrappings[qsizetype(i / crossed.size())].toStdString()
+            << ") breaks a row at the cross's piece at " << piece << ", the line at "
+            << start.toStdString() << ": " << row.Text.toStdString();
+  }
 }
 
 // A web label page: the bare strings in an HTML page with the default white
