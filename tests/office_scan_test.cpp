@@ -35,6 +35,7 @@
 #include "fonts/faces.h"
 #include "tests/batch_run.h"
 #include "tests/font_environment.h"
+#include "tests/ink_crop.h"
 #include "tests/payload_rows.h"
 #include "tests/scan.h"
 #include "tests/windows_fixture.h"
@@ -379,12 +380,21 @@ void Count(TReads& reads, const std::string& label, const char* reader, bool fou
 void ExpectScans(const TSymbol& s, const QImage& image, TTally* tally = nullptr) {
   TTally local{"", {}, {}};
   TTally& t = tally != nullptr ? *tally : local;
-  const TScan scan = ScanImage(image, s.Format);
+  // a Data Matrix of a few hundred pixels on a whole page is found only
+  // in the box of its ink
+  const TScan scan = ScanImage(
+      s.Format == BarcodeFormat::DataMatrix
+          ? CroppedToInk(image.convertToFormat(QImage::Format_Grayscale8))
+          : image,
+      s.Format);
   Count(t.ZXing, s.Label, "ZXing", scan.Found, scan.Text, s.Data);
   if (scan.Found && s.Label.find("ean128") != std::string::npos) {
     EXPECT_EQ(scan.SymbologyIdentifier, "]C1") << "not GS1-128";
   }
-  if (tally == nullptr) return;
+  if (scan.Found && s.Label.starts_with("securpharm")) {
+    EXPECT_EQ(scan.SymbologyIdentifier == "]d2", s.Data.starts_with("01")) << "GS1 or not";
+  }
+  if (tally == nullptr || s.Format == BarcodeFormat::DataMatrix) return;  // zbar reads none
   const std::optional<std::string> zbar = ZbarRead(image);
   ASSERT_TRUE(zbar.has_value()) << "zbarimg did not run";
   // zbar reads UPC-A as the EAN-13 it is part of, and a GS1-128 symbol's
@@ -596,10 +606,10 @@ void PrintWithChromium(const QString& chromium, const QTemporaryDir& dir, const 
   ASSERT_TRUE(QFileInfo::exists(pdf)) << browser.readAllStandardError().toStdString();
 }
 
-// QR Code strings, their rows joined by LF, set line under line in the
-// matrix face: in Writer (ODF to PDF, read at 300 and 600 dpi) with single
-// line spacing, in Pango, and in a page printed by Chromium with a line
-// height of half an em. At 9.6 pt a module is 5 dots at 300 dpi (10 at 600)
+// QR Code and Data Matrix strings, their rows joined by LF, set line under
+// line in the matrix face: in Writer (ODF to PDF, read at 300 and 600 dpi)
+// with single line spacing, in Pango, and in a page printed by Chromium
+// with a line height of half an em. At 9.6 pt a module is 5 dots at 300 dpi (10 at 600)
 // and a cell's advance 10 pixels in Pango at 300 dpi, which rounds each
 // advance to a whole pixel; Chromium puts each line on a whole CSS pixel,
 // so there the size is a multiple of 1.5 pt (10.5 pt: lines of 7 px).
@@ -616,6 +626,11 @@ std::vector<TSymbol> MatrixSymbols(double points) {
       {TSymbology::SwissQr,
        "CH5800791123000889012\tRobert Schneider AG\tRue du Lac\t1268\t2501\tBiel\tCH\t199.95\t"
        "CHF\t\t\t\t\t\t\tRF18539007547034"},
+      // GS1 Digital Link's example; the IFA's PPN example in both forms of
+      // a securPharm pack, which zbar does not read (Data Matrix)
+      {TSymbology::Gs1DigitalLink, "(01)09520123456788(21)12345(10)ABC1(17)180426"},
+      {TSymbology::SecurPharm, "03752864\t12345ABCD\t270600\t12345ABCDEF98765"},
+      {TSymbology::SecurPharm, "03752864\t12345ABCD\t270600\t12345ABCDEF98765\tGS1"},
   };
   std::vector<TSymbol> symbols;
   for (const auto& [symbology, entry] : entries) {
@@ -633,10 +648,20 @@ std::vector<TSymbol> MatrixSymbols(double points) {
     if (symbology == TSymbology::SwissQr)
       data = "SPC\n0200\n1\nCH5800791123000889012\nS\nRobert Schneider AG\nRue du Lac\n1268\n2501\n"
              "Biel\nCH\n\n\n\n\n\n\n\n199.95\nCHF\n\n\n\n\n\n\n\nSCOR\nRF18539007547034\n\nEPD";
+    if (symbology == TSymbology::Gs1DigitalLink)
+      data = "https://id.gs1.org/01/09520123456788/10/ABC1/21/12345?17=180426";
+    if (symbology == TSymbology::SecurPharm)
+      data = entry.ends_with("GS1")
+                 ? "0104150037528643172706001012345ABCD\x1D" "2112345ABCDEF98765"
+                 : "[)>\x1E" "06\x1D" "9N110375286414\x1D" "1T12345ABCD\x1D" "D270600\x1D"
+                   "S12345ABCDEF98765\x1E\x04";
     symbols.push_back({std::string(SymbologyName(symbology)) + "-" + std::to_string(symbols.size()),
                        QString::fromUtf8(o.BarText.data(), static_cast<qsizetype>(o.BarText.size())),
                        QString::fromUtf8(o.FontName.data(), static_cast<qsizetype>(o.FontName.size())),
-                       points, BarcodeFormat::QRCode, data});
+                       points,
+                       symbology == TSymbology::SecurPharm ? BarcodeFormat::DataMatrix
+                                                           : BarcodeFormat::QRCode,
+                       data});
   }
   return symbols;
 }
@@ -646,14 +671,14 @@ TEST_F(OfficeScan, MatrixSymbolsInWriterPangoAndChromiumScan) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const std::vector<TSymbol> symbols = MatrixSymbols(9.6);
-  ASSERT_EQ(symbols.size(), 6u);
+  ASSERT_EQ(symbols.size(), 9u);
   if (HaveOffice()) {
     const QString writer = dir.filePath(QStringLiteral("matrix.fodt"));
     ASSERT_TRUE(WriteFile(writer, WriterDocument(symbols, true)));
     ConvertToPdf(dir, {writer}, {});
     const QString pdf = dir.filePath(QStringLiteral("matrix.pdf"));
     for (int dpi : {300, 600}) {
-      TTally tally{dpi == 300 ? "Writer QR Code, 300 dpi" : "Writer QR Code, 600 dpi"};
+      TTally tally{dpi == 300 ? "Writer matrix, 300 dpi" : "Writer matrix, 600 dpi"};
       const std::vector<QImage> pages = Pages(pdf, false, dpi);
       ASSERT_EQ(pages.size(), symbols.size()) << "one page per symbol";
       for (std::size_t i = 0; i < symbols.size(); ++i) ExpectScans(symbols[i], pages[i], &tally);
@@ -663,7 +688,7 @@ TEST_F(OfficeScan, MatrixSymbolsInWriterPangoAndChromiumScan) {
     std::cout << "[  SKIPPED ] Writer: needs soffice and pdftoppm\n";
   }
   if (!QStandardPaths::findExecutable(QStringLiteral("pango-view")).isEmpty()) {
-    TTally tally{"Pango QR Code"};
+    TTally tally{"Pango matrix"};
     for (const TSymbol& s : symbols) ExpectScans(s, PangoPicture(dir, s), &tally);
     tally.Report();
   } else {
@@ -678,7 +703,7 @@ TEST_F(OfficeScan, MatrixSymbolsInWriterPangoAndChromiumScan) {
                                 QStringLiteral(" white-space: pre; line-height: 0.5;")),
                       pdf);
     if (::testing::Test::HasFatalFailure()) return;
-    TTally tally{"Chromium QR Code, print"};
+    TTally tally{"Chromium matrix, print"};
     ExpectPagesScan(pdf, printed, &tally);
     tally.Report();
   } else {
