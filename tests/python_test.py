@@ -97,6 +97,22 @@ class Encode(unittest.TestCase):
         with self.assertRaises(ValueError):
             barfont.encode_fields("epcqr", IBAN="BE72\t000000001616")
 
+    def test_the_swiss_cross_and_cross_none_as_the_batch_command_gives_them(self):
+        # the Swiss guidelines' bill with a creditor reference
+        entry = ("CH5800791123000889012\tRobert Schneider AG\tRue du Lac\t1268\t2501\tBiel\tCH"
+                 "\t199.95\tCHF\t\t\t\t\t\t\tRF18539007547034")
+        crossed, bare = (batch("swissqr", o, [entry])[0]["bar_text"] for o in ("", "cross=none"))
+        self.assertNotEqual(crossed, bare)
+        self.assertEqual(barfont.encode("swissqr", entry).bar_text, crossed)
+        self.assertEqual(barfont.encode("swissqr", entry, cross="swiss").bar_text, crossed)
+        self.assertEqual(barfont.encode("swissqr", entry, cross="none").bar_text, bare)
+        fields = {"Konto": "CH5800791123000889012", "Empf\u00e4nger": "Robert Schneider AG",
+                  "Strasse": "Rue du Lac", "Hausnummer": "1268", "PLZ": "2501", "Ort": "Biel",
+                  "Land": "CH", "Betrag": "199.95", "W\u00e4hrung": "CHF",
+                  "Referenz": "RF18539007547034"}
+        self.assertEqual(barfont.encode_fields("swissqr", **fields).bar_text, crossed)
+        self.assertEqual(barfont.encode_fields("swissqr", cross="none", **fields).bar_text, bare)
+
     def test_results_equal_the_batch_command(self):
         groups = {}
         for symbology, options, entry, note in CASES:

@@ -137,6 +137,16 @@ test('valued options as the batch command takes them', () => {
     assert.equal(r.font, b.font);
     assert.deepEqual(r.modules, b.modules);
   }
+  // the Swiss guidelines' bill with a creditor reference, with the cross
+  // (the default) and without
+  const bill = 'CH5800791123000889012\tRobert Schneider AG\tRue du Lac\t1268\t2501\tBiel\tCH' +
+               '\t199.95\tCHF\t\t\t\t\t\t\tRF18539007547034';
+  const crossed = batchJson('swissqr', [bill]).objects[0].bar_text;
+  const bare = batchJson('swissqr', [bill], ['--cross', 'none']).objects[0].bar_text;
+  assert.notEqual(crossed, bare);
+  assert.equal(barfont.encode('swissqr', bill).barText, crossed);
+  assert.equal(barfont.encode('swissqr', bill, { cross: 'swiss' }).barText, crossed);
+  assert.equal(barfont.encode('swissqr', bill, { cross: 'none' }).barText, bare);
   assert.throws(() => barfont.encode('qr', entry, { ecc: 'X' }), /ecc nimmt L, M, Q oder H/);
   assert.throws(() => barfont.encode('code39', 'A', { ecc: 'H' }), /ecc gilt nur/);
 });
