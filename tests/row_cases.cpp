@@ -450,6 +450,10 @@ std::vector<TRowCases> Blocks() {
                 "S12345ABCDEF98765"
                 "\x1E\x04",
                 "the IFA's PPN example; zbar reads no Data Matrix"},
+               {sySecurPharm, "03752864\t12345ABCD\t270600\t12345ABCDEF98765\tGS1",
+                "0104150037528643172706001012345ABCD\x1D"
+                "2112345ABCDEF98765",
+                "the same pack in the GS1 form"},
            }},
       {
           .Symbology = TSymbology::Gs1DigitalLink,
