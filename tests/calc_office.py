@@ -127,6 +127,22 @@ def store_pdf(doc, pdf):
                    (PropertyValue(Name="FilterName", Value="calc_pdf_Export"),))
 
 
+def scan_pages(pdf, prefix, dpi, inches, scan):
+    """The top left `inches` square of each page of `pdf`, where a cell of
+    column A stands, rasterised at `dpi` (grey PGM files named after
+    `prefix`) and read by calc_scan --crop: the pages' files and calc_scan's
+    lines, one a page."""
+    import glob
+
+    band = str(int(inches * dpi))
+    subprocess.run(["pdftoppm", "-r", str(dpi), "-gray", "-x", "0", "-y", "0", "-W", band,
+                    "-H", band, pdf, prefix], check=True)
+    pages = sorted(glob.glob(prefix + "-*.pgm"))
+    lines = subprocess.run([scan, "--crop"] + pages, capture_output=True, text=True,
+                           check=True).stdout.splitlines() if pages else []
+    return pages, lines
+
+
 def published_sizes(docs):
     """The sizes docs/fonts.md gives for matrix symbols in Calc: the bold
     rows of its table."""

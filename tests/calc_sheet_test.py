@@ -34,7 +34,8 @@ import sys
 import tempfile
 import time
 
-from calc_office import Office, install_extension, matrix_cells, published_sizes, store_pdf
+from calc_office import (Office, install_extension, matrix_cells, published_sizes,
+                         scan_pages, store_pdf)
 
 # The faces' names from the table of faces, as the fonts carry them.
 sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "fonts"))
@@ -623,16 +624,10 @@ def print_matrix(office, docs, work, scan, failures):
     pdf = os.path.join(work, "matrix.pdf")
     store_pdf(doc, pdf)
     doc.close(True)
-    # the top left of each page, where the cell stands, at 600 dpi
-    prefix = os.path.join(work, "matrix")
-    subprocess.run(["pdftoppm", "-r", "600", "-gray", "-x", "0", "-y", "0", "-W", "2400",
-                    "-H", "2400", pdf, prefix], check=True)
-    pages = sorted(glob.glob(prefix + "-*.pgm"))
+    pages, lines = scan_pages(pdf, os.path.join(work, "matrix"), 600, 4, scan)
     if len(pages) != len(MATRIX_PRINTS):
         failures.append(f"{len(pages)} pages printed for {len(MATRIX_PRINTS)} matrix cells")
         return
-    lines = subprocess.run([scan, "--crop"] + pages, capture_output=True, text=True,
-                           check=True).stdout.splitlines()
     for (formula, entry, zxing, zbar), page, line in zip(MATRIX_PRINTS, pages, lines):
         parts = line.split(" ", 2)
         if len(parts) < 3 or parts[0] != zxing or json.loads(parts[2]) != entry:
@@ -739,18 +734,12 @@ def print_payloads(office, encode, work, scan, failures):
     doc.close(True)
     zxing_read = zbar_read = 0
     for dpi in (600, 300):
-        prefix = os.path.join(work, f"payloads-{dpi}")
-        # the top left of each page, where the cell stands: the page margin
-        # (2 cm) and the widest symbol (53 modules at 21.6 pt, 2 in)
-        band = str(int(3.2 * dpi))
-        subprocess.run(["pdftoppm", "-r", str(dpi), "-gray", "-x", "0", "-y", "0", "-W", band,
-                        "-H", band, pdf, prefix], check=True)
-        pages = sorted(glob.glob(prefix + "-*.pgm"))
+        # the page margin (2 cm) and the widest symbol (53 modules at
+        # 21.6 pt, 2 in)
+        pages, lines = scan_pages(pdf, os.path.join(work, f"payloads-{dpi}"), dpi, 3.2, scan)
         if len(pages) != len(PAYLOAD_PRINTS):
             failures.append(f"{len(pages)} pages printed for {len(PAYLOAD_PRINTS)} payload cells")
             continue
-        lines = subprocess.run([scan, "--crop"] + pages, capture_output=True, text=True,
-                               check=True).stdout.splitlines()
         for (symbology, fields, options, size, zxing, payload, zbar), page, line in zip(
                 PAYLOAD_PRINTS, pages, lines):
             what = f"BARFONT_{symbology.upper()}({fields[0]}; ...) {options} at {size} pt, {dpi} dpi"
