@@ -75,6 +75,40 @@ TEST(Code128Sets, ShortWayEqualsTheSearchOnAMillion) {
   EXPECT_EQ(differing, 0);
 }
 
+// Every entry of up to 11 characters drawn from a digit and two of upper
+// case, lower case and a control character: each run length and every
+// order of them, where the search's ties (four or five digits inside,
+// where an odd run leaves its odd digit) decide the symbol.
+TEST(Code128Sets, ShortWayEqualsTheSearchOnEveryShortEntry) {
+  int differing = 0;
+  for (const std::string_view alphabet : {"1Aa", "1A\x01", "1a\x01", "9Z\xFF"}) {
+    std::string data;
+    for (std::size_t length = 1; length <= 11; ++length) {
+      data.assign(length, alphabet[0]);
+      // The entries of this length in turn, as numbers in base 3.
+      for (bool more = true; more;) {
+        for (const bool fnc1First : {false, true}) {
+          TCode128Values shortest, searched;
+          ShortestValues(data, fnc1First, shortest);
+          SearchValues(data, fnc1First, searched);
+          if (!Same(shortest, searched) && ++differing <= 5)
+            ADD_FAILURE() << "data " << Hex(data) << (fnc1First ? ", FNC1 first" : "");
+        }
+        more = false;
+        for (char& c : data) {
+          const std::size_t k = alphabet.find(c);
+          c = alphabet[(k + 1) % alphabet.size()];
+          if (k + 1 < alphabet.size()) {
+            more = true;
+            break;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
+
 // The Latin-1 search against the plain one: the same symbol values, start
 // and count on a seeded million, drawn from digits, both halves' letters
 // and punctuation, control characters and lower case, and the upper half's
