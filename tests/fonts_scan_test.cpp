@@ -146,6 +146,9 @@ TEST_F(FontsScan, TableUsesEveryGlyphOfEveryFace) {
       for (char c : outcome.BarText) codes.insert(static_cast<unsigned char>(c));
     }
   }
+  for (const TBarcodeFace* face : kBarcodeFaces)
+    EXPECT_TRUE(used.contains(face->Full.Family))
+        << face->Full.Family << ": no case of the table in it (Scans in tests/row_cases.cpp)";
   ASSERT_EQ(static_cast<int>(used.size()), kBarcodeFontCount);
   for (const auto& [face, codes] : used) {
     const QRawFont raw = QRawFont::fromFont(QFont(QString::fromStdString(face)));

@@ -106,8 +106,11 @@ struct TRowCases {
   // The web page's cases beside the published examples (web_oracle cases).
   std::vector<TRowCase> Page = {};
   std::vector<TFace> Faces = {};
-  // For a row that the window of the other codes lists.
+  // For a row that the window of the other codes lists; also the web
+  // page's on its screens (web_screens, through web_oracle longest) ...
   TLongest Longest = {};
+  // ... unless the page's is another, or the window does not list the row.
+  TLongest PageLongest = {};
 };
 
 // Every block, in the order of kSymbologies.

@@ -74,6 +74,13 @@ export function pageCases() {
   return out.split('\n').filter((l) => l !== '').map((l) => JSON.parse(l));
 }
 
+// Each row's longest entry on the page (Longest or PageLongest in
+// tests/row_cases.cpp).
+export function longestCases() {
+  const out = execFileSync(required('BARFONT_WEB_ORACLE'), ['longest'], { encoding: 'utf8' });
+  return out.split('\n').filter((l) => l !== '').map((l) => JSON.parse(l));
+}
+
 // Every symbol ZXing-C++ reads in each PNG: [{format, text}] per file.
 // With `extended`, Code 39 in full ASCII.
 export function zxing(files, extended = false) {

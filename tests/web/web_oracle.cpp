@@ -2,6 +2,7 @@
 // the Node scripts beside this file:
 //   web_oracle cases          the published examples and the rows' own cases
 //                             for the page, one JSON object a line
+//   web_oracle longest        each row's longest entry on the page, likewise
 //   web_oracle decode [--code39-extended] PNG...
 //                             every linear symbol that ZXing-C++ reads in
 //                             each picture, one JSON object a picture
@@ -78,6 +79,33 @@ int Cases() {
   return 0;
 }
 
+// Each row's longest entry on the page: its block's PageLongest, else its
+// Longest; zbar's reading where the entry is Code 39 full ASCII (the pairs).
+int Longest() {
+  for (const row_cases::TRowCases& block : row_cases::Table()) {
+    const row_cases::TLongest& l =
+        block.PageLongest.Entry.empty() ? block.Longest : block.PageLongest;
+    if (l.Entry.empty()) continue;
+    const TSymbologyRow& registry = RowOf(block.Symbology);
+    nlohmann::json row = {{"symbology", std::string(registry.Name)},
+                          {"entry", registry.Matrix ? l.Entry : Utf8(l.Entry)}};
+    if (l.Decoded.empty()) {
+      row["format"] = nullptr;  // no decoder reads it
+    } else {
+      row["format"] = ZXing::ToString(FormatOf(block.Symbology, l.Decoded));
+      row["decoded"] = l.Decoded;
+    }
+    if (l.Extended) {
+      row["extended"] = true;
+      row["zbarText"] = l.Zbar;
+    }
+    // zbar reads no Data Matrix; it must read nothing of MSI and the rest
+    if (registry.ZbarTypes.empty() && !l.Decoded.empty()) row["zbarReads"] = false;
+    std::cout << row.dump() << '\n';
+  }
+  return 0;
+}
+
 int Decode(int argc, char** argv) {
   int first = 2;
   const bool extended = argc > 2 && std::string(argv[2]) == "--code39-extended";
@@ -134,10 +162,11 @@ int Decode(int argc, char** argv) {
 int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "cases") return Cases();
+  if (command == "longest") return Longest();
   if (command == "decode") {
     QGuiApplication app(argc, argv);  // QImage's format plugins
     return Decode(argc, argv);
   }
-  std::cerr << "usage: web_oracle cases | decode PNG...\n";
+  std::cerr << "usage: web_oracle cases | longest | decode PNG...\n";
   return 2;
 }
