@@ -293,6 +293,25 @@ Module['makeBarfont'] = function () {
     });
   }
 
+  // The valued options, as a form offers them: the key of an options
+  // object, the command line's name, the German label, a list's values
+  // with the names German users see (the values themselves where they have
+  // no German ones) or a number's range, and the default.
+  function valuedOptions() {
+    return registry.valued.map(function (o) {
+      return {
+        key: camel(o.name),
+        name: o.name,
+        label: o.label,
+        values: o.values.slice(),
+        germanValues: (o.germanValues.length > 0 ? o.germanValues : o.values).slice(),
+        min: o.min,
+        max: o.max,
+        default: o.default
+      };
+    });
+  }
+
   // The faces of the table of faces (make_web_fonts.py), the typed ones
   // among them: the family, the WOFF2 file in the package and a data:
   // address of it, which loads wherever a bundler puts the module, the
@@ -331,5 +350,5 @@ Module['makeBarfont'] = function () {
   if (!length || !result) throw new RangeError('barfont: kein Speicher');
   symbologies().forEach(function (s) { remember(s.name); });
   return { encode: encode, encodeFields: encodeFields, face: face, symbologies: symbologies,
-           faces: faces, version: version, cssUrl: cssUrl() };
+           valuedOptions: valuedOptions, faces: faces, version: version, cssUrl: cssUrl() };
 };

@@ -2,8 +2,9 @@
 // as the user types, the bare string and a formatted copy, and a print at a
 // size from the print-size table. Everything it shows comes from barfont's
 // encoders in barfont_page.js; the query (?s=NAME&d=DATA&demo=1&post=1
-// &check-digit=1, NAME as symbologies() gives it) presets it, and the link
-// below the symbol carries the current state in that form.
+// &check-digit=1, NAME as symbologies() gives it, and a valued option by
+// its command-line name where it is not the default: &ecc=H) presets it,
+// and the link below the symbol carries the current state in that form.
 //
 // The module is ready once its script has run, and the faces come with it
 // as data, so the page draws its symbol while it loads: a print started
@@ -48,7 +49,54 @@
       if (takes) result[key] = boxes[key].checked;
     });
     if (info.options.indexOf('pad') >= 0) result.pad = true;
+    valued.forEach(function (v) {
+      var takes = info.valued.indexOf(v.info.key) >= 0;
+      v.label.hidden = !takes;
+      var value = valueOf(v);
+      if (takes && value !== null && String(value) !== v.info.default) result[v.info.key] = value;
+    });
     return result;
+  }
+
+  // A valued control's value as encode() takes it; null for a number
+  // outside its range, which leaves the default in effect.
+  function valueOf(v) {
+    if (v.info.values.length > 0) return v.info.values.indexOf(v.control.value) >= 0 ? v.control.value : null;
+    var n = Number(v.control.value);
+    return Number.isInteger(n) && n >= v.info.min && n <= v.info.max ? n : null;
+  }
+
+  // The valued options, each under its German label: a list of its values
+  // by their German names, or a number in its range.
+  var valued = [];
+  function makeValued() {
+    var box = $('valued');
+    api.valuedOptions().forEach(function (o) {
+      var label = document.createElement('label');
+      var control;
+      if (o.values.length > 0) {
+        control = document.createElement('select');
+        o.values.forEach(function (value, i) {
+          var option = document.createElement('option');
+          option.value = value;
+          option.textContent = o.germanValues[i];
+          control.appendChild(option);
+        });
+      } else {
+        control = document.createElement('input');
+        control.type = 'number';
+        control.min = String(o.min);
+        control.max = String(o.max);
+      }
+      control.id = 'valued-' + o.name;
+      control.value = o.default;
+      control.addEventListener('input', edited);
+      label.appendChild(document.createTextNode(o.label + ' : '));
+      label.appendChild(control);
+      label.hidden = true;
+      box.appendChild(label);
+      valued.push({ info: o, label: label, control: control });
+    });
   }
 
   var faceByFamily = {};
@@ -80,6 +128,9 @@
     params.set('s', info.name);
     params.set('d', entry.value);
     Object.keys(QUERY).forEach(function (key) { if (opts[key]) params.set(QUERY[key], '1'); });
+    valued.forEach(function (v) {
+      if (opts[v.info.key] !== undefined) params.set(v.info.name, String(opts[v.info.key]));
+    });
     return '?' + params.toString();
   }
 
@@ -334,6 +385,7 @@
       option.title = s.germanHelp;
       symbology.appendChild(option);
     });
+    makeValued();
     var params = new URLSearchParams(location.search);
     symbology.selectedIndex = 0;
     if (params.has('s')) {
@@ -350,6 +402,10 @@
     Object.keys(boxes).forEach(function (key) {
       var value = params.get(QUERY[key]);
       boxes[key].checked = value === '1' || value === 'true';
+    });
+    valued.forEach(function (v) {
+      if (params.has(v.info.name)) v.control.value = params.get(v.info.name);
+      if (valueOf(v) === null) v.control.value = v.info.default;
     });
     entry.addEventListener('input', function () { fieldsOf = null; edited(); });
     symbology.addEventListener('change', edited);

@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { test } from 'node:test';
 
-import { batchFlags, batchJson, importInstalled } from './common.mjs';
+import { batchFlags, batchJson, importInstalled, registry } from './common.mjs';
 
 const { barfont, dir } = await importInstalled();
 
@@ -327,4 +327,23 @@ test('encodeFields() joins the fields by their German names, as one entry of tab
   assert.throws(() => barfont.encodeFields('epcqr', { Kontonummer: '1' }), TypeError);
   assert.throws(() => barfont.encodeFields('epcqr', { IBAN: 'BE72\t1' }), RangeError);
   assert.throws(() => barfont.encodeFields('qr', { Text: '1' }), RangeError);
+});
+
+test('valuedOptions(): the keys and values encode() takes, under their German labels', () => {
+  const options = barfont.valuedOptions();
+  const taken = new Set(barfont.symbologies().flatMap((s) => s.valued));
+  assert.deepEqual(new Set(options.map((o) => o.key)), taken);
+  const samples = Object.fromEntries(registry().symbologies.map((s) => [s.name, s.sample]));
+  for (const o of options) {
+    const row = barfont.symbologies().find((s) => s.valued.includes(o.key));
+    const values = o.values.length > 0 ? o.values : [o.min, o.max];
+    assert.equal(o.germanValues.length, o.values.length, o.key);
+    assert.ok(!o.label.includes('&'), o.label);
+    for (const value of [...values, o.default])
+      barfont.encode(row.name, samples[row.name], { [o.key]: value });  // throws for a value it refuses
+  }
+  assert.deepEqual(options.find((o) => o.key === 'cross'),
+                   { key: 'cross', name: 'cross', label: 'Schweizerkreuz', values: ['swiss', 'none'],
+                     germanValues: ['mit', 'ohne'], min: 0, max: 0, default: 'swiss' });
+  assert.equal(options.find((o) => o.key === 'qrVersion').label, 'Mindestversion');
 });

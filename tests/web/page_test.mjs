@@ -11,7 +11,7 @@ import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
 
 import { Browser } from './chromium.mjs';
-import { importPackage, pageDir, pageCases, rasterise, sameRead, scratch, zbar,
+import { importPackage, pageDir, pageCases, rasterise, registry, sameRead, scratch, zbar,
          zbarExpected, zxing } from './common.mjs';
 
 const QUERY = { demo: 'demo', post: 'post', checkDigit: 'check-digit' };
@@ -251,4 +251,29 @@ test('"Formatiert kopieren": the string in its face and size as HTML, and as tex
   })()`);
   assert.deepEqual(parsed, [[r.barText, r.font, `${r.size}pt`, 'pre'],
                             ['A<B&C', 'Arial', '10pt', 'pre']]);
+});
+
+test('a valued option: under its German label, its values by their German names', async () => {
+  const barfont = await importPackage();
+  const sample = registry().symbologies.find((s) => s.name === 'swissqr').sample;
+  await tab.goto(page + '?s=swissqr&d=' + encodeURIComponent(sample));
+  await shownFor(sample);
+  const offered = () => tab.evaluate(`[...document.querySelectorAll('#valued label')]
+    .filter((l) => !l.hidden)
+    .map((l) => [l.firstChild.data.trim(), [...l.querySelectorAll('option')].map((o) => o.textContent)])`);
+  assert.deepEqual(await offered(), [['Schweizerkreuz :', ['mit', 'ohne']]]);
+  await tab.evaluate(`(() => { const c = document.getElementById('valued-cross');
+    c.value = 'none'; c.dispatchEvent(new Event('input')); })()`);
+  await tab.waitFor("new URL(document.getElementById('link').href).searchParams.get('cross') === 'none'");
+  const s = await shown();
+  assert.equal(s.bar, barfont.encode('swissqr', sample, { cross: 'none' }).barText);
+  assert.notEqual(s.bar, barfont.encode('swissqr', sample).barText);
+  // the address presets it: a QR Code at level H, the other options at
+  // their defaults and out of the link
+  await tab.goto(page + '?s=qr&d=x&ecc=H');
+  const qr = await shownFor('x');
+  assert.deepEqual((await offered()).map(([label]) => label), ['Fehlerkorrektur :', 'Mindestversion :', 'ECI :']);
+  assert.equal(qr.bar, barfont.encode('qr', 'x', { ecc: 'H' }).barText);
+  assert.equal(await tab.evaluate("new URL(document.getElementById('link').href).search"),
+               '?s=qr&d=x&ecc=H');
 });

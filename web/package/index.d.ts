@@ -124,6 +124,27 @@ export function face(symbology: string, options?: EncodeOptions): string;
 
 export function symbologies(): SymbologyInfo[];
 
+export interface ValuedOptionInfo {
+  /** Its key in EncodeOptions: "ecc", "qrVersion" ... */
+  key: keyof EncodeOptions;
+  /** barfont-encode's name of it: "ecc", "qr-version" ... */
+  name: string;
+  /** Its German label, as barfont's window shows it: "Fehlerkorrektur". */
+  label: string;
+  /** A list's values, as encode() takes them; empty for a number. */
+  values: string[];
+  /** The same values as German users see them, in the same order. */
+  germanValues: string[];
+  /** A number's range; 0 and 0 for a list. */
+  min: number;
+  max: number;
+  /** The value that holds where none is given. */
+  default: string;
+}
+
+/** Every option that takes a value, in the order of symbologies()' valued. */
+export function valuedOptions(): ValuedOptionInfo[];
+
 export function faces(): FaceInfo[];
 
 /** The version of barfont's library, which is the package's. */
@@ -138,6 +159,7 @@ export interface Barfont {
   encodeFields: typeof encodeFields;
   face: typeof face;
   symbologies: typeof symbologies;
+  valuedOptions: typeof valuedOptions;
   faces: typeof faces;
   version: typeof version;
   cssUrl: string;

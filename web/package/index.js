@@ -17,7 +17,7 @@ const instance = {};
 createBarfont(instance);
 const api = instance.makeBarfont();
 
-export const { encode, encodeFields, face, symbologies, faces, version, cssUrl } = api;
+export const { encode, encodeFields, face, symbologies, valuedOptions, faces, version, cssUrl } = api;
 
 // For code that awaits a module's start: the package itself, resolved.
 export const ready = Promise.resolve(api);

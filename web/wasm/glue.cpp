@@ -3,6 +3,7 @@
 // once and kept for the module's life (the faces come from the table of
 // faces itself, web/make_web_fonts.py); and a text quoted as the library's
 // messages quote one, for the messages the JavaScript side gives itself.
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,22 @@
 
 namespace {
 
-// {"options":[{"name":"demo","bit":1}, ...], "valued":[{"name":"ecc"}, ...],
+// The words of `text` as a JSON array, each by `quoted`.
+std::string Words(std::string_view text, std::string (*quoted)(std::string_view)) {
+  std::string out = "[";
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    out += (out.size() > 1 ? "," : "") + quoted(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return out + "]";
+}
+
+// {"options":[{"name":"demo","bit":1}, ...],
+//  "valued":[{"name":"ecc","label":the window's German label without its
+//             "&","values":[a list's values],"germanValues":[the same in
+//             German, or none],"min":1,"max":40 (a number's range, else 0),
+//             "default":"M"}, ...],
 //  "symbologies":[{"name":...,"help":...,"displayName":...,"germanHelp":...,
 //                  "options":1,"valued":bits of "valued","matrix":false,
 //                  "fields":[the German names of an entry's fields]}, ...]}:
@@ -32,8 +48,23 @@ std::string SymbologiesJson() {
   out += R"(],"valued":[)";
   for (std::size_t i = 0; i < kValuedOptions.size(); ++i) {
     if (i > 0) out += ',';
+    const TValuedOptionRow& o = kValuedOptions[i];
+    std::string label(o.GermanLabel);
+    label.erase(label.find('&'), 1);  // a label has one (ValuedOptionsAreWellFormed)
     out += R"({"name":)";
-    out += JsonUtf8String(kValuedOptions[i].Name);
+    out += JsonUtf8String(o.Name);
+    out += R"(,"label":)";
+    out += JsonString(label);
+    out += R"(,"values":)";
+    out += Words(o.Values, JsonUtf8String);
+    out += R"(,"germanValues":)";
+    out += Words(o.GermanValues, JsonString);
+    out += R"(,"min":)";
+    out += std::to_string(o.Min);
+    out += R"(,"max":)";
+    out += std::to_string(o.Max);
+    out += R"(,"default":)";
+    out += JsonUtf8String(o.Default);
     out += '}';
   }
   out += R"(],"symbologies":[)";
