@@ -14,7 +14,7 @@ gtest_discover_tests(barfont_test_windows
 # The displays in our fonts, decoded.
 add_executable(barfont_test_windows_scan windows_scan_test.cpp windows_gs1_test.cpp
   windows_export_test.cpp)
-target_link_libraries(barfont_test_windows_scan PRIVATE barfont_windows barfont_scan
+target_link_libraries(barfont_test_windows_scan PRIVATE barfont_windows barfont_scan barfont_test_rows
   barfont_qt_test_main)
 add_dependencies(barfont_test_windows_scan barfont_fonts)
 gtest_discover_tests(barfont_test_windows_scan
