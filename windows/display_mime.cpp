@@ -180,9 +180,14 @@ QString Html(const std::vector<TLine>& lines) {
   for (const TLine& line : lines) {
     // A symbol's rows as preformatted lines: a paragraph's line spacing
     // is the face's own in a browser, but 115 % in Writer's body text,
-    // which opens a seam under every row.
-    const QString tag = HoldsRows(line) ? QStringLiteral("pre") : QStringLiteral("p");
-    html += u'<' + tag + QStringLiteral(" style=\"margin:0; white-space:pre-wrap; font-family:'") +
+    // which opens a seam under every row. And never wrapped: a browser
+    // breaks a row after any blank cell (U+2800) in a box narrower than
+    // the symbol.
+    const bool rows = HoldsRows(line);
+    const QString tag = rows ? QStringLiteral("pre") : QStringLiteral("p");
+    html += u'<' + tag + QStringLiteral(" style=\"margin:0; white-space:") +
+            (rows ? QStringLiteral("pre") : QStringLiteral("pre-wrap")) +
+            QStringLiteral("; font-family:'") +
             HtmlEscaped(line.Face) + QStringLiteral("'; font-size:") +
             QString::number(line.PointSize) + QStringLiteral("pt;") +
             (line.Centred ? QStringLiteral(" text-align:center;") : QString()) +
