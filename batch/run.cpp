@@ -27,6 +27,7 @@ class TBatch final : public TLineSink {
         // Plain output is barcode strings alone; JSON and CSV are written in
         // UTF-8, as the strings of the two-dimensional symbologies are.
         Matrix(RowOf(options.Barcode.Symbology).Matrix),
+        PlainLines(!options.Json && !options.Csv && !Matrix),
         Out(out_fd, options.Json || options.Csv || options.Raw || Matrix ? nullptr : &kBarTextToUtf8,
             io),
         Err(err_fd, nullptr, io) {}
@@ -110,10 +111,21 @@ class TBatch final : public TLineSink {
     return true;
   }
 
-  // One entry, Windows-1252 (UTF-8 for a two-dimensional symbology).
+  // One entry, Windows-1252 (UTF-8 for a two-dimensional symbology). The
+  // common line, a plain string as it came, is written here; every other
+  // goes through Write, out of line, so that this one saves few registers.
   void Entry(std::string_view entry) {
     ++LineNo;
     Encode(entry, Opt.Barcode, Outcome);
+    if (PlainLines && Outcome.Kind == eoBarcode && !Outcome.EntryChanged) {
+      Out.Append(Outcome.BarText);
+      Out.Put('\n');
+      return;
+    }
+    Write(entry);
+  }
+
+  [[gnu::noinline]] void Write(std::string_view entry) {
     if (Outcome.Kind != eoBarcode) Failed = true;
     if (Opt.Json && Matrix) {
       Out.Append(Json.MatrixOutcome(entry, Outcome));
@@ -238,6 +250,7 @@ class TBatch final : public TLineSink {
 
   const TBatchOptions& Opt;
   const bool Matrix;      // the symbology takes and gives UTF-8, its strings several lines
+  const bool PlainLines;  // a string is one line of plain output
   TOutput Out;            // Windows-1252, converted on writing unless --raw; JSON in UTF-8
   TOutput Err;            // UTF-8
   std::string Converted;  // a piece of input in Windows-1252
