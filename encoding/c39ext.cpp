@@ -57,13 +57,24 @@ char Code39CheckChar(std::string_view symbolChars) {
   return charmap::kCode39Data[static_cast<std::size_t>(sum % 43)];
 }
 
-void Encode39Check(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out) {
-  Encode39(entry, options.Demo, out);
-  if (out.Kind != eoBarcode || !options.CheckDigit) return;
+namespace {
+
+// Out of line, so that a symbol without its check digit goes straight on
+// to Encode39 and saves no registers for this.
+[[gnu::noinline]] void Encode39WithCheck(std::string_view entry, bool demo, TEncodeOutcome& out) {
+  Encode39(entry, demo, out);
+  if (out.Kind != eoBarcode) return;
   // before the stop character, and on the readable line
   const char check = Code39CheckChar(entry);
   out.BarText.insert(out.BarText.end() - 1, check);
   out.PlainLine += check;
+}
+
+}  // namespace
+
+void Encode39Check(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out) {
+  if (options.CheckDigit) return Encode39WithCheck(entry, options.Demo, out);
+  Encode39(entry, options.Demo, out);
 }
 
 void Encode39Ext(std::string_view entry, const TSymbologyOptions& options, TEncodeOutcome& out) {
