@@ -45,6 +45,18 @@ const TExportCase kCases[] = {
        b = p.Auswahl.Code128;
      },
      "(01)09501101530003(10)AB1", BarcodeFormat::Code128, "0109501101530003" "10AB1"},
+    {"Interleaved2of5Window",
+     [](TProgram& p, QPushButton*& b) {
+       p.Form2of5.PostFont->setChecked(false);
+       b = p.Auswahl.code25;
+     },
+     "1234567890123456789012345", BarcodeFormat::ITF, "12345678901234567890123450"},
+    {"Code128CWindow",
+     [](TProgram& p, QPushButton*& b) {
+       p.Form128.c128c->setChecked(true);
+       b = p.Auswahl.Code128;
+     },
+     "98765432109876543210", BarcodeFormat::Code128, "98765432109876543210"},
     {"Ean13", [](TProgram& p, QPushButton*& b) { b = p.Auswahl.Button1; }, "400638133393",
      BarcodeFormat::EAN13, "4006381333931"},
     {"IsbnAddOn",
