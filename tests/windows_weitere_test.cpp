@@ -10,6 +10,9 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "encoding/epc_qr.h"
 #include "encoding/payload_fields.h"
@@ -186,13 +189,23 @@ TEST_F(WeitereTest, AValuedOptionShowsItsGermanValuesAndEncodesWithTheValue) {
   QTest::keyClick(&shape, Qt::Key_Down);  // rechteckig
   Settle();
   EXPECT_EQ(shape.currentText(), u"rechteckig");
-  // the Swiss cross likewise: "mit" and "ohne" for swiss and none
-  const QComboBox& cross = *w.Valued[voCross].List;
-  ASSERT_EQ(cross.count(), 2);
-  EXPECT_EQ(cross.itemText(0), u"mit");
-  EXPECT_EQ(cross.itemData(0).toString(), u"swiss");
-  EXPECT_EQ(cross.itemText(1), u"ohne");
-  EXPECT_EQ(cross.itemData(1).toString(), u"none");
+  // the other lists with German names likewise, each item's data the value
+  const struct {
+    TValuedOption Option;
+    std::vector<std::pair<std::string, std::string>> Items;  // shown, value
+  } lists[] = {
+      {voCross, {{"mit", "swiss"}, {"ohne", "none"}}},
+      {voEci, {{"26", "26"}, {"ohne", "none"}}},
+      {voBearers, {{"oben-unten", "top-bottom"}, {"Rahmen", "frame"}}},
+  };
+  for (const auto& list : lists) {
+    const QComboBox& box = *w.Valued[list.Option].List;
+    ASSERT_EQ(box.count(), static_cast<int>(list.Items.size())) << list.Option;
+    for (int i = 0; i < box.count(); ++i) {
+      EXPECT_EQ(box.itemText(i).toStdString(), list.Items[i].first) << list.Option;
+      EXPECT_EQ(box.itemData(i).toString().toStdString(), list.Items[i].second) << list.Option;
+    }
+  }
   TSymbologyOptions rect{.Symbology = TSymbology::DataMatrix};
   ASSERT_TRUE(SetValue(rect.Values, voShape, "rect"));
   EXPECT_EQ(w.Shown().BarText, Encode("Barfont", rect).BarText);

@@ -272,7 +272,8 @@ test('a valued option: under its German label, its values by their German names'
   // their defaults and out of the link
   await tab.goto(page + '?s=qr&d=x&ecc=H');
   const qr = await shownFor('x');
-  assert.deepEqual((await offered()).map(([label]) => label), ['Fehlerkorrektur :', 'Mindestversion :', 'ECI :']);
+  assert.deepEqual(await offered(), [['Fehlerkorrektur :', ['L', 'M', 'Q', 'H']], ['Mindestversion :', []],
+                                     ['ECI :', ['26', 'ohne']]]);
   assert.equal(qr.bar, barfont.encode('qr', 'x', { ecc: 'H' }).barText);
   assert.equal(await tab.evaluate("new URL(document.getElementById('link').href).search"),
                '?s=qr&d=x&ecc=H');
