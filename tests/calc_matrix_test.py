@@ -22,9 +22,9 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from calc_office import Office, matrix_cells, published_sizes, store_pdf  # noqa: E402
+from calc_office import (Office, matrix_cells, published_sizes, require_office,  # noqa: E402
+                         skip, store_pdf)
 
-SKIP = 77
 # Entries of 5 to 300 characters: QR Code versions 1 to 13, Data Matrix
 # 12 x 12 to 64 x 64.
 LONG = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-./ "
@@ -37,11 +37,6 @@ TOLERANCE = 1.0
 # The matrix faces' module, 1/8 em, and the overlap of a dark module
 # beyond its cell, 20 of 2048 units (fonts/faces.py).
 MODULE_EM, OVERLAP_EM = 1 / 8, 20 / 2048
-
-
-def skip(reason):
-    print(f"SKIPPED: {reason}")
-    sys.exit(SKIP)
 
 
 def strings(encode, symbology, entries):
@@ -140,13 +135,7 @@ def main():
     for option in ("--encode", "--fonts", "--scan", "--docs"):
         parser.add_argument(option, required=True)
     args = parser.parse_args()
-    try:
-        import uno  # noqa: F401
-    except ImportError:
-        skip("needs LibreOffice's Python bridge (python3-uno)")
-    for tool in ("soffice", "pdftoppm"):
-        if shutil.which(tool) is None:
-            skip(f"needs {tool}")
+    require_office(("soffice", "pdftoppm"))
     sizes = published_sizes(args.docs)
     failures = [] if sizes else ["docs/fonts.md publishes no size for Calc"]
     work = tempfile.mkdtemp(prefix="barfont-calc-matrix-")

@@ -5,7 +5,28 @@ import os
 import re
 import shutil
 import subprocess
+import sys
 import time
+
+# The exit code CTest reads as a skipped test (SKIP_RETURN_CODE).
+SKIP = 77
+
+
+
+def skip(reason):
+    print(f"SKIPPED: {reason}")
+    sys.exit(SKIP)
+
+
+def require_office(tools):
+    """Skips the test unless Python reaches UNO and every one of tools is on PATH."""
+    try:
+        import uno  # noqa: F401
+    except ImportError:
+        skip("needs LibreOffice's Python bridge (python3-uno)")
+    for tool in tools:
+        if shutil.which(tool) is None:
+            skip(f"needs {tool}")
 
 
 class Office:

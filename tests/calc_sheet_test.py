@@ -35,7 +35,7 @@ import tempfile
 import time
 
 from calc_office import (Office, install_extension, matrix_cells, published_sizes,
-                         scan_pages, store_pdf)
+                         require_office, scan_pages, skip, store_pdf)
 
 # The faces' names from the table of faces, as the fonts carry them.
 sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "fonts"))
@@ -47,7 +47,6 @@ import make_xcu  # noqa: E402
 
 FACES = {pair.key: pair for pair in face_table.FACE_PAIRS}
 
-SKIP = 77
 ERR_ILLEGAL_ARGUMENT = 502  # Calc's "Err:502", invalid argument
 ERR_NOT_AVAILABLE = 32767  # Calc's "#N/A"
 
@@ -284,11 +283,6 @@ def cover_rows(rows, valued, failures):
     missing = [r["name"] for r in rows if r["name"] not in covered]
     if missing:
         failures.append("no case of a function for " + ", ".join(missing))
-
-
-def skip(reason):
-    print(f"SKIPPED: {reason}")
-    sys.exit(SKIP)
 
 
 def batch(encode, symbology, options, entries):
@@ -820,13 +814,7 @@ def main():
     if args.sanitized:
         skip("the add-in's libbarfont is built with the sanitizers, whose runtime "
              "LibreOffice does not load; the plain build runs this test")
-    try:
-        import uno  # noqa: F401
-    except ImportError:
-        skip("needs LibreOffice's Python bridge (python3-uno)")
-    for tool in ("soffice", "unopkg", "pdftoppm", "zbarimg"):
-        if shutil.which(tool) is None:
-            skip(f"needs {tool}")
+    require_office(("soffice", "unopkg", "pdftoppm", "zbarimg"))
     if not os.path.isdir(GERMAN_LANGPACK):
         skip("needs LibreOffice in German (libreoffice-l10n-de)")
 

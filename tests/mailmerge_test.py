@@ -19,16 +19,10 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from calc_office import Office  # noqa: E402
+from calc_office import Office, require_office, skip  # noqa: E402
 
-SKIP = 77
 RECORDS = 100
 SOURCE = "BarfontSerienbrief"
-
-
-def skip(reason):
-    print(f"SKIPPED: {reason}")
-    sys.exit(SKIP)
 
 
 def records():
@@ -118,13 +112,7 @@ def main():
     for option in ("--encode", "--fonts", "--scan"):
         parser.add_argument(option, required=True)
     args = parser.parse_args()
-    try:
-        import uno  # noqa: F401
-    except ImportError:
-        skip("needs LibreOffice's Python bridge (python3-uno)")
-    for tool in ("soffice", "pdftoppm"):
-        if shutil.which(tool) is None:
-            skip(f"needs {tool}")
+    require_office(("soffice", "pdftoppm"))
     if not glob.glob("/usr/lib/libreoffice/program/libdbaxmllo.so"):
         skip("needs LibreOffice's database part for the data source (libreoffice-base-nogui)")
     entries = records()
