@@ -360,13 +360,7 @@ TEST_F(ExportTest, EveryOtherCodeSavedPrintedAndCopied) {
       const TFormWeitere::TFieldPane* pane = w.FieldPane();
       ASSERT_NE(pane, nullptr);
       ASSERT_LE(example->Fields.size(), pane->Inputs.size());
-      for (std::size_t i = 0; i < pane->Inputs.size(); ++i) {
-        QLineEdit* input = pane->Inputs[i];
-        input->setFocus(Qt::TabFocusReason);
-        input->selectAll();
-        QTest::keyClick(input, Qt::Key_Delete);
-        if (i < example->Fields.size()) TypeText(input, QString::fromStdString(example->Fields[i]));
-      }
+      TypeOverFields(pane->Inputs, example->Fields);
       Settle();
     }
     if (!zbar) expected.Zbar.reset();

@@ -67,6 +67,22 @@ inline void TypeText(QWidget* widget, const QString& text) {
   }
 }
 
+// Tabs into `input`, its text selected, and types `text` over it.
+inline void TypeOver(QLineEdit* input, const QString& text) {
+  input->setFocus(Qt::TabFocusReason);
+  input->selectAll();
+  QTest::keyClick(input, Qt::Key_Delete);
+  TypeText(input, text);
+}
+
+// Types each of `fields` (UTF-8) over its input in turn; the inputs beyond
+// them are cleared.
+inline void TypeOverFields(const std::vector<QLineEdit*>& inputs,
+                           const std::vector<std::string>& fields) {
+  for (std::size_t i = 0; i < inputs.size(); ++i)
+    TypeOver(inputs[i], i < fields.size() ? QString::fromStdString(fields[i]) : QString());
+}
+
 struct TErrorBox {
   QWidget* Parent;
   QString Caption;

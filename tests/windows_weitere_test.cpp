@@ -46,10 +46,7 @@ class WeitereTest : public WindowsTest {
     ASSERT_LE(fields.size(), pane->Inputs.size());
     for (std::size_t i = 0; i < fields.size(); ++i) {
       QLineEdit* input = pane->Inputs[i];
-      input->setFocus(Qt::TabFocusReason);
-      input->selectAll();
-      QTest::keyClick(input, Qt::Key_Delete);
-      TypeText(input, QString::fromStdString(fields[i]));
+      TypeOver(input, QString::fromStdString(fields[i]));
       EXPECT_EQ(input->text().toStdString(), fields[i]) << "field " << i + 1;
     }
     Settle();

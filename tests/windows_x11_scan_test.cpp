@@ -233,14 +233,7 @@ TEST_F(X11ScanTest, EveryRowOfFieldsInTheOtherCodes) {
       const TFormWeitere::TFieldPane* pane = w.FieldPane();
       ASSERT_NE(pane, nullptr);
       ASSERT_LE(example.Fields.size(), pane->Inputs.size());
-      for (std::size_t i = 0; i < pane->Inputs.size(); ++i) {
-        QLineEdit* input = pane->Inputs[i];
-        // Tab into the field, its text selected, and typed over.
-        input->setFocus(Qt::TabFocusReason);
-        input->selectAll();
-        QTest::keyClick(input, Qt::Key_Delete);
-        if (i < example.Fields.size()) TypeText(input, QString::fromStdString(example.Fields[i]));
-      }
+      TypeOverFields(pane->Inputs, example.Fields);
       Settle();
       ASSERT_EQ(w.Shown().Kind, eoBarcode) << w.Shown().MessageText;
       const bool shown = ExpectShownWhole(w);
