@@ -92,6 +92,34 @@ std::string Without(std::string_view text, std::string_view drop) {
   return kept;
 }
 
+// The entry's outcome, the same into `reused` (the caller's, kept from its
+// previous input) as into a fresh one.
+TEncodeOutcome EncodeTwice(std::string_view entry, const TSymbologyOptions& options,
+                           TEncodeOutcome& reused) {
+  Encode(entry, options, reused);
+  TEncodeOutcome fresh = Encode(entry, options);
+  Check(reused == fresh, "a reused outcome differs from a fresh one", entry);
+  return fresh;
+}
+
+// What ZXing-C++ reads from the modules, checked against the entry: the
+// same bytes, or for GS1 (`gs1Id` its symbology identifier, else null) the
+// same fields, the separators aside.
+std::string ReadBack(const std::vector<std::vector<bool>>& rows, ZXing::BarcodeFormat format,
+                     const char* gs1Id, const char* notGs1, std::string_view entry) {
+  const ZXing::Result read = Read(rows, format);
+  Check(read.isValid(), "ZXing-C++ reads no symbol", entry);
+  const ZXing::ByteArray& bytes = read.bytes();
+  std::string got(bytes.begin(), bytes.end());
+  if (gs1Id != nullptr) {
+    Check(read.symbologyIdentifier() == gs1Id, notGs1, entry);
+    Check(Without(got, "\x1D()") == Without(entry, "()"), "GS1 fields other than typed", entry);
+  } else {
+    Check(got == entry, "read as other data", entry);
+  }
+  return got;
+}
+
 // The Data Matrix of an entry: its size one of the table's, read back.
 void CheckDataMatrix(const std::uint8_t* data, std::string_view entry, bool gs1) {
   TSymbologyOptions options{.Symbology = gs1 ? TSymbology::Gs1DataMatrix : TSymbology::DataMatrix};
@@ -110,9 +138,7 @@ void CheckDataMatrix(const std::uint8_t* data, std::string_view entry, bool gs1)
     capacity = shape == 1 ? 49 : shape == 2 ? 118 : 1558;
   }
   static TEncodeOutcome reused;
-  Encode(entry, options, reused);
-  const TEncodeOutcome fresh = Encode(entry, options);
-  Check(reused == fresh, "a reused outcome differs from a fresh one", entry);
+  const TEncodeOutcome fresh = EncodeTwice(entry, options, reused);
   if (fresh.Kind != eoBarcode) {
     Check(fresh.BarText.empty(), "a refusal carries a string", entry);
     // any bytes fit in Base256 after an ECI: 2 + 1 + 2 codewords and the bytes
@@ -128,16 +154,8 @@ void CheckDataMatrix(const std::uint8_t* data, std::string_view entry, bool gs1)
   Check(rows.size() >= static_cast<std::size_t>(fresh.MatrixRows + 2 * kDmQuietZone) &&
             rows[0].size() >= static_cast<std::size_t>(fresh.MatrixColumns + 2 * kDmQuietZone),
         "rows and cells fewer than the symbol and its quiet zone", entry);
-  const ZXing::Result read = Read(rows, ZXing::BarcodeFormat::DataMatrix);
-  Check(read.isValid(), "ZXing-C++ reads no symbol", entry);
-  const ZXing::ByteArray& bytes = read.bytes();
-  const std::string got(bytes.begin(), bytes.end());
-  if (gs1) {
-    Check(read.symbologyIdentifier() == "]d2", "not GS1 DataMatrix", entry);
-    Check(Without(got, "\x1D()") == Without(entry, "()"), "GS1 fields other than typed", entry);
-  } else {
-    Check(got == entry, "read as other data", entry);
-  }
+  ReadBack(rows, ZXing::BarcodeFormat::DataMatrix, gs1 ? "]d2" : nullptr, "not GS1 DataMatrix",
+           entry);
 }
 
 }  // namespace
@@ -156,9 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view entry(reinterpret_cast<const char*>(data + 2), size - 2);
 
   static TEncodeOutcome reused;
-  Encode(entry, options, reused);
-  const TEncodeOutcome fresh = Encode(entry, options);
-  Check(reused == fresh, "a reused outcome differs from a fresh one", entry);
+  const TEncodeOutcome fresh = EncodeTwice(entry, options, reused);
   if (fresh.Kind != eoBarcode) {
     Check(fresh.BarText.empty(), "a refusal carries a string", entry);
     // Version 40 at H holds 1,270 bytes even after an ECI header.
@@ -174,16 +190,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(rows.size() >= static_cast<std::size_t>(side + 8) &&
             rows[0].size() >= static_cast<std::size_t>(side + 8),
         "rows and cells fewer than the symbol and its quiet zone", entry);
-  const ZXing::Result read = Read(rows, ZXing::BarcodeFormat::QRCode);
-  Check(read.isValid(), "ZXing-C++ reads no symbol", entry);
-  const ZXing::ByteArray& bytes = read.bytes();
-  const std::string got(bytes.begin(), bytes.end());
-  if (gs1) {
-    Check(read.symbologyIdentifier() == "]Q3", "not GS1 QR Code", entry);
-    Check(Without(got, "\x1D()") == Without(entry, "()"), "GS1 fields other than typed", entry);
-    Check(!got.ends_with('\x1D'), "a separator at the end", entry);
-  } else {
-    Check(got == entry, "read as other data", entry);
-  }
+  const std::string got =
+      ReadBack(rows, ZXing::BarcodeFormat::QRCode, gs1 ? "]Q3" : nullptr, "not GS1 QR Code", entry);
+  if (gs1) Check(!got.ends_with('\x1D'), "a separator at the end", entry);
   return 0;
 }
