@@ -159,11 +159,10 @@ std::string_view TJsonWriter::Outcome(std::string_view entry, const TEncodeOutco
   Message.clear();
   if (o.Kind == eoMessage) AppendShownMessage(o.MessageText, Message);
   if (o.Kind == eoConvertError) AppendShownMessage(ConvertErrorText(o.BadChar), Message);
-  char* const start =
-      Room(kObjectFrame +
-           6 * (entry.size() + o.BarText.size() + o.FontName.size() + o.PlainLine.size() +
-                Message.size() + o.NewEntry.size()) +
-           4 * o.BarText.size());
+  char* const start = Room(kObjectFrame +
+                           JsonStringRoom(entry.size() + o.BarText.size() + o.FontName.size() +
+                                          o.PlainLine.size() + Message.size() + o.NewEntry.size()) +
+                           JsonCodesRoom(o.BarText.size()));
   TJsonText json(start);
   json.Raw(R"({"entry":)");
   json.String(entry);
@@ -211,7 +210,7 @@ std::string_view TJsonWriter::Outcome(std::string_view entry, const TEncodeOutco
 }
 
 std::string_view TJsonWriter::InputError(std::string_view message) {
-  char* const start = Room(kObjectFrame + 6 * message.size());
+  char* const start = Room(kObjectFrame + JsonStringRoom(message.size()));
   TJsonText json(start);
   json.Raw(R"({"kind":"input-error","message":)");
   json.String(message);
